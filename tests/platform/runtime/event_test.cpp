@@ -1,0 +1,133 @@
+#include "platform/runtime/event.h"
+
+#include <gtest/gtest.h>
+
+namespace orbisk {
+namespace {
+
+struct Listener : Owner {
+    explicit Listener(std::string& heard) : heard(heard) {}
+    void Both(const std::string& text, int number) { heard += text + std::to_string(number); }
+    void First(const std::string& text) { heard += text; }
+    void Neither() { heard += "-"; }
+
+    std::string& heard;
+};
+
+using Sample = Event<const std::string&, int>;
+
+TEST(Event, RunsInOrderAndRemovesOneOccurrence)
+{
+    std::string heard;
+    Listener listener(heard), other(heard);
+    Sample event;
+    event.Add(&listener, &Listener::Both);
+    event.Add(&listener, &Listener::Neither);
+    event.Add(&listener, &Listener::Both);
+    event.AddUnique(&listener, &Listener::Neither);
+    event.AddFirst({&listener, &Listener::First});
+    event.Raise("a", 1);
+    EXPECT_EQ(heard, "aa1-a1");
+
+    heard.clear();
+    event.Remove(&other, &Listener::Neither);
+    event.Remove(&listener, &Listener::Both);
+    event.Raise("b", 2);
+    EXPECT_EQ(heard, "bb2-");
+
+    event.Add(&listener, [] {});
+    event.RemoveAll(&listener);
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Event, SkipsAnOwnerThatDiesDuringTheRaise)
+{
+    std::string heard;
+    Listener killer(heard);
+    auto plain = std::make_unique<Listener>(heard);
+    auto shared = Make<Listener>(heard);
+    Sample event;
+    event.Add(&killer, [&] {
+        plain.reset();
+        shared.reset();
+    });
+    event.Add(plain.get(), &Listener::Neither);
+    event.Add(shared.get(), &Listener::Neither);
+    event.Raise("", 0);
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(Event, HandlerMayDropItsOwnerAndDestroyTheSender)
+{
+    std::string heard;
+    auto listener = Make<Listener>(heard);
+    Listener later(heard);
+    auto event = std::make_unique<Sample>();
+    event->Add(listener.get(), [&, self = listener.get()] {
+        event->RemoveAll(self);
+        event.reset();
+        listener.reset();
+        self->Neither();
+    });
+    event->Add(&later, &Listener::Both);
+    event->Raise("x", 7);
+    EXPECT_EQ(heard, "-x7");
+}
+
+TEST(Event, RaiseAndClearKeepsWhatHandlersAdd)
+{
+    std::string heard;
+    Listener listener(heard);
+    Event<> event;
+    event.Add(&listener, [&] { event.Add(&listener, &Listener::Neither); });
+    event.RaiseAndClear();
+    EXPECT_EQ(heard, "");
+    event.RaiseAndClear();
+    event.RaiseAndClear();
+    EXPECT_EQ(heard, "-");
+}
+
+TEST(Event, TakesChangesFromOtherThreadsWhileRaising)
+{
+    Event<> event;
+    std::jthread changer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            const auto owner = Make<Owner>();
+            event.Add(owner.get(), [] {});
+            if (i % 2)
+                event.RemoveAll(owner.get());
+        }
+    });
+    for (int i = 0; i < 2000; ++i)
+        event.Raise();
+    changer.join();
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Delegate, GivesNoResultOnceItsOwnerIsGone)
+{
+    auto owner = Make<Owner>();
+    const Delegate<int(int)> twice{owner.get(), [](int value) { return 2 * value; }};
+    EXPECT_EQ(twice(4), 8);
+    owner.reset();
+    EXPECT_FALSE(twice);
+    EXPECT_EQ(twice(4), std::nullopt);
+}
+
+TEST(Make, RunsTheSecondStepWithOverridesAndSharingInEffect)
+{
+    struct Base : virtual Owner {
+        void AfterConstruction() override { steps += SharedFrom(this) ? "shared " : "alone "; }
+        void InitializeFrom(const std::string& text) { steps += Name() + text; }
+        virtual std::string Name() const { return "base"; }
+        std::string steps;
+    };
+    struct Derived : Base {
+        std::string Name() const override { return "derived"; }
+    };
+    EXPECT_EQ(Make<Derived>("!")->steps, "shared derived!");
+}
+
+} // namespace
+} // namespace orbisk
