@@ -1,0 +1,54 @@
+# Shared by the scripts in this folder: messages, installing what is missing, and building.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+step() { printf '\n== %s\n' "$*" >&2; }
+
+fail() {
+    printf 'error: %s\n' "$*" >&2
+    exit 1
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        fail "this needs root, and sudo is not installed: $*"
+    fi
+}
+
+install_packages() {
+    command -v dpkg-query >/dev/null || fail "set-up needs Debian 12; elsewhere install the equivalents of scripts/packages.txt"
+
+    local package missing=()
+    for package in $(sed 's/#.*//' scripts/packages.txt); do
+        # Node is often installed by other means, and any recent one will do.
+        case $package in nodejs | npm) command -v npm >/dev/null && continue ;; esac
+        [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} = 0 ] && return
+
+    step "Installing ${missing[*]}"
+    as_root apt-get update -q >&2 || fail "the package lists could not be updated"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}" >&2 ||
+        fail "the packages could not be installed"
+}
+
+# build <preset> [target...]
+build() {
+    local preset=$1
+    shift
+    step "Building ($preset)"
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >&2 || fail "configuring $preset failed"
+    cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"} >&2 ||
+        fail "building $preset failed"
+}
+
+# Runs a command on an X server of its own, with software OpenGL, so that results do not depend on the desktop.
+on_own_display() {
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LIBGL_ALWAYS_SOFTWARE=1 \
+        xvfb-run --auto-servernum --server-args='-screen 0 1920x1440x24 -noreset' "$@"
+}
