@@ -1,0 +1,32 @@
+#pragma once
+
+// Whole-file reads and writes. Failures throw IoError. Safe on any thread.
+
+#include "platform/crypto/bytes.h"
+
+#include <filesystem>
+
+namespace orbisk {
+
+/// OwnerOnly (mode 0600) is for whatever holds a token or a password.
+enum class FileAccess { Default, OwnerOnly };
+
+std::string ReadFile(const std::filesystem::path& path);
+Bytes ReadFileBytes(const std::filesystem::path& path);
+/// Nothing if the file is missing or cannot be read.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+
+/// Creates the folders above `path`. However the process ends, the file holds its old or its new content.
+void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default);
+
+/// Renames a damaged file to "<name>.corrupt" (numbered, if that is taken) and returns the new path; nothing if it
+/// cannot be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+/// Whether outside text can be used as it stands as the name of one file inside a folder.
+bool IsSafeFileName(std::string_view name);
+
+/// Makes one file name of any text. Ordinary names stay as they are, and different texts give different names.
+std::string SafeFileName(std::string_view text);
+
+} // namespace orbisk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/json/json_convert.h"
+
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace orbisk {
+
+/// How this installation is set up: hosts, ports, client ids, folders. One JSON file, overridden from the command
+/// line, and never written back. A service of the runtime; safe on any thread.
+///
+/// A key is a dotted path: "server.port" is {"server": {"port": ...}}. Each tier declares its own keys and defaults:
+///
+///     const int port = Settings::Instance().Get("server.port", 443);
+class Settings {
+public:
+    static Settings& Instance();
+
+    /// Loads the file named by "--settings FILE" (or else `defaultFile`), then applies each "--set key=value".
+    /// Returns the other arguments. Throws ArgumentError for a malformed option, IoError if FILE does not exist.
+    std::vector<std::string> Load(const std::vector<std::string>& arguments, const std::filesystem::path& defaultFile);
+
+    /// Replaces all values. A missing file leaves the defaults; so does a corrupt one, which is logged and kept aside.
+    void LoadFile(const std::filesystem::path& file);
+
+    /// Nothing if the key is absent or null. A value of the wrong kind is logged and counts as absent.
+    template <class T>
+    std::optional<T> Find(std::string_view key) const
+    {
+        for (const Json& reading : Readings(key)) {
+            try {
+                return As<T>(reading);
+            } catch (const std::exception&) {
+                continue;
+            }
+        }
+        ReportIfPresent(key);
+        return std::nullopt;
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const
+    {
+        return Find<T>(key).value_or(std::move(fallback));
+    }
+
+    std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
+
+    /// A relative path counts from the folder of the settings file.
+    std::optional<std::filesystem::path> FindPath(std::string_view key) const;
+
+    template <class T>
+    void Set(std::string_view key, const T& value)
+    {
+        Store(key, ToJsonValue(value));
+    }
+
+private:
+    /// The value as stored and, for a string, what it says when read as JSON: the command line has only strings.
+    std::vector<Json> Readings(std::string_view key) const;
+    void ReportIfPresent(std::string_view key) const;
+    void Store(std::string_view key, Json value);
+
+    mutable std::mutex m_mutex;
+    JsonObject m_values;
+    std::filesystem::path m_folder;
+};
+
+} // namespace orbisk
