@@ -3,8 +3,9 @@
 #include "platform/http/http_fwd.h"
 #include "platform/http/http_headers.h"
 #include "platform/http/http_response.h"
+#include "platform/identity/uri.h"
 #include "platform/runtime/event.h"
-#include "platform/uri.h"
+#include "platform/text/enum_names.h"
 
 #include <any>
 #include <chrono>
@@ -19,11 +20,11 @@ namespace orbisk {
 enum class HttpMethod { Get, Head, Post, Put, Patch, Delete };
 
 enum class HttpRequestState { Initial, Queued, Processing, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+ORBISK_ENUM_NAMES(HttpRequestState, Initial, Queued, Processing, Finished, Error, Aborted, ConnectionTimedOut,
+                  TimedOut);
 
 /// "GET", "POST" and so on.
 std::string_view ToString(HttpMethod method);
-/// The member's name.
-std::string_view ToString(HttpRequestState state);
 
 struct HttpCredentials {
     enum class Scheme { Basic, Digest };
@@ -33,20 +34,13 @@ struct HttpCredentials {
     std::string password;
 };
 
-struct HttpFormField {
-    std::string name;
-    std::string value;
-
-    bool operator==(const HttpFormField&) const = default;
-};
-
 /// What a request sends, and how. The client takes a copy at every send.
 struct HttpMessage {
     Uri uri;
     HttpMethod method = HttpMethod::Get;
     HttpHeaders headers;
     /// Sent as the body with any method, unless there is a raw body.
-    std::vector<HttpFormField> fields;
+    UrlFields fields;
     /// The fields travel as multipart/form-data, whatever "Content-Type" was set, and not URL-encoded.
     bool isMultipart = false;
     std::optional<std::string> rawBody;
@@ -93,7 +87,7 @@ public:
     void SetHeader(std::string name, std::string value) { m_message.headers.Set(std::move(name), std::move(value)); }
     void RemoveHeader(std::string_view name) { m_message.headers.Remove(name); }
 
-    const std::vector<HttpFormField>& Fields() const { return m_message.fields; }
+    const UrlFields& Fields() const { return m_message.fields; }
     void AddField(std::string name, std::string value);
     void UseMultipartForm() { m_message.isMultipart = true; }
     void SetRawBody(std::string body) { m_message.rawBody = std::move(body); }
@@ -119,8 +113,9 @@ public:
     void Send();
     /// Ends a request in flight as Aborted; OnFinished still follows. Does nothing otherwise.
     void Abort();
-    /// Detaches every handler, then aborts: nobody hears of the request again.
+    /// Empties the events, then aborts: only the inspector hears of the request again.
     void Dispose();
+    bool IsDisposed() const;
 
     /// Ends the request here and now in place of the network: runs the inspector, then OnFinished.
     void Complete(HttpRequestState state, HttpResponsePtr response, std::string errorText = {});
@@ -132,7 +127,6 @@ private:
 
     void BeginFlight(std::uint64_t flight);
     void MarkProcessing();
-    void EndFlight(HttpRequestState state, HttpResponsePtr response, std::string errorText);
 
     HttpMessage m_message;
 
@@ -143,6 +137,7 @@ private:
     std::string m_errorText;
     /// The client's number for the send whose ending is still to be delivered, or 0.
     std::uint64_t m_flight = 0;
+    bool m_isDisposed = false;
 };
 
 } // namespace orbisk

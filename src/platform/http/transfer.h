@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/http/http_request.h"
+
+#include <curl/curl.h>
+
+#include <functional>
+
+namespace orbisk {
+
+struct TransferResult {
+    HttpRequestState state = HttpRequestState::Error;
+    HttpResponsePtr response;
+    std::string errorText;
+};
+
+/// Hears of one transfer, on the I/O thread. Only `onEnded` is required; it is called last.
+struct TransferListener {
+    std::function<void()> onStarted;
+    std::function<void(std::string fragment, std::int64_t received, std::int64_t announced)> onFragment;
+    std::function<void(TransferResult)> onEnded;
+};
+
+/// One send of one message as a libcurl handle. Used on the I/O thread only.
+class Transfer {
+public:
+    Transfer(HttpMessage message, std::string extraCaFile, TransferListener listener);
+
+    /// Sets the handle up, ready to be added to a multi handle. `cookies` is the jar that all requests share.
+    CURL* Open(CURLSH* cookies);
+    CURL* Handle() const { return m_handle.get(); }
+
+    void Finish(CURLcode code);
+    void Abort();
+
+private:
+    template <class T, auto FREE>
+    struct Free {
+        void operator()(T* object) const { FREE(object); }
+    };
+
+    template <class Value>
+    void Set(CURLoption option, Value value);
+    void SetUpConnection();
+    void SetUpReceiving();
+    void SetUpBody();
+    void SetUpHeaders();
+    void SetUpCredentials();
+
+    void ReceiveHeaderLine(std::string_view line);
+    void ReceiveBody(std::string_view bytes);
+    bool IsStreaming() const;
+    void FlushFragment();
+
+    HttpMessage m_message;
+    std::string m_extraCaFile;
+    TransferListener m_listener;
+
+    bool m_isConnected = false;
+    int m_statusCode = 0;
+    std::string m_reason;
+    HttpHeaders m_responseHeaders;
+    std::string m_body;
+    std::int64_t m_streamed = 0;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+
+    std::unique_ptr<curl_slist, Free<curl_slist, curl_slist_free_all>> m_headerList;
+    std::unique_ptr<curl_mime, Free<curl_mime, curl_mime_free>> m_multipart;
+    // Last, because it refers to the members above until it is freed.
+    std::unique_ptr<CURL, Free<CURL, curl_easy_cleanup>> m_handle;
+};
+
+} // namespace orbisk

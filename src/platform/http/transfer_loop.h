@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/http/transfer.h"
+
+#include <atomic>
+#include <map>
+#include <thread>
+
+namespace orbisk {
+
+/// The I/O thread and its libcurl multi handle. Safe on any thread. Destroying it aborts what is still running.
+class TransferLoop {
+public:
+    using Id = std::uint64_t;
+
+    TransferLoop();
+    ~TransferLoop();
+
+    void SetExtraCaFile(std::string file);
+
+    /// Never 0.
+    Id NewId() { return ++m_lastId; }
+    void Start(Id id, HttpMessage message, TransferListener listener);
+    /// Ends the transfer as aborted, unless it has ended.
+    void Cancel(Id id);
+
+private:
+    /// Starts the transfer; without one, cancels the id.
+    struct Command {
+        Id id;
+        std::unique_ptr<Transfer> transfer;
+    };
+
+    void Run(std::stop_token stop);
+    void RunCommands();
+    void FinishEndedTransfers();
+    std::unique_ptr<Transfer> Detach(Id id);
+
+    CURLM* m_multi = nullptr;
+    CURLSH* m_cookies = nullptr;
+    std::atomic<Id> m_lastId = 0;
+    /// I/O thread only.
+    std::map<Id, std::unique_ptr<Transfer>> m_running;
+
+    std::mutex m_mutex;
+    std::string m_extraCaFile;
+    std::vector<Command> m_commands;
+
+    std::jthread m_thread;
+};
+
+} // namespace orbisk
