@@ -1,0 +1,98 @@
+"""Writes one C++ source with the meta-objects and the QML registrations of one folder. See QmlModule.cmake."""
+
+import argparse
+import json
+import re
+import subprocess
+import tempfile
+from pathlib import Path
+
+MODULE = '"Orbisk", 1'
+NEEDS_MOC = re.compile(r"^\s*Q_(OBJECT|GADGET|NAMESPACE)\b", re.MULTILINE)
+REFERENCE = re.compile(r"^\s*AUTHORED_REFS?\((\w+),", re.MULTILINE)
+AUTHORED = re.compile(r"\b(AUTHORED(?:_REFS?|_TEXTS?|_TEMPLATE)?)\(([\w:<>]+(?:, \w+)?)")
+TYPED_MACROS = ("AUTHORED", "AUTHORED_REF", "AUTHORED_REFS")
+DEFINITION = re.compile(r"^class (\w+)(?: final)?\s+:", re.MULTILINE)
+
+
+def include_path(file, root):
+    return Path(*file.relative_to(root).parts[1:]).as_posix()
+
+
+def with_qml_names(text):
+    """QML takes a name with a capital for a type, so the member `OkButton` becomes the property `okButton`."""
+    def rename(match):
+        macro, arguments = match[1], match[2].split(", ")
+        name = arguments[1 if macro in TYPED_MACROS else 0]
+        return f"{macro}_AS({name[0].lower()}{name[1:]}, {match[2]}"
+
+    return AUTHORED.sub(rename, text)
+
+
+def run_moc(header, args):
+    """Returns the header's meta-object code and the descriptions of its classes."""
+    includes = [f"-I{folder}" for folder in (args.root / "src", args.root / "tests", *args.qt_includes)]
+    with tempfile.TemporaryDirectory() as folder:
+        output = Path(folder) / "moc.cpp"
+        source = Path(folder) / header.name
+        source.write_text(with_qml_names(header.read_text()))
+        subprocess.run([args.moc, "-DQT_NO_KEYWORDS", *includes, "-f", include_path(header, args.root),
+                        "--output-json", "-o", output, source], check=True)
+        return output.read_text(), json.loads(Path(f"{output}.json").read_text()).get("classes", [])
+
+
+def headers_defining(names, root):
+    """Meta-objects need complete types, where a component's header gets by with a forward declaration."""
+    if not names:
+        return []
+    return [header for header in sorted((root / "src").rglob("*.h"))
+            if names.intersection(DEFINITION.findall(header.read_text()))]
+
+
+def class_registration(description):
+    name = description["qualifiedClassName"]
+    if description.get("namespace"):
+        meta = f"&{name}::staticMetaObject"
+        return f"qmlRegisterNamespaceAndRevisions({meta}, {MODULE}, nullptr, {meta}, nullptr);"
+    return f"qmlRegisterTypesAndRevisions<{name}>({MODULE});"
+
+
+def file_registration(file, root):
+    is_singleton = re.search(r"^pragma Singleton", file.read_text(), re.MULTILINE)
+    function = "qmlRegisterSingletonType" if is_singleton else "qmlRegisterType"
+    return f'{function}(QUrl("qrc:/{include_path(file, root)}"), {MODULE}, 0, "{file.stem}");'
+
+
+def generate(args):
+    code, registrations, referenced = [], [], set()
+    for file in args.files:
+        if file.suffix == ".qml":
+            registrations.append(file_registration(file, args.root))
+        elif NEEDS_MOC.search(text := file.read_text()):
+            referenced.update(REFERENCE.findall(text))
+            meta_objects, classes = run_moc(file, args)
+            code.append(meta_objects)
+            registrations += [class_registration(each) for each in classes
+                              if any(info["name"] == "QML.Element" for info in each.get("classInfos", []))]
+
+    includes = [f'#include "{include_path(header, args.root)}"' for header in headers_defining(referenced, args.root)]
+    return "\n".join(["#include <QtQml/qqml.h>", *includes, *code, f"void {args.function}()", "{", *registrations, "}\n"])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    for option in ("--moc", "--root", "--output"):
+        parser.add_argument(option, type=Path, required=True)
+    parser.add_argument("--function", required=True)
+    parser.add_argument("--qt-includes", nargs="*")
+    parser.add_argument("--files", type=Path, nargs="+")
+    args = parser.parse_args()
+
+    source = generate(args)
+    # An untouched file spares the compiler when only a QML body or a comment has changed.
+    if not args.output.exists() or args.output.read_text() != source:
+        args.output.write_text(source)
+
+
+if __name__ == "__main__":
+    main()

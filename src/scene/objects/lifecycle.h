@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scene/objects/behaviour.h"
+#include "scene/objects/ref.h"
+
+#include <map>
+
+namespace orbisk {
+
+/// Runs the hooks of all behaviours in the phases of the main loop, in the order of their creation.
+class Lifecycle : public Owner {
+public:
+    Lifecycle();
+
+    /// Notes an object that Qt has made, so that it comes to life in the next frame unless it has by then.
+    void Expect(SceneObject& object);
+
+    std::uint64_t NextOrder() { return ++m_lastOrder; }
+
+    /// Deletes what has been destroyed. Only safe while no hook or handler of a scene object is running.
+    void DeleteDestroyed();
+
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool isPaused);
+    void NotifyQuit();
+
+private:
+    friend class Behaviour;
+    using Ordered = std::map<std::uint64_t, Behaviour*>;
+
+    struct Doomed {
+        Ref<Behaviour> behaviour;
+        Seconds gameTime;
+    };
+
+    void SetRunning(Behaviour& behaviour, bool isRunning);
+    void DestroyLater(Behaviour& behaviour, Seconds delay);
+    void DeleteLater(QObject& object) { m_destroyed.emplace_back(&object); }
+
+    void RunStarts();
+    void RunUpdates();
+    void RunDestruction();
+    void RunHookOfStarted(void (Behaviour::*hook)());
+    template <class Action>
+    void ForEachRunning(Action action);
+
+    std::uint64_t m_lastOrder = 0;
+    Ordered m_running;
+    Ordered m_awaitingStart;
+    std::vector<QPointer<SceneObject>> m_expected;
+    std::vector<Doomed> m_doomed;
+    std::vector<QPointer<QObject>> m_destroyed;
+    Seconds m_fixedTimeOwed{};
+};
+
+} // namespace orbisk
