@@ -43,6 +43,9 @@ public:
     bool IsSameAs(const DelegateBase& other) const;
     bool BelongsTo(const Owner& owner) const;
 
+    /// Keeps an owner that came from `Make` alive while the result is held.
+    std::shared_ptr<const void> PinOwner() const { return m_target ? m_target->lifetime.Pin() : nullptr; }
+
 protected:
     DelegateBase() = default;
     /// Takes ownership of `target`. Without an owner it is never skipped.

@@ -1,0 +1,127 @@
+#include "core/cache/cache_helper.h"
+
+#include "core/service/selected_server.h"
+#include "platform/crypto/crypto.h"
+#include "platform/device/device_info.h"
+#include "platform/errors.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
+#include "platform/text/unicode.h"
+
+#include <istream>
+
+namespace orbisk::qel3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char TEXT_EXTENSION[] = "txt";
+constexpr char BINARY_EXTENSION[] = "bin";
+
+/// A sibling of the data folder.
+fs::path Root()
+{
+    const fs::path& data = AppPaths::Instance().Data();
+    fs::path root = data.has_filename() ? data : data.parent_path();
+    return root += "_" + DeviceInfo::Instance().platformName;
+}
+
+void ThrowIfFailed(const std::error_code& error, const fs::path& path)
+{
+    if (error)
+        throw IoError(path.string() + ": " + error.message());
+}
+
+} // namespace
+
+CachingToolsSet CacheHelper::GetCachingToolsSet(const std::string& dirName)
+{
+    return {
+        .checker = std::bind_front(&IsExists, dirName),
+        .cleaner = std::bind_front(&Delete, dirName),
+        .reader = std::bind_front(&Read, dirName),
+        .readerBin = std::bind_front(&ReadBin, dirName),
+        .readerStream = std::bind_front(&ReadStream, dirName),
+        .writer = std::bind_front(&Write, dirName),
+        .writerBin = std::bind_front(&WriteBin, dirName),
+        .writerStream = std::bind_front(&WriteStream, dirName),
+    };
+}
+
+fs::path CacheHelper::GetPath(const std::string& dirName, const std::string& fileName, const std::string& extension)
+{
+    const fs::path directory = GetMD5DirectoryPath() / SafeFileName(dirName);
+    // A directory that cannot be made holds no entries; only a write has to report it.
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+    return directory / SafeFileName(fileName + "." + extension);
+}
+
+std::string CacheHelper::Read(const std::string& dirName, const std::string& key)
+{
+    return ReadFile(GetPath(dirName, key, TEXT_EXTENSION));
+}
+
+Bytes CacheHelper::ReadBin(const std::string& dirName, const std::string& key)
+{
+    return ReadFileBytes(GetPath(dirName, key, BINARY_EXTENSION));
+}
+
+void CacheHelper::Write(const std::string& dirName, const std::string& key, const std::string& text)
+{
+    WriteFileAtomically(GetPath(dirName, key, TEXT_EXTENSION), text);
+}
+
+void CacheHelper::WriteBin(const std::string& dirName, const std::string& key, const Bytes& bytes)
+{
+    WriteFileAtomically(GetPath(dirName, key, BINARY_EXTENSION), bytes);
+}
+
+std::unique_ptr<std::istream> CacheHelper::ReadStream(const std::string&, const std::string&)
+{
+    return nullptr;
+}
+
+void CacheHelper::WriteStream(const std::string&, const std::string&, std::istream&) {}
+
+bool CacheHelper::IsExists(const std::string& dirName, const std::string& key)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(GetPath(dirName, key, TEXT_EXTENSION), ignored) ||
+           fs::is_regular_file(GetPath(dirName, key, BINARY_EXTENSION), ignored);
+}
+
+void CacheHelper::Delete(const std::string& dirName, const std::string& key)
+{
+    for (const char* extension : {TEXT_EXTENSION, BINARY_EXTENSION}) {
+        const fs::path path = GetPath(dirName, key, extension);
+        std::error_code error;
+        fs::remove(path, error);
+        ThrowIfFailed(error, path);
+    }
+}
+
+std::string CacheHelper::GetMD5DirectoryName()
+{
+    const auto server = Runtime::Find<ISelectedServer>();
+    // Existing directories are named after the low byte of each UTF-16 unit.
+    const std::u16string units = ToUtf16(server ? server->SelectedServerIdentity() : "");
+    const Bytes lowBytes(units.begin(), units.end());
+    return ToHex(Md5(lowBytes));
+}
+
+fs::path CacheHelper::GetMD5DirectoryPath()
+{
+    return Root() / GetMD5DirectoryName();
+}
+
+void CacheHelper::ClearAllCache()
+{
+    const fs::path directory = GetMD5DirectoryPath();
+    std::error_code error;
+    fs::remove_all(directory, error);
+    ThrowIfFailed(error, directory);
+}
+
+} // namespace orbisk::qel3

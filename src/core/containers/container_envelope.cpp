@@ -1,0 +1,200 @@
+#include "core/containers/container_envelope.h"
+
+#include "core/log/debugger.h"
+#include "core/service/auth.h"
+#include "core/service/constants.h"
+#include "core/service/helper.h"
+#include "platform/errors.h"
+#include "platform/http/http_request.h"
+#include "platform/runtime/runtime.h"
+#include "platform/text/strings.h"
+#include "platform/text/type_name.h"
+
+namespace orbisk::qel3 {
+namespace {
+
+constexpr std::string_view PAYLOAD_KEY = "payload";
+
+/// Unlike a missing key, a null value is an error.
+template <class T>
+void ReadIfPresent(const Json& json, std::string_view key, T& field)
+{
+    if (const Json* member = FindMember(json, key))
+        field = As<T>(*member);
+}
+
+} // namespace
+
+ContainerEnvelope::ContainerEnvelope() = default;
+
+ContainerEnvelope::~ContainerEnvelope() = default;
+
+std::string ContainerEnvelope::UUID() const
+{
+    return GetUUIDFromUrl(URL());
+}
+
+std::string ContainerEnvelope::OwnerLogin() const
+{
+    return Helper::GetStringValueFromUrl(GetOwner());
+}
+
+std::string ContainerEnvelope::GetUUIDFromUrl(std::string_view url)
+{
+    return Helper::GetStringValueFromUrl(url);
+}
+
+std::shared_ptr<IComentator> ContainerEnvelope::GetCommentator()
+{
+    CheckDisposed();
+    if (const auto companions = Runtime::Find<IContainerCompanions>(); companions && m_wasRead && !m_commentator)
+        m_commentator = companions->CreateCommentator(UUID(), m_commentMaxIndex);
+    return m_commentator;
+}
+
+std::shared_ptr<ContentRelationPayload> ContainerEnvelope::ContentRelation()
+{
+    if (const auto companions = Runtime::Find<IContainerCompanions>(); companions && m_wasRead && !m_contentRelation)
+        m_contentRelation = companions->CreateContentRelation(GetUUIDFromUrl(m_url));
+    return m_contentRelation;
+}
+
+std::shared_ptr<IWatcher> ContainerEnvelope::GetWatcher()
+{
+    if (!Checked(m_watcher)) {
+        const std::string user = Auth::Instance().Username();
+        const bool isListed = std::ranges::find(m_watchers, user) != m_watchers.end();
+        m_watcher = Make<ContainerWatcher>(UUID(), !user.empty() && (user == OwnerLogin() || isListed));
+    }
+    return m_watcher;
+}
+
+void ContainerEnvelope::DeserializeVersion(const Json& json, int version)
+{
+    CheckDisposed();
+    ReadEnvelope(json);
+    ReadOptionalFields(json);
+    m_wasRead = true;
+    if (version == 0)
+        ReadPayload(Member(json, PAYLOAD_KEY));
+}
+
+void ContainerEnvelope::ReadEnvelope(const Json& json)
+{
+    ReadInto(json, "url", m_url);
+    ReadInto(json, "name", m_name);
+    m_perm = Helper::StringToPermission(Read<std::string>(json, "perm"));
+    m_owner.clear();
+    ReadIfPresent(json, "owner", m_owner);
+    ReadInto(json, "created", m_created);
+    ReadInto(json, "last_modified", m_lastModified);
+
+    const Json& payload = Member(json, PAYLOAD_KEY);
+    ReadInto(payload, Constants::CONTENT_TYPE_REQUIRED_FIELD, m_type);
+    ReadIfPresent(json, "origin", m_origin.emplace());
+    ReadIfPresent(payload, Constants::CONTENT_COMMENT_MAX_INDEX_FIELD, m_commentMaxIndex);
+}
+
+void ContainerEnvelope::ReadOptionalFields(const Json& json)
+{
+    ReadIfPresent(json, "notify_users", m_watchers);
+    ReadIfPresent(json, "payload_schema", m_payloadSchema);
+    ReadIfPresent(json, "size", m_size);
+    ReadIfPresent(json, "cache_max_age", m_cacheMaxAge);
+    m_etag = ReadOr(json, "etag", m_etag);
+    m_watchdogs = ReadOr(json, "watchdogs", m_watchdogs);
+    ReadIfPresent(json, "index_payload_fields", m_indexPayloadFields);
+
+    if (const Json* voting = FindMember(json, Constants::CONTENT_VOTING_FIELD)) {
+        if (const auto companions = Runtime::Find<IContainerCompanions>())
+            m_votingData = companions->ReadVotingData(UUID(), *voting);
+    }
+    if (const Json* school = FindMember(json, Constants::CONTENT_SCHOOL_FIELD))
+        m_schoolUUID = As<std::string>(*school);
+}
+
+Json ContainerEnvelope::Serialize() const
+{
+    CheckDisposed();
+    JsonObject json;
+    json["url"] = m_url;
+    json["name"] = m_name;
+    json["perm"] = ToJsonValue(Helper::PermissionToString(m_perm));
+    json["owner"] = m_owner;
+    json["created"] = m_created.ToIsoString();
+    json["last_modified"] = m_lastModified.ToIsoString();
+    json[PAYLOAD_KEY] = JsonObject{{Constants::CONTENT_TYPE_REQUIRED_FIELD, static_cast<int>(m_type)},
+                                   {Constants::CONTENT_COMMENT_MAX_INDEX_FIELD, m_commentMaxIndex}};
+    json["notify_users"] = ToJsonValue(m_watchers);
+    json["payload_schema"] = m_payloadSchema;
+    json["cache_max_age"] = m_cacheMaxAge;
+    json["watchdogs"] = m_watchdogs;
+    return json;
+}
+
+const Json& ContainerEnvelope::PayloadValue(const Json& payload)
+{
+    return Member(payload, Constants::CONTENT_VALUE_REQUIRED_FIELD);
+}
+
+void ContainerEnvelope::SetPayloadValue(Json& envelope, Json value)
+{
+    AsObject(AsObject(envelope)[PAYLOAD_KEY])[Constants::CONTENT_VALUE_REQUIRED_FIELD] = std::move(value);
+}
+
+std::string ContainerEnvelope::RenderURL() const
+{
+    return Replace(Constants::RENDER_CONTAINER, Constants::FORM_PARAM_CONTAINER_URL_TEMPLATE, URL());
+}
+
+void ContainerEnvelope::Render()
+{
+    SendRenderRequest({this, &ContainerEnvelope::DoOnRender});
+}
+
+void ContainerEnvelope::SendRenderRequest(RenderCompletion completion)
+{
+    CheckDisposed();
+    std::optional<Uri> address;
+    try {
+        address = Uri::TryParse(RenderURL());
+    } catch (const ArgumentError&) {
+        // The address is made of server data, so one that cannot be used is a failed render, like a missing file.
+    }
+
+    const auto request = Make<HttpRequest>(address.value_or(Uri()), HttpMethod::Get, std::move(completion));
+    if (address)
+        Auth::Instance().SendAutorizedRequest(request, false);
+    else
+        request->Refuse();
+}
+
+void ContainerEnvelope::DoOnRender(const HttpRequestPtr& request, const HttpResponsePtr& response)
+{
+    if (IsDisposed())
+        return;
+    if (IsSuccess(response))
+        OnRenderHandler(request);
+    else
+        OnRenderingFailedHandler(request);
+}
+
+void ContainerEnvelope::OnRenderHandler(const HttpRequestPtr& request)
+{
+    OnRender.Raise({request});
+}
+
+void ContainerEnvelope::OnRenderingFailedHandler(const HttpRequestPtr& request)
+{
+    OnRenderingFailed.Raise({request});
+}
+
+void ContainerEnvelope::OnDispose()
+{
+    m_watcher.reset();
+    m_commentator.reset();
+    Debugger::AutoLog(fmt::format(Debugging::D_QEL_00008_OBJECT_DISPOSED__0_DETAILS__1_HASH, TypeName(typeid(*this)),
+                                  std::hash<const void*>()(this)));
+}
+
+} // namespace orbisk::qel3

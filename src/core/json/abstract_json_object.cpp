@@ -1,0 +1,116 @@
+#include "core/json/abstract_json_object.h"
+
+#include "platform/errors.h"
+#include "platform/text/type_name.h"
+
+namespace orbisk::qel3 {
+
+Json AbstractJsonObject::Serialize() const
+{
+    JsonObject json = VersionHeader();
+    // One table serves both directions, and a writing pass only reads the members.
+    const_cast<AbstractJsonObject*>(this)->MapFields(JsonFields::Writing(json, SerializatorVersion()));
+    return json;
+}
+
+JsonObject AbstractJsonObject::VersionHeader() const
+{
+    CheckDisposed();
+    JsonObject json;
+    json.emplace(SERIALIZER_VERSION_KEY, SerializatorVersion());
+    return json;
+}
+
+void AbstractJsonObject::MapFields(const JsonFields& fields)
+{
+    if (fields.Target())
+        fields.Write(MIGRATION_TABLE_KEY, WriteMigrationTable(OwnMigrationTable()));
+}
+
+void AbstractJsonObject::Deserialize(const Json& json)
+{
+    CheckDisposed();
+    const int version = Read<int>(json, SERIALIZER_VERSION_KEY);
+    if (version > SerializatorVersion())
+        return DeserializeNewer(json, version);
+
+    DeserializeVersion(json, version);
+    m_deserializedVersion = version;
+    SetWasDeserialized(true);
+}
+
+void AbstractJsonObject::DeserializeNewer(const Json& json, int version)
+{
+    if (const Json* table = FindMember(json, MIGRATION_TABLE_KEY))
+        m_newerDataTable = ReadMigrationTable(*table, version);
+    if (!IsDeserializationAvailable(version))
+        return OnSerializerVersionOutOfDateHandler(version);
+
+    DeserializeVersion(json, SerializatorVersion());
+    m_deserializedVersion = version;
+}
+
+void AbstractJsonObject::DeserializeVersion(const Json& json, int version)
+{
+    CheckDisposed();
+    if (version >= 0)
+        MapFields(JsonFields::Reading(json, version));
+}
+
+bool AbstractJsonObject::WasDeserialized() const
+{
+    CheckDisposed();
+    return m_readCount > 0;
+}
+
+void AbstractJsonObject::SetWasDeserialized(bool value)
+{
+    if (value)
+        OnDeserialized.Raise({++m_readCount});
+}
+
+int AbstractJsonObject::DeserializedVersion() const
+{
+    CheckDisposed();
+    return m_deserializedVersion;
+}
+
+void AbstractJsonObject::SetDeserializedVersion(int version)
+{
+    CheckDisposed();
+    m_deserializedVersion = version;
+}
+
+MigrationTable AbstractJsonObject::VersionsMigrationTable() const
+{
+    CheckDisposed();
+    return m_newerDataTable.empty() ? OwnMigrationTable() : m_newerDataTable;
+}
+
+void AbstractJsonObject::SetVersionsMigrationTable(MigrationTable table)
+{
+    m_ownTable = std::move(table);
+    m_newerDataTable.clear();
+}
+
+MigrationTable AbstractJsonObject::OwnMigrationTable() const
+{
+    return m_ownTable.empty() ? IncompatibleMigrationTable(SerializatorVersion()) : m_ownTable;
+}
+
+bool AbstractJsonObject::IsDeserializationAvailable(int targetVersion) const
+{
+    return AllowsReading(VersionsMigrationTable(), SerializatorVersion(), targetVersion);
+}
+
+void AbstractJsonObject::OnSerializerVersionOutOfDateHandler(int requiredVersion)
+{
+    OnSerializerVersionOutOfDate.Raise(typeid(*this), requiredVersion);
+}
+
+void AbstractJsonObject::ThrowDisposed() const
+{
+    throw ObjectDisposedError("Cannot access a disposed object: " + TypeName(typeid(*this)));
+}
+
+} // namespace orbisk::qel3

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/collections/ordered_map.h"
+#include "platform/json/json_convert.h"
+
+namespace orbisk::qel3 {
+
+/// The free texts by key that many records carry under "userdata".
+class IUserData {
+public:
+    virtual ~IUserData() = default;
+
+    /// Throws KeyNotFoundError.
+    virtual const std::string& operator[](const std::string& key) const = 0;
+    virtual void Set(const std::string& key, std::string value) = 0;
+    virtual bool ContainsKey(const std::string& key) const = 0;
+
+    /// A JSON object of the entries, in the order in which they were added.
+    virtual Json RawCopy() const = 0;
+    /// Replaces the entries. Null and an empty array count as an empty object, and a null member as an empty text.
+    virtual void SetRawCopy(const Json& json) = 0;
+};
+
+/// Can be held by value, and be a row of a field table.
+class UserData final : public IUserData {
+public:
+    static constexpr char EMPTY_JSON[] = "{}";
+
+    const std::string& operator[](const std::string& key) const override { return m_content.at(key); }
+    void Set(const std::string& key, std::string value) override { m_content[key] = std::move(value); }
+    bool ContainsKey(const std::string& key) const override { return m_content.contains(key); }
+
+    Json RawCopy() const override;
+    void SetRawCopy(const Json& json) override;
+
+private:
+    OrderedMap<std::string, std::string> m_content;
+};
+
+} // namespace orbisk::qel3
+
+template <>
+struct orbisk::JsonConverter<orbisk::qel3::UserData> {
+    static qel3::UserData FromJson(const Json& json);
+    static Json ToJson(const qel3::UserData& data) { return data.RawCopy(); }
+};
