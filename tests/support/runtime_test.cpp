@@ -1,5 +1,7 @@
 #include "support/runtime_test.h"
 
+#include "platform/storage/settings.h"
+
 #include <iostream>
 
 namespace orbisk::test {
@@ -59,6 +61,7 @@ void RuntimeTest::OpenRuntime()
 {
     m_runtime.emplace(m_clock);
     Runtime::Provide<LogSink>(m_log);
+    Settings::Instance().Set("paths.root", TempPath().string());
     // Game time counts from the first frame.
     MainLoop::Instance().Tick();
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace orbisk {
@@ -48,7 +49,7 @@ public:
 
     std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
 
-    /// A relative path counts from the folder of the settings file.
+    /// A relative path counts from the folder of the settings file, or in an override from the working folder.
     std::optional<std::filesystem::path> FindPath(std::string_view key) const;
 
     template <class T>
@@ -64,7 +65,8 @@ private:
     void Store(std::string_view key, Json value);
 
     mutable std::mutex m_mutex;
-    JsonObject m_values;
+    Json m_values;
+    std::set<std::string, std::less<>> m_overridden;
     std::filesystem::path m_folder;
 };
 

@@ -64,6 +64,8 @@ public:
     DateTime ToUniversalTime() const;
     /// An unspecified reading counts as UTC. Clamps to the range.
     DateTime ToLocalTime() const;
+    /// How far the reading is ahead of UTC. An unspecified reading counts as local time.
+    TimeSpan UtcOffset() const;
     /// Whole seconds from 1970 to the reading, whatever its kind.
     std::int64_t ToUnixSeconds() const;
     /// The same, saturated to 32 bits.

@@ -1,0 +1,149 @@
+#include "platform/storage/files.h"
+
+#include "platform/crypto/crypto.h"
+#include "platform/errors.h"
+
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace orbisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Leaves room for a prefix or an extension within the usual limit of 255 bytes.
+constexpr std::size_t MAX_NAME_BYTES = 200;
+
+[[noreturn]] void ThrowIoError(std::string_view action, const fs::path& path, int code = errno)
+{
+    throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0)
+        : m_path(path), m_descriptor(::open(path.c_str(), flags | O_CLOEXEC, mode))
+    {
+        if (m_descriptor < 0)
+            ThrowIoError("open", path);
+    }
+    ~OpenFile() { ::close(m_descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll()
+    {
+        std::string content;
+        char chunk[64 * 1024];
+        while (const auto size = Retried("read", [&] { return ::read(m_descriptor, chunk, sizeof chunk); }))
+            content.append(chunk, size);
+        return content;
+    }
+
+    void WriteAll(std::string_view content)
+    {
+        while (!content.empty())
+            content.remove_prefix(
+                Retried("write", [&] { return ::write(m_descriptor, content.data(), content.size()); }));
+    }
+
+    void Sync()
+    {
+        Retried("sync", [&] { return ::fsync(m_descriptor); });
+    }
+
+private:
+    template <class Call>
+    std::size_t Retried(std::string_view action, Call call)
+    {
+        while (true) {
+            if (const ssize_t result = call(); result >= 0)
+                return result;
+            if (errno != EINTR)
+                ThrowIoError(action, m_path);
+        }
+    }
+
+    const fs::path m_path;
+    const int m_descriptor;
+};
+
+bool IsSafeInName(unsigned char character)
+{
+    return character >= ' ' && character != 0x7F && character != '/' && character != '\\';
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& path)
+{
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+Bytes ReadFileBytes(const fs::path& path)
+{
+    return ToBytes(ReadFile(path));
+}
+
+std::optional<std::string> TryReadFile(const fs::path& path)
+{
+    try {
+        return ReadFile(path);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        ThrowIoError("create", folder, error.value());
+
+    // A name of its own keeps two writers of one file from mixing their content.
+    const fs::path draft = folder / fmt::format(".{}.tmp", ToHex(SecureRandomBytes(8)));
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    try {
+        file.WriteAll(content.AsText());
+        file.Sync();
+        if (::rename(draft.c_str(), path.c_str()) != 0)
+            ThrowIoError("replace", path);
+    } catch (const IoError&) {
+        fs::remove(draft, error);
+        throw;
+    }
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path)
+{
+    std::error_code error;
+    fs::path aside = path.string() + ".corrupt";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.corrupt{}", path.string(), number);
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
+bool IsSafeFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.size() <= MAX_NAME_BYTES &&
+           std::ranges::all_of(name, IsSafeInName);
+}
+
+std::string SafeFileName(std::string_view text)
+{
+    // Only the digests start with this mark, so they collide with no name that is kept.
+    constexpr char DIGEST_MARK = '%';
+    if (IsSafeFileName(text) && !text.starts_with(DIGEST_MARK))
+        return std::string(text);
+    return DIGEST_MARK + ToHex(Sha256(text));
+}
+
+} // namespace orbisk
