@@ -1,0 +1,85 @@
+#include "core/paging/paginable_container_downloader.h"
+
+#include "core/service/constants.h"
+#include "core/service/container_requests.h"
+#include "platform/http/http_request.h"
+#include "platform/json/json_convert.h"
+#include "platform/log.h"
+
+namespace orbisk::qel3 {
+
+PaginableJsonContainerDownloader::PaginableJsonContainerDownloader(PaginableFilter filter, bool isAuthorizedRequest,
+                                                                   bool ignoreMaintenanceSchedule)
+    : Filter(std::move(filter)), m_mode{isAuthorizedRequest, ignoreMaintenanceSchedule}
+{}
+
+void PaginableJsonContainerDownloader::PrepareLoading()
+{
+    m_containers.clear();
+    DataItem::PrepareLoading();
+}
+
+void PaginableJsonContainerDownloader::DoLoad()
+{
+    Send(ContainerRequests::PaginatedFind(Filter.ToQuery()), m_mode);
+}
+
+void PaginableJsonContainerDownloader::DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response)
+{
+    if (!IsSuccess(response))
+        return ReportFailure(request, response);
+
+    const Json page = ParseJson(response->Text());
+    if (!TakeResults(page))
+        return;
+
+    const auto next = ReadOptional<std::string>(page, Constants::RESPONSE_FIELD_NEXT);
+    if (next && !IsLimitReached())
+        Send(Make<HttpRequest>(Uri(*next)), m_mode);
+    else
+        SetIsReady(true);
+}
+
+bool PaginableJsonContainerDownloader::TakeResults(const Json& page)
+{
+    const unsigned generation = LoadGeneration();
+    const auto isCurrent = [&] { return LoadGeneration() == generation; };
+
+    const int count = Read<int>(page, Constants::RESPONSE_FIELD_COUNT);
+    for (const Json& container : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS))) {
+        if (IsLimitReached() || !isCurrent())
+            break;
+        m_containers.push_back(container);
+        // Containers may come and go between pages, so the count can be lower than what has arrived.
+        const auto received = static_cast<float>(m_containers.size());
+        SetProgress01(received / std::max(received, static_cast<float>(count)));
+        if (isCurrent())
+            DoOnContainerLoaded(container);
+        if (isCurrent())
+            OnLoadingProgressHandler(&container);
+    }
+    return isCurrent();
+}
+
+void PaginableJsonContainerDownloader::DoOnContainerLoaded(const Json& container)
+{
+    OnJsonContainerLoaded.Raise(container);
+}
+
+bool PaginableJsonContainerDownloader::IsLimitReached() const
+{
+    return MaxContainers && std::cmp_greater_equal(m_containers.size(), *MaxContainers);
+}
+
+void PaginableJsonContainerDownloader::ReportFailure(const HttpRequestPtr& request, const HttpResponsePtr& response)
+{
+    const std::source_location& origin = Filter.Origin();
+    // Built first: a listener may start the next load.
+    const std::string message = Format(
+        "Loading containers failed. Request: {0}. Reason: {1}.\n\nCalled from:\n{2} ({3}:{4})", request->GetUri(),
+        response ? response->Text() : "", origin.function_name(), origin.file_name(), origin.line());
+    SetIsReady(false);
+    LogError(message);
+}
+
+} // namespace orbisk::qel3

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/containers/json_container.h"
+#include "core/loading/data_item.h"
+#include "core/paging/paginable_filter.h"
+
+#include <optional>
+
+namespace orbisk::qel3 {
+
+/// A whole search as one load: follows the server's page links until it has every matching container.
+///
+/// For each container a listener hears the change of progress, the container event, and a progress event that carries
+/// the container. A page that fails or cannot be read fails the load.
+class PaginableJsonContainerDownloader : public DataItem<PaginableJsonContainerDownloader> {
+public:
+    explicit PaginableJsonContainerDownloader(PaginableFilter filter, bool isAuthorizedRequest = true,
+                                              bool ignoreMaintenanceSchedule = false);
+
+    /// Stop after this many containers.
+    std::optional<int> MaxContainers;
+    PaginableFilter Filter;
+
+    Event<const Json&> OnJsonContainerLoaded;
+
+    /// What the running or last load has received.
+    const std::vector<Json>& Containers() const { return m_containers; }
+
+protected:
+    void PrepareLoading() override;
+    void DoLoad() override;
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
+    virtual void DoOnContainerLoaded(const Json& container);
+
+private:
+    bool IsLimitReached() const;
+    /// False if a listener gave the load up.
+    bool TakeResults(const Json& page);
+    void ReportFailure(const HttpRequestPtr& request, const HttpResponsePtr& response);
+
+    const SendMode m_mode;
+    std::vector<Json> m_containers;
+};
+
+/// The same search, with each container read as a `JsonContainer<PAYLOAD>`.
+template <class PAYLOAD>
+class PaginableContainerDownloader : public PaginableJsonContainerDownloader {
+public:
+    using ContainerPtr = std::shared_ptr<JsonContainer<PAYLOAD>>;
+
+    using PaginableJsonContainerDownloader::PaginableJsonContainerDownloader;
+
+    /// Comes ahead of `OnJsonContainerLoaded`.
+    Event<const ContainerPtr&> OnContainerLoaded;
+
+    const std::vector<ContainerPtr>& DeserializedContainers() const { return m_deserializedContainers; }
+
+protected:
+    void PrepareLoading() override
+    {
+        m_deserializedContainers.clear();
+        PaginableJsonContainerDownloader::PrepareLoading();
+    }
+
+    void DoOnContainerLoaded(const Json& json) override
+    {
+        const auto container = Make<JsonContainer<PAYLOAD>>();
+        container->Deserialize(json);
+        m_deserializedContainers.push_back(container);
+        OnContainerLoaded.Raise(container);
+        PaginableJsonContainerDownloader::DoOnContainerLoaded(json);
+    }
+
+private:
+    std::vector<ContainerPtr> m_deserializedContainers;
+};
+
+} // namespace orbisk::qel3
