@@ -117,6 +117,8 @@ TimeSpan DateTime::UtcOffset() const
 {
     if (m_kind == DateTimeKind::Utc)
         return {};
+    if (m_offsetMinutes)
+        return chrono::minutes(*m_offsetMinutes);
     // The offset depends on the moment in UTC, which depends on the offset. The second step settles it.
     return TimeSpan(LocalOffsetTicks(m_ticks - LocalOffsetTicks(m_ticks)));
 }
@@ -130,7 +132,10 @@ DateTime DateTime::ToLocalTime() const
 {
     if (m_kind == DateTimeKind::Local)
         return *this;
-    return Clamped(m_ticks + LocalOffsetTicks(m_ticks), DateTimeKind::Local);
+    const std::int64_t offset = LocalOffsetTicks(m_ticks);
+    DateTime local = Clamped(m_ticks + offset, DateTimeKind::Local);
+    local.m_offsetMinutes = static_cast<std::int16_t>(offset / TimeSpan::TICKS_PER_MINUTE);
+    return local;
 }
 
 std::int64_t DateTime::ToUnixSeconds() const

@@ -102,6 +102,8 @@ public:
 private:
     std::int64_t m_ticks = 0;
     DateTimeKind m_kind = DateTimeKind::Unspecified;
+    /// Set by ToLocalTime, because the reading cannot tell in the hour that repeats when summer time ends.
+    std::optional<std::int16_t> m_offsetMinutes;
 };
 
 } // namespace orbisk

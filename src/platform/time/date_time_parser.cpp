@@ -13,19 +13,18 @@ struct IsoTime {
     std::optional<TimeSpan> offset;
     bool isZulu = false;
 
-    /// The moment moved by `shift`; clamped, since the zero date is often written with a zone.
-    DateTime Shifted(TimeSpan shift, DateTimeKind kind) const
+    /// Clamped, since the zero date is often written with a zone.
+    DateTime Utc() const
     {
-        return DateTime(std::clamp<std::int64_t>(reading.Ticks() + shift.Ticks(), 0, DateTime::MAX_TICKS), kind);
+        const std::int64_t ticks = reading.Ticks() - offset.value_or(TimeSpan()).Ticks();
+        return DateTime(std::clamp<std::int64_t>(ticks, 0, DateTime::MAX_TICKS), DateTimeKind::Utc);
     }
-
-    DateTime Utc() const { return Shifted(-offset.value_or(TimeSpan()), DateTimeKind::Utc); }
 
     DateTime LocalIfZoned() const
     {
         if (!offset)
             return reading;
-        // In the hour that autumn repeats, and at the ends of the range, a detour over UTC would not come back.
+        // At the ends of the range, a detour over UTC would not come back.
         return *offset == reading.UtcOffset() ? reading.WithKind(DateTimeKind::Local) : Utc().ToLocalTime();
     }
 };

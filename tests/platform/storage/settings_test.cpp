@@ -1,0 +1,75 @@
+#include "platform/errors.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "support/runtime_test.h"
+#include "support/scoped_environment.h"
+
+namespace orbisk::test {
+namespace {
+
+class SettingsTest : public RuntimeTest {
+protected:
+    const std::filesystem::path m_file = TempPath() / "settings.json";
+    Settings& m_settings = Settings::Instance();
+};
+
+TEST_F(SettingsTest, TheCommandLineOverridesTheFile)
+{
+    WriteFileAtomically(m_file, R"({"server": {"host": "school", "port": 1, "ca": "ca.pem", "retries": "many"}})");
+    const auto others = m_settings.Load({"--set", "server.port=8443", "first", "--settings", m_file, "--set",
+                                         "client.id=007", "--set", "client.secret=a=b", "--set", "paths.data=here"},
+                                        "unused.json");
+
+    EXPECT_THAT(others, testing::ElementsAre("first"));
+    EXPECT_EQ(m_settings.Get("server.host", "default"), "school");
+    EXPECT_EQ(m_settings.Get("server.port", 443), 8443);
+    EXPECT_EQ(m_settings.Get("client.id", ""), "007");
+    EXPECT_EQ(m_settings.Get("client.secret", ""), "a=b");
+    EXPECT_EQ(m_settings.Get("server.host.deeper", 5), 5);
+    EXPECT_EQ(m_settings.FindPath("server.ca"), TempPath() / "ca.pem");
+    EXPECT_EQ(m_settings.FindPath("paths.data"), std::filesystem::current_path() / "here");
+    EXPECT_EQ(Log().Text(), "");
+
+    EXPECT_EQ(m_settings.Get("server.retries", 3), 3);
+    EXPECT_TRUE(Log().Contains("server.retries"));
+}
+
+TEST_F(SettingsTest, RefusesMalformedOptions)
+{
+    EXPECT_THROW(m_settings.Load({"--set"}, m_file), ArgumentError);
+    EXPECT_THROW(m_settings.Load({"--set", "key"}, m_file), ArgumentError);
+    EXPECT_THROW(m_settings.Load({"--settings", m_file}, m_file), IoError);
+    EXPECT_NO_THROW(m_settings.Load({}, m_file));
+}
+
+TEST_F(SettingsTest, EachCorruptFileIsReportedAndKeptAside)
+{
+    const std::pair<const char*, const char*> cases[] = {{R"({"port": 1)", "settings.json.corrupt"},
+                                                         {"[1]", "settings.json.corrupt2"}};
+    for (const auto& [content, aside] : cases) {
+        WriteFileAtomically(m_file, content);
+        m_settings.LoadFile(m_file);
+        EXPECT_EQ(m_settings.Get("port", 443), 443);
+        EXPECT_EQ(ReadFile(TempPath() / aside), content);
+        EXPECT_TRUE(Log().Contains(aside));
+    }
+}
+
+TEST_F(SettingsTest, FoldersFollowXdgUnlessSet)
+{
+    const ScopedEnvironment home("HOME", "/home/pupil");
+    const ScopedEnvironment data("XDG_DATA_HOME", "/data");
+    const ScopedEnvironment cache("XDG_CACHE_HOME", "relative");
+    m_settings.LoadFile(m_file);
+    EXPECT_EQ(AppPaths().Data(), "/data/orbisk");
+    EXPECT_EQ(AppPaths().Cache(), "/home/pupil/.cache/orbisk");
+
+    m_settings.Set("paths.root", "/stick");
+    m_settings.Set("paths.cache", "/fast");
+    EXPECT_EQ(AppPaths().Data(), "/stick/data");
+    EXPECT_EQ(AppPaths().Cache(), "/fast");
+}
+
+} // namespace
+} // namespace orbisk::test
