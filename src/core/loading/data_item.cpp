@@ -24,11 +24,6 @@ bool IsEmptyJsonArray(std::string_view text)
 
 } // namespace
 
-void DataItemBase::Send(const HttpRequestPtr& request, SendMode mode)
-{
-    Send(request, {this, &DataItemBase::DoOnRequestReceived}, mode);
-}
-
 void DataItemBase::DoOnRequestReceived(const HttpRequestPtr& request, const HttpResponsePtr& response)
 {
     if (!IsSuccess(response))

@@ -26,7 +26,13 @@ public:
 protected:
     using LoadCycle::Send;
     /// Sends a request whose answer goes through `DoOnRequestReceived` to `DoOnLoaded`.
-    void Send(const HttpRequestPtr& request, SendMode mode = {});
+    /// A template, so that a `{this, &Item::Handler}` is never taken for a mode: write `SendMode{...}`.
+    template <std::same_as<SendMode> Mode>
+    void Send(const HttpRequestPtr& request, Mode mode)
+    {
+        Send(request, AnswerHandler{this, &DataItemBase::DoOnRequestReceived}, mode);
+    }
+    void Send(const HttpRequestPtr& request) { Send(request, SendMode{}); }
 
     /// Logs a failure or an empty search result, then calls `DoOnLoaded`.
     virtual void DoOnRequestReceived(const HttpRequestPtr& request, const HttpResponsePtr& response);
