@@ -32,7 +32,7 @@ std::string RestGetError(const HttpRequestPtr& request, const HttpResponsePtr& r
     if (response)
         text += Describe(*response);
     else if (request)
-        text += fmt::format(" Request {}", orbisk::ToString(request->State()));
+        text += " Request " + EnumName(request->State());
 
     text += "\n----------------------------------------\n";
     if (request)
