@@ -146,6 +146,26 @@ TEST_F(DataItemTest, AnAbortIsSilentAndItsLateAnswerDoesNotEndTheNextLoad)
     EXPECT_FALSE(item->Abort());
 }
 
+TEST_F(DataItemTest, AnAbortStopsTheTransferAndLetsTheItemGo)
+{
+    struct SendingAuth : FakeAuth {
+        void Accept(const HttpRequestPtr& request) override
+        {
+            request->SetUri(Uri("http://127.0.0.1:9/"));
+            request->Send();
+        }
+    };
+    const auto auth = Make<SendingAuth>();
+    Runtime::Provide<IAuth>(auth);
+
+    item->Load();
+    item->Abort();
+    EXPECT_EQ(auth->SentRequests().at(0).request->State(), HttpRequestState::Aborted);
+
+    const std::weak_ptr<Number> weak = std::exchange(item, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return weak.expired(); }));
+}
+
 TEST_F(DataItemTest, ARetryFromAnEndHandlerKeepsItsCallbacks)
 {
     item->Load({}, {this, [this] { LoadAs(*item, "retry"); }});

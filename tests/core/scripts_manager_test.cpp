@@ -7,6 +7,7 @@ namespace {
 
 using namespace qel3;
 using testing::ElementsAre;
+using testing::Pair;
 
 std::string Reply(const std::string& queueId, const std::string& state)
 {
@@ -34,14 +35,14 @@ protected:
 
 TEST_F(ScriptsManagerTest, TracksScriptsUntilTheyEndAndAsksAgainWhenAnotherDoes)
 {
-    EXPECT_THAT(scripts.Run("s1")->Fields(), ElementsAre(HttpFormField{"uuid", "s1"}));
+    EXPECT_THAT(scripts.Run("s1")->Fields(), ElementsAre(Pair("uuid", "s1")));
     Server().AnswerTo("scripts/s1/run/", R"({"queue_id": "q1"})");
-    EXPECT_THAT(Server().SentRequests().back().request->Fields(), ElementsAre(HttpFormField{"queue_id", "q1"}));
+    EXPECT_THAT(Server().SentRequests().back().request->Fields(), ElementsAre(Pair("queue_id", "q1")));
     Server().AnswerTo("scripts/status/", Reply("q1", "PENDING"));
     EXPECT_EQ(Server().WaitingCount(), 0U);
 
-    EXPECT_THAT(scripts.Run("s2", "", "out")->Fields(), ElementsAre(HttpFormField{"uuid", "s2"}, HttpFormField{"kwargs", ""},
-                                                                   HttpFormField{"stdout_container", "out"}));
+    EXPECT_THAT(scripts.Run("s2", "", "out")->Fields(), ElementsAre(Pair("uuid", "s2"), Pair("kwargs", ""),
+                                                                   Pair("stdout_container", "out")));
     Server().Answer(R"({"queue_id": "q2"})");
     Server().Answer("", 500);
     EXPECT_EQ(scripts.RanScriptsCount(), 2);

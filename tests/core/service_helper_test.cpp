@@ -88,8 +88,8 @@ TEST_F(ServiceHelperTest, BuildsTheContainerOperations)
     };
     for (const auto& [request, expected] : rows) {
         std::string line = std::string(ToString(request->Method())) + " " + request->GetUri().PathAndQuery();
-        for (const auto& field : request->Fields())
-            line += " " + field.name + "=" + field.value;
+        for (const auto& [name, value] : request->Fields())
+            line += " " + name + "=" + value;
         EXPECT_EQ(line, expected);
     }
 }

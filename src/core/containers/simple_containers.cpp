@@ -43,7 +43,7 @@ void LinkToPngFileContainer::DoOnRenderAvatar(const HttpRequestPtr& request, con
     const std::string address = request->GetUri().ToString();
     if (IsDisposed()) {
         const std::string outcome = response ? fmt::format("w result {}:{}", response->StatusCode(), response->Text())
-                                             : fmt::format("Response: {}", ToString(request->State()));
+                                             : fmt::format("Response: {}", EnumName(request->State()));
         LogInfo(fmt::format("CAN'T RUN CALLBACK ON RENDER BECAUSE OBJECT DISPOSED {} {}", address, outcome));
     } else if (IsSuccess(response)) {
         DoOnRender(request, response);

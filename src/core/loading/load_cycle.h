@@ -94,6 +94,8 @@ private:
 /// Data items use `DataItem<T>`. Use this one to make a downloadable of something that has another base already:
 ///
 ///     class Votes : public JsonContainer<VotesPayload>, public Downloadable<IVotes>, public virtual IVotes { ... };
+///
+/// Such a class calls `DisposeLoading` from its `OnDispose`.
 template <class T, class Cycle = LoadCycle>
 class Downloadable : public Cycle, public virtual IDownloadable<T> {
 public:
