@@ -43,7 +43,10 @@ TEST(PaginableFilterTest, NamesEachParameterByItsPathAndLookup)
     filter.In({"a"}, "1,2").GreaterThan({"b"}, 0).GreaterOrEqualsThan({"c"}, 1.5).LessThan({"d"}, -1);
     filter.LessOrEqualsThan({"e"}, true);
     for (const bool exact : {true, false})
-        filter.Contains({"f"}, "x", exact).StartsWith({"g"}, "x", exact).EndsWith({"h"}, "x", exact).Regex({"i"}, "x", exact);
+        filter.Contains({"f"}, "x", exact)
+            .StartsWith({"g"}, "x", exact)
+            .EndsWith({"h"}, "x", exact)
+            .Regex({"i"}, "x", exact);
 
     EXPECT_EQ(EncodeForm(filter.ToQuery()),
               "payload__type=23&owner__username=orbisk&a__in=1%2C2&b__gt=0&c__gte=1.5&d__lt=-1&e__lte=True"

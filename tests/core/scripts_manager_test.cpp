@@ -24,9 +24,11 @@ class ScriptsManagerTest : public CoreTest {
 protected:
     ScriptsManagerTest()
     {
-        scripts.OnRan.Add(this, [this](const auto&, ScriptStateTracker& tracker) { heard.push_back("ran " + tracker.QueueId()); });
+        scripts.OnRan.Add(
+            this, [this](const auto&, ScriptStateTracker& tracker) { heard.push_back("ran " + tracker.QueueId()); });
         scripts.OnRunningFailed.Add(this, [this] { heard.emplace_back("refused"); });
-        scripts.OnScriptDone.Add(this, [this](const ScriptState& state) { heard.push_back(state.QueueId + " " + *state.Result); });
+        scripts.OnScriptDone.Add(
+            this, [this](const ScriptState& state) { heard.push_back(state.QueueId + " " + *state.Result); });
     }
 
     ScriptsManager& scripts = ScriptsManager::Instance();
@@ -41,8 +43,8 @@ TEST_F(ScriptsManagerTest, TracksScriptsUntilTheyEndAndAsksAgainWhenAnotherDoes)
     Server().AnswerTo("scripts/status/", Reply("q1", "PENDING"));
     EXPECT_EQ(Server().WaitingCount(), 0U);
 
-    EXPECT_THAT(scripts.Run("s2", "", "out")->Fields(), ElementsAre(Pair("uuid", "s2"), Pair("kwargs", ""),
-                                                                   Pair("stdout_container", "out")));
+    EXPECT_THAT(scripts.Run("s2", "", "out")->Fields(),
+                ElementsAre(Pair("uuid", "s2"), Pair("kwargs", ""), Pair("stdout_container", "out")));
     Server().Answer(R"({"queue_id": "q2"})");
     Server().Answer("", 500);
     EXPECT_EQ(scripts.RanScriptsCount(), 2);

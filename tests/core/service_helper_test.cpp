@@ -32,7 +32,8 @@ TEST_F(ServiceHelperTest, PointsAddressesAtTheSelectedServer)
 
 TEST_F(ServiceHelperTest, OutsideTextCannotChangeThePathOrAddParameters)
 {
-    EXPECT_EQ(Helper::GetOwnerUri("../a?b#{uuid}%2e").ToString(), "https://school.test/users/..%2Fa%3Fb%23%7Buuid%7D%252e/");
+    EXPECT_EQ(Helper::GetOwnerUri("../a?b#{uuid}%2e").ToString(),
+              "https://school.test/users/..%2Fa%3Fb%23%7Buuid%7D%252e/");
     EXPECT_THROW(ContainerRequests::Get(".."), ArgumentError);
 
     Uri uri = Helper::AddGetParameter(Uri("https://h/"), "a", "x&y=#+ %22{й}", true);
@@ -57,8 +58,9 @@ TEST_F(ServiceHelperTest, TheUserAgentIsAsciiJsonAndIsBuiltOnce)
     Helper::AddUserAgentHeader(request);
 
     EXPECT_THAT(request.Headers().Values("User-Agent"),
-                ElementsAre(testing::StrCaseEq(R"({"platform":"Linux","device":"Tab","name":"\u042f\u043d\r\n",)"
-                            R"("client_api_version":"0.075.2020.04.30","techname":"orbisk","device_uid":"ab12"})")));
+                ElementsAre(testing::StrCaseEq(
+                    R"({"platform":"Linux","device":"Tab","name":"\u042f\u043d\r\n",)"
+                    R"("client_api_version":"0.075.2020.04.30","techname":"orbisk","device_uid":"ab12"})")));
 }
 
 TEST_F(ServiceHelperTest, ConvertsWireTextsExactly)
@@ -80,7 +82,8 @@ TEST_F(ServiceHelperTest, BuildsTheContainerOperations)
         {Requests::PaginatedFind({}), "GET /containers/paginated_find/"},
         {Requests::PaginatedFindByPost({{"k", "1"}, {"k", "2"}}), "POST /containers/paginated_find/ k=1 k=2"},
         {Requests::Render("ab12"), "GET /containers/ab12/render/"},
-        {Requests::Create({"PRIVATE", "n", "{}", 5}), "POST /containers/ perm=PRIVATE name=n payload={} cache_max_age=5"},
+        {Requests::Create({"PRIVATE", "n", "{}", 5}),
+         "POST /containers/ perm=PRIVATE name=n payload={} cache_max_age=5"},
         {Requests::Create({"PUBLIC", "n", "{}", {}, {"ann", "bob"}}),
          "POST /containers/ perm=PUBLIC name=n payload={} watchdogs=ann,bob"},
         {Requests::Push("ab12", "ann"), "POST /containers/ab12/push/ uuid=ab12 username=ann"},
@@ -103,7 +106,8 @@ TEST_F(ServiceHelperTest, ARestErrorTellsTheExchangeButNotTheToken)
     const std::string text = RestGetError(request, Make<HttpResponse>(405, "no", headers, "Not Allowed"), "why");
 
     EXPECT_THAT(text, testing::StartsWith("REST error (why) on request https://h/x Code: 405, Error: Not Allowed\n"
-                                          "Allow: GET\n\nno\n" + std::string(40, '-') + "\nAuthorization: "));
+                                          "Allow: GET\n\nno\n" +
+                                          std::string(40, '-') + "\nAuthorization: "));
     EXPECT_EQ(text.find("secret"), std::string::npos);
     EXPECT_THAT(RestGetError(request, nullptr), testing::HasSubstr("https://h/x Request Initial\n"));
 }
@@ -127,7 +131,8 @@ TEST_F(ContainerWatcherTest, FollowsTheServersAnswersAndHearsOnlyItsContainer)
     EXPECT_TRUE(watcher->IsWatching());
     Server().Answer("");
     EXPECT_FALSE(watcher->IsWatching());
-    EXPECT_THAT(Server().Targets(), ElementsAre("containers/ab12/watch/", "containers/ab12/watch/", "containers/ab12/unwatch/"));
+    EXPECT_THAT(Server().Targets(),
+                ElementsAre("containers/ab12/watch/", "containers/ab12/watch/", "containers/ab12/unwatch/"));
 
     Push().PushContainerUpdated("AB12");
     Push().PushContainerUpdated("ab12");
