@@ -1,0 +1,1 @@
+orbisk_benchmark(containers_bench SOURCES containers_bench.cpp LINK orbisk_core)

@@ -1,0 +1,67 @@
+// What it costs to turn a page of search results into typed containers, against parsing its text alone.
+
+#include "bench/support/figures.h"
+#include "core/containers/json_container.h"
+#include "core/values/localized_string.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+using namespace orbisk;
+using namespace orbisk::qel3;
+
+struct LessonPayload : QEL3JsonObject {
+    int SerializatorVersion() const override { return 1; }
+
+    void MapFields(const JsonFields& fields) override
+    {
+        fields.Required("name", name);
+        fields.Required("description", description);
+        fields.Required("icon_name", iconName);
+        fields.Required("subjects", subjects);
+        fields.Since(1).Required("order", order);
+    }
+
+    LocalizedString name;
+    LocalizedString description;
+    std::string iconName;
+    std::vector<int> subjects;
+    int order = 0;
+};
+
+constexpr std::string_view CONTAINER = R"({{
+"url":"https://school.invalid/containers/{0:032x}/","uuid":"{0:032x}","name":"lesson_{0}","perm":"PUBLIC",
+"owner":"https://school.invalid/users/excel/","created":"2017-10-11T13:28:38.418528Z",
+"last_modified":"2020-04-30T08:00:01.000123Z","notify_users":[],"payload_schema":"default","etag":null,"size":412,
+"cache_max_age":86400,"watchdogs":null,"index_payload_fields":"value.order","expire":null,
+"payload":{{"type":1020,"value":{{"sv":1,"icon_name":"000_default","subjects":[1,4,9],"order":{0},
+"name":{{"sv":0,"default":"Rivers {0}","dict":{{"uk":"Річки Європи {0}","en":"Rivers of Europe {0}"}}}},
+"description":{{"sv":0,"default":"Follow the great rivers from their sources to the sea.",
+"dict":{{"uk":"Пройди великими річками від витоків до моря."}}}}}}}}}})";
+
+std::string PageOf(int count)
+{
+    std::string results;
+    for (int i = 0; i < count; ++i)
+        results += (i > 0 ? "," : "") + fmt::format(CONTAINER, i);
+    return fmt::format(R"({{"count":{},"next":null,"results":[{}]}})", count, results);
+}
+
+double TimeToRead(const std::string& page)
+{
+    using Lessons = std::vector<std::shared_ptr<JsonContainer<LessonPayload>>>;
+    return bench::TimeOf([&] { benchmark::DoNotOptimize(Read<Lessons>(ParseJson(page), "results")); });
+}
+
+} // namespace
+
+int main()
+{
+    const Runtime runtime;
+    const std::string page = PageOf(1'000);
+
+    const double parse = bench::TimeOf([&] { benchmark::DoNotOptimize(ParseJson(page)); });
+    const double read = TimeToRead(page);
+    bench::ReportAtMost("containers.read_over_parse", read / parse, 4);
+    bench::ReportAtMost("containers.ten_times_the_page", TimeToRead(PageOf(10'000)) / read, 12);
+}

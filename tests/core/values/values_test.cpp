@@ -1,0 +1,84 @@
+#include "core/files/remote_file_data.h"
+#include "core/values/complex_description.h"
+#include "core/values/translations.h"
+#include "core/values/user_data.h"
+#include "support/runtime_test.h"
+
+namespace orbisk::qel3 {
+namespace {
+
+using namespace testing;
+using ValuesTest = test::RuntimeTest;
+
+TEST_F(ValuesTest, ALocalizedStringFallsBackToItsDefault)
+{
+    EXPECT_EQ(LocalizedString()["en"], "no translation");
+    EXPECT_EQ(LocalizedString()["uk"], "");
+    EXPECT_EQ(LocalizedString("A").ToJson(), R"({"sv":0,"default":"A","dict":{"uk":"A"}})");
+
+    LocalizedString text(ParseJson(R"({"sv":0,"default":"A","dict":{"ru":"R","default":"B","en":"C"}})"));
+    EXPECT_EQ(text["uk"], "A");
+    EXPECT_EQ(text["en"], "C");
+    text.Set("de", "D");
+    text.Set("ru", "S");
+    EXPECT_EQ(text.ToJson(), R"({"sv":0,"default":"A","dict":{"ru":"S","en":"C","de":"D"}})");
+
+    EXPECT_THROW(text.Deserialize(R"({"sv":0,"default":"A"})"), KeyNotFoundError);
+    EXPECT_THROW(text.Deserialize(R"({"sv":0,"default":"A","dict":{"en":null}})"), InvalidCastError);
+}
+
+TEST_F(ValuesTest, UserDataHoldsTextsInOrder)
+{
+    UserData data;
+    data.SetRawCopy(ParseJson(R"({"b":"1","a":null})"));
+    data.Set("b", "2");
+    EXPECT_EQ(WriteJson(data.RawCopy()), R"({"b":"2","a":""})");
+    EXPECT_THROW(data["c"], KeyNotFoundError);
+
+    data.SetRawCopy(JsonArray());
+    EXPECT_EQ(WriteJson(data.RawCopy()), "{}");
+    EXPECT_THROW(data.SetRawCopy(ParseJson(R"({"n":5})")), InvalidCastError);
+    EXPECT_THROW(data.SetRawCopy(ParseJson("[1]")), InvalidCastError);
+}
+
+TEST_F(ValuesTest, TranslationsKeepEqualNumbersOfDifferentTablesApart)
+{
+    const Translations& texts = Translations::Instance();
+    EXPECT_EQ(texts[DutyLevel{203}]["ru"], "Ученик");
+    EXPECT_EQ(texts[DutyLevel{600}]["fr"], "School director");
+    EXPECT_EQ(texts[TicketStatusType{600}]["uk"], "Скасовано");
+    EXPECT_EQ(texts[DutyRequestStatusType{1}]["uk"], "Обробляється");
+    EXPECT_EQ(texts[ContainerType{1020}]["en"], "Lesson");
+    EXPECT_EQ(texts[ViewStatusType{100}]["uk"], "Переглянуто");
+    EXPECT_EQ(texts[DutyLevel{999}]["uk"], "немає перекладу");
+    EXPECT_THROW(texts[ViewStatusType{1}], KeyNotFoundError);
+}
+
+std::string DescriptionText(int version, std::string_view tail)
+{
+    return fmt::format(R"({{"sv":{},"name":{},"description":{},"detailed_description":{},"number":4,"icon_name":"i"{}}})",
+                       version, LocalizedString("N").ToJson(), LocalizedString("D").ToJson(),
+                       LocalizedString("DD").ToJson(), tail);
+}
+
+TEST_F(ValuesTest, EveryVersionOfADescriptionIsWrittenBackAsTheNewest)
+{
+    constexpr auto PICTURE = R"(,"texture":{"sv":0,"type":1,"uuid":"abc"})";
+    constexpr auto NO_PICTURE = R"(,"texture":null)";
+    const struct {
+        int version;
+        const char *read, *written;
+    } steps[] = {{1, R"(,"texture":"abc")", PICTURE}, {0, NO_PICTURE, PICTURE}, {2, "", NO_PICTURE},
+                 {2, PICTURE, PICTURE},               {1, NO_PICTURE, NO_PICTURE}};
+
+    ComplexDescription description;
+    for (const auto& step : steps) {
+        description.Deserialize(DescriptionText(step.version, step.read));
+        EXPECT_EQ(description.ToJson(), DescriptionText(2, step.written)) << step.version << step.read;
+    }
+    EXPECT_EQ(description.DetailedDescription().Default(), "DD");
+    EXPECT_THROW(description.Deserialize(DescriptionText(-1, "")), InvalidOperationError);
+}
+
+} // namespace
+} // namespace orbisk::qel3
