@@ -105,8 +105,9 @@ TEST_F(ContainersTest, AMalformedEnvelopeStopsTheRead)
 TEST_F(ContainersTest, AnUndefinedPermissionIsReportedAndWrittenAsNull)
 {
     const auto container = Make<TextContainer>();
-    EXPECT_THAT([&] { container->ToJson(); },
-                ThrowsMessage<QELException>(StrEq("x_00005: parameter can not equals Undefined. Parameter name = perm")));
+    EXPECT_THAT(
+        [&] { container->ToJson(); },
+        ThrowsMessage<QELException>(StrEq("x_00005: parameter can not equals Undefined. Parameter name = perm")));
     Debugger::SetLevel(Debugger::LevelType::Disabled);
     EXPECT_THAT(container->ToJson(), HasSubstr(R"("perm":null,"owner":"","created":"1970-01-01T00:00:00.0000000",)"));
 }

@@ -68,7 +68,10 @@ TEST_F(FiltersTest, OwnTestsAreToldTheirNumber)
         {
             return number == item.m_data.Get<int>();
         }
-        bool CheckComplex(int number, const ComplexCondition& nested) const override { return number == nested.Count(); }
+        bool CheckComplex(int number, const ComplexCondition& nested) const override
+        {
+            return number == nested.Count();
+        }
     };
     const ConditionItemInfo ninth{Flag::Custom9, Equal, 9};
     EXPECT_TRUE(Picky().Check({ninth, {Flag::Complex2, Complex, ComplexCondition{ninth, ninth}}}));

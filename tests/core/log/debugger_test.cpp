@@ -51,10 +51,10 @@ TEST_F(DebuggerTest, MessagesAreTakenApart)
         int code, level;
         const char* details;
     };
-    for (const Row& row : {Row{"e_QEL_00024: failed. Details: a ", "e_QEL_00024", "QEL", 24, 30, "failed. Details: a"},
-                           Row{"x_00008: alive", "x_00008", "", 8, 40, "alive"},
-                           Row{"w__QEL_nine:", "w__QEL_nine", "QEL", -1, 20, ""},
-                           Row{"no colon_1", "", "", -1, 0, ""}}) {
+    for (const Row& row :
+         {Row{"e_QEL_00024: failed. Details: a ", "e_QEL_00024", "QEL", 24, 30, "failed. Details: a"},
+          Row{"x_00008: alive", "x_00008", "", 8, 40, "alive"}, Row{"w__QEL_nine:", "w__QEL_nine", "QEL", -1, 20, ""},
+          Row{"no colon_1", "", "", -1, 0, ""}}) {
         const LogArgs log(row.message);
         EXPECT_THAT(log, FieldsAre(row.message, row.techPart, row.prefix, row.code, row.details, row.level, IsEmpty()));
     }

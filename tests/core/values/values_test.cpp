@@ -56,9 +56,9 @@ TEST_F(ValuesTest, TranslationsKeepEqualNumbersOfDifferentTablesApart)
 
 std::string DescriptionText(int version, std::string_view tail)
 {
-    return fmt::format(R"({{"sv":{},"name":{},"description":{},"detailed_description":{},"number":4,"icon_name":"i"{}}})",
-                       version, LocalizedString("N").ToJson(), LocalizedString("D").ToJson(),
-                       LocalizedString("DD").ToJson(), tail);
+    return fmt::format(
+        R"({{"sv":{},"name":{},"description":{},"detailed_description":{},"number":4,"icon_name":"i"{}}})", version,
+        LocalizedString("N").ToJson(), LocalizedString("D").ToJson(), LocalizedString("DD").ToJson(), tail);
 }
 
 TEST_F(ValuesTest, EveryVersionOfADescriptionIsWrittenBackAsTheNewest)
@@ -68,8 +68,11 @@ TEST_F(ValuesTest, EveryVersionOfADescriptionIsWrittenBackAsTheNewest)
     const struct {
         int version;
         const char *read, *written;
-    } steps[] = {{1, R"(,"texture":"abc")", PICTURE}, {0, NO_PICTURE, PICTURE}, {2, "", NO_PICTURE},
-                 {2, PICTURE, PICTURE},               {1, NO_PICTURE, NO_PICTURE}};
+    } steps[] = {{1, R"(,"texture":"abc")", PICTURE},
+                 {0, NO_PICTURE, PICTURE},
+                 {2, "", NO_PICTURE},
+                 {2, PICTURE, PICTURE},
+                 {1, NO_PICTURE, NO_PICTURE}};
 
     ComplexDescription description;
     for (const auto& step : steps) {
