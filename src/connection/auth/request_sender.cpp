@@ -1,0 +1,143 @@
+#include "connection/auth/request_sender.h"
+
+#include "core/log/debugger.h"
+#include "core/service/constants.h"
+#include "core/service/helper.h"
+#include "core/service/maintenance_state.h"
+#include "platform/errors.h"
+#include "platform/http/http_request.h"
+#include "platform/json/json_convert.h"
+#include "platform/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/text/format.h"
+#include "platform/text/pattern.h"
+
+namespace orbisk::qel3 {
+namespace {
+
+constexpr int FIRST_ERROR_STATUS = 400;
+
+/// The server's own words for an error; empty if the body has none.
+std::string ErrorDetails(const HttpResponse& response)
+{
+    try {
+        const Json body = ParseJson(response.Text());
+        std::string details = ReadOr<std::string>(body, Constants::RESPONSE_FIELD_DETAIL, "");
+        return details.empty() ? As<std::string>(AsArray(Member(body, "non_field_errors")).at(0)) : details;
+    } catch (const std::exception& error) {
+        Debugger::Log(std::string("RestError: ") + error.what());
+        return {};
+    }
+}
+
+/// The wait that a throttling answer asks for, in whole seconds; zero for any other error.
+Seconds ThrottlingDelay(const std::string& details)
+{
+    static const Pattern DELAY(R"(available in (\d*\.?\d*) second)");
+    const auto groups = DELAY.Find(details);
+    return Seconds(groups ? std::ceil(TryParseNumber<double>(groups->at(1)).value_or(0)) : 0);
+}
+
+} // namespace
+
+void RequestSender::Send(const HttpRequestPtr& request, bool ignoreMaintenance)
+{
+    request->SetCookiesEnabled(false);
+    Helper::AddUserAgentHeader(*request);
+    if (!ignoreMaintenance && !IsGateOpen()) {
+        request->Refuse();
+        return;
+    }
+
+    request->SetUri(Helper::PrepareURI(request->GetUri()));
+    if constexpr (Constants::QEL_DEBUG_CONSOLE)
+        LogInfo("Send request: " + request->GetUri().ToString());
+
+    request->SetInspector(
+        {this, [this, atSend = m_cancellations](const HttpRequestPtr& ended, const HttpResponsePtr& response) {
+             HandleRequest(ended, response, atSend == m_cancellations);
+         }});
+    request->Send();
+    const std::scoped_lock lock(m_mutex);
+    m_active.push_back(request);
+}
+
+bool RequestSender::Abort(const HttpRequestPtr& request)
+{
+    if (!Unlist(request))
+        return false;
+    request->SetInspector(nullptr);
+    request->Abort();
+    return true;
+}
+
+std::vector<HttpRequestPtr> RequestSender::Active() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_active;
+}
+
+void RequestSender::CancelResends()
+{
+    ++m_cancellations;
+    m_resends.StopAll();
+}
+
+bool RequestSender::IsGateOpen() const
+{
+    MaintenanceGate gate = MaintenanceGate::NotLoaded;
+    try {
+        if (const auto state = Runtime::Find<IMaintenanceState>())
+            gate = state->Gate();
+    } catch (const ObjectDisposedError& error) {
+        LogWarning(std::string("PrepareURIAndSendRequest: MaintenanceSchedule alredy disposed: ") + error.what());
+        return false;
+    }
+
+    if (gate == MaintenanceGate::InProgress)
+        LogWarning(Format(Debugging::E_QEL_00014_SERVER_MAINTENANCE_IN_PROCESS__0_HOST, m_auth.Host()));
+    else if (gate == MaintenanceGate::NotLoaded)
+        Debugger::AutoLog(Debugging::E_QEL_00013_SERVER_MAINTENANCE_DATA_NOT_LOADED);
+    return gate == MaintenanceGate::Open;
+}
+
+bool RequestSender::Unlist(const HttpRequestPtr& request)
+{
+    const std::scoped_lock lock(m_mutex);
+    return std::erase(m_active, request) > 0;
+}
+
+void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpResponsePtr& response, bool mayResend)
+{
+    Unlist(request);
+    if (!response) {
+        if (request->IsNetworkFailure()) {
+            LogWarning(Format("No answer from {0}: {1}", request->GetUri().Authority(), request->ErrorText()));
+            m_reachability.NoteNetworkFailure(request);
+        } else {
+            LogWarning("Server became unreachable because with state = " + EnumName(request->State()));
+        }
+        return;
+    }
+
+    m_reachability.NoteAnswer();
+    if (response->StatusCode() < FIRST_ERROR_STATUS)
+        return;
+
+    const std::string address = request->GetUri().ToString();
+    Debugger::DeepLog("AuthDefault.HandleRequest.q.Uri.AbsoluteUri==" + address);
+    const std::string details = ErrorDetails(*response);
+    if (const Seconds delay = ThrottlingDelay(details); delay >= 1s && mayResend)
+        m_resends.Start(ReloadAfterThrottling(delay, request));
+    LogWarning(Format("RestError:{0}\n{1}\n{2}", details.empty() ? " no details" : details, address, response->Text()));
+    OnErrorAnswer.Raise();
+}
+
+Task RequestSender::ReloadAfterThrottling(Seconds delay, HttpRequestPtr request)
+{
+    co_await WaitUnscaled(delay);
+    if (!request->IsDisposed() && !request->IsInFlight())
+        Send(request, false);
+}
+
+} // namespace orbisk::qel3

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "connection/auth/reachability_watch.h"
+#include "platform/runtime/task.h"
+
+namespace orbisk::qel3 {
+
+/// The road of every request to the service: the maintenance gate, the host, the list of active requests, and a look
+/// at each answer ahead of the caller, for reachability, throttling and errors. Main thread only, except `Active`.
+class RequestSender : public Owner {
+public:
+    RequestSender(IAuth& auth, ReachabilityWatch& reachability) : m_auth(auth), m_reachability(reachability) {}
+
+    /// The server answered some request with a status of 400 or more.
+    Event<> OnErrorAnswer;
+
+    void Send(const HttpRequestPtr& request, bool ignoreMaintenance);
+    bool Abort(const HttpRequestPtr& request);
+    std::vector<HttpRequestPtr> Active() const;
+
+    /// Drops the throttled requests that are waiting for their second chance, and denies one to those in flight.
+    void CancelResends();
+
+private:
+    bool IsGateOpen() const;
+    bool Unlist(const HttpRequestPtr& request);
+    void HandleRequest(const HttpRequestPtr& request, const HttpResponsePtr& response, bool mayResend);
+    Task ReloadAfterThrottling(Seconds delay, HttpRequestPtr request);
+
+    IAuth& m_auth;
+    ReachabilityWatch& m_reachability;
+    TaskHost m_resends;
+    unsigned m_cancellations = 0;
+
+    mutable std::mutex m_mutex;
+    std::vector<HttpRequestPtr> m_active;
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,302 @@
+#include "platform/crypto/crypto.h"
+#include "platform/errors.h"
+#include "platform/http/http_client.h"
+#include "platform/runtime/workers.h"
+#include "platform/tls/self_signed_certificate.h"
+#include "support/runtime_test.h"
+
+#include <httplib.h>
+
+#include <future>
+
+namespace orbisk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HttpClientTest : public RuntimeTest {
+protected:
+    HttpClientTest()
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        m_server.set_tcp_nodelay(true);
+        m_server.set_keep_alive_max_count(100);
+        const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(m_mutex);
+            m_received.push_back(request);
+            response.set_content("hello", "text/plain");
+        };
+        m_server.Get("/echo", echo).Post("/echo", echo).Patch("/echo", echo);
+        m_server.Get("/hang", [this](const httplib::Request&, httplib::Response&) {
+            m_isHanging = true;
+            m_released.wait();
+        });
+        HttpClient::Instance().SetExtraCaFile(m_certificate.certificate);
+    }
+
+    ~HttpClientTest() override
+    {
+        // Closing the client's connections first lets the server stop without waiting for them.
+        RestartRuntime();
+        m_release.set_value();
+        m_server.stop();
+    }
+
+    /// Starts the server on first use, so that a test can add its routes before.
+    Uri Address(const std::string& path)
+    {
+        if (!m_thread.joinable()) {
+            m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+            EXPECT_TRUE(RunUntil([this] { return m_server.is_running(); }));
+        }
+        return Uri(fmt::format("https://127.0.0.1:{}{}", m_port, path));
+    }
+
+    HttpRequestPtr Request(const std::string& path, HttpMethod method = HttpMethod::Get)
+    {
+        return Make<HttpRequest>(Address(path), method, HttpCallback{this, [this] { ++m_completions; }});
+    }
+
+    HttpResponsePtr Exchange(const HttpRequestPtr& request)
+    {
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return !request->IsInFlight(); }));
+        return request->Response();
+    }
+
+    httplib::Request Received(std::size_t index = 0)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_received.at(index);
+    }
+
+    CertificateFiles m_certificate = EnsureSelfSignedCertificate(TempPath() / "tls");
+    std::mutex m_mutex;
+    std::vector<httplib::Request> m_received;
+    std::atomic<bool> m_isHanging = false;
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future();
+    int m_completions = 0;
+
+    httplib::SSLServer m_server{m_certificate.certificate.c_str(), m_certificate.privateKey.c_str()};
+    int m_port = m_server.bind_to_any_port("127.0.0.1");
+    std::jthread m_thread;
+};
+
+TEST_F(HttpClientTest, SendsRepeatedFieldsAndHeadersInOrder)
+{
+    const auto request = Request("/echo?name={a}", HttpMethod::Post);
+    request->AddField("owner", "b&c=d");
+    request->AddField("owner", "я x");
+    request->AddHeader("Authorization", "JWT one");
+    request->AddHeader("Authorization", "Bearer two");
+
+    ASSERT_TRUE(IsSuccess(Exchange(request)));
+
+    EXPECT_EQ(Received().body, "owner=b%26c%3Dd&owner=%D1%8F+x");
+    EXPECT_EQ(Received().get_param_value("name"), "{a}");
+    EXPECT_EQ(Received().get_header_value("Authorization", 0), "JWT one");
+    EXPECT_EQ(Received().get_header_value("Authorization", 1), "Bearer two");
+    EXPECT_EQ(request->Headers().Dump(), "Authorization: ********\nAuthorization: ********\n");
+    EXPECT_THROW(request->AddHeader("Name", "a\r\nInjected: 1"), ArgumentError);
+}
+
+TEST_F(HttpClientTest, SendsMultipartRawAndGetBodies)
+{
+    const auto patch = Request("/echo", HttpMethod::Patch);
+    patch->SetHeader("Content-type", "application/x-www-form-urlencoded");
+    patch->UseMultipartForm();
+    patch->AddField("expire_after", "60");
+    const auto upload = Request("/echo", HttpMethod::Post);
+    upload->SetRawBody(std::string("a\0b", 3));
+    upload->AddField("name", "left out");
+    const auto get = Request("/echo");
+    get->AddField("key", "value");
+
+    for (const auto& request : {patch, upload, get})
+        ASSERT_TRUE(IsSuccess(Exchange(request)));
+
+    EXPECT_EQ(Received(0).method, "PATCH");
+    EXPECT_EQ(Received(0).get_file_value("expire_after").content, "60");
+    EXPECT_EQ(Received(1).body, std::string("a\0b", 3));
+    EXPECT_EQ(Received(2).method, "GET");
+    EXPECT_EQ(Received(2).get_header_value("Content-Length"), "9");
+}
+
+TEST_F(HttpClientTest, ReportsTheLastAnswerOfARedirectWithItsRepeatedHeaders)
+{
+    m_server.Get("/old", [](const auto&, httplib::Response& response) { response.set_redirect("/missing"); });
+    m_server.Get("/missing", [](const auto&, httplib::Response& response) {
+        response.status = 404;
+        response.set_header("X-Hint", "one");
+        response.set_header("X-Hint", "two");
+        response.set_content("gone", "text/plain");
+    });
+
+    const HttpResponsePtr response = Exchange(Request("/old"));
+
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->IsSuccess());
+    EXPECT_EQ(response->StatusCode(), 404);
+    EXPECT_EQ(response->Message(), "Not Found");
+    EXPECT_EQ(response->Text(), "gone");
+    EXPECT_THAT(response->Headers().Values("x-hint"), ElementsAre("one", "two"));
+    EXPECT_FALSE(response->Headers().Contains("Location"));
+}
+
+TEST_F(HttpClientTest, AnswersBasicAndDigestChallenges)
+{
+    m_server.Post("/digest", [](const httplib::Request& request, httplib::Response& response) {
+        const auto hash = [](const std::string& text) { return ToHex(Md5(text)); };
+        const std::string expected = hash(hash("ann:school:secret") + ":n0nce:" + hash("POST:/digest"));
+        const bool isProven = request.get_header_value("Authorization").find(expected) != std::string::npos;
+        response.status = isProven ? 200 : 401;
+        response.set_header("WWW-Authenticate", R"(Digest realm="school", nonce="n0nce")");
+        response.set_content(request.body, "text/plain");
+    });
+    const auto basic = Request("/echo");
+    basic->SetCredentials({HttpCredentials::Scheme::Basic, "ann", "secret"});
+    const auto digest = Request("/digest", HttpMethod::Post);
+    digest->SetCredentials({HttpCredentials::Scheme::Digest, "ann", "secret"});
+    digest->SetRawBody("{}");
+
+    ASSERT_TRUE(IsSuccess(Exchange(basic)));
+    ASSERT_TRUE(IsSuccess(Exchange(digest)));
+
+    EXPECT_EQ(Received().get_header_value("Authorization"), "Basic YW5uOnNlY3JldA==");
+    EXPECT_EQ(digest->Response()->Text(), "{}");
+}
+
+TEST_F(HttpClientTest, SendsCookiesOnlyWhileTheyAreEnabled)
+{
+    m_server.Get("/cookie", [](const auto&, httplib::Response& response) { response.set_header("Set-Cookie", "a=1"); });
+    Exchange(Request("/cookie"));
+    Exchange(Request("/echo"));
+    const auto without = Request("/echo");
+    without->SetCookiesEnabled(false);
+    Exchange(without);
+
+    EXPECT_EQ(Received(0).get_header_value("Cookie"), "a=1");
+    EXPECT_FALSE(Received(1).has_header("Cookie"));
+}
+
+TEST_F(HttpClientTest, StreamsADownloadWithProgress)
+{
+    const std::string content = BytesToString(SecureRandomBytes(300'000));
+    m_server.Get("/big", [&](const auto&, httplib::Response& response) { response.set_content(content, "a/b"); });
+    const auto request = Request("/big");
+    request->UseStreaming(100'000);
+    std::string streamed;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+    request->OnFragment.Add(this, [&](const std::string& bytes) { streamed += bytes; });
+    request->OnProgress.Add(this, [&](std::int64_t got, std::int64_t total) { progress.emplace_back(got, total); });
+
+    ASSERT_TRUE(IsSuccess(Exchange(request)));
+
+    EXPECT_TRUE(streamed == content);
+    EXPECT_EQ(request->Response()->Text(), "");
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_THAT(progress.back(), testing::Pair(300'000, 300'000));
+}
+
+TEST_F(HttpClientTest, ResendsOverTheSameConnectionAndRunsTheInspectorFirst)
+{
+    const auto request = Request("/echo");
+    std::vector<int> completionsSeenByInspector;
+    request->SetInspector({this, [&] { completionsSeenByInspector.push_back(m_completions); }});
+
+    Exchange(request);
+    Exchange(request);
+
+    EXPECT_THAT(completionsSeenByInspector, ElementsAre(0, 1));
+    EXPECT_EQ(m_completions, 2);
+    EXPECT_EQ(Received(0).remote_port, Received(1).remote_port);
+}
+
+TEST_F(HttpClientTest, CompletesOnTheMainThreadWhoeverSent)
+{
+    const Uri address = Address("/echo");
+    const HttpCallback count{this, [this](const HttpRequestPtr&, const HttpResponsePtr& response) {
+                                 m_completions += IsSuccess(response) && MainLoop::Instance().IsMainThread();
+                             }};
+    for (int i = 0; i < 12; ++i)
+        Workers::Instance().Start("sender", [=](auto) { Make<HttpRequest>(address, HttpMethod::Get, count)->Send(); });
+
+    EXPECT_TRUE(RunUntil([&] { return m_completions == 12; }));
+}
+
+TEST_F(HttpClientTest, AnAbortedRequestCompletesOnceAndADisposedOneNever)
+{
+    const auto aborted = Request("/hang");
+    const auto disposed = Request("/echo");
+    aborted->Send();
+    ASSERT_TRUE(RunUntil([&] { return m_isHanging.load(); }));
+    EXPECT_EQ(aborted->State(), HttpRequestState::Processing);
+    EXPECT_THROW(aborted->Send(), InvalidOperationError);
+
+    disposed->Send();
+    disposed->Dispose();
+    aborted->Abort();
+    aborted->Abort();
+    EXPECT_EQ(m_completions, 0);
+    ASSERT_TRUE(RunUntil([] { return HttpClient::Instance().PendingCount() == 0; }));
+
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_EQ(aborted->State(), HttpRequestState::Aborted);
+    EXPECT_FALSE(aborted->IsNetworkFailure());
+}
+
+TEST_F(HttpClientTest, TellsTheTwoTimeOutsApart)
+{
+    // The server's port is bound but not served yet, so the handshake never ends.
+    const auto unconnected = Make<HttpRequest>(Uri(fmt::format("https://127.0.0.1:{}/echo", m_port)));
+    unconnected->SetConnectTimeout(50ms);
+    EXPECT_FALSE(Exchange(unconnected));
+    EXPECT_EQ(unconnected->State(), HttpRequestState::ConnectionTimedOut);
+
+    // With a connection at hand, only the answer can be late.
+    ASSERT_TRUE(Exchange(Request("/echo")));
+    const auto unanswered = Request("/hang");
+    unanswered->SetTimeout(500ms);
+    EXPECT_FALSE(Exchange(unanswered));
+    EXPECT_EQ(unanswered->State(), HttpRequestState::TimedOut);
+}
+
+TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndOtherProtocols)
+{
+    HttpClient::Instance().SetExtraCaFile(EnsureSelfSignedCertificate(TempPath() / "other").certificate);
+    const auto untrusted = Request("/echo");
+    const auto localFile = Make<HttpRequest>(Uri("file://" + m_certificate.privateKey.string()));
+
+    EXPECT_FALSE(Exchange(untrusted));
+    EXPECT_FALSE(Exchange(localFile));
+
+    EXPECT_EQ(untrusted->State(), HttpRequestState::Error);
+    EXPECT_THAT(untrusted->ErrorText(), HasSubstr("certificate"));
+}
+
+TEST_F(HttpClientTest, ABlockingFetchAnswersAndStopsWhenAsked)
+{
+    const Uri hang = Address("/hang");
+    EXPECT_EQ(HttpClient::Instance().Fetch({Address("/echo")})->Text(), "hello");
+
+    const Worker worker = Workers::Instance().Start("fetch", [&](std::stop_token stop) {
+        EXPECT_FALSE(HttpClient::Instance().Fetch({.uri = hang, .timeout = 1h}, stop));
+    });
+    ASSERT_TRUE(RunUntil([&] { return m_isHanging.load(); }));
+    worker.RequestStop();
+
+    EXPECT_TRUE(RunUntil([&] { return !worker.IsRunning(); }));
+}
+
+TEST_F(HttpClientTest, KeepsACertificateOnceMadeAndItsKeyPrivate)
+{
+    const auto written = std::filesystem::last_write_time(m_certificate.certificate);
+
+    EXPECT_EQ(std::filesystem::last_write_time(EnsureSelfSignedCertificate(TempPath() / "tls").certificate), written);
+    EXPECT_EQ(std::filesystem::status(m_certificate.privateKey).permissions(), std::filesystem::perms(0600));
+}
+
+} // namespace
+} // namespace orbisk::test

@@ -1,0 +1,60 @@
+#include "platform/push/subscriber_socket.h"
+#include "platform/runtime/workers.h"
+#include "support/runtime_test.h"
+
+#include <zmq_addon.hpp>
+
+namespace orbisk::test {
+namespace {
+
+using SubscriberSocketTest = RuntimeTest;
+
+TEST_F(SubscriberSocketTest, ReceivesEveryWellFormedMessageOfItsTopic)
+{
+    zmq::context_t context;
+    zmq::socket_t publisher(context, zmq::socket_type::xpub);
+    publisher.set(zmq::sockopt::sndhwm, 0);
+    publisher.set(zmq::sockopt::linger, 0);
+    publisher.bind("tcp://127.0.0.1:*");
+    const auto publish = [&](const std::vector<std::string>& frames) {
+        zmq::multipart_t message;
+        for (const std::string& frame : frames)
+            message.addstr(frame);
+        message.send(publisher);
+    };
+
+    SubscriberSocket subscriber;
+    subscriber.Subscribe("mine");
+    subscriber.Connect(publisher.get(zmq::sockopt::last_endpoint));
+    zmq::message_t subscription;
+    ASSERT_TRUE(publisher.recv(subscription));
+
+    publish({"theirs", "not for us"});
+    publish({"mine"});
+    publish({"mine", "one frame", "too many"});
+    constexpr int MORE_THAN_THE_DEFAULT_QUEUE = 5000;
+    for (int i = 0; i < MORE_THAN_THE_DEFAULT_QUEUE; ++i)
+        publish({"mine", std::to_string(i)});
+
+    for (int i = 0; i < MORE_THAN_THE_DEFAULT_QUEUE; ++i)
+        ASSERT_EQ(subscriber.Receive({}), (PushMessage{"mine", std::to_string(i)}));
+}
+
+TEST_F(SubscriberSocketTest, AWaitingWorkerStopsWhenAsked)
+{
+    std::atomic<bool> isWaiting = false;
+    const Worker worker = Workers::Instance().Start("listener", [&](std::stop_token stop) {
+        SubscriberSocket subscriber;
+        subscriber.Connect("tcp://127.0.0.1:1");
+        isWaiting = true;
+        EXPECT_FALSE(subscriber.Receive(stop));
+    });
+    ASSERT_TRUE(RunUntil([&] { return isWaiting.load(); }));
+
+    worker.RequestStop();
+
+    EXPECT_TRUE(RunUntil([&] { return !worker.IsRunning(); }));
+}
+
+} // namespace
+} // namespace orbisk::test
