@@ -70,9 +70,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tables", type=Path, default=Path(__file__).parent)
     parser.add_argument("--output", type=Path)
+    parser.add_argument("--generated", type=Path, nargs="*", default=[], help="more tables of the interface")
     args = parser.parse_args()
 
-    tables = defaultdict(list)
+    tables = defaultdict(list, interface=list(args.generated))
     for table in sorted(args.tables.rglob("*.texts")):
         tables["interface" if table.parent == args.tables else table.parent.name].append(table)
 
