@@ -12,14 +12,14 @@ namespace orbisk::school::demo {
 inline constexpr const char* PASSWORD = "globe123";
 inline constexpr const char* PUPIL = "olena";     ///< In the group; tasks in every status, money, items, tickets.
 inline constexpr const char* NEW_PUPIL = "taras"; ///< Just registered: no group, no history.
-inline constexpr const char* CLASSMATE = "sofia"; ///< In the group, with a short history.
+inline constexpr const char* CLASSMATE = "sofia"; ///< In the group; a start-up message and two rewards wait for her.
 inline constexpr const char* TEACHER = "iryna";
 inline constexpr const char* OUTSIDER = "max"; ///< A pupil of OPEN_SCHOOL only.
 
 // Schools. Every seed has them.
 inline constexpr const char* SCHOOL = "c7fbc6450a3e463a8506b132edfffcbe";        ///< Joined by registering.
 inline constexpr const char* OPEN_SCHOOL = "0be75c4001aa4c0e8d1f3b6a92e47d01";   ///< Approves pupils at once.
-inline constexpr const char* LOCKED_SCHOOL = "10c4ed5c02bb4f7a9c2e5d8b13f6a902"; ///< Requests wait for a teacher.
+inline constexpr const char* LOCKED_SCHOOL = "10c4ed5c02bb4f7a9c2e5d8b13f6a902"; ///< Requests wait for TEACHER.
 inline constexpr const char* GROUP = "6a0c1a5503cc4b19a7d4e2f80c5b3e03";
 inline constexpr const char* CURRICULUM = "bff352266f0f493981f7e4203190aeaa";
 inline constexpr int GROUP_PERIOD = 6;
@@ -29,6 +29,11 @@ inline constexpr const char* APPLICATION = "orbisk";
 inline constexpr const char* SIBLING = "star_counter"; ///< The one that is really installed.
 inline constexpr const char* TUTOR = "zentor";
 inline constexpr const char* ISLAND = "mg_hemlor";
+
+inline std::string PackageId(std::string_view techName)
+{
+    return "org.orbisk." + std::string(techName);
+}
 
 // The client that "/oa2/token/" expects in its Basic credentials.
 inline constexpr const char* MARKETPLACE_CLIENT_ID = "demo-client";
@@ -54,6 +59,11 @@ inline std::string ItemUuid(std::string_view key)
 inline std::string LessonUuid(std::string_view key)
 {
     return UuidOf("lesson/" + std::string(key));
+}
+
+inline std::string TournamentUuid(std::string_view key)
+{
+    return UuidOf("tournament/" + std::string(key));
 }
 
 } // namespace orbisk::school::demo

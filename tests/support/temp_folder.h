@@ -1,21 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/storage/temporary_folder.h"
 
 namespace orbisk::test {
 
-/// A new empty folder, removed with all its content at destruction.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempFolder = TemporaryFolder;
 
 } // namespace orbisk::test

@@ -1,23 +1,23 @@
-#include "support/temp_folder.h"
+#include "platform/storage/temporary_folder.h"
 
 #include "platform/errors.h"
 
 #include <cstdlib>
 
-namespace orbisk::test {
+namespace orbisk {
 
-TempFolder::TempFolder()
+TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "orbisk-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "orbisk-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw IoError("Cannot create " + pattern);
     m_path = pattern;
 }
 
-TempFolder::~TempFolder()
+TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
 
-} // namespace orbisk::test
+} // namespace orbisk

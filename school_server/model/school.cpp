@@ -1,0 +1,142 @@
+#include "school_server/model/school.h"
+
+namespace orbisk::school {
+namespace {
+
+constexpr std::int64_t MICROSECONDS = 1'000'000;
+
+std::int64_t RealMicroseconds()
+{
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+}
+
+template <class Record>
+Record& Existing(Record* record, const std::string& what)
+{
+    if (!record) {
+        throw Refusal(404, "Not found: " + what);
+    }
+    return *record;
+}
+
+} // namespace
+
+std::int64_t School::Now() const
+{
+    return RealMicroseconds() / MICROSECONDS + m_clockOffset;
+}
+
+std::int64_t School::Stamp()
+{
+    return m_lastStamp = std::max(m_lastStamp + 1, RealMicroseconds() + m_clockOffset * MICROSECONDS);
+}
+
+void School::AdvanceClock(std::int64_t seconds)
+{
+    m_clockOffset += seconds;
+    m_lastStamp += seconds * MICROSECONDS;
+}
+
+Container* School::Find(const std::string& uuid)
+{
+    const auto found = m_byUuid.find(uuid);
+    return found == m_byUuid.end() ? nullptr : &*found->second;
+}
+
+Container* School::Find(const std::string& owner, const std::string& name)
+{
+    // A user's own containers do not count, or they could pass one off as a table that the server keeps for them.
+    for (Container& container : m_containers) {
+        if (container.name == name && container.owner == owner && container.perm.ends_with("_SERVER_SIDE_ONLY")) {
+            return &container;
+        }
+    }
+    return nullptr;
+}
+
+Container& School::Get(const std::string& uuid)
+{
+    return Existing(Find(uuid), uuid);
+}
+
+Container& School::Get(const std::string& uuid, payload::Type type)
+{
+    Container& container = Get(uuid);
+    return Existing(container.type == type ? &container : nullptr, fmt::format("{} of type {}", uuid, +type));
+}
+
+Container& School::Get(const std::string& owner, const std::string& name)
+{
+    return Existing(Find(owner, name), name + " of " + owner);
+}
+
+File& School::GetFile(const std::string& uuid)
+{
+    const auto found = files.find(uuid);
+    return Existing(found == files.end() ? nullptr : &found->second, uuid);
+}
+
+Container& School::Put(Container container)
+{
+    container.uuid = container.uuid.empty() ? NewUuid() : container.uuid;
+    const auto [place, isNew] = m_byUuid.try_emplace(container.uuid);
+    if (isNew) {
+        place->second = m_containers.emplace(m_containers.end());
+    }
+    container.modified = isNew && container.modified ? container.modified : Stamp();
+    container.created = container.created ? container.created : container.modified;
+    accounts.Reserve(container.owner);
+
+    Container& stored = *place->second = std::move(container);
+    Announce(stored, "CONTAINER_UPDATED:");
+    return stored;
+}
+
+const File& School::PutFile(File file)
+{
+    file.uuid = file.uuid.empty() ? NewUuid() : file.uuid;
+    File& stored = files[file.uuid];
+    return stored = std::move(file);
+}
+
+void School::Remove(const std::string& uuid)
+{
+    Announce(Get(uuid), "CONTAINER_EXPIRED:");
+    m_containers.erase(m_byUuid.extract(uuid).mapped());
+}
+
+Json& School::Change(Container& container)
+{
+    container.modified = Stamp();
+    Announce(container, "CONTAINER_UPDATED:");
+    return container.value;
+}
+
+void School::Tell(const std::string& login, const std::string& text)
+{
+    for (const auto& [device, user] : userOfDevice) {
+        const auto same = [&, &device = device](const PushMessage& each) {
+            return each.device == device && each.text == text;
+        };
+        if (user == login && std::ranges::none_of(outbox, same)) {
+            outbox.push_back({device, text});
+        }
+    }
+}
+
+void School::TellFromScript(const std::string& login, std::string_view key, const Json& value)
+{
+    Tell(login, "SCRIPT_MSG:" + WriteJson({{"uuid", NewUuid()}, {"key", key}, {"value", value}}));
+}
+
+void School::Announce(const Container& container, const std::string& prefix)
+{
+    Tell(container.owner, prefix + container.uuid);
+    for (const auto* users : {&container.notifyUsers, &container.watchers}) {
+        for (const std::string& login : *users) {
+            Tell(login, prefix + container.uuid);
+        }
+    }
+}
+
+} // namespace orbisk::school

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "school_server/model/accounts.h"
+#include "school_server/model/payloads.h"
+#include "school_server/model/records.h"
+#include "school_server/wire/http_message.h"
+
+#include <list>
+#include <unordered_map>
+
+namespace orbisk::school {
+
+/// Everything that the server knows. Not thread-safe: its owner holds one lock over each request or control, and
+/// afterwards sends what has gathered in the outbox. References to containers stay valid until they are removed.
+class School {
+public:
+    explicit School(int hashRounds) : accounts(hashRounds) {}
+
+    Accounts accounts;
+    std::map<std::string, File> files;
+    std::map<std::string, std::string> userOfDevice;
+    std::vector<PushMessage> outbox;
+
+    /// Seconds since 1970.
+    std::int64_t Now() const;
+    /// Microseconds since 1970, and never the same twice.
+    std::int64_t Stamp();
+    void AdvanceClock(std::int64_t seconds);
+
+    /// In the order of their creation.
+    const std::list<Container>& Containers() const { return m_containers; }
+    Container* Find(const std::string& uuid);
+    Container* Find(const std::string& owner, const std::string& name);
+    /// These throw a Refusal (404) where Find gives null.
+    Container& Get(const std::string& uuid);
+    Container& Get(const std::string& uuid, payload::Type type);
+    Container& Get(const std::string& owner, const std::string& name);
+    File& GetFile(const std::string& uuid);
+
+    /// Adds or replaces, and announces it.
+    Container& Put(Container container);
+    const File& PutFile(File file);
+    void Remove(const std::string& uuid);
+    /// Dates and announces a change that the caller makes, before or after, and returns the value to make it in.
+    Json& Change(Container& container);
+    Json& Change(const std::string& owner, const std::string& name) { return Change(Get(owner, name)); }
+
+    /// Pushes to each device that the user is signed in on.
+    void Tell(const std::string& login, const std::string& text);
+    void TellFromScript(const std::string& login, std::string_view key, const Json& value);
+
+private:
+    void Announce(const Container& container, const std::string& prefix);
+
+    std::list<Container> m_containers;
+    std::unordered_map<std::string, std::list<Container>::iterator> m_byUuid;
+    std::int64_t m_clockOffset = 0;
+    std::int64_t m_lastStamp = 0;
+};
+
+} // namespace orbisk::school
