@@ -10,7 +10,8 @@ namespace {
 
 /// The land that a marker may take from its neighbours, in radians: about 45 km.
 constexpr float MARKER_LAND_REACH = 0.007f;
-constexpr float ISLAND_REACH_PIXELS = 12;
+/// In reference units.
+constexpr float NEAR_MISS = 10;
 
 } // namespace
 
@@ -26,7 +27,9 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (const auto marked = MarkerNear(projection, screenPoint, patch != nullptr))
         return marked;
     if (!patch)
-        patch = IslandNear(*place, ISLAND_REACH_PIXELS / projection.RadiusInPixels());
+        patch = CoastNear(projection, screenPoint);
+    if (!patch)
+        patch = IslandNear(*place, NEAR_MISS / projection.RadiusInPixels());
     if (!patch || patch->shape >= m_world.countries.size())
         return std::nullopt;
     return patch->shape;
@@ -47,13 +50,25 @@ std::optional<std::size_t> CountryPicker::MarkerNear(const GlobeProjection& proj
     return nearest->country;
 }
 
+const LandPatch* CountryPicker::CoastNear(const GlobeProjection& projection, glm::vec2 point) const
+{
+    for (const float distance : {NEAR_MISS / 2, NEAR_MISS}) {
+        for (const glm::vec2 direction : {glm::vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+            const auto place = projection.ToPlace(point + direction * distance);
+            if (const LandPatch* patch = place ? m_index.PatchAt(*place) : nullptr)
+                return patch;
+        }
+    }
+    return nullptr;
+}
+
 const LandPatch* CountryPicker::IslandNear(glm::vec3 place, float reach) const
 {
     const LandPatch* nearest = nullptr;
     float smallestGap = reach;
     for (const LandPatch& patch : m_world.levels.front().patches) {
         const float gap = glm::distance(patch.center, place) - patch.radius;
-        if (patch.radius < 4 * reach && gap < smallestGap) {
+        if (patch.radius < reach && gap < smallestGap) {
             nearest = &patch;
             smallestGap = gap;
         }

@@ -8,7 +8,7 @@ namespace orbisk {
 /// Finds the country that a player means by a point of the screen.
 ///
 /// A marker takes a finger's width of sea. Of its neighbours' land it takes that much only in a close view, where they
-/// can spare it. Small islands without a marker are forgiven a near miss.
+/// can spare it. A click that falls just into the sea goes to the land beside it.
 class CountryPicker {
 public:
     /// In reference units.
@@ -22,6 +22,8 @@ public:
 
 private:
     std::optional<std::size_t> MarkerNear(const GlobeProjection& projection, glm::vec2 point, bool isOnLand) const;
+    const LandPatch* CoastNear(const GlobeProjection& projection, glm::vec2 point) const;
+    /// For those so small that `CoastNear` steps over them.
     const LandPatch* IslandNear(glm::vec3 place, float reach) const;
 
     const WorldData& m_world;
