@@ -1,0 +1,35 @@
+#include "scene/pictures/built_in_art.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+// Nothing else refers to the resources, so the linker would leave them in their library. The macro needs global scope.
+static void LinkArt()
+{
+    Q_INIT_RESOURCE(art);
+}
+
+namespace orbisk {
+
+QString BuiltInArtFolder(const QString& name)
+{
+    LinkArt();
+    return ":/" + name;
+}
+
+QFont Typeface()
+{
+    constexpr QLatin1StringView FAMILY("Inter");
+    if (QGuiApplication::font().family() != FAMILY) {
+        for (const QFileInfo& file : QDir(BuiltInArtFolder("fonts")).entryInfoList(QDir::Files))
+            QFontDatabase::addApplicationFont(file.filePath());
+        QFont font(FAMILY);
+        // The scene is scaled to the window, where letters fitted to whole pixels would be spaced unevenly.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QGuiApplication::setFont(font);
+    }
+    return QGuiApplication::font();
+}
+
+} // namespace orbisk

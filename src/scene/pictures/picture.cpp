@@ -1,0 +1,141 @@
+#include "scene/pictures/picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+
+namespace orbisk {
+namespace {
+
+constexpr int MAX_PICTURE_SIDE = 8192;
+constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
+
+const char* FormatOf(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG"))
+        return "png";
+    if (bytes.starts_with("\xFF\xD8"))
+        return "jpeg";
+    return bytes.starts_with("RIFF") ? "webp" : nullptr;
+}
+
+QImage Blank(QSize size)
+{
+    QImage image(size, FORMAT);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// The four cuts that divide a length into its two edges and its middle. Edges that do not fit shrink together.
+std::array<int, 4> Cuts(int length, double first, double last)
+{
+    const double fit = std::min(1.0, length / std::max(first + last, 1.0));
+    return {0, qRound(first * fit), length - qRound(last * fit), length};
+}
+
+QImage StretchMiddle(const QImage& picture, const PictureStyle& style)
+{
+    const QMargins& border = style.border;
+    const QMarginsF scaled = QMarginsF(border) * style.borderScale;
+    const auto fromX = Cuts(picture.width(), border.left(), border.right());
+    const auto fromY = Cuts(picture.height(), border.top(), border.bottom());
+    const auto toX = Cuts(style.size.width(), scaled.left(), scaled.right());
+    const auto toY = Cuts(style.size.height(), scaled.top(), scaled.bottom());
+    const auto cell = [](const auto& xs, const auto& ys, int x, int y) {
+        return QRect(xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
+    };
+
+    QImage result = Blank(style.size);
+    QPainter painter(&result);
+    for (int index = 0; index < 9; ++index) {
+        const QRect from = cell(fromX, fromY, index % 3, index / 3);
+        const QRect to = cell(toX, toY, index % 3, index / 3);
+        if (!from.isEmpty() && !to.isEmpty())
+            painter.drawImage(to,
+                              picture.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return result;
+}
+
+void Multiply(QImage& image, const QColor& tint)
+{
+    const QRgb factor = qPremultiply(tint.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                          qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+        }
+    }
+}
+
+QPainterPath FilledPart(const QRectF& area, const PictureFill& fill)
+{
+    const double width = area.width() * fill.amount;
+    const double height = area.height() * fill.amount;
+    QPainterPath path;
+    switch (fill.shape) {
+    case PictureFill::Shape::Horizontal:
+        path.addRect(fill.reversed ? area.width() - width : 0, 0, width, area.height());
+        break;
+    case PictureFill::Shape::Vertical:
+        path.addRect(0, fill.reversed ? 0 : area.height() - height, area.width(), height);
+        break;
+    case PictureFill::Shape::Radial:
+        const double reach = area.width() + area.height();
+        path.moveTo(area.center());
+        path.arcTo(QRectF(area.center(), QSizeF()).adjusted(-reach, -reach, reach, reach), 90,
+                   (fill.reversed ? 360 : -360) * fill.amount);
+        break;
+    }
+    return path;
+}
+
+QImage CutOut(const QImage& image, const QPainterPath& shape)
+{
+    QImage result = Blank(image.size());
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, image);
+    return result;
+}
+
+} // namespace
+
+QImage DecodePicture(ByteView bytes)
+{
+    // Naming the format keeps outside bytes away from every other decoder that happens to be installed.
+    const char* format = FormatOf(bytes.AsText());
+    if (!format)
+        return {};
+    QByteArray data = QByteArray::fromRawData(bytes.AsText().data(), std::ssize(bytes));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
+}
+
+QImage RenderPicture(const QImage& picture, const PictureStyle& style)
+{
+    if (picture.isNull() || style.size.isEmpty())
+        return {};
+    QImage image = (style.source.isNull() ? picture : picture.copy(style.source)).convertToFormat(FORMAT);
+    image = style.border.isNull() ? image.scaled(style.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  : StretchMiddle(image, style);
+    image.mirror(style.flipHorizontally, style.flipVertically);
+    if (style.tint.rgba() != qRgb(255, 255, 255))
+        Multiply(image, style.tint);
+    if (style.cornerRadius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), style.cornerRadius, style.cornerRadius);
+        image = CutOut(image, rounded);
+    }
+    return style.fill.amount < 1 ? CutOut(image, FilledPart(image.rect(), style.fill)) : image;
+}
+
+} // namespace orbisk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/crypto/bytes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMargins>
+
+namespace orbisk {
+
+/// Decodes PNG, JPEG or WebP bytes. Anything else, and a picture of more than 8192 pixels a side, gives a null image.
+QImage DecodePicture(ByteView bytes);
+
+/// Which part of a picture shows: the first `amount` of it, from the left, from the bottom, or around from the top.
+struct PictureFill {
+    enum class Shape { Horizontal, Vertical, Radial };
+
+    Shape shape = Shape::Horizontal;
+    double amount = 1;
+    bool reversed = false;
+};
+
+/// How a picture is drawn. Lengths are pixels of the result, except `border`.
+struct PictureStyle {
+    QSize size;
+    /// The part of the picture to draw; all of it when null.
+    QRect source;
+    /// The edges that keep their proportions while the middle stretches, in pixels of the picture.
+    QMargins border;
+    double borderScale = 1;
+    /// Multiplies every pixel.
+    QColor tint = Qt::white;
+    double cornerRadius = 0;
+    bool flipHorizontally = false;
+    bool flipVertically = false;
+    PictureFill fill;
+};
+
+/// Draws on the processor, not in a shader, so that the result is the same under every renderer.
+QImage RenderPicture(const QImage& picture, const PictureStyle& style);
+
+} // namespace orbisk

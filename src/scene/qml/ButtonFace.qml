@@ -1,0 +1,19 @@
+import QtQuick
+import Orbisk
+
+// The ground of a button, in the colour of its state.
+Rectangle {
+    required property ButtonBase button
+
+    anchors.fill: parent
+    radius: Theme.radiusSmall
+    color: button.tint
+
+    // Only under the pointer, so that a button which has just appeared has its colour at once.
+    Behavior on color {
+        enabled: button.hovered && !button.pressed
+        ColorAnimation { duration: Theme.fast; easing.type: Easing.OutQuad }
+    }
+
+    FocusRing { control: parent.button; innerRadius: parent.radius }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Orbisk
+
+// The choice beside a primary button.
+Button {}
