@@ -6,14 +6,31 @@
 #include "platform/storage/preferences.h"
 
 namespace orbisk::school {
+namespace {
 
-JsonObject ClientSettings(const SchoolServer& server)
+void StoreFirstLanguage(const std::filesystem::path& preferencesFile, const std::string& language)
 {
+    constexpr const char* OPTIONS_KEY = "GameOptions_AD8763807D624F89A0106DBCE25676A0";
+    Preferences preferences(preferencesFile);
+    if (!preferences.HasKey(OPTIONS_KEY)) {
+        const int number = language == "uk" ? 1 : language == "ru" ? 2 : 0;
+        preferences.SetString(OPTIONS_KEY, WriteJson({{"SerializatorVersion", 3}, {"Language", number}}));
+    }
+}
+
+} // namespace
+
+JsonObject PrepareClient(const SchoolServer& server, const std::filesystem::path& root, const std::string& language)
+{
+    WriteFileAtomically(root / "data/e85afdbb7b88402e9db7bd052cdf1b30.txt", WriteJson(server.ServerRecord()));
+    InstallSibling(root / "data/packages");
+    StoreFirstLanguage(root / "config/preferences.json", language);
+
     // What opens in a browser is plain HTTP, because no browser trusts this server's certificate.
     const std::string site = "http://" + server.Host();
     return {
-        {"server",
-         {{"default", server.ServerRecord()}, {"push_port", server.PushPort()}, {"ca_file", server.CaFile().string()}}},
+        {"paths", JsonObject{{"root", root.string()}}},
+        {"server", {{"push_port", server.PushPort()}, {"ca_file", server.CaFile().string()}}},
         {"service", {{"production_host", server.Host()}, {"website", site}, {"social_dialog", site + "/dialog/oauth"}}},
         {"marketplace",
          {{"client_id", demo::MARKETPLACE_CLIENT_ID}, {"client_secret", demo::MARKETPLACE_CLIENT_SECRET}}}};
@@ -26,16 +43,6 @@ void InstallSibling(const std::filesystem::path& packages, const std::filesystem
         {"executable", SIBLING_PROGRAM},
         {"arguments", reportFile.empty() ? JsonArray() : JsonArray{"--report", reportFile.string()}}};
     WriteFileAtomically(packages / (demo::PackageId(demo::SIBLING) + ".json"), WriteIndentedJson(manifest));
-}
-
-void StoreFirstLanguage(const std::filesystem::path& preferencesFile, const std::string& language)
-{
-    constexpr const char* OPTIONS_KEY = "GameOptions_AD8763807D624F89A0106DBCE25676A0";
-    Preferences preferences(preferencesFile);
-    if (!preferences.HasKey(OPTIONS_KEY)) {
-        const int number = language == "uk" ? 1 : language == "ru" ? 2 : 0;
-        preferences.SetString(OPTIONS_KEY, WriteJson({{"SerializatorVersion", 3}, {"Language", number}}));
-    }
 }
 
 } // namespace orbisk::school

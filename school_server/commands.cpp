@@ -51,10 +51,12 @@ void AddFault(const Input& in)
     in.server.AddFault(fault);
 }
 
-/// Without the forms, which hold passwords and tokens.
+/// Without what may hold a password or a token.
 std::string ListRequests(const Input& in)
 {
-    return Join(in.server.Requests(in[0]), "\n", [](const Request& each) { return each.method + " " + each.target; });
+    return Join(in.server.Requests(in[0]), "\n", [](const Request& each) {
+        return each.method + " " + (FindField(each.query, "token") ? each.path : each.target);
+    });
 }
 
 std::string ListEvents(const Input& in)

@@ -39,16 +39,6 @@ std::unique_ptr<SchoolServer> Start(ServerOptions options)
     }
 }
 
-void PrepareClient(const SchoolServer& server, const CommandLine& line)
-{
-    const fs::path root = line.server.folder / CLIENT_FOLDER;
-    InstallSibling(root / "data/packages");
-    StoreFirstLanguage(root / "config/preferences.json", line.server.language);
-    JsonObject settings = ClientSettings(server);
-    settings["paths"] = JsonObject{{"root", root.string()}};
-    WriteFileAtomically(line.clientSettings, WriteIndentedJson(settings));
-}
-
 void Announce(const SchoolServer& server)
 {
     fmt::print("The demo school is open at {}\nSign in with the password {} as:\n", server.Url(), demo::PASSWORD);
@@ -69,7 +59,8 @@ void Serve(const CommandLine& line)
     ServeCommands(*server, [&] {
         Announce(*server);
         if (!line.clientSettings.empty()) {
-            PrepareClient(*server, line);
+            const Json settings = PrepareClient(*server, line.server.folder / CLIENT_FOLDER, line.server.language);
+            WriteFileAtomically(line.clientSettings, WriteIndentedJson(settings));
         }
     });
 }

@@ -84,6 +84,7 @@ void AdvanceTask(School& school, const std::string& login, const std::string& ta
         MarkDone(school, *open.front());
     }
     school.Change(instance).at("count") = std::min(count + 1, capacity);
+    school.Change(login, named::TASKS); // Clients see an instance anew only when they reload the table.
 }
 
 void CompleteTask(School& school, const std::string& login, const std::string& task)

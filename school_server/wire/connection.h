@@ -10,7 +10,7 @@ struct ssl_ctx_st;
 namespace orbisk::school {
 
 struct Answer {
-    std::optional<Response> response; ///< Empty closes the connection unanswered.
+    std::optional<Response> response; ///< Empty breaks the connection off.
     std::function<void()> afterwards; ///< Runs once the response is out.
 };
 

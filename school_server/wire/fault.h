@@ -14,9 +14,9 @@ struct Fault {
         Fail,     ///< Answers `status` with a "detail".
         Throttle, ///< Answers 429, with `retryAfter` in the "detail" and in "Retry-After".
         Garble,   ///< Answers 200 with `body`.
-        Drop,     ///< Closes the connection unanswered.
+        Drop,     ///< Breaks the connection off.
         Hang,     ///< Waits for SchoolServer::ReleaseHung(), then handles the request as usual.
-        Withhold, ///< Handles the request, pushes included, then closes the connection unanswered.
+        Withhold, ///< Handles the request, pushes included, then breaks the connection off.
     };
     static constexpr int ALWAYS = -1;
 
