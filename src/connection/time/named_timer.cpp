@@ -21,7 +21,7 @@ void NamedTimer::Start(Seconds delay, Callback<> onElapsed)
                           }};
     // The delay counts from this call, however long the thread takes to start.
     const auto sleep = [fire, due = Clock::Instance().Elapsed() + delay](std::stop_token stop) {
-        if (Sleep(due - Clock::Instance().Elapsed(), stop))
+        if (Clock::Instance().SleepUntil(due, stop))
             KilnMainThreadDispatcher::Enqueue(fire);
     };
 

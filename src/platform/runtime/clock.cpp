@@ -59,8 +59,13 @@ Clock::WallTime ManualClock::UtcNow() const
 
 bool ManualClock::Sleep(Seconds duration, std::stop_token stop)
 {
+    return SleepUntil(Elapsed() + duration, std::move(stop));
+}
+
+bool ManualClock::SleepUntil(Seconds due, std::stop_token stop)
+{
     std::unique_lock lock(m_mutex);
-    const auto wakeTime = m_wakeTimes.insert(m_elapsed + Bounded(duration));
+    const auto wakeTime = m_wakeTimes.insert(Bounded(due));
     m_advanced.wait(lock, stop, [&] { return m_elapsed >= *wakeTime; });
     m_wakeTimes.erase(wakeTime);
     return !stop.stop_requested();

@@ -28,6 +28,8 @@ public:
 
     /// Blocks the calling worker. Returns false, at once, when it is asked to stop.
     virtual bool Sleep(Seconds duration, std::stop_token stop) = 0;
+    /// The same until `Elapsed()` reaches `due`, for a wait that began before the worker did.
+    virtual bool SleepUntil(Seconds due, std::stop_token stop) { return Sleep(due - Elapsed(), std::move(stop)); }
 };
 
 /// Sleeps on the runtime's clock: `while (Sleep(1s, stop)) Poll();`
@@ -51,6 +53,7 @@ public:
     Seconds Elapsed() const override;
     WallTime UtcNow() const override;
     bool Sleep(Seconds duration, std::stop_token stop) override;
+    bool SleepUntil(Seconds due, std::stop_token stop) override;
 
     /// Moves the time on, and wakes the sleepers whose time has come.
     void Advance(Seconds duration);

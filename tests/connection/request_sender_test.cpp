@@ -1,0 +1,142 @@
+#include "connection/auth_fixture.h"
+#include "core/service/rest_error.h"
+#include "platform/runtime/workers.h"
+
+namespace orbisk::test {
+namespace {
+
+using namespace qel3;
+using namespace school::demo;
+using namespace testing;
+
+using RequestSenderTest = AuthFixture;
+
+TEST_F(RequestSenderTest, TheGateRefusesAtOnceUntilTheScheduleIsLoaded)
+{
+    Server().AddFault({.match = "maintenence"});
+    ASSERT_FALSE(Load(Schedule()));
+
+    const HttpRequestPtr refused = SendAccountRequest();
+
+    EXPECT_THAT(m_statuses, ElementsAre(0));
+    EXPECT_EQ(refused->State(), HttpRequestState::Initial);
+    EXPECT_THAT(GetAuth().ActiveRequests(), IsEmpty());
+    SendAccountRequest({.ignoreMaintenance = true});
+    EXPECT_THAT(Events(0), IsEmpty());
+    EXPECT_THAT(m_statuses, ElementsAre(0, 401));
+    EXPECT_TRUE(Log().Contains("e_QEL_00013: server maintenance data not loaded"));
+}
+
+TEST_F(RequestSenderTest, AThrottledRequestIsSentOnceMoreAfterWholeSeconds)
+{
+    SignInQuietly();
+    MainLoop::Instance().SetTimeScale(0);
+    Server().AddFault({.kind = Fault::Kind::Throttle, .match = "auth/account/", .retryAfter = 1.2});
+
+    SendAccountRequest();
+    Settle();
+    Step(1.9s);
+    Settle();
+    EXPECT_THAT(m_statuses, ElementsAre(429));
+    Step(0.2s);
+    Settle();
+
+    EXPECT_THAT(m_statuses, ElementsAre(429, 200));
+    const school::Request resent = Server().Requests("auth/account/").at(1);
+    EXPECT_THAT(resent.Headers("User-Agent"), ElementsAre(HasSubstr("device_uid")));
+    EXPECT_THAT(resent.Headers("Authorization"), ElementsAre("JWT " + GetAuth().Token()));
+}
+
+TEST_F(RequestSenderTest, NothingIsResentWithoutAWaitOnceDisposedOrAfterSignOut)
+{
+    SignInQuietly();
+    for (const double wait : {0.0, 1.0, 5.0})
+        Server().AddFault({.kind = Fault::Kind::Throttle, .match = "auth/account/", .retryAfter = wait});
+    SendAccountRequest();
+    Settle();
+    const HttpRequestPtr disposed = SendAccountRequest();
+    Settle();
+    disposed->Dispose();
+    SendAccountRequest();
+    Settle();
+
+    Step(2s);
+    SignOut();
+    Step(10s);
+    Settle();
+
+    EXPECT_THAT(Server().Requests("auth/account/"), SizeIs(3));
+}
+
+TEST_F(RequestSenderTest, LogsTheServersWordsForAnErrorButNoToken)
+{
+    SignInQuietly();
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"detail": "No way."})", "RestError:No way.\n"},
+        {R"({"non_field_errors": ["First.", "Second."]})", "RestError:First.\n"},
+        {"<html>", "RestError: no details\n"},
+    };
+    for (const auto& [body, line] : cases) {
+        Answer("/auth/account/", {.status = 400, .body = body});
+        const HttpRequestPtr request = SendAccountRequest();
+        Settle();
+        RestErrorWarning(request, request->Response());
+        EXPECT_TRUE(Log().Contains(line + Server().Url("auth/account/") + "\n" + body)) << body;
+    }
+    EXPECT_FALSE(Log().Contains(GetAuth().Token()));
+}
+
+TEST_F(RequestSenderTest, AnAbortedRequestEndsWithoutALostConnection)
+{
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/account/"});
+    const HttpRequestPtr request = SendAccountRequest();
+    EXPECT_THAT(GetAuth().ActiveRequests(), ElementsAre(request));
+
+    EXPECT_TRUE(GetAuth().AbortRequest(request));
+    EXPECT_FALSE(GetAuth().AbortRequest(request));
+
+    EXPECT_THAT(Events(0), IsEmpty());
+    EXPECT_THAT(m_statuses, ElementsAre(0));
+    EXPECT_THAT(GetAuth().ActiveRequests(), IsEmpty());
+}
+
+TEST_F(RequestSenderTest, AWorkerMaySend)
+{
+    SignInQuietly();
+
+    Workers::Instance().Start("sender", [this](auto) { SendAccountRequest(); });
+
+    ASSERT_TRUE(RunUntil([&] { return !m_statuses.empty(); }));
+    EXPECT_THAT(m_statuses, ElementsAre(200));
+}
+
+TEST_F(RequestSenderTest, ReportsOnceThatTheServerIsGoneAndOnceThatItIsBack)
+{
+    Server().Stop();
+    SendAccountRequest();
+    SendAccountRequest();
+    EXPECT_THAT(Events(1), ElementsAre("unreachable"));
+    RunFor(3s, 1s);
+    EXPECT_FALSE(GetAuth().IsServerReachable());
+
+    Server().Resume();
+
+    EXPECT_THAT(Events(1, 100ms), ElementsAre("reachable"));
+    EXPECT_TRUE(GetAuth().IsServerReachable());
+}
+
+TEST_F(RequestSenderTest, AnAnswerAfterPingingWasAbortedStillLeadsBack)
+{
+    Server().Stop();
+    SendAccountRequest();
+    ASSERT_THAT(Events(1), ElementsAre("unreachable"));
+    GetAuth().AbortPinging();
+    Server().Resume();
+
+    SendAccountRequest();
+
+    EXPECT_THAT(Events(1, 100ms), ElementsAre("reachable"));
+}
+
+} // namespace
+} // namespace orbisk::test
