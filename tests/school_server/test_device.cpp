@@ -84,18 +84,16 @@ std::vector<std::string> Device::Pushed()
         push.set(zmq::sockopt::subscribe, id);
         push.connect("tcp://127.0.0.1:" + std::to_string(m_server.PushPort()));
     }
-    // A request's pushes leave before its connection serves the next one, so the marker comes after them all.
-    Get("time/");
-    m_server.Publish(id, "END");
-
+    // Messages leave after the answer that caused them, but are in the server's log before it.
+    const auto due = std::ranges::count(m_server.Pushes(), id, &school::PushMessage::device);
     std::vector<std::string> texts;
-    for (zmq::multipart_t frames; frames.recv(push);) {
-        if (frames.peekstr(1) == "END") {
-            return texts;
+    for (zmq::multipart_t frames; m_received < due; ++m_received) {
+        if (!frames.recv(push)) {
+            throw std::runtime_error("The push channel is silent.");
         }
         texts.push_back(frames.peekstr(1));
     }
-    throw std::runtime_error("The push channel is silent.");
+    return texts;
 }
 
 } // namespace orbisk::test

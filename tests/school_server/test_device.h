@@ -39,6 +39,7 @@ private:
     struct Sockets;
     school::SchoolServer& m_server;
     std::unique_ptr<Sockets> m_sockets;
+    int m_received = 0;
 };
 
 } // namespace orbisk::test
