@@ -15,4 +15,6 @@ pkg_check_modules(zmq REQUIRED IMPORTED_TARGET libzmq)
 
 if(ORBISK_WITH_QT)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 ShaderTools Multimedia Test)
+    # It would define each target's own folders as macros, and so rule out a shared precompiled header.
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 endif()

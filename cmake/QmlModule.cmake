@@ -14,7 +14,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(_orbisk_resource_path file result)
     file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${file}")
-    string(REGEX REPLACE "^src/" "" path "${path}")
+    string(REGEX REPLACE "^(src|tests)/" "" path "${path}")
     set(${result} "${path}" PARENT_SCOPE)
 endfunction()
 
@@ -117,7 +117,7 @@ function(orbisk_qml_module target)
 
     list(REMOVE_DUPLICATES folders)
     foreach(folder IN LISTS folders)
-        string(MAKE_C_IDENTIFIER "register_${folder}" function)
+        string(MAKE_C_IDENTIFIER "register_${target}_${folder}" function)
         _orbisk_generate_folder_types(${target} "${folder}" ${function} "${files_in_${folder}}")
         string(APPEND calls "    void ${function}();\n    ${function}();\n")
     endforeach()

@@ -12,6 +12,7 @@ NEEDS_MOC = re.compile(r"^\s*Q_(OBJECT|GADGET|NAMESPACE)\b", re.MULTILINE)
 REFERENCE = re.compile(r"^\s*AUTHORED_REFS?\((\w+),", re.MULTILINE)
 AUTHORED = re.compile(r"\b(AUTHORED(?:_REFS?|_TEXTS?|_TEMPLATE)?)\(([\w:<>]+(?:, \w+)?)")
 TYPED_MACROS = ("AUTHORED", "AUTHORED_REF", "AUTHORED_REFS")
+META_CALL = re.compile(r"^(void ([\w:]+)::qt_static_metacall\(.*?\)\n)(\{\n.*?^\})", re.MULTILINE | re.DOTALL)
 DEFINITION = re.compile(r"^class (\w+)(?: final)?\s+:", re.MULTILINE)
 
 
@@ -27,6 +28,11 @@ def with_qml_names(text):
         return f"{macro}_AS({name[0].lower()}{name[1:]}, {match[2]}"
 
     return AUTHORED.sub(rename, text)
+
+
+def with_guarded_calls(code):
+    """No exception may unwind through the QML engine, so whatever an invokable or a setter throws is logged."""
+    return META_CALL.sub(r'\1try \3 catch (...) { orbisk::LogCurrentException("A call from QML to \2"); }', code)
 
 
 def run_moc(header, args):
@@ -71,12 +77,13 @@ def generate(args):
         elif NEEDS_MOC.search(text := file.read_text()):
             referenced.update(REFERENCE.findall(text))
             meta_objects, classes = run_moc(file, args)
-            code.append(meta_objects)
+            code.append(with_guarded_calls(meta_objects))
             registrations += [class_registration(each) for each in classes
                               if any(info["name"] == "QML.Element" for info in each.get("classInfos", []))]
 
     includes = [f'#include "{include_path(header, args.root)}"' for header in headers_defining(referenced, args.root)]
-    return "\n".join(["#include <QtQml/qqml.h>", *includes, *code, f"void {args.function}()", "{", *registrations, "}\n"])
+    return "\n".join(['#include "platform/log.h"', "#include <QtQml/qqml.h>", *includes, *code,
+                      f"void {args.function}()", "{", *registrations, "}\n"])
 
 
 def main():

@@ -20,6 +20,9 @@ public:
     /// Deletes what has been destroyed. Only safe while no hook or handler of a scene object is running.
     void DeleteDestroyed();
 
+    /// Leaves the memory of a destroyed object to its `QObject` parent.
+    void Spare(const QObject& destroyed) { std::erase(m_destroyed, &destroyed); }
+
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool isPaused);
     void NotifyQuit();

@@ -1,0 +1,69 @@
+#include "scene/input/key_router.h"
+
+#include "scene/input/input_state.h"
+#include "scene/input/notifications.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+namespace orbisk {
+namespace {
+
+// Qt gives both keys of a pair one code. These are the right Shift, Control and Alt under X11 and Wayland.
+constexpr std::array<std::uint32_t, 3> RIGHT_HAND_SCAN_CODES{62, 105, 108};
+
+Qt::Key KeyOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Enter:
+        return Qt::Key_Return;
+    case Qt::Key_Backtab:
+        return Qt::Key_Tab;
+    case Qt::Key_Back:
+        return Qt::Key_Escape;
+    default:
+        return static_cast<Qt::Key>(event.key());
+    }
+}
+
+InputState::Switch SwitchOf(const QKeyEvent& event)
+{
+    const bool isRight = std::ranges::count(RIGHT_HAND_SCAN_CODES, event.nativeScanCode()) > 0;
+    return {KeyOf(event), isRight ? Keyboard::Side::Right : Keyboard::Side::Left, event.nativeScanCode()};
+}
+
+} // namespace
+
+void KeyRouter::BeforeDelivery(const QEvent& event)
+{
+    InputState::Switches& keys = InputState::Instance().NextFrame().keys;
+    // The releases will go to another window.
+    if (event.type() == QEvent::FocusOut)
+        keys.ReleaseAll();
+
+    const auto* key = dynamic_cast<const QKeyEvent*>(&event);
+    if (!key || key->isAutoRepeat())
+        return;
+    if (event.type() == QEvent::KeyPress)
+        keys.Press(SwitchOf(*key));
+    else if (event.type() == QEvent::KeyRelease)
+        keys.Release(SwitchOf(*key));
+}
+
+void KeyRouter::AfterDelivery(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return;
+    const Qt::Key key = KeyOf(static_cast<const QKeyEvent&>(event));
+    Notifications& notifications = Notifications::Instance();
+    notifications.CurrentKey = key;
+
+    if (key == Qt::Key_Tab)
+        notifications.SetSelected(SceneObject::Enclosing(m_window.activeFocusItem()));
+    else if (key >= Qt::Key_Left && key <= Qt::Key_Down)
+        Notifications::Send(notifications.Selected(), &InputReceiver::OnNavigate, key);
+    else
+        Notifications::Send(notifications.Selected(), &InputReceiver::OnKey, key);
+}
+
+} // namespace orbisk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scene/layout/panel.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace orbisk {
+
+/// The top of all scene objects. It covers the window and scales so that it is 720 units high in landscape and 1280 in
+/// portrait; its width follows the window's shape. QML knows it as the singleton `Viewport`.
+class UiRoot final : public Panel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Viewport)
+    QML_SINGLETON
+    Q_PROPERTY(bool portrait READ IsPortrait NOTIFY portraitChanged)
+
+public:
+    static constexpr int LANDSCAPE_HEIGHT = 720;
+    static constexpr int PORTRAIT_HEIGHT = 1280;
+
+    explicit UiRoot(QQuickWindow& window);
+    static UiRoot* create(QQmlEngine*, QJSEngine*);
+
+    bool IsPortrait() const { return m_isPortrait; }
+
+    int ReferenceHeight() const { return m_referenceHeight; }
+    /// Rescales at once. It holds until the orientation changes.
+    void SetReferenceHeight(int height);
+
+    /// From a place in the window, in pixels, to the world.
+    QPointF WindowToWorld(QPointF inWindow) const;
+
+    Event<> OnResized;
+
+Q_SIGNALS:
+    void portraitChanged();
+
+private:
+    friend class SceneWindow;
+
+    void FitWindow();
+
+    QQuickWindow& m_window;
+    int m_referenceHeight = LANDSCAPE_HEIGHT;
+    bool m_isPortrait = false;
+};
+
+} // namespace orbisk

@@ -1,0 +1,264 @@
+#include "scene/layout/panel.h"
+#include "scene/objects/messages.h"
+#include "scene/objects/templates.h"
+#include "scene/probes/probe.h"
+#include "support/scene/scene_test.h"
+
+#include "platform/errors.h"
+
+namespace orbisk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SceneObjectsTest : public SceneTest {
+protected:
+    void When(std::string line, std::function<void()> action)
+    {
+        Runtime::Get<Trace>().OnLine.Add(this, [=](const std::string& traced) {
+            if (traced == line)
+                action();
+        });
+    }
+
+    void LoadFamily()
+    {
+        Load(R"(SceneObject { objectName: "a"
+                    Item { SceneObject { objectName: "b"; HookProbe {} } }
+                    SceneObject { objectName: "off"; active: false; HookProbe {} }
+                    HookProbe {}
+                })");
+    }
+};
+
+Task CountFrames(int* frames)
+{
+    for (;; ++*frames)
+        co_await NextFrame();
+}
+
+TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
+{
+    LoadFamily();
+    EXPECT_THAT(Trace::Take(),
+                ElementsAre("a.create", "b.create", "off.create", "a.enable", "b.enable", "a.start", "b.start"));
+
+    Find("off").SetActive(true);
+    EXPECT_THAT(Trace::Take(), ElementsAre("off.enable"));
+    Find<HookProbe>("off").m_tracesFrames = true;
+    Step(40ms);
+    EXPECT_THAT(Trace::Take(), ElementsAre("off.start", "off.fixed", "off.fixed", "off.update", "off.late"));
+}
+
+TEST_F(SceneObjectsTest, KeepsItsOwnFlagWhileAParentIsInactive)
+{
+    LoadFamily();
+    Trace::Take();
+    Find("a").SetActive(false);
+    EXPECT_TRUE(Find("b").IsActive());
+    EXPECT_FALSE(Find("b").IsActiveInHierarchy());
+    Find("a").SetActive(true);
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("a.disable", "b.disable", "a.enable", "b.enable"));
+
+    Find("b").SetParent(Find("off"));
+    EXPECT_THAT(Trace::Take(), ElementsAre("b.disable"));
+}
+
+TEST_F(SceneObjectsTest, AHookMayDeactivateItsOwnObject)
+{
+    When("a.create", [&] { Find("a").SetActive(false); });
+    When("a.enable", [&] { Find("a").SetActive(false); });
+    LoadFamily();
+    EXPECT_THAT(Trace::Take(), ElementsAre("a.create", "b.create", "off.create"));
+
+    Find("a").SetActive(true);
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("a.enable", "a.disable"));
+}
+
+TEST_F(SceneObjectsTest, WhatAHookOrAnInvokableThrowsIsLoggedAndTheRestGoesOn)
+{
+    When("a.start", [] { throw InvalidOperationError("broken start"); });
+    LoadFamily();
+    EXPECT_THAT(Trace::Take(), testing::Contains("b.start"));
+    Load(R"(HookProbe { id: probe } Component.onCompleted: probe.Fail())");
+    EXPECT_THAT(Log().TakeExceptions(), ElementsAre(HasSubstr("broken start"), HasSubstr("failed on request")));
+}
+
+TEST_F(SceneObjectsTest, AuthoredValuesAreInPlaceAtCreation)
+{
+    std::string wordAtCreation;
+    When("top.create", [&] { wordAtCreation = Find<HookProbe>().m_word; });
+    Load(R"(objectName: "top"; activeFocusOnTab: true
+            HookProbe { m_word: "світ"; words: ["x", "y"]; currentMood: HookProbe.Cross; mainPanel: two
+                        m_panels: [one, two] }
+            Panel { id: one; objectName: "one" }
+            Panel { id: two; objectName: "two"; depth: Layer.Dialog })");
+
+    const auto& probe = Find<HookProbe>();
+    EXPECT_EQ(wordAtCreation, "світ");
+    EXPECT_THAT(probe.Words, ElementsAre("x", "y"));
+    EXPECT_EQ(probe.CurrentMood, HookProbe::Mood::Cross);
+    EXPECT_EQ(probe.MainPanel->Name(), "two");
+    EXPECT_THAT(probe.m_panels, ElementsAre(&Find<Panel>("one"), &Find<Panel>("two")));
+}
+
+TEST_F(SceneObjectsTest, AComponentBelongsToTheObjectThatItIsWrittenIn)
+{
+    Load(R"(component Page: SceneObject { default property alias content: inner.data
+                                          children: SceneObject { id: inner; objectName: "inner" } }
+            Page { objectName: "page"; HookProbe { m_word: "first" } HookProbe { m_word: "second" } })");
+    const auto probes = Find("page").FindComponents<HookProbe>();
+    ASSERT_EQ(probes.size(), 2U);
+    EXPECT_EQ(probes[0]->m_word, "first");
+}
+
+TEST_F(SceneObjectsTest, FindsByClassOrInterface)
+{
+    LoadFamily();
+    SceneObject& top = *Find("a").Parent();
+    EXPECT_EQ(top.FindComponent<IMarked>(), nullptr);
+    EXPECT_EQ(top.FindInChildren<IMarked>(), &Find<HookProbe>("a"));
+    EXPECT_EQ(top.FindAllInChildren<IMarked>().size(), 2U);
+    EXPECT_EQ(top.FindAllInChildren<IMarked>(Inactive::Include).size(), 3U);
+    EXPECT_THAT(Find("b").FindAllInParents<HookProbe>(), ElementsAre(&Find<HookProbe>("b"), &Find<HookProbe>("a")));
+    EXPECT_EQ(top.FindChild("a/off"), &Find("off"));
+    EXPECT_EQ(Scene::Instance().Find("a/b"), &Find("b"));
+    EXPECT_EQ(Scene::Instance().Find("off"), nullptr);
+}
+
+TEST_F(SceneObjectsTest, DestructionWaitsForTheEndOfTheFrameOrItsDelay)
+{
+    LoadFamily();
+    Trace::Take();
+    const Ref<SceneObject> a = &Find("a");
+    const Ref<IMarked> probe = &Find<HookProbe>("b");
+    HookProbe::SetInstance(&Find<HookProbe>("a"));
+
+    Find<HookProbe>("b").Destroy();
+    a->Destroy(1s);
+    EXPECT_TRUE(probe);
+    Step(900ms);
+    EXPECT_FALSE(probe);
+    EXPECT_THAT(Trace::Take(), ElementsAre("b.disable", "b.destroy"));
+    Step(200ms);
+    EXPECT_THAT(Trace::Take(), ElementsAre("a.disable", "a.destroy", "off.destroy"));
+    EXPECT_EQ(HookProbe::Instance(), nullptr);
+    EXPECT_THROW(a->Name(), InvalidOperationError);
+}
+
+TEST_F(SceneObjectsTest, AnObjectMayDestroyItselfAtOnceInsideItsOwnHook)
+{
+    LoadFamily();
+    const Ref<SceneObject> a = &Find("a");
+    Event<> event;
+    event.Add(&Find<HookProbe>("b"), [] { FAIL() << "a destroyed component was called"; });
+    Find<HookProbe>("a").m_tracesFrames = true;
+    When("a.update", [&] {
+        a->DestroyNow();
+        EXPECT_FALSE(a);
+        event.Raise();
+    });
+    Trace::Take();
+    Step();
+    EXPECT_THAT(Trace::Take(),
+                ElementsAre("a.update", "a.disable", "a.destroy", "b.disable", "b.destroy", "off.destroy"));
+}
+
+TEST_F(SceneObjectsTest, TasksEndWithDeactivationButNotWithDisabling)
+{
+    LoadFamily();
+    int frames = 0;
+    auto& probe = Find<HookProbe>("b");
+    const TaskHandle task = probe.StartTask(CountFrames(&frames));
+    probe.SetEnabled(false);
+    Step();
+    EXPECT_EQ(frames, 1);
+
+    Find("a").SetActive(false);
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_FALSE(probe.StartTask(CountFrames(&frames)).IsRunning());
+    Find("a").SetActive(true);
+    EXPECT_TRUE(probe.StartTask(CountFrames(&frames)).IsRunning());
+}
+
+TEST_F(SceneObjectsTest, ObjectsOfARepeaterLiveAndDieWithIt)
+{
+    SceneObject& top = Load(R"(property int rows: 0
+                               Repeater { model: parent.rows; SceneObject { objectName: "row"; HookProbe {} } })");
+    top.setProperty("rows", 1);
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("row.create", "row.enable", "row.start"));
+    top.setProperty("rows", 0);
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("row.disable", "row.destroy"));
+}
+
+TEST_F(SceneObjectsTest, InstantiatesTemplatesAndDuplicatesTheirObjects)
+{
+    SceneObject& top = Load(R"(id: page; objectName: "top"
+        HookProbe { m_row: SceneObject { objectName: "row"; width: parent.width / 2; height: page.height / 10
+                                         HookProbe {} } })");
+    Trace::Take();
+    auto& row = Instantiate<HookProbe>(Find<HookProbe>("top").m_row, top);
+    EXPECT_THAT(Trace::Take(), ElementsAre("row.create", "row.enable"));
+    EXPECT_EQ(row.Object().size(), QSizeF(640, 72));
+
+    row.Object().SetLocalPosition({10, -20, 3});
+    SceneObject& copy = Duplicate(row.Object(), top);
+    EXPECT_EQ(copy.LocalPosition(), QVector3D(10, -20, 3));
+    EXPECT_NE(copy.FindComponent<HookProbe>(), nullptr);
+    copy.SetSiblingIndex(0);
+    EXPECT_THAT(top.Children(), ElementsAre(&copy, &row.Object()));
+
+    EXPECT_EQ(Duplicate(Instantiate("ProbedScene", top), top).Children().size(), 2U);
+    EXPECT_THROW(Instantiate<InputProbe>(Find<HookProbe>("top").m_row, top), InvalidOperationError);
+}
+
+TEST_F(SceneObjectsTest, NamedMessagesReachActiveObjects)
+{
+    LoadFamily();
+    Trace::Take();
+    BroadcastMessage("Meet", QVariant::fromValue<QObject*>(&Find<HookProbe>("off")));
+    EXPECT_TRUE(SendMessage(Find("b"), "Greet", "hello"));
+    EXPECT_THAT(Trace::Take(), ElementsAre("a.meets off", "b.meets off", "b.hello"));
+
+    EXPECT_TRUE(SendMessage(Find("a"), "set_m_word", "new"));
+    EXPECT_EQ(Find<HookProbe>("a").m_word, "new");
+    EXPECT_FALSE(SendMessage(Find("a"), "Unknown"));
+    EXPECT_THAT(Log().Lines(LogSeverity::Error), IsEmpty());
+    EXPECT_FALSE(SendMessage(Find("a"), "Unknown", {}, Receiver::Required));
+    EXPECT_THAT(Log().Lines(LogSeverity::Error), ElementsAre(HasSubstr("Unknown")));
+}
+
+TEST_F(SceneObjectsTest, ReloadingReplacesTheSceneButForItsSurvivors)
+{
+    LoadScene("ProbedScene");
+    Scene& scene = Scene::Instance();
+    const Ref<SceneObject> lasting = &Find("lasting");
+    scene.KeepAcrossLoads(*lasting);
+    scene.OnUnloaded.Add(this, [] { Runtime::Get<Trace>().lines.emplace_back("unloaded"); });
+    Trace::Take();
+
+    scene.Reload();
+    EXPECT_THAT(Trace::Take(), IsEmpty());
+    Step(1s);
+    EXPECT_THAT(Trace::Take(),
+                ElementsAre("passing.disable", "passing.destroy", "unloaded", "passing.create", "passing.enable"));
+    EXPECT_EQ(scene.TimeSinceLoad(), 0s);
+
+    scene.Reload();
+    Rotate();
+    EXPECT_EQ(scene.FindAll<HookProbe>().size(), 2U);
+    EXPECT_EQ(lasting->width(), 720);
+    EXPECT_EQ(Instantiate(lasting->FindComponent<HookProbe>()->m_row, *lasting).Name(), "row");
+
+    EXPECT_THROW(scene.Load("NoSuchScene"), ArgumentError);
+    EXPECT_THROW(scene.Load("Panel {} //"), ArgumentError);
+}
+
+} // namespace
+} // namespace orbisk::test
