@@ -11,10 +11,11 @@ namespace {
 void CollectChildren(const QQuickItem& item, std::vector<SceneObject*>& children)
 {
     for (QQuickItem* child : item.childItems()) {
-        if (auto* object = qobject_cast<SceneObject*>(child))
-            children.push_back(object);
-        else
+        auto* object = qobject_cast<SceneObject*>(child);
+        if (!object)
             CollectChildren(*child, children);
+        else if (!object->IsDestroyed())
+            children.push_back(object);
     }
 }
 
@@ -22,7 +23,7 @@ std::vector<SceneObject*> Siblings(const QQuickItem& item)
 {
     std::vector<SceneObject*> siblings;
     for (QQuickItem* each : item.parentItem() ? item.parentItem()->childItems() : QList<QQuickItem*>()) {
-        if (auto* object = qobject_cast<SceneObject*>(each))
+        if (auto* object = qobject_cast<SceneObject*>(each); object && !object->IsDestroyed())
             siblings.push_back(object);
     }
     return siblings;
@@ -170,7 +171,10 @@ void SceneObject::TearDown()
         if (behaviour->m_object)
             behaviour->m_object->m_activeInHierarchy = false;
     }
-    setParentItem(nullptr);
+    // It keeps its parent item until it is deleted, since its bindings may still read `parent`.
+    m_active = false;
+    setVisible(false);
+    ReleaseKeyboard(*this);
 }
 
 SceneObject* SceneObject::Parent() const

@@ -55,7 +55,8 @@ SceneObject& InstantiateDormant(QQmlComponent& source, QQuickItem& parent)
 
     if (!object) {
         delete made;
-        throw InvalidOperationError("The top of a template must be a SceneObject: " + source.url().toString().toStdString());
+        throw InvalidOperationError("The top of a template must be a SceneObject: " +
+                                    source.url().toString().toStdString());
     }
     object->setProperty(SOURCE_PROPERTY, QVariant::fromValue(QPointer(&source)));
     return *object;

@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/log.h"
-#include "platform/runtime/runtime.h"
 #include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
 #include "scene/layout/layers.h"
 #include "scene/objects/lifecycle.h"
 #include "scene/objects/templates.h"
@@ -107,7 +107,8 @@ void Scene::Unload()
 
     for (const SceneObject* parent : std::array<SceneObject*, 2>{m_overlay, &Root()}) {
         for (SceneObject* child : parent->Children()) {
-            if (child != m_overlay && std::ranges::none_of(m_survivors, [&](auto& each) { return each.object == child; }))
+            if (child != m_overlay &&
+                std::ranges::none_of(m_survivors, [&](auto& each) { return each.object == child; }))
                 child->DestroyNow();
         }
     }

@@ -53,19 +53,19 @@ void HookProbe::Start()
 void HookProbe::FixedUpdate()
 {
     if (m_tracesFrames)
-Note(*this, "fixed");
+        Note(*this, "fixed");
 }
 
 void HookProbe::Update()
 {
     if (m_tracesFrames)
-Note(*this, "update");
+        Note(*this, "update");
 }
 
 void HookProbe::LateUpdate()
 {
     if (m_tracesFrames)
-Note(*this, "late");
+        Note(*this, "late");
 }
 
 void HookProbe::OnDisable()

@@ -16,6 +16,8 @@ void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
     QList<QQuickItem*> children = parent.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children) {
+        if (!Ref(child))
+            continue;
         items.push_back(child);
         CollectItems(*child, items);
     }
@@ -157,7 +159,8 @@ QQuickItem& SceneDriver::FindText(std::string_view fragment)
 {
     QQuickItem* item = TryFindText(fragment);
     if (!item)
-        throw std::runtime_error(fmt::format("\"{}\" is not among {}", fragment, testing::PrintToString(VisibleTexts())));
+        throw std::runtime_error(
+            fmt::format("\"{}\" is not among {}", fragment, testing::PrintToString(VisibleTexts())));
     return *item;
 }
 
