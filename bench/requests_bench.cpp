@@ -59,6 +59,7 @@ public:
         curl_easy_setopt(m_handle, CURLOPT_URL, server.Url("time/").c_str());
         curl_easy_setopt(m_handle, CURLOPT_CAINFO, server.CaFile().c_str());
         curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
+        curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_handle, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(
             m_handle, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t size, void*) { return size; });
