@@ -1,0 +1,88 @@
+#include "data/economy/study/study_subject_payload.h"
+
+#include "platform/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+using SubjectPtr = StudySubjectPayload::Ptr;
+
+struct SubjectCache {
+    std::unordered_map<int, SubjectPtr> byId;
+};
+
+std::vector<SubjectPtr> Living(const std::vector<std::weak_ptr<StudySubjectPayload>>& links)
+{
+    std::vector<SubjectPtr> subjects;
+    for (const auto& link : links) {
+        if (auto subject = link.lock())
+            subjects.push_back(std::move(subject));
+    }
+    return subjects;
+}
+
+} // namespace
+
+SubjectPtr StudySubjectPayload::GetInstance(int id)
+{
+    const auto& cache = Runtime::Get<SubjectCache>().byId;
+    if (const auto found = cache.find(id); found != cache.end())
+        return found->second;
+    LogWarning("Cannot find subject instance for id = " + std::to_string(id));
+    return nullptr;
+}
+
+void StudySubjectPayload::UpdateCache()
+{
+    if (auto self = SharedFrom(this); self && Id() != DEFAULT_ID)
+        Runtime::Get<SubjectCache>().byId[m_id] = std::move(self);
+}
+
+std::vector<SubjectPtr> StudySubjectPayload::Parents() const
+{
+    return Living(Checked(m_parents));
+}
+
+std::vector<SubjectPtr> StudySubjectPayload::Children() const
+{
+    return Living(Checked(m_children));
+}
+
+void StudySubjectPayload::Link()
+{
+    m_parents.clear();
+    for (const int id : AssociatedIds()) {
+        if (const Ptr parent = GetInstance(id)) {
+            m_parents.push_back(parent);
+            parent->LinkToChild(SharedFrom(this));
+        }
+    }
+}
+
+void StudySubjectPayload::LinkToChild(const Ptr& child)
+{
+    std::erase_if(Checked(m_children), [id = child->Id()](const auto& link) {
+        const Ptr known = link.lock();
+        return !known || known->m_id == id;
+    });
+    m_children.push_back(child);
+}
+
+void StudySubjectPayload::DeserializeVersion(const Json& json, int version)
+{
+    QEL3JsonObject::DeserializeVersion(json, version);
+    UpdateCache();
+}
+
+void StudySubjectPayload::MapFields(const JsonFields& fields)
+{
+    fields.Required(ID_KEY, m_id);
+    fields.Required(NAME_KEY, m_name);
+    fields.Required(ICONT_NAME_KEY, m_iconName);
+    fields.Since(1).Required(ASSOCIATED_IDS_KEY, m_associatedIds);
+    fields.Since(2).Required(USERDATA_KEY, m_userData);
+}
+
+} // namespace orbisk::qel3

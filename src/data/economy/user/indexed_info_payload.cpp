@@ -1,0 +1,72 @@
+#include "data/economy/user/indexed_info_payload.h"
+
+#include "platform/text/strings.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+constexpr char SCHOOL_DUTIES_KEY[] = "school_duties";
+
+/// From a text such as "duty_level_203".
+DutyLevel ParseDutyLevel(std::string_view text)
+{
+    return static_cast<DutyLevel>(TryParseNumber<int>(Replace(text, "duty_level_", "")).value_or(0));
+}
+
+} // namespace
+
+bool IndexedInfoPayload::IsCurrencyExists(CurrencyInfo currency) const
+{
+    return std::ranges::find(m_currencies, currency) != m_currencies.end();
+}
+
+DutyLevel IndexedInfoPayload::MaxSchoolDutyLevel(const std::string& schoolUUID) const
+{
+    const auto found = m_schoolMaxDuties.find(schoolUUID);
+    return found == m_schoolMaxDuties.end() ? DutyLevel::Nobody : found->second;
+}
+
+void IndexedInfoPayload::DeserializeVersion(const Json& json, int version)
+{
+    if (version != 0)
+        return;
+    ReadInfo(Member(json, INFO_KEY));
+    ReadSchoolDuties(json);
+}
+
+void IndexedInfoPayload::ReadInfo(const Json& info)
+{
+    ReadInto(info, FIRST_NAME_KEY, m_firstName);
+    ReadInto(info, SECOND_NAME_KEY, m_secondName);
+    ReadInto(info, LEVEL_KEY, m_level);
+    ReadInto(info, DUTY_LEVEL_KEY, m_dutyLevel);
+    m_targetLevel = m_dutyLevel;
+    ReadInto(info, DUTY_STRING_KEY, m_dutyString);
+    ReadInto(info, SCHOOL_UUID_KEY, m_schoolUUID);
+    ReadInto(info, SCHOOL_NAME_KEY, m_schoolName);
+    ReadInto(info, GROUP_NAME_KEY, m_groupName);
+    ReadInto(info, GROUPS_KEY, m_groups);
+    ReadInto(info, CURRENCIES_KEY, m_currencies);
+}
+
+void IndexedInfoPayload::ReadSchoolDuties(const Json& json)
+{
+    m_schoolMaxDuties.clear();
+    for (const auto& school : AsObject(Member(json, NO_GROUP_KEY))) {
+        for (const Json& level : AsArray(school.value()))
+            NoteDuty(school.key(), As<DutyLevel>(level));
+    }
+    for (const auto& school : AsObject(Member(json, SCHOOL_DUTIES_KEY))) {
+        for (const auto& duty : AsObject(school.value()))
+            NoteDuty(school.key(), ParseDutyLevel(As<std::string>(duty.value())));
+    }
+}
+
+void IndexedInfoPayload::NoteDuty(std::string_view schoolUUID, DutyLevel level)
+{
+    DutyLevel& highest = m_schoolMaxDuties[std::string(schoolUUID)];
+    highest = std::max(highest, level);
+}
+
+} // namespace orbisk::qel3
