@@ -88,7 +88,7 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
 {
     if (event.type() != QEvent::MouseMove && event.type() != QEvent::MouseButtonRelease)
         return;
-    const QPointF position = m_root.WindowToWorld(event.position());
+    const QPointF position = m_root.WindowToWorld(event.scenePosition());
     NotePosition(Notifications::LEFT_BUTTON, position);
     for (const int id : {Notifications::LEFT_BUTTON, Notifications::RIGHT_BUTTON, Notifications::MIDDLE_BUTTON})
         Move(id, position);
@@ -100,7 +100,8 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
 void PointerRouter::OnTouch(const QTouchEvent& event, bool isDelivered)
 {
     for (const QEventPoint& point : event.points()) {
-        const QPointF position = m_root.WindowToWorld(point.scenePosition());
+        // Delivery moves the place in the window from `position` to `scenePosition`.
+        const QPointF position = m_root.WindowToWorld(isDelivered ? point.scenePosition() : point.position());
         if (!isDelivered && point.state() == QEventPoint::Pressed) {
             if (m_gestures.empty())
                 m_firstFinger = point.id();
@@ -116,7 +117,7 @@ void PointerRouter::OnTouch(const QTouchEvent& event, bool isDelivered)
 
 void PointerRouter::OnWheel(const QWheelEvent& event)
 {
-    const QPointF position = m_root.WindowToWorld(event.position());
+    const QPointF position = m_root.WindowToWorld(event.scenePosition());
     const float steps = static_cast<float>(event.angleDelta().y()) / ANGLE_PER_WHEEL_STEP;
     NotePosition(Notifications::LEFT_BUTTON, position);
     InputState::Instance().NextFrame().wheelSteps += steps;

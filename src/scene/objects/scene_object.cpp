@@ -175,6 +175,7 @@ void SceneObject::TearDown()
     m_active = false;
     setVisible(false);
     ReleaseKeyboard(*this);
+    Q_EMIT activeChanged();
 }
 
 SceneObject* SceneObject::Parent() const

@@ -8,6 +8,7 @@
 #include "scene/objects/lifecycle.h"
 #include "scene/objects/templates.h"
 #include "scene/stage/scene_window.h"
+#include "scene/stand_ins/ui_camera.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -34,6 +35,7 @@ Scene::Scene() : m_engine(std::make_unique<QQmlEngine>()), m_window(std::make_un
     // Qt Quick's later additions to Item, such as `activeFocusOnTab`, reach our subclasses only through this.
     [[maybe_unused]] static const int itemRevisions = qmlRegisterAnonymousType<QQuickItem, 254>("Orbisk", 1);
 
+    Root().AddComponent<UiCamera>();
     m_overlay = &SceneObject::Create<Panel>("Overlay", Root());
     m_overlay->SetDepth(Layer::Popup);
     FillParent(*m_overlay);

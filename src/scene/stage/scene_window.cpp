@@ -24,11 +24,9 @@ bool SceneWindow::event(QEvent* event)
     if (!isWatched)
         return QQuickWindow::event(event);
 
-    // Qt rewrites the positions for each item that it delivers to.
-    const std::unique_ptr<QEvent> untouched(event->clone());
-    Guarded("Input", [&] { BeforeDelivery(*untouched); });
+    Guarded("Input", [&] { BeforeDelivery(*event); });
     const bool result = QQuickWindow::event(event);
-    Guarded("Input", [&] { AfterDelivery(*untouched); });
+    Guarded("Input", [&] { AfterDelivery(*event); });
     return result;
 }
 
