@@ -51,6 +51,7 @@ public:
     bool SetFloat(std::string_view name, float decibels);
     std::optional<float> GetFloat(std::string_view name) const;
 
+    /// Plays it until it has ended. Its clip must not be empty.
     void Add(std::shared_ptr<Playback> playback);
 
     /// Fills `output` with the next samples.

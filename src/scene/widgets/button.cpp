@@ -1,5 +1,6 @@
 #include "scene/widgets/button.h"
 
+#include "platform/runtime/runtime.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/sprite.h"
 
@@ -22,6 +23,12 @@ Button::Button(QQuickItem* parent) : Widget(parent)
     connect(this, &QQuickItem::visibleChanged, this, &Button::ForgetPointer);
     connect(this, &Button::buttonStateChanged, this, &Button::tintChanged);
     connect(this, &Button::tintChanged, this, &Button::DressTarget);
+}
+
+Event<>& Button::OnAnyClicked()
+{
+    struct AnyClick : Event<> {};
+    return Runtime::Get<AnyClick>();
 }
 
 Button::State Button::GetState() const
@@ -83,6 +90,7 @@ void Button::OnClick()
     if (Input* input = Input::Focused(); input && !keepsInputFocus)
         input->SetFocused(false);
     Activate();
+    Notify(OnAnyClicked());
     Notify(OnClicked);
     Q_EMIT clicked();
 }

@@ -27,6 +27,9 @@ public:
 
     explicit Button(QQuickItem* parent = nullptr);
 
+    /// Before the handlers of whichever button was clicked. The click sound hangs on it.
+    static Event<>& OnAnyClicked();
+
     Event<> OnClicked;
 
     /// The caption; null on a button that has none.

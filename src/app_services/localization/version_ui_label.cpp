@@ -1,0 +1,13 @@
+#include "app_services/localization/version_ui_label.h"
+
+#include "platform/device/application_identity.h"
+#include "scene/widgets/label.h"
+
+namespace orbisk {
+
+void VersionUILabel::Start()
+{
+    m_label->SetText(fmt::format("{}qel0.075_{}_{}{}", Prefix, BundlesVersion, OwnVersion(), Suffix));
+}
+
+} // namespace orbisk
