@@ -9,6 +9,7 @@
 # SOURCES <file>... names the sources in place of the search.
 
 include(GoogleTest)
+include(PrecompiledHeaders)
 
 function(orbisk_add_folders)
     foreach(folder IN LISTS ARGN)
@@ -24,11 +25,7 @@ function(_orbisk_flavour name)
     add_library(orbisk_${name}_usage INTERFACE)
     target_link_libraries(orbisk_${name}_usage INTERFACE ${arg_LINK})
 
-    set(anchor "${PROJECT_BINARY_DIR}/pch_anchor.cpp")
-    file(CONFIGURE OUTPUT "${anchor}" CONTENT "")
-    add_library(orbisk_${name}_pch OBJECT EXCLUDE_FROM_ALL "${anchor}")
-    target_link_libraries(orbisk_${name}_pch PRIVATE orbisk_${name}_usage)
-    target_precompile_headers(orbisk_${name}_pch PRIVATE ${arg_HEADERS})
+    orbisk_precompile(orbisk_${name}_pch orbisk_${name}_usage ${arg_HEADERS})
 endfunction()
 
 set(plain_headers
@@ -70,7 +67,7 @@ function(_orbisk_set_up name flavour_suffix)
 
     target_sources(${name} PRIVATE ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC orbisk_${flavour}_usage ${arg_LINK} PRIVATE ${arg_PRIVATE_LINK})
-    target_precompile_headers(${name} REUSE_FROM orbisk_${flavour}_pch)
+    orbisk_use_precompiled(${name} orbisk_${flavour}_pch)
 endfunction()
 
 function(orbisk_library name)

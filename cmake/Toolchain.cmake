@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside std::string, std::vector and std::optional once it inlines them.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
+else()
+    # Clang reports the deprecated functions that the standard library's own stable_sort calls.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(ORBISK_SANITIZE)
