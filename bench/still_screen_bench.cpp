@@ -1,0 +1,62 @@
+// What the frame loop costs while nothing moves, on a screen that is fuller than any of ours.
+
+#include "bench/support/figures.h"
+#include "platform/runtime/runtime.h"
+#include "scene/layout/edge_anchors.h"
+#include "scene/objects/templates.h"
+#include "scene/stage/frame_driver.h"
+#include "scene/stage/scene.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <ctime>
+
+using namespace orbisk;
+
+namespace {
+
+void FillScene()
+{
+    UiRoot& root = Scene::Instance().Root();
+    for (int page = 0; page < 40; ++page) {
+        auto& panel = SceneObject::Create<Panel>("Page", root);
+        panel.Anchors().Fill(root);
+        for (int row = 0; row < 10; ++row)
+            Instantiate("ListRow", panel);
+        panel.SetActive(page % 4 == 0);
+    }
+}
+
+void RunEventLoop(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr auto MEASURED = 4s;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QGuiApplication qt(argc, argv);
+    const Runtime runtime;
+    FillScene();
+    QQuickWindow& window = Scene::Instance().Window();
+    window.show();
+    const FrameDriver frames;
+    RunEventLoop(2s);
+
+    int drawn = 0;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &qt, [&] { ++drawn; });
+    const std::clock_t start = std::clock();
+    RunEventLoop(MEASURED);
+    const Seconds busy(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+
+    bench::ReportAtMost("still_screen_frames_drawn", drawn, 0);
+    bench::ReportAtMost("still_screen_percent_of_a_core", 100 * busy / MEASURED, 2);
+}

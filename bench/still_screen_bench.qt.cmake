@@ -1,0 +1,1 @@
+orbisk_benchmark(still_screen_bench QT SOURCES still_screen_bench.cpp LINK orbisk_scene)

@@ -1,0 +1,89 @@
+#include "app/desktop.h"
+
+#include "platform/device/application_identity.h"
+#include "platform/device/package_bridge.h"
+#include "platform/log.h"
+#include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
+#include "scene/objects/lifecycle.h"
+#include "scene/stage/frame_driver.h"
+#include "scene/stage/scene.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <csignal>
+
+namespace orbisk {
+namespace {
+
+// A signal handler can reach nothing but a global.
+volatile std::sig_atomic_t isStopSignalled = 0;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    const bool isInfo = type == QtDebugMsg || type == QtInfoMsg;
+    WriteLog(isInfo                 ? LogSeverity::Info
+             : type == QtWarningMsg ? LogSeverity::Warning
+                                    : LogSeverity::Error,
+             text.toStdString());
+    if (type == QtFatalMsg && QGuiApplication::allWindows().empty()) {
+        LogError("Orbisk cannot open its window: it needs a display with OpenGL.");
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+/// Many school computers have a screen that is barely larger than the window.
+void FitScreen(QWindow& window)
+{
+    const QSize room = window.screen()->availableSize();
+    if (window.size().boundedTo(room) != window.size())
+        window.resize(window.size().scaled(room * 0.9, Qt::KeepAspectRatio));
+}
+
+} // namespace
+
+void LogQtMessages()
+{
+    qInstallMessageHandler(LogQtMessage);
+}
+
+bool HasUsableOpenGl()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    const std::pair<int, int> needed{2, context.isOpenGLES() ? 0 : 1};
+    return context.makeCurrent(&surface) && context.format().version() >= needed;
+}
+
+void RunWindow()
+{
+    const Owner listener;
+    bool isQuitRequested = false;
+    PackageBridge::Instance().OnQuitRequested.Add(&listener, [&] { isQuitRequested = true; });
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isStopSignalled = 1; });
+    MainLoop::Instance().On(FramePhase::Destroy).Add(&listener, [&] {
+        if (isQuitRequested || isStopSignalled)
+            QCoreApplication::exit();
+    });
+
+    QQuickWindow& window = Scene::Instance().Window();
+    FitScreen(window);
+    window.setVisible(true);
+    LogInfo("Orbisk " + OwnVersion() + " has started");
+
+    const FrameDriver frames;
+    QGuiApplication::exec();
+    Runtime::Get<Lifecycle>().NotifyQuit();
+    window.hide();
+}
+
+} // namespace orbisk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "school_server/school_server.h"
+#include "support/fake_package_bridge.h"
+#include "support/scene/needs_opengl.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+
+/// The whole application against a demo school of its own, used as a pupil would: see `SceneDriver`.
+///
+///     TEST_F(Journey, APupilSignsIn)
+///     {
+///         Launch();
+///         TypeInto("LoginPanel/Name", school::demo::PUPIL);
+///         Click("LoginPanel/SignIn");
+///         ASSERT_TRUE(WaitForShown("GamesPanel"));
+///         Screenshot("games");
+///     }
+class Journey : public SceneTest {
+public:
+    explicit Journey(school::Seed seed = school::Seed::Demo);
+
+    school::SchoolServer& Server() { return m_server; }
+    FakePackageBridge& Bridge() { return *m_bridge; }
+
+    /// Starts the application, and runs its first frame. Prepare the server, the settings and the files before it.
+    void Launch();
+    /// Quits, and launches again over the same folders. The server goes on.
+    void Relaunch();
+
+private:
+    void PrepareClient();
+
+    school::SchoolServer m_server;
+    std::shared_ptr<FakePackageBridge> m_bridge;
+};
+
+} // namespace orbisk::test

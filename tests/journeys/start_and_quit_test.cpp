@@ -1,0 +1,86 @@
+#include "journeys/journey.h"
+
+#include <QProcess>
+
+namespace orbisk::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(Journey, StartsDrawsInBothOrientationsAndStartsAgain)
+{
+    Launch();
+    RunFor(1s);
+    EXPECT_EQ(Scene::Instance().Window().rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    Rotate();
+    const QImage picture = Grab();
+    EXPECT_EQ(picture.size(), QSize(720, 1280));
+    EXPECT_NE(picture.pixelColor(700, 1200), Qt::black);
+
+    Relaunch();
+    EXPECT_TRUE(IsShown("MainScene"));
+}
+
+/// The real executable, in a process of its own.
+class ExecutableTest : public SceneTest {
+protected:
+    static constexpr int PATIENCE_MILLISECONDS = 60'000;
+
+    ExecutableTest()
+    {
+        m_environment.remove("QT_QUICK_BACKEND");
+        m_environment.insert("XDG_CACHE_HOME", TempPath().c_str());
+        m_environment.insert("XDG_CONFIG_HOME", TempPath().c_str());
+        m_environment.insert("XDG_DATA_HOME", TempPath().c_str());
+        m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+
+    /// Asks it to stop once it has started. Gives the exit code, or -1 for a crash.
+    int Run(const QStringList& arguments = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationDirPath() + "/orbisk", arguments);
+        while (m_output.find("has started") == std::string::npos && process.waitForReadyRead(PATIENCE_MILLISECONDS))
+            m_output += process.readAll().toStdString();
+        process.terminate();
+        process.waitForFinished(PATIENCE_MILLISECONDS);
+        m_output += process.readAll().toStdString();
+        return process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit
+                   ? process.exitCode()
+                   : -1;
+    }
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::string m_output;
+};
+
+TEST_F(ExecutableTest, EndsCleanlyWhenAskedTo)
+{
+    EXPECT_EQ(Run(), 0) << m_output;
+}
+
+TEST_F(ExecutableTest, SaysThatItNeedsOpenGl)
+{
+    m_environment.insert("QT_XCB_GL_INTEGRATION", "none");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_THAT(m_output, HasSubstr("needs OpenGL"));
+    EXPECT_THAT(m_output, HasSubstr("has started"));
+}
+
+TEST_F(ExecutableTest, SaysThatItNeedsADisplay)
+{
+    m_environment.remove("DISPLAY");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_THAT(m_output, HasSubstr("needs a display"));
+}
+
+TEST_F(ExecutableTest, NamesASettingsFileThatIsMissing)
+{
+    EXPECT_EQ(Run({"--settings", "no-such-file.json"}), 1);
+    EXPECT_THAT(m_output, HasSubstr("no-such-file.json"));
+}
+
+} // namespace
+} // namespace orbisk::test
