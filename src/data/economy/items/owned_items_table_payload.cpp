@@ -1,8 +1,24 @@
 #include "data/economy/items/owned_items_table_payload.h"
 
+#include "core/containers/json_container.h"
+#include "data/economy/items/item_payload.h"
+#include "data/economy/profile_services.h"
 #include "platform/errors.h"
+#include "platform/runtime/runtime.h"
 
 namespace orbisk::qel3 {
+
+std::shared_ptr<JsonContainer<ItemPayload>> OwnedItemData::Item() const
+{
+    if (!Checked(m_item))
+        m_item = Runtime::Get<IProfileServices>().FindCatalogueItem(m_uuid);
+    return m_item;
+}
+
+std::shared_ptr<ItemPayload> OwnedItemData::Payload() const
+{
+    return Item() ? m_item->Payload() : nullptr;
+}
 
 void OwnedItemData::MapFields(const JsonFields& fields)
 {

@@ -50,6 +50,18 @@ std::vector<SubjectPtr> StudySubjectPayload::Children() const
     return Living(Checked(m_children));
 }
 
+std::vector<SubjectPtr> StudySubjectPayload::ChildrenAmong(const std::vector<int>& ids) const
+{
+    const std::vector<Ptr> children = Children();
+    std::vector<Ptr> listed;
+    for (const int id : ids) {
+        const auto child = std::ranges::find(children, id, &StudySubjectPayload::Id);
+        if (child != children.end() && listed.size() < children.size())
+            listed.push_back(*child);
+    }
+    return listed;
+}
+
 void StudySubjectPayload::Link()
 {
     m_parents.clear();

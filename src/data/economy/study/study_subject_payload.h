@@ -6,8 +6,6 @@
 
 namespace orbisk::qel3 {
 
-class CurriculumInfo;
-
 /// A school subject, or a part of one. Create it with `Make`; main thread only.
 ///
 /// Reading a subject enters it in the runtime's cache by id. Once all are read, `Link` on each builds the tree. The
@@ -44,8 +42,15 @@ public:
     /// Empty for a top-level subject.
     std::vector<Ptr> Parents() const;
     std::vector<Ptr> Children() const;
-    /// The children that the curriculum has, in its order.
-    std::vector<Ptr> GetChildren(const CurriculumInfo& curriculum) const;
+    /// The children that a `CurriculumInfo` has, in its order. A template, because curriculums build on subjects.
+    template <class Curriculum>
+    std::vector<Ptr> GetChildren(const Curriculum& curriculum) const
+    {
+        std::vector<int> ids;
+        for (const auto& subject : curriculum.SubItems())
+            ids.push_back(subject->SubjectId());
+        return ChildrenAmong(ids);
+    }
 
     /// Finds the parents anew, and enters this subject among the children of each.
     void Link();
@@ -58,6 +63,7 @@ public:
 
 private:
     void MapFields(const JsonFields& fields) override;
+    std::vector<Ptr> ChildrenAmong(const std::vector<int>& ids) const;
 
     int m_id = DEFAULT_ID;
     LocalizedString m_name;

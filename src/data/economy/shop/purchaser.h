@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/base/singleton.h"
+#include "core/containers/json_container.h"
+#include "data/economy/shop/goods_payload.h"
+#include "data/economy/shop/pay_systems.h"
+
+#include <set>
+
+namespace orbisk::qel3 {
+
+class EventData;
+class MessageReceivedArgs;
+template <class PAYLOAD>
+class PaginableContainerDownloader;
+
+using GoodsContainer = JsonContainer<GoodsPayload>;
+
+/// Buys goods with in-app currency. Main thread only.
+///
+/// The server does the bookkeeping and pushes the result, so nothing here checks or changes a balance. Selecting
+/// another server makes the purchaser forget the pay systems and the purchases that wait.
+class Purchaser final : public Singleton<Purchaser> {
+public:
+    static constexpr char COMMISSION_CONTAINER_NAME[] = "paysystems_commissions";
+
+    using GoodsPtr = std::shared_ptr<GoodsContainer>;
+    using BuyEvent = Event<const GoodsPtr&, PaySystemType>;
+
+    /// The pay systems have been loaded.
+    Event<> OnInitialized;
+    BuyEvent OnPurchaseStarted;
+    /// Neither of these two is raised inside `Purchase`, so a caller may subscribe after it.
+    BuyEvent OnPurchaseCompleted;
+    /// The goods are null for a result that no purchase waits for.
+    BuyEvent OnPurchaseFailed;
+    /// The server has taken the buy event. It says nothing of the result, which may come before or after.
+    Event<const EventData&> OnPurchaseHandledByServer;
+
+    bool IsReady() const { return m_isReady; }
+    /// Loads the pay systems, first selecting a server if none is. The callback replaces an earlier one, and is not
+    /// called if the load fails or the purchaser is ready already.
+    void Load(Callback<> onInitialized);
+    /// Starts the search unless it is running or done.
+    void TryLoadPaySystems();
+    /// Null for `Undefined`, and for a type that has not been loaded.
+    std::shared_ptr<PaySystemInfo> TryGetPaySystemInfo(PaySystemType type) const;
+
+    /// Buys one piece. While nobody is signed in it gives false, and the failure follows.
+    /// Throws Error for any pay system but `Hollent`.
+    bool Purchase(const GoodsPtr& goods, PaySystemType paySystem);
+    /// Whether a buy event awaits its acknowledgement.
+    bool ArePurchaseEventsWaiting() const { return !m_unacknowledgedUIDs.empty(); }
+
+    /// Starts to listen for results and acknowledgements. `Purchase` does it by itself.
+    void SubscribeToUrlAndEventHandlingOnce();
+    /// Takes an acknowledgement, and tells whether it was that of a waiting buy event.
+    bool DeregisterHandledPurchaseEvent(const EventData& event);
+
+    /// What the analytics count a price as.
+    static float GetPriceInUah(const GoodsPayload& goods);
+
+private:
+    struct WaitingPurchase {
+        GoodsPtr goods;
+        std::string eventUID;
+    };
+
+    void OnConstruct() override;
+    void DoOnServerSelected();
+    void EnsureIndexedInfo();
+    void SelectServerAndLoad();
+    void DoOnPaySystemsFound(const std::shared_ptr<JsonContainer<PaySystemsPayload>>& container);
+
+    void DoOnMessage(const MessageReceivedArgs& received);
+    void DoOnSendingFailed(const EventData& event, const HttpRequestPtr& post);
+    template <class Predicate>
+    GoodsPtr TakeWaiting(Predicate isMeant);
+    void FailLater(GoodsPtr goods);
+
+    bool m_isReady = false;
+    bool m_followsSignIns = false;
+    Callback<> m_onInitialized;
+    std::map<PaySystemType, std::shared_ptr<PaySystemInfo>> m_paySystems;
+    std::shared_ptr<PaginableContainerDownloader<PaySystemsPayload>> m_search;
+    std::vector<WaitingPurchase> m_waiting;
+    std::set<std::string> m_unacknowledgedUIDs;
+};
+
+} // namespace orbisk::qel3
