@@ -49,7 +49,7 @@ void EndEditingOutside(const QQuickWindow& window, SceneObject* pressed)
 {
     QQuickItem* field = FocusedTextInput(window);
     const SceneObject* owner = SceneObject::Enclosing(field);
-    if (owner && owner != pressed && !owner->isAncestorOf(pressed))
+    if (owner && owner != pressed && !owner->isAncestorOf(pressed) && !(pressed && pressed->KeepsInputFocus()))
         field->setFocus(false, Qt::MouseFocusReason);
 }
 

@@ -102,6 +102,10 @@ public:
     /// `hitMargin` widens the area beyond the object's size.
     bool HasHitArea() const { return m_hitArea; }
     void SetHitArea(bool hasHitArea);
+    /// A press on an object that sets this, or on one within it, leaves the focused text field as it is. The keys of an
+    /// on-screen keyboard need that.
+    AUTHORED(bool, keepsInputFocus)
+    bool KeepsInputFocus() const { return keepsInputFocus || (Parent() && Parent()->KeepsInputFocus()); }
     bool contains(const QPointF& point) const override;
 
     /// Runs the creation hooks of this tree that have not run yet. Whoever makes objects calls it; those that a

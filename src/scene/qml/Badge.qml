@@ -5,10 +5,10 @@ import Orbisk
 Box {
     id: root
 
-    property alias text: content.label.text
-    property alias textKey: content.label.textKey
+    property alias text: content.text
+    property alias textKey: content.textKey
     property alias label: content.label
-    property alias spriteName: content.icon.spriteName
+    property alias spriteName: content.spriteName
     property alias icon: content.icon
     property int tone: Theme.Neutral
     property color inkColor: tone === Theme.Neutral ? Theme.look(dark).ink : Theme.toneInks[tone]

@@ -20,6 +20,7 @@ Widget {
         color: root.color
 
         NumberAnimation on rotation {
+            objectName: "Turn"
             from: 0
             to: 360
             duration: Theme.spin

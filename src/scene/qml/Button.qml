@@ -5,9 +5,9 @@ import Orbisk
 ButtonBase {
     id: root
 
-    property alias text: content.label.text
-    property alias textKey: content.label.textKey
-    property alias spriteName: content.icon.spriteName
+    property alias text: content.text
+    property alias textKey: content.textKey
+    property alias spriteName: content.spriteName
     property alias icon: content.icon
     property alias showsText: content.showsText
     property alias radius: face.radius

@@ -5,6 +5,9 @@ import Orbisk
 Item {
     id: root
 
+    property alias text: caption.text
+    property alias textKey: caption.textKey
+    property alias spriteName: picture.spriteName
     property alias label: caption
     property alias icon: picture
     property alias iconSize: picture.size

@@ -17,7 +17,7 @@ QtObject {
     readonly property color star: "#F5B301"
     readonly property color white: "#FFFFFF"
     readonly property color clear: "#00FFFFFF"
-    readonly property color scrim: "#990A1330"
+    readonly property color scrim: "#A6060C20"
     readonly property color skyTop: "#0A1330"
     readonly property color skyBottom: "#16295A"
 
@@ -31,7 +31,7 @@ QtObject {
     readonly property Look game: Look {
         ink: "#F5F8FF"; muted: "#B3C2E2"; accent: "#93BBFF"; error: "#FFA3A3"
         surface: "#D90F1C42"; surfaceHover: "#EB1A2D5E"; edge: "#2EB3C8FF"
-        raised: "#FF172853"; field: "#B3081028"; selection: "#FF24469B"
+        raised: "#FF1A2D5E"; field: "#B3081028"; selection: "#FF24469B"
         control: "#E62A3E72"; controlHover: "#F2364E8A"; controlPressed: "#FF223460"
         outline: "#6F84B6"; line: "#33B3C8FF"; disabled: "#991F2E57"; disabledInk: "#7686AD"
     }

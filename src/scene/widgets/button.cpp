@@ -1,6 +1,7 @@
 #include "scene/widgets/button.h"
 
 #include "platform/runtime/runtime.h"
+#include "scene/input/notifications.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/sprite.h"
 
@@ -22,6 +23,7 @@ Button::Button(QQuickItem* parent) : Widget(parent)
     connect(this, &QQuickItem::enabledChanged, this, &Button::ForgetPointer);
     connect(this, &QQuickItem::visibleChanged, this, &Button::ForgetPointer);
     connect(this, &Button::buttonStateChanged, this, &Button::tintChanged);
+    connect(this, &Button::normalColorChanged, this, &Button::tintChanged);
     connect(this, &Button::tintChanged, this, &Button::DressTarget);
 }
 
@@ -58,7 +60,8 @@ QColor Button::StateColor(State state) const
 void Button::SetStateColor(State state, const QColor& color)
 {
     const std::array colors{&m_normalColor, &m_hoverColor, &m_pressedColor, &m_disabledColor};
-    Assign(*colors.at(static_cast<std::size_t>(state)), color, &Button::tintChanged);
+    Assign(*colors.at(static_cast<std::size_t>(state)), color,
+           state == State::Normal ? &Button::normalColorChanged : &Button::tintChanged);
 }
 
 void Button::SetStateSprites(std::vector<std::string> names)
@@ -70,7 +73,7 @@ void Button::SetStateSprites(std::vector<std::string> names)
 void Button::Click()
 {
     if (isEnabled())
-        std::ranges::for_each(FindComponents<InputReceiver>(), &InputReceiver::OnClick);
+        Notifications::Click(*this);
 }
 
 void Button::OnHover(bool isOver)
@@ -87,7 +90,7 @@ void Button::OnClick()
 {
     if (!isEnabled())
         return;
-    if (Input* input = Input::Focused(); input && !keepsInputFocus)
+    if (Input* input = Input::Focused(); input && !KeepsInputFocus())
         input->SetFocused(false);
     Activate();
     Notify(OnAnyClicked());

@@ -16,7 +16,7 @@ class Button : public Widget {
     QML_NAMED_ELEMENT(ButtonBase)
     Q_PROPERTY(bool hovered MEMBER m_hovered NOTIFY buttonStateChanged)
     Q_PROPERTY(bool pressed MEMBER m_pressed NOTIFY buttonStateChanged)
-    Q_PROPERTY(QColor normalColor MEMBER m_normalColor NOTIFY tintChanged)
+    Q_PROPERTY(QColor normalColor MEMBER m_normalColor NOTIFY normalColorChanged)
     Q_PROPERTY(QColor hoverColor MEMBER m_hoverColor NOTIFY tintChanged)
     Q_PROPERTY(QColor pressedColor MEMBER m_pressedColor NOTIFY tintChanged)
     Q_PROPERTY(QColor disabledColor MEMBER m_disabledColor NOTIFY tintChanged)
@@ -33,12 +33,10 @@ public:
     Event<> OnClicked;
 
     /// The caption; null on a button that has none.
-    AUTHORED_REF(Label, label)
+    WIDGET_PART(Label, label)
     AUTHORED_REF(Widget, target)
     /// By `State`, for a `target` that is a sprite. A state without one shows the first.
     AUTHORED_TEXTS(stateSprites)
-    /// Leaves the focused input as it is, as the keys of an on-screen keyboard must.
-    AUTHORED(bool, keepsInputFocus)
 
     State GetState() const;
 
@@ -64,6 +62,7 @@ public:
 Q_SIGNALS:
     void clicked();
     void buttonStateChanged();
+    void normalColorChanged();
     void tintChanged();
 
 protected:

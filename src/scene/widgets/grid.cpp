@@ -9,7 +9,8 @@ namespace orbisk {
 Grid::Grid(QQuickItem* parent) : Widget(parent)
 {
     setTransformOrigin(Top);
-    connect(this, &Grid::rulesChanged, this, &Grid::Invalidate);
+    for (const auto changed : {&Grid::columnsChanged, &Grid::spacingChanged, &Grid::rulesChanged})
+        connect(this, changed, this, &Grid::Invalidate);
     connect(this, &QQuickItem::widthChanged, this, &Grid::Invalidate);
 }
 

@@ -13,7 +13,7 @@ class Grid : public Widget {
     Q_OBJECT
     QML_ELEMENT
     /// 0 puts all children in one row.
-    Q_PROPERTY(int columns MEMBER m_columns NOTIFY rulesChanged)
+    Q_PROPERTY(int columns MEMBER m_columns NOTIFY columnsChanged)
     /// In place of `columns`: as many stretched columns of at least this width as fit.
     Q_PROPERTY(qreal minCellWidth MEMBER m_minCellWidth NOTIFY rulesChanged)
     /// Whether the columns share the grid's width, and give theirs to the children.
@@ -21,7 +21,7 @@ class Grid : public Widget {
     /// 0 takes each child's own width, and each row's tallest child.
     Q_PROPERTY(qreal cellWidth MEMBER m_cellWidth NOTIFY rulesChanged)
     Q_PROPERTY(qreal cellHeight MEMBER m_cellHeight NOTIFY rulesChanged)
-    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY rulesChanged)
+    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY spacingChanged)
     /// Whether a row that is narrower than the grid stands in its middle.
     Q_PROPERTY(bool centered MEMBER m_centered NOTIFY rulesChanged)
     /// By object name, in place of the children's order.
@@ -39,7 +39,7 @@ public:
     void RepositionLater() { m_isRepositionDue = true; }
 
     int Columns() const;
-    void SetColumns(int columns) { Assign(m_columns, columns, &Grid::rulesChanged); }
+    void SetColumns(int columns) { Assign(m_columns, columns, &Grid::columnsChanged); }
     void SetCellSize(QSizeF size);
     void SetAutomatic(bool automatic) { Assign(m_automatic, automatic, &Grid::rulesChanged); }
 
@@ -47,6 +47,9 @@ public:
     std::vector<SceneObject*> Cells() const;
 
 Q_SIGNALS:
+    // Columns and spacing have signals of their own, so that the other rules may be bound to them.
+    void columnsChanged();
+    void spacingChanged();
     void rulesChanged();
 
 protected:

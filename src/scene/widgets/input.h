@@ -26,8 +26,8 @@ public:
     Event<> OnSubmitted;
     Event<bool> OnFocusChanged;
 
-    AUTHORED_REF(Label, placeholderLabel)
-    AUTHORED_REF(Label, errorLabel)
+    WIDGET_PART(Label, placeholderLabel)
+    WIDGET_PART(Label, errorLabel)
 
     const std::string& Text() const { return m_text; }
     /// Moves the caret to the end, unless it is called from `OnChanged`.

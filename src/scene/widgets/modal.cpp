@@ -13,6 +13,12 @@ void ClickIfShown(Button* button)
 
 } // namespace
 
+Modal::Modal(QQuickItem* parent) : ClickCatcher(parent)
+{
+    // A field within that gives up the keyboard then leaves it here, where Return and Escape still work.
+    setFlag(ItemIsFocusScope);
+}
+
 void Modal::Start()
 {
     if (isVisible())
@@ -36,6 +42,8 @@ void Modal::TakeKeyboard()
     if (!window() || focused == this || isAncestorOf(focused))
         return;
     m_focusedBefore = focused;
+    if (QQuickItem* leftOver = scopedFocusItem())
+        leftOver->setFocus(false);
     forceActiveFocus();
 }
 

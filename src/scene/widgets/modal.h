@@ -12,7 +12,7 @@ class Modal : public ClickCatcher {
     QML_ELEMENT
 
 public:
-    using ClickCatcher::ClickCatcher;
+    explicit Modal(QQuickItem* parent = nullptr);
 
     AUTHORED_REF(Button, defaultButton)
     AUTHORED_REF(Button, cancelButton)

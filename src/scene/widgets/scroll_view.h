@@ -23,8 +23,8 @@ public:
     Event<> OnScrolled;
 
     /// The parent of what scrolls.
-    AUTHORED_REF(SceneObject, content)
-    AUTHORED_REF(ScrollBar, scrollBar)
+    WIDGET_PART(SceneObject, content)
+    WIDGET_PART(ScrollBar, scrollBar)
 
     qreal Offset() const;
     /// Stops any motion, and keeps within the content.

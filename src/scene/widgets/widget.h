@@ -5,6 +5,11 @@
 
 #include <QColor>
 
+/// Like `AUTHORED_REF`, for a part of a widget that screens may bind to: `m_caption: okButton.label`.
+#define WIDGET_PART(Type, name)                                                                                        \
+    Q_PROPERTY(Type* name MEMBER name NOTIFY partsChanged)                                                             \
+    ::orbisk::Ref<Type> name;
+
 namespace orbisk {
 
 /// A scene object with a size and a colour: the base of the whole kit. It draws nothing itself; `Box` in QML does.
@@ -43,6 +48,7 @@ public:
 Q_SIGNALS:
     void colorChanged();
     void darkChanged();
+    void partsChanged();
 
 protected:
     /// Stores a value and emits `changed`, if the value is new.

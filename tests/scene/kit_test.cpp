@@ -1,0 +1,117 @@
+#include "scene/widgets/button.h"
+#include "scene/widgets/drop_down.h"
+#include "scene/widgets/grid.h"
+#include "scene/widgets/input.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+namespace {
+
+using KitTest = SceneTest;
+
+TEST_F(KitTest, GalleryDrawsInBothLooksAndOrientations)
+{
+    Load("KitGallery {}");
+    for (const std::string orientation : {"landscape", "portrait"}) {
+        for (const bool dark : {false, true}) {
+            const std::string name = "kit_" + orientation + (dark ? "_dark" : "_light");
+            Find<Widget>("Gallery").SetDark(dark);
+            Click("Name");
+            Screenshot(name);
+            EXPECT_EQ(Grab().pixelColor(2, 2).lightness() < 64, dark);
+            EXPECT_EQ(Find<Input>("Name").errorLabel->IsDark(), dark);
+
+            Click("Language");
+            Screenshot(name + "_list");
+            PressKey(Qt::Key_Escape);
+
+            Click("Ask");
+            PressKey(Qt::Key_Tab);
+            Screenshot(name + "_dialog");
+            PressKey(Qt::Key_Escape);
+            EXPECT_FALSE(IsShown("Question"));
+            Screenshot(name + "_end");
+        }
+        Rotate();
+    }
+}
+
+TEST_F(KitTest, DialogHoldsThePointerAndTheKeyboard)
+{
+    Load(R"(
+        Button { objectName: "Behind"; text: "Behind"; onClicked: text = "Reached" }
+        Dialog {
+            id: dialog; objectName: "Dialog"; active: false; defaultButton: yes; cancelButton: no
+            Input { objectName: "Field" }
+            buttons: [Button { id: no; objectName: "No"; text: "No"; onClicked: dialog.active = false },
+                      Button { id: yes; objectName: "Yes"; text: "Yes"; onClicked: text = "Agreed" }]
+        })");
+    PressKey(Qt::Key_Tab);
+    Find("Dialog").SetActive(true);
+
+    Click("Behind");
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(Shows("Reached"));
+    EXPECT_TRUE(Shows("Agreed"));
+
+    std::vector<std::string> visited;
+    for (int press = 0; press < 4; ++press) {
+        PressKey(Qt::Key_Tab);
+        visited.push_back(SceneObject::Enclosing(Find("Dialog").window()->activeFocusItem())->Name());
+    }
+    EXPECT_THAT(visited, testing::ElementsAre("Field", "No", "Yes", "Field"));
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(IsShown("Dialog"));
+    PressKey(Qt::Key_Space);
+    EXPECT_TRUE(Shows("Reached"));
+}
+
+TEST_F(KitTest, DialogStacksButtonsThatDoNotFitInARow)
+{
+    Load(R"(Dialog { buttons: [Button { objectName: "A"; text: "No" }, Button { objectName: "B"; text: "Yes" }] })");
+    auto& first = Find<Button>("A");
+    auto& second = Find<Button>("B");
+    EXPECT_EQ(first.Width(), second.Width());
+    EXPECT_EQ(first.y(), second.y());
+
+    second.SetText("Повернутися до головного меню");
+    Step();
+    EXPECT_GT(second.y(), first.y());
+    EXPECT_FALSE(second.label->property("truncated").toBool());
+}
+
+TEST_F(KitTest, DropDownOpensOverItsClippingParent)
+{
+    Load(R"(Item { width: 300; height: 60; clip: true
+                   DropDown { objectName: "Choice"; width: 300; items: ["One", "Two", "Three"] } })");
+    auto& choice = Find<DropDown>("Choice");
+    std::vector<int> picked;
+    choice.OnPicked.Add(this, [&](int index) { picked.push_back(index); });
+
+    Click("Choice");
+    Click(FindText("Three"));
+    EXPECT_EQ(choice.label->Text(), "Three");
+
+    Click("Choice");
+    Click(QPointF(900, 100));
+    EXPECT_FALSE(Shows("Two"));
+
+    Click("Choice");
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(picked, testing::ElementsAre(2, 1));
+}
+
+TEST_F(KitTest, BusyIndicatorTurnsOnlyWhileItShows)
+{
+    Load(R"(Panel { objectName: "Panel"; BusyIndicator { objectName: "Busy" } })");
+    const QObject* turn = Find("Busy").findChild<QObject*>("Turn");
+    EXPECT_TRUE(turn->property("running").toBool());
+    Find("Panel").setOpacity(0);
+    EXPECT_FALSE(turn->property("running").toBool());
+}
+
+} // namespace
+} // namespace orbisk::test

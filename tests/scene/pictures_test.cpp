@@ -1,0 +1,91 @@
+#include "scene/pictures/built_in_art.h"
+#include "scene/pictures/sprite_atlas.h"
+#include "scene/widgets/sprite.h"
+#include "scene/widgets/texture.h"
+#include "support/scene/scene_test.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRawFont>
+
+namespace orbisk::test {
+namespace {
+
+using PicturesTest = SceneTest;
+
+/// Red above, and blue below.
+QImage TwoBands(int width = 32, int height = 32)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, width, height / 2, Qt::red);
+    return image;
+}
+
+std::string Encoded(const QImage& image, const char* format)
+{
+    QBuffer buffer;
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return buffer.data().toStdString();
+}
+
+TEST_F(PicturesTest, TextureShowsOnlyTheThreeFormats)
+{
+    Load(
+        R"(Box { anchors.fill: parent }  Texture { objectName: "Picture"; size: 100; fit: Texture.Cover; radius: 50 })");
+    auto& texture = Find<Texture>("Picture");
+    for (const char* format : {"png", "jpeg", "webp"}) {
+        ASSERT_TRUE(texture.SetImageBytes(Encoded(TwoBands(64, 32), format))) << format;
+        const QImage screen = Grab();
+        EXPECT_GT(screen.pixelColor(50, 10).red() - screen.pixelColor(50, 10).blue(), 200) << format;
+        EXPECT_EQ(screen.pixelColor(3, 3), Qt::white) << format;
+    }
+    for (const std::string& bytes : {Encoded(TwoBands(), "bmp"), Encoded(TwoBands(), "png").substr(0, 40),
+                                     Encoded(TwoBands(9000, 2), "png"), std::string()})
+        EXPECT_FALSE(texture.SetImageBytes(bytes));
+    EXPECT_EQ(Grab().pixelColor(50, 10), Qt::white);
+}
+
+TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)
+{
+    Load(R"(Box { anchors.fill: parent }
+            Sprite { objectName: "Picture"; size: 100; color: "#80ffff"; fill: Sprite.Radial; active: false })");
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->Add("bands", TwoBands());
+    auto& sprite = Find<Sprite>("Picture");
+    sprite.SetSpriteName("bands");
+    sprite.SetAtlas(atlas);
+    Grab();
+    sprite.SetActive(true);
+    EXPECT_EQ(Grab().pixelColor(25, 25), QColor(128, 0, 0));
+
+    sprite.SetFlip(false, true);
+    sprite.SetFillAmount(0.25F);
+    EXPECT_EQ(Grab().pixelColor(75, 25), Qt::blue);
+    EXPECT_EQ(Grab().pixelColor(25, 25), Qt::white);
+
+    sprite.SetFillReversed(true);
+    EXPECT_EQ(Grab().pixelColor(25, 25), Qt::blue);
+}
+
+TEST_F(PicturesTest, BorderKeepsItsThickness)
+{
+    const QImage stretched = RenderPicture(TwoBands(), {.size = {32, 200}, .border = {0, 16, 0, 0}});
+    EXPECT_EQ(stretched.pixelColor(5, 14), Qt::red);
+    EXPECT_EQ(stretched.pixelColor(5, 18), Qt::blue);
+}
+
+TEST_F(PicturesTest, ArtIsBuiltInAndAMissingNameIsReported)
+{
+    Load(R"(Sprite { objectName: "Known"; size: 50; spriteName: "star" }  Sprite { size: 50; spriteName: "no_such" })");
+    Grab();
+    EXPECT_EQ(Find<Sprite>("Known").PixelSize(), QSize(128, 128));
+    EXPECT_THAT(TakeQtWarnings(), testing::Contains(testing::HasSubstr("no_such")));
+
+    const QRawFont embedded(BuiltInArtFolder("fonts") + "/Inter-Regular.otf", 18);
+    EXPECT_EQ(embedded.familyName(), Typeface().family());
+    EXPECT_TRUE(embedded.supportsCharacter(QChar(u'ґ')));
+}
+
+} // namespace
+} // namespace orbisk::test
