@@ -137,7 +137,7 @@ TEST_F(MaintenanceScheduleTest, ADisposedScheduleRefusesRequestsAndHoldsNoSignOu
     SendAccountRequest();
     EXPECT_THAT(m_statuses, ElementsAre(0));
     GetAuth().Logout();
-    EXPECT_THAT(m_events, ElementsAre("out"));
+    EXPECT_THAT(Events(1), ElementsAre("out"));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ public:
     void Deserialize(const Json& json) override;
 
 private:
-    EventData(std::string key, bool quiet);
+    struct Blank {};
+    EventData(Blank, std::string key, bool quiet);
 
     std::string m_key;
     std::string m_uid;

@@ -3,12 +3,14 @@
 #include "connection/push/message_received_args.h"
 #include "core/base/singleton.h"
 #include "core/service/push_source.h"
+#include "platform/runtime/clock.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 
 namespace orbisk::qel3 {
+
+class IAuth;
 
 struct ReceiverOptions {
     std::vector<std::string> developerDefinedTopics = {};
@@ -16,6 +18,8 @@ struct ReceiverOptions {
     bool handleScriptDoneMessages = false;
     bool logSocket = Constants::QEL_DEBUG_CONSOLE;
     bool logMessages = Constants::QEL_DEBUG_CONSOLE;
+    /// Times the pause between batches. It limits real work, so it does not follow the runtime's clock.
+    std::shared_ptr<Clock> pace = std::make_shared<SystemClock>();
 };
 
 /// The client's end of the push channel: while a user is signed in, it listens to this device's topic.
@@ -50,9 +54,10 @@ private:
 
     void Subscribe();
     void Unsubscribe();
-    void Listen(const std::string& address, const std::vector<std::string>& topics, std::stop_token stop);
+    void Listen(const IAuth& auth, const std::string& address, const std::vector<std::string>& topics,
+                std::stop_token stop);
 
-    void Update(std::stop_token stop);
+    void PassOnUntilStopped(std::stop_token stop);
     bool WaitForMessages(std::stop_token stop);
     void PassOnBatch();
     void OnReceivedHandler(const std::string& text);
@@ -63,7 +68,7 @@ private:
     const ReceiverOptions m_options;
     std::vector<std::string> m_allTopics;
     bool m_subscribed = false;
-    std::atomic<bool> m_exit = false;
+    bool m_isStopped = false;
 
     std::mutex m_mutex;
     std::condition_variable_any m_arrived;

@@ -2,6 +2,7 @@
 
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
+#include "core/service/helper.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json_convert.h"
 #include "platform/log.h"
@@ -35,7 +36,7 @@ void PaginableJsonContainerDownloader::DoOnLoaded(const HttpRequestPtr& request,
 
     const auto next = ReadOptional<std::string>(page, Constants::RESPONSE_FIELD_NEXT);
     if (next && !IsLimitReached())
-        Send(Make<HttpRequest>(Uri(*next)), m_mode);
+        Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(*next)), m_mode);
     else
         SetIsReady(true);
 }

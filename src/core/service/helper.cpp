@@ -97,6 +97,14 @@ Uri PrepareURI(const Uri& uri)
     return Uri(text);
 }
 
+Uri LinkOnSelectedServer(std::string_view link)
+{
+    Uri address = PrepareURI(Uri(link));
+    if (address.Origin() != PrepareURI(Uri(SERVER_URL_TEMPLATE)).Origin())
+        throw ArgumentError("A link leads away from the selected server, to " + address.Origin());
+    return address;
+}
+
 Uri Endpoint(std::string_view endpointTemplate, std::string_view value)
 {
     if (value == "." || value == "..")

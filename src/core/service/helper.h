@@ -23,6 +23,10 @@ namespace Helper {
 /// as the links in server data do.
 Uri PrepareURI(const Uri& uri);
 
+/// A link from an answer, such as the next page's, pointed at the selected server.
+/// Throws ArgumentError for one that leads anywhere else, since the user's token would go with it.
+Uri LinkOnSelectedServer(std::string_view link);
+
 /// An endpoint template with `value` as the one path segment in place of its "{uuid}" or "{username}".
 /// Throws ArgumentError for "." and "..", which would lead elsewhere.
 Uri Endpoint(std::string_view endpointTemplate, std::string_view value);

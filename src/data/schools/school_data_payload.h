@@ -22,13 +22,14 @@ public:
         int groups = 0;
     };
 
-    SchoolDataPayload();
+    SchoolDataPayload() = default;
     SchoolDataPayload(std::string name, std::string primaryCurriculumUuid, std::vector<std::string> curriculumUuids,
                       std::vector<CurrencyInfo> currencies);
     SchoolDataPayload(std::string name, std::string primaryCurriculumUuid, std::vector<std::string> curriculumUuids,
                       std::vector<CurrencyInfo> currencies, Limits limits, std::vector<DutyLevel> autoApprove);
 
     int SerializatorVersion() const override { return 5; }
+    Json Serialize() const override;
     void DeserializeVersion(const Json& json, int version) override;
 
     const std::string& Name() const { return Checked(m_name); }
@@ -77,15 +78,14 @@ public:
 
 private:
     void MapFields(const JsonFields& fields) override;
-    void MapCurrencies(const JsonFields& fields);
     void MapContacts(const JsonFields& fields);
 
     std::string m_name = "School";
     std::string m_curriculumTechName = "default";
     std::string m_primaryCurriculumUUID = "bff352266f0f493981f7e4203190aeaa";
     std::vector<std::string> m_curriculumsUUIDs;
-    CurrencyInfo m_currency;
-    std::vector<CurrencyInfo> m_currencies;
+    CurrencyInfo m_currency = CurrencyInfo::DMD();
+    std::vector<CurrencyInfo> m_currencies{CurrencyInfo::DMD(), CurrencyInfo::UAH()};
     Limits m_limits;
     std::vector<DutyLevel> m_autoApprove;
 

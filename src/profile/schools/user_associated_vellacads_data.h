@@ -30,9 +30,14 @@ private:
         std::vector<std::shared_ptr<JsonContainer<Payload>>> loaded;
     };
 
+    struct Fetch {
+        HttpRequestPtr request;
+        AnswerHandler onAnswer;
+    };
+
     void DoLoad() override;
     template <class Payload>
-    void Fetch(Table<Payload>& table);
+    void Plan(Table<Payload>& table, std::vector<Fetch>& fetches);
     void CheckEnd();
     void Fail();
 

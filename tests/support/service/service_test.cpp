@@ -3,7 +3,6 @@
 #include "connection/connection.h"
 #include "connection/servers/server_selector.h"
 #include "connection/time/server_time_state.h"
-#include "core/service/push_source.h"
 #include "platform/http/http_client.h"
 #include "support/service/client_settings.h"
 
@@ -11,8 +10,6 @@ namespace orbisk::test {
 namespace {
 
 using namespace qel3;
-
-struct SilentPushSource : IPushSource {};
 
 void Require(bool condition, const std::string& step)
 {
@@ -92,8 +89,6 @@ void ServiceTest::OpenClient()
     PointClientAt(m_server);
     m_bridge = FakePackageBridge::Install();
     OpenConnection();
-    if (!Runtime::Find<IPushSource>())
-        Runtime::Provide<IPushSource>(std::make_shared<SilentPushSource>());
 }
 
 void ServiceTest::StartClient()
