@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include "app_services/app_services.h"
+#include "app_services/options/game_options.h"
 #include "connection/connection.h"
+#include "connection/session/session_data.h"
 #include "scene/stage/scene.h"
 
 #include <QQuickWindow>
@@ -12,6 +15,9 @@ namespace {
 void OpenServices()
 {
     qel3::OpenConnection();
+    OpenAppServices();
+    qel3::SessionSources::Instance().gameOptions =
+        Delegate<std::string()>::Unowned([] { return GameOptions::CurrentOptionsData().ToJson(); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/settings.h"
+#include "scene/audio/audio_output.h"
 #include "scene/stage/scene.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ int Run(const std::vector<std::string>& arguments)
     if (!HasUsableOpenGl())
         return ExplainMissingOpenGl();
 
+    const AudioOutput audio;
     Application::Start();
     RunWindow();
     return EXIT_SUCCESS;

@@ -12,8 +12,8 @@ namespace orbisk {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-/// Short enough for a click to be heard as the finger lifts.
-constexpr std::chrono::microseconds BUFFER = 60ms;
+/// Long enough for a busy computer, and short enough for a click to be heard as the finger lifts.
+constexpr std::chrono::microseconds BUFFER = 100ms;
 
 /// The mixer as an endless stream of 16-bit samples, the same on every channel.
 class MixerStream final : public QIODevice {
