@@ -12,10 +12,14 @@ namespace orbisk {
 class UiRoot final : public Panel {
     Q_OBJECT
     QML_NAMED_ELEMENT(Viewport)
-    QML_SINGLETON
+    // Qt 6.4's singleton macro is spelt out: its marker is constexpr, which a class with a virtual base cannot have.
+    Q_CLASSINFO("QML.Singleton", "true")
     Q_PROPERTY(bool portrait READ IsPortrait NOTIFY portraitChanged)
 
 public:
+    enum class QmlIsSingleton { yes = true };
+    void qt_qmlMarker_singleton() {}
+
     static constexpr int LANDSCAPE_HEIGHT = 720;
     static constexpr int PORTRAIT_HEIGHT = 1280;
 
