@@ -7,7 +7,7 @@ import { DEGREE, EARTH_RADIUS_KM, circleAround, densify, distance, fromDegrees, 
 const JOINED = { SOL: 'SOM', CYN: 'CYP', IOA: 'AUS', ATC: 'AUS' };
 
 /** Land that is drawn but is no country, and its colour. */
-export const NEUTRAL_LAND = { ATA: [232, 241, 250], ESH: [158, 168, 184], KAS: [158, 168, 184] };
+export const NEUTRAL_LAND = { ATA: [232, 241, 250], ESH: [190, 198, 214], KAS: [190, 198, 214] };
 
 const LONGEST_BORDER_STEP = 2 * DEGREE;
 const SPECK_RADIUS = 1.5 / EARTH_RADIUS_KM;

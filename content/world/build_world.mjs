@@ -3,7 +3,7 @@
 import { writeFileSync } from 'node:fs';
 import { importPackage, readPackageJson } from '../tools/packages.mjs';
 import { Atlas, NEUTRAL_LAND } from './atlas.mjs';
-import { buildPatch } from './mesh.mjs';
+import { buildPatch, innerPointOf } from './mesh.mjs';
 import { LANGUAGES, readRecords } from './records.mjs';
 import { EARTH_RADIUS_KM } from './sphere.mjs';
 import { chooseTints } from './tints.mjs';
@@ -38,12 +38,12 @@ const levels = TOLERANCES_KM.map((kilometres) => {
 });
 
 const neighbours = atlas.neighbours();
-const tints = chooseTints(records.map((record) => record.code3), neighbours);
+const tints = chooseTints(records, neighbours);
 const countries = records.map((record, shape) => {
     const [mainland] = levels[0].patches.filter((patch) => patch.shape === shape).sort((a, b) => b.area - a.area);
     const limit = neighbours.get(record.code3).size > 0 ? MARKED_BELOW_KM.inland : MARKED_BELOW_KM.island;
     const hasMarker = !record.parent && mainland.breadth * EARTH_RADIUS_KM < limit;
-    return { ...record, tint: tints.get(record.code3), mainland, hasMarker };
+    return { ...record, tint: tints.get(record.code3), mainland, innerPoint: innerPointOf(mainland), hasMarker };
 });
 
 writeFileSync(worldFile, encodeWorld({ countries, neutralColors: Object.values(NEUTRAL_LAND), levels }));

@@ -1,7 +1,7 @@
 // Turns a polygon on the sphere into a patch of triangles.
 
 import {
-    DEGREE, add, distance, dot, facingBounds, normalize, scale, tangentsAt, triangleArea,
+    DEGREE, add, distance, distanceToSegment, dot, facingBounds, normalize, tangentsAt, triangleArea,
 } from './sphere.mjs';
 
 const LONGEST_EDGE = 6 * DEGREE;
@@ -33,23 +33,21 @@ export function buildPatch(rings, earcut) {
         radius: Math.acos(Math.min(...vertices.map((point) => dot(point, center)))),
         area,
         breadth: (4 * area) / steps.reduce((sum, step) => sum + step),
-        innerPoint: roomiestPoint(corners) ?? center,
-        ringSizes: rings.map((ring) => ring.length),
+        rings,
         triangles: subdivide(triangles, vertices),
         vertices,
     };
 }
 
-/** The centre of the largest circle that fits into one of the triangles: a point well inside any shape. */
-function roomiestPoint(triangles) {
-    let [best, bestRadius] = [undefined, 0];
-    for (const [a, b, c] of triangles) {
-        const sides = [distance(b, c), distance(c, a), distance(a, b)];
-        const radius = triangleArea(a, b, c) / (sides[0] + sides[1] + sides[2]);
-        if (radius > bestRadius)
-            [best, bestRadius] = [normalize([a, b, c].map((corner, i) => scale(corner, sides[i])).reduce(add)), radius];
-    }
-    return best;
+/** A point well inside a patch of any shape: the farthest from its edge of several in its largest triangles. */
+export function innerPointOf({ rings, triangles, vertices }) {
+    const candidates = triangles.map((triangle) => triangle.map((index) => vertices[index]))
+        .sort((a, b) => triangleArea(...b) - triangleArea(...a))
+        .slice(0, 6)
+        .flatMap(([a, b, c]) => [[a, b, c], [a, b], [b, c], [c, a]].map((points) => normalize(points.reduce(add))));
+    const room = candidates.map((point) =>
+        Math.min(...rings.flatMap((ring) => ring.map((end, i) => distanceToSegment(point, ring.at(i - 1), end)))));
+    return candidates[room.indexOf(Math.max(...room))];
 }
 
 /** Halves long edges until the triangles follow the sphere. Both sides of an edge get the same new vertex. */

@@ -46,7 +46,7 @@ export function facingBounds(points) {
     return { center, size: measure(center).map((side) => side.size) };
 }
 
-function distanceToSegment(point, a, b) {
+export function distanceToSegment(point, a, b) {
     const along = add(b, scale(a, -1));
     const share = dot(add(point, scale(a, -1)), along) / (dot(along, along) || 1);
     return distance(point, add(a, scale(along, Math.min(1, Math.max(0, share)))));

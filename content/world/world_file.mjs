@@ -36,8 +36,8 @@ export function encodeWorld({ countries, neutralColors, levels }) {
         out.integers(country.population, country.area);
         out.list(country.languageKeys, (key) => out.text(key));
         color(country.tint);
-        const { center, size, innerPoint, breadth } = country.mainland;
-        out.floats(...center, ...size, ...innerPoint, breadth);
+        const { center, size, breadth } = country.mainland;
+        out.floats(...center, ...size, ...country.innerPoint, breadth);
         out.integers(country.hasMarker ? 1 : 0);
     });
     out.list(neutralColors, color);
@@ -46,7 +46,7 @@ export function encodeWorld({ countries, neutralColors, levels }) {
         out.list(level.patches, (patch) => {
             out.integers(patch.shape);
             out.floats(...patch.center, patch.radius);
-            out.packedList(Uint16Array, patch.ringSizes);
+            out.packedList(Uint16Array, patch.rings.map((ring) => ring.length));
             out.packedList(Float32Array, patch.vertices);
             out.packedList(Uint16Array, patch.triangles);
         });

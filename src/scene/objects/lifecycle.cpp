@@ -7,7 +7,6 @@
 namespace orbisk {
 namespace {
 
-constexpr Seconds FIXED_STEP = 20ms;
 // After a stall, catching up on every step would only cause the next stall.
 constexpr Seconds MOST_FIXED_TIME_PER_FRAME = 16 * FIXED_STEP;
 

@@ -7,6 +7,9 @@
 
 namespace orbisk {
 
+/// The game time between two calls of `FixedUpdate`.
+inline constexpr Seconds FIXED_STEP = 20ms;
+
 /// Runs the hooks of all behaviours in the phases of the main loop, in the order of their creation.
 class Lifecycle : public Owner {
 public:

@@ -3,6 +3,8 @@ import QtQuick
 
 // Every colour, size and duration of the application. Screens hold none of their own.
 QtObject {
+    id: theme
+
     enum Role { Body, Caption, Strong, Heading, Title, Display }
     enum Tone { Neutral, Primary, Success, Danger, Star }
 
@@ -34,6 +36,14 @@ QtObject {
         raised: "#FF1A2D5E"; field: "#B3081028"; selection: "#FF24469B"
         control: "#E62A3E72"; controlHover: "#F2364E8A"; controlPressed: "#FF223460"
         outline: "#6F84B6"; line: "#33B3C8FF"; disabled: "#991F2E57"; disabledInk: "#7686AD"
+    }
+    readonly property GlobeLook globe: GlobeLook {
+        skyTop: theme.skyTop; skyBottom: theme.skyBottom
+        shallowSea: "#2F7FDB"; deepSea: "#0F3585"; atmosphere: "#7CC4FF"
+        grid: "#1FFFFFFF"; border: "#8C142860"; inactive: "#D95A6DA0"
+        africa: "#FFCF9E"; europe: "#E2D0FF"; asia: "#FFF09C"; northAmerica: "#C8F2AE"; southAmerica: "#FFC6DA"
+        australia: "#AEF5E2"; antarctica: "#E8F1FA"
+        correct: "#16C75A"; incorrect: "#F02D2D"; selected: "#FFC400"
     }
 
     readonly property int gapSmall: 8

@@ -92,7 +92,7 @@ TEST_F(CountriesTest, ColourSchemesTouchOnlyWhatTheyName)
 {
     MapColorScheme scheme;
     scheme.EuropeMenuColorScheme.Color = {0.5f, 1, 0, 1};
-    scheme.InactiveMaterial.Light = {0.25f, 0.25f, 0.25f, 1};
+    scheme.InactiveMaterial.Veil = {0, 0, 0, 0.75f};
     denmark.Color.InactiveColor = {1, 0.5f, 1, 1};
     const glm::vec4 lit{0.5f, 0.5f, 0, 1};
     const glm::vec4 dim{0.25f, 0.125f, 0.25f, 1};

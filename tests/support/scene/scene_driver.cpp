@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 namespace orbisk::test {
@@ -66,6 +67,17 @@ QQuickItem* TryFindText(std::string_view fragment)
             return item;
     }
     return nullptr;
+}
+
+/// Off screen, OpenGL's own surface does not follow a resize, so there the picture is drawn into a texture.
+QImage GrabWhole(QQuickWindow& window)
+{
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return window.grabWindow().copy();
+
+    const auto grab = window.contentItem()->grabToImage();
+    window.grabWindow();
+    return grab->image();
 }
 
 } // namespace
@@ -223,7 +235,7 @@ QImage SceneDriver::Grab()
 {
     QQuickItem& content = *Window().contentItem();
     content.setOpacity(1);
-    const QImage picture = Window().grabWindow().copy();
+    const QImage picture = GrabWhole(Window());
     content.setOpacity(0);
     ExpectNoMissingTexts();
     return picture;

@@ -10,7 +10,7 @@ class CountryColor {
 public:
     explicit CountryColor(CountryObject& object) : m_object(object) {}
 
-    /// Near white, and unlike that of any neighbour.
+    /// A light tint, unlike that of any neighbour.
     glm::vec4 InactiveColor{1};
 
     const CountryObject& Object() const { return m_object; }

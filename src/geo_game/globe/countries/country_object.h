@@ -21,8 +21,8 @@ struct OutlineParameters {
 /// How a country is painted. Giving a country another material also takes its special outline away.
 struct MapMaterial {
     glm::vec4 Color{1};
-    /// The light on it: inactive countries lie in a blue shade.
-    glm::vec4 Light{1};
+    /// Laid over the colour, as thickly as its alpha says. It is what makes inactive countries dim.
+    glm::vec4 Veil{};
     /// Lets countries that share the material show the colour that they have in the menu.
     bool KeepsMenuColor = false;
     /// None for the country's default outline.

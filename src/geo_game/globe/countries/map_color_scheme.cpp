@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <functional>
+#include <glm/common.hpp>
 
 namespace orbisk {
 namespace {
@@ -90,10 +91,10 @@ MapMaterial MapColorScheme::ErrorMaterial() const
 glm::vec4 MapColorScheme::FillOf(const CountryClickable& clickable) const
 {
     const MapMaterial& material = clickable.Object.Material;
-    glm::vec4 fill = material.Color * material.Light;
+    glm::vec4 fill = material.Color;
     if (material.KeepsMenuColor && clickable.Country)
         fill *= GetMaterialForContinent(clickable.Country->Continent()).Color * clickable.Color.InactiveColor;
-    return fill;
+    return glm::mix(fill, glm::vec4(glm::vec3(material.Veil), fill.a), material.Veil.a);
 }
 
 } // namespace orbisk

@@ -10,7 +10,7 @@ namespace orbisk {
 std::vector<CountryMarker> CountryMarker::AllVisible(const WorldData& world, const GlobeProjection& projection)
 {
     const float globeRadius = projection.RadiusInPixels();
-    const float radius = std::clamp(std::sqrt(globeRadius) * 0.22f, 3.5f, 11.f);
+    const float radius = std::clamp(std::sqrt(globeRadius) * 0.24f, 3.5f, 10.f);
     const glm::vec3 facing = projection.FacingPlace();
 
     std::vector<CountryMarker> markers;

@@ -1,0 +1,1 @@
+orbisk_benchmark(globe_pick_bench SOURCES globe_pick_bench.cpp LINK orbisk_globe)

@@ -1,0 +1,9 @@
+import QtQuick
+import Orbisk
+
+// The night sky and the globe, with its countries and controllers. Put it behind everything else of the game.
+GlobeItem {
+    objectName: "Globe"
+    anchors.fill: parent
+    colors: Theme.globe
+}

@@ -1,0 +1,123 @@
+#include "geo_game/globe/view/globe_item.h"
+
+#include "geo_game/globe/globe_model.h"
+#include "geo_game/globe/view/globe_node.h"
+#include "platform/runtime/main_loop.h"
+#include "scene/input/pointer.h"
+#include "scene/layout/coordinates.h"
+
+#include <QQuickWindow>
+
+namespace orbisk {
+namespace {
+
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr GlobeInputMethod INPUT_METHOD = GlobeInputMethod::Touch;
+#else
+constexpr GlobeInputMethod INPUT_METHOD = GlobeInputMethod::Mouse;
+#endif
+
+constexpr float HAIRLINE = 1;
+
+} // namespace
+
+glm::vec4 ToMapColor(const QColor& color)
+{
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+GlobeItem::GlobeItem(QQuickItem* parent)
+    : SceneObject(parent), m_model(std::make_unique<GlobeModel>(WorldData::Load(), INPUT_METHOD))
+{
+    setFlag(ItemHasContents);
+}
+
+GlobeItem::~GlobeItem() = default;
+
+void GlobeItem::OnCreate()
+{
+    ApplyColors();
+    m_model->Colors().SetMenuColors();
+}
+
+void GlobeItem::ApplyColors()
+{
+    const auto color = [this](const char* name) { return ToMapColor(colors->property(name).value<QColor>()); };
+    m_backdrop = {.skyTop = color("skyTop"),
+                  .skyBottom = color("skyBottom"),
+                  .shallowSea = color("shallowSea"),
+                  .deepSea = color("deepSea"),
+                  .atmosphere = color("atmosphere"),
+                  .grid = {color("grid"), HAIRLINE},
+                  .border = {color("border"), HAIRLINE}};
+    for (CountryClickable* country : m_model->Database().Countries)
+        country->Outline.DefaultParameters = m_backdrop.border;
+
+    MapColorScheme& scheme = m_model->Colors();
+    scheme.InactiveMaterial.Veil = color("inactive");
+    scheme.AfricaMenuColorScheme.Color = color("africa");
+    scheme.EuropeMenuColorScheme.Color = color("europe");
+    scheme.AsiaMenuColorScheme.Color = color("asia");
+    scheme.NorthAmericaMenuColorScheme.Color = color("northAmerica");
+    scheme.SouthAmericaMenuColorScheme.Color = color("southAmerica");
+    scheme.AustraliaMenuColorScheme.Color = color("australia");
+    scheme.AntarcticaMenuColorScheme.Color = color("antarctica");
+}
+
+void GlobeItem::Update()
+{
+    InputFrame frame{.FrameTime = static_cast<float>(MainLoop::Instance().DeltaTime().count()),
+                     .PointerPosition = ToScreenPoint(Pointer::Position()),
+                     .IsPrimaryHeld = Pointer::IsHeld(),
+                     .WheelSteps = Pointer::WheelSteps()};
+    for (const Touch& touch : Pointer::Touches())
+        frame.Touches.push_back({touch.fingerId, ToScreenPoint(touch.position)});
+    // The hit test walks the scene, so an idle frame leaves it out.
+    if (frame.IsPrimaryHeld || Pointer::WentUp() || frame.WheelSteps != 0 || !frame.Touches.empty())
+        frame.IsMouseOnUI = Pointer::IsOverWidget();
+
+    m_model->Controller().SetScreenSize({width(), height()});
+    if (Pointer::WentDown())
+        m_model->PressPointer(frame.PointerPosition, frame.IsMouseOnUI);
+    m_model->Update(frame);
+    // The fingers of a pinch click on nothing.
+    if (frame.Touches.size() > 1)
+        m_model->CancelPointer();
+    if (Pointer::WentUp())
+        m_model->ReleasePointer(frame.PointerPosition, frame.IsMouseOnUI);
+}
+
+void GlobeItem::LateUpdate()
+{
+    GlobePicture picture = GlobePicture::Of(*m_model, m_backdrop);
+    if (picture != m_picture) {
+        m_picture = std::move(picture);
+        update();
+    }
+}
+
+QSGNode* GlobeItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (!m_picture || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return node;
+
+    auto* globe = node ? static_cast<GlobeNode*>(node) : new GlobeNode;
+    const qreal pixelsPerUnit = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
+    globe->Show(m_model->World(), *m_picture, static_cast<float>(1 / pixelsPerUnit));
+    return globe;
+}
+
+glm::vec2 GlobeItem::ToScreenPoint(QPointF worldPoint) const
+{
+    const QPointF inItem = FromWorld(*this, worldPoint);
+    return {inItem.x(), height() - inItem.y()};
+}
+
+std::optional<QPointF> GlobeItem::WorldPointOf(std::string_view twoSymbolCode) const
+{
+    const CountryClickable* country = CountryDatabase::FindClickable(twoSymbolCode);
+    const auto point = country ? m_model->ScreenPointOf(*country) : std::nullopt;
+    return point ? std::optional(ToWorld(*this, {point->x, height() - point->y})) : std::nullopt;
+}
+
+} // namespace orbisk
