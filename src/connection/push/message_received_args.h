@@ -17,7 +17,11 @@ public:
 
     /// Null for a text of no known kind, whose type is then `BaseMessage`.
     const std::shared_ptr<IMessage>& Message() const { return m_message; }
-    const std::type_info& MessageType() const { return m_message ? typeid(*m_message) : typeid(BaseMessage); }
+    const std::type_info& MessageType() const
+    {
+        const IMessage* message = m_message.get();
+        return message ? typeid(*message) : typeid(BaseMessage);
+    }
 
     template <class T>
     bool Is() const
