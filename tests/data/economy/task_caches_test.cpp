@@ -1,0 +1,210 @@
+#include "data/economy/samples.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/economy/tasks/task_instance_container.h"
+#include "support/core/core_test.h"
+#include "support/core/envelopes.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+using Names = std::vector<std::string>;
+
+/// Fits both a template and an instance.
+JsonObject Task(const Names& subtasks = {}, const Names& rewards = {}, const Names& constraints = {})
+{
+    JsonObject task = WithTexts(R"({"sv":0,"icon_name":"i","hidden":false,"check":"c","constructor":"k","capacity":4,
+                                    "count":3,"status":"ACTIVE","template":"t"})",
+                                {"name", "description"});
+    task["subtasks"] = ToJsonValue(subtasks);
+    task["rewards"] = ToJsonValue(rewards);
+    task["constraints"] = ToJsonValue(constraints);
+    return task;
+}
+
+class TaskCachesTest : public CoreTest {
+public:
+    void Serve(const std::string& uuid, const JsonObject& value)
+    {
+        Server().AnswerTo("containers/" + uuid + "/", WriteJson(Envelope(uuid, value)));
+    }
+
+    void ServeReward(const std::string& uuid)
+    {
+        Serve(uuid, WithTexts(R"({"sv":0,"icon_name":"i","action":")" + uuid + "\"}", {"name"}));
+    }
+
+    /// The cached instance, if there is one; what comes later goes to `heard`.
+    TaskInstanceContainer::Ptr Ask(const std::string& uuid)
+    {
+        return TaskInstanceContainer::GetFromCacheOnDownload(
+            uuid, {this, [this](const TaskInstanceContainer::Ptr& task) { heard.push_back(task->UUID()); }},
+            {this, [this] { heard.emplace_back("failed"); }});
+    }
+
+    TaskInstanceContainer::Ptr Fetch(const std::string& uuid, const JsonObject& value)
+    {
+        Ask(uuid);
+        Serve(uuid, value);
+        return Ask(uuid);
+    }
+
+    Names heard;
+};
+
+TEST_F(TaskCachesTest, ATemplateWritesOnlyTheConstraintsItKnows)
+{
+    const auto task = Make<TaskPayload>(Json(Task({"s"}, {"r"}, {"SUBTASK", "other", "TIMED"})));
+    EXPECT_EQ(task->ToJson(),
+              R"({"sv":0,"rewards":["r"],"subtasks":["s"],"name":{"sv":0,"default":"name","dict":{}},)"
+              R"("description":{"sv":0,"default":"description","dict":{}},"icon_name":"i","hidden":false,)"
+              R"("check":"c","constructor":"k","capacity":4,"constraints":["TIMED","SUBTASK"]})");
+}
+
+TEST_F(TaskCachesTest, AnInstanceReadsItsVersionsAndItsProgress)
+{
+    JsonObject value = Task();
+    value["rewards"] = JsonArray{"r", 12};
+    value["template_owner"] = "orbisk";
+    const auto old = Make<TaskInstancePayload>(Json(value));
+    EXPECT_THAT(old->RewardsUUIDs(), ElementsAre("r", "12"));
+    EXPECT_EQ(old->TemplateOwnerLogin(), "excel");
+    EXPECT_EQ(old->Status(), TaskStatus::Active);
+    EXPECT_EQ(old->TaskProgress01(), 0.75f);
+
+    value["sv"] = 1;
+    value["capacity"] = 0;
+    const auto current = Make<TaskInstancePayload>(Json(value));
+    EXPECT_EQ(current->TemplateOwnerLogin(), "orbisk");
+    EXPECT_EQ(current->TaskProgress01(), 0);
+}
+
+TEST_F(TaskCachesTest, CallersShareOneDownloadWithoutAToken)
+{
+    EXPECT_EQ(Ask("a"), nullptr);
+    EXPECT_EQ(Ask("a"), nullptr);
+    Serve("a", Task());
+    EXPECT_TRUE(Ask("a")->Payload()->IsReady());
+    EXPECT_THAT(heard, ElementsAre("a", "a"));
+    EXPECT_THAT(Server().Targets(), ElementsAre("containers/a/"));
+    EXPECT_FALSE(Server().SentRequests()[0].mode.authorized);
+}
+
+TEST_F(TaskCachesTest, EveryKindOfFailureIsReportedAndNotRemembered)
+{
+    Ask("a");
+    Server().Answer("", 404);
+    Ask("a");
+    Server().Answer("{not json");
+    Ask("a");
+    Serve("a", JsonObject{{"sv", 0}});
+    Server().inMaintenance = true;
+    Ask("a");
+    Server().inMaintenance = false;
+    EXPECT_NE(Fetch("a", Task()), nullptr);
+    EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed", "failed", "a"));
+}
+
+TEST_F(TaskCachesTest, TheFirstTemplateOfAUuidStays)
+{
+    TaskContainer::Ptr delivered;
+    TaskContainer::GetFromCacheOnDownload("t", {this, [&](const TaskContainer::Ptr& task) { delivered = task; }}, {});
+    const auto listed = TaskContainer::DeserializeAndAddToCache(Envelope("t", Task()));
+    Serve("t", Task({"never asked for"}));
+    EXPECT_EQ(delivered, listed);
+
+    Server().Logout();
+    EXPECT_EQ(TaskContainer::GetFromCache("t"), listed);
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+}
+
+TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndEachEntryCounts)
+{
+    const auto task =
+        TaskContainer::DeserializeAndAddToCache(Envelope("t", Task({"s"}, {"r1", "r2", "r1"})))->Payload();
+    EXPECT_THAT(Server().Targets(), ElementsAre("containers/s/"));
+    Serve("s", Task({}, {"slow"}));
+    ServeReward("r2");
+    EXPECT_TRUE(task->IsLoading());
+    ServeReward("r1");
+    ASSERT_TRUE(task->IsReady());
+    ASSERT_EQ(task->Rewards().size(), 3u);
+    EXPECT_EQ(task->Rewards()[0]->Action(), "r2");
+    EXPECT_TRUE(task->Subtasks().at(0)->IsLoading());
+
+    task->Load();
+    EXPECT_TRUE(task->IsReady());
+    EXPECT_EQ(task->Rewards().at(0)->Action(), "r1");
+}
+
+TEST_F(TaskCachesTest, ARetryIsNotMisledByTheArrivalsOfTheFailedLoad)
+{
+    const auto task = Fetch("root", Task({"a", "b"}, {"r"}))->Payload();
+    Server().Drop("containers/a/");
+    EXPECT_FALSE(task->IsLoading() || task->IsReady());
+
+    task->Load();
+    Serve("b", Task());
+    EXPECT_EQ(task->Subtasks().size(), 1u);
+    Serve("a", Task());
+    ServeReward("r");
+    EXPECT_TRUE(task->IsReady());
+}
+
+TEST_F(TaskCachesTest, ACycleOfSubtasksLoadsAndIsFreed)
+{
+    const std::weak_ptr first = Fetch("a", Task({"b", "a"}));
+    Serve("b", Task({"a"}));
+    EXPECT_TRUE(first.lock()->Payload()->IsReady());
+    EXPECT_THAT(Ask("b")->Payload()->Subtasks(), ElementsAre(first.lock()));
+
+    Server().Logout();
+    EXPECT_TRUE(first.expired());
+}
+
+TEST_F(TaskCachesTest, AChangeEvictsAnInstanceAndFetchesOnlyASubtaskAgain)
+{
+    const auto root = Fetch("root", Task({"sub"}));
+    Serve("sub", Task({}, {}, {"SUBTASK"}));
+    heard.clear();
+    TaskInstanceContainer::OnSubtaskChangeSuccess().Add(this, [this] { heard.emplace_back("changed"); });
+    TaskInstanceContainer::OnSubtaskChangeFailed().Add(this, [this] { heard.emplace_back("lost"); });
+
+    Push().PushContainerUpdated("root");
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+    Push().PushContainerUpdated("sub");
+    Serve("sub", Task({}, {}, {"SUBTASK"}));
+    EXPECT_THAT(root->Payload()->Subtasks(), ElementsAre(testing::Ne(Ask("sub"))));
+
+    Push().PushContainerUpdated("sub");
+    Server().Drop();
+    Push().PushContainerUpdated("sub");
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+    EXPECT_THAT(heard, ElementsAre("changed", "lost"));
+    EXPECT_EQ(Ask("root"), nullptr);
+}
+
+TEST_F(TaskCachesTest, NoInstanceOutlivesTheSession)
+{
+    for (const auto endSession : {&IAuth::Logout, &IAuth::BreakSession}) {
+        Server().SignIn("anna");
+        Fetch("cached", Task());
+        Ask("late");
+        heard.clear();
+        (Server().*endSession)();
+
+        EXPECT_EQ(Ask("late"), nullptr);
+        Serve("late", Task());
+        EXPECT_THAT(heard, ElementsAre()) << "the first answer belongs to the ended session";
+        EXPECT_EQ(Ask("cached"), nullptr);
+        Server().Drop();
+        Server().Drop();
+    }
+}
+
+} // namespace
+
+} // namespace orbisk::qel3
