@@ -1,6 +1,5 @@
 #include "scene/widgets/button.h"
 #include "scene/widgets/drop_down.h"
-#include "scene/widgets/grid.h"
 #include "scene/widgets/input.h"
 #include "support/scene/scene_test.h"
 
@@ -79,6 +78,13 @@ TEST_F(KitTest, DialogStacksButtonsThatDoNotFitInARow)
     Step();
     EXPECT_GT(second.y(), first.y());
     EXPECT_FALSE(second.label->property("truncated").toBool());
+}
+
+TEST_F(KitTest, DialogKeepsItsButtonsInReachOfALongText)
+{
+    Load(R"(Dialog { text: "A long notice. ".repeat(300); buttons: Button { text: "OK"; onClicked: text = "Read" } })");
+    Tap(FindText("OK"));
+    EXPECT_TRUE(Shows("Read"));
 }
 
 TEST_F(KitTest, DropDownOpensOverItsClippingParent)

@@ -64,6 +64,23 @@ TEST_F(WidgetsTest, LabelIsPlainUnlessRichIsAskedFor)
     EXPECT_GT(label.PrintedSize().height(), 1.8 * plain.height());
 }
 
+TEST_F(WidgetsTest, LabelFitsLongTextAsItsOverflowSays)
+{
+    Load(R"(Label { objectName: "Text"; width: 200; role: Theme.Title; overflow: Label.ShrinkContent
+                    alignment: Label.Right; text: "Південна Америка" })");
+    auto& label = Find<Label>("Text");
+    EXPECT_EQ(label.property("alignment").value<Label::Alignment>(), Label::Alignment::Right);
+    EXPECT_LE(label.PrintedSize().width(), 200);
+    EXPECT_FALSE(label.property("truncated").toBool());
+
+    label.SetOverflow(Label::Overflow::Elide);
+    EXPECT_TRUE(label.property("truncated").toBool());
+
+    label.SetOverflow(Label::Overflow::ResizeFreely);
+    EXPECT_GT(label.Width(), 250);
+    EXPECT_FALSE(label.property("truncated").toBool());
+}
+
 TEST(RichTextTest, LetsOnlySimpleFormattingThrough)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -177,6 +194,8 @@ TEST_F(WidgetsTest, SliderFollowsThePointerAndTheArrowKeys)
 
     Drag("Volume", {-200, 0});
     EXPECT_EQ(slider.Value(), 0);
+    Tap("Volume");
+    EXPECT_NEAR(slider.Value(), 0.5, 0.01);
     slider.SetValue(std::nanf(""));
     EXPECT_EQ(slider.Value(), 0);
 }

@@ -32,7 +32,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         active: root.showsText && text !== ""
         role: Theme.Strong
-        overflow: LabelBase.Elide
+        overflow: Label.Elide
         color: root.ink
     }
 }

@@ -22,7 +22,7 @@ Modal {
     property real maxWidth: Theme.formWidth + 2 * Theme.gapHuge
 
     anchors.fill: parent
-    color: Theme.scrim
+    color: dark ? Theme.darkScrim : Theme.scrim
     Accessible.role: Accessible.Dialog
     Accessible.name: title
     Accessible.description: text
@@ -50,8 +50,8 @@ Modal {
                 spacing: Theme.gap
 
                 Emblem { id: emblem; active: spriteName !== ""; Layout.alignment: Qt.AlignHCenter }
-                Label { id: heading; role: Theme.Heading; alignment: LabelBase.Center; active: text !== "" }
-                Label { id: message; muted: heading.active; alignment: LabelBase.Center; active: text !== "" }
+                Label { id: heading; role: Theme.Heading; alignment: Label.Center; active: text !== "" }
+                Label { id: message; muted: heading.active; alignment: Label.Center; active: text !== "" }
             }
         }
         Grid {

@@ -32,7 +32,7 @@ Widget {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: Theme.gapSmall
         }
-        Label { id: heading; role: Theme.Heading; alignment: LabelBase.Center; active: text !== "" }
-        Label { id: message; muted: true; alignment: LabelBase.Center; active: text !== "" }
+        Label { id: heading; role: Theme.Heading; alignment: Label.Center; active: text !== "" }
+        Label { id: message; muted: true; alignment: Label.Center; active: text !== "" }
     }
 }

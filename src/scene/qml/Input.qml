@@ -80,7 +80,7 @@ InputBase {
                         anchors.fill: parent
                         active: field.length === 0 && field.preeditText === ""
                         muted: true
-                        overflow: LabelBase.Elide
+                        overflow: Label.Elide
                     }
                 }
             }

@@ -35,7 +35,7 @@ ButtonBase {
         opacity: root.enabled ? 1 : Theme.disabledOpacity
 
         Icon { id: picture; active: spriteName !== ""; color: Theme.look(dark).accent }
-        Label { id: caption; role: root.selected ? Theme.Strong : Theme.Body; overflow: LabelBase.Elide }
+        Label { id: caption; role: root.selected ? Theme.Strong : Theme.Body; overflow: Label.Elide }
         Icon { id: tick; active: root.selected; spriteName: "check"; size: Theme.iconSmall; color: picture.color }
     }
 }

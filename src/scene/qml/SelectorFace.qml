@@ -22,7 +22,7 @@ ButtonFace {
         spacing: Theme.radiusSmall
 
         Icon { id: picture; active: spriteName !== ""; color: root.look.muted }
-        Label { id: caption; overflow: LabelBase.Elide; color: enabled ? root.look.ink : root.look.disabledInk }
+        Label { id: caption; overflow: Label.Elide; color: enabled ? root.look.ink : root.look.disabledInk }
         Icon { spriteName: "chevron_down"; size: Theme.iconSmall; color: root.look.muted; flipVertically: root.open }
     }
 }

@@ -19,7 +19,8 @@ QtObject {
     readonly property color star: "#F5B301"
     readonly property color white: "#FFFFFF"
     readonly property color clear: "#00FFFFFF"
-    readonly property color scrim: "#A6060C20"
+    readonly property color scrim: "#A10C1B45"
+    readonly property color darkScrim: "#A6060C20"
     readonly property color skyTop: "#0A1330"
     readonly property color skyBottom: "#16295A"
 

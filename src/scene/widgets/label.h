@@ -20,13 +20,13 @@ class Label : public Widget {
     Q_PROPERTY(QFont font READ Font NOTIFY fontChanged)
     Q_PROPERTY(Alignment alignment MEMBER m_alignment NOTIFY alignmentChanged)
     Q_PROPERTY(Overflow overflow MEMBER m_overflow NOTIFY overflowChanged)
-    Q_CLASSINFO("RegisterEnumClassesUnscoped", "true")
 
 public:
-    enum class Alignment { Automatic, Left, Center, Right, Justified };
+    // Unscoped, or in QML `Label.Center` would find the `Center` that every item has for its pivot.
+    enum Alignment { Automatic, Left, Center, Right, Justified };
     Q_ENUM(Alignment)
 
-    enum class Overflow {
+    enum Overflow {
         /// Wraps at the label's width; the height follows the text.
         ResizeHeight,
         /// Never wraps; width and height follow the text.

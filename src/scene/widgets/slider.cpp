@@ -41,7 +41,9 @@ void Slider::mousePressEvent(QMouseEvent* event)
 
 void Slider::mouseMoveEvent(QMouseEvent* event)
 {
-    SetValue(static_cast<float>((Along(event->position()) - m_grip) / Travel()));
+    // While a finger holds the slider, Qt also reports where the idle mouse rests.
+    if (event->buttons() != Qt::NoButton)
+        SetValue(static_cast<float>((Along(event->position()) - m_grip) / Travel()));
 }
 
 void Slider::mouseReleaseEvent(QMouseEvent*)

@@ -36,7 +36,12 @@ void RecordMessage(QtMsgType type, const QMessageLogContext&, const QString& tex
     }
 }
 
-/// Qt allows one application object per process, so it stays until the process ends.
+/// Qt's own static fonts crash at exit unless the application has released their engines first.
+class QuitAfterLastTest final : public testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const testing::UnitTest&) override { delete QCoreApplication::instance(); }
+};
+
+/// Qt allows one application object per process, so it stays until the last test has ended.
 void StartQt()
 {
     if (QCoreApplication::instance())
@@ -56,6 +61,7 @@ void StartQt()
     static char name[] = "orbisk_tests";
     static char* arguments[] = {name, nullptr};
     new QGuiApplication(argumentCount, arguments);
+    testing::UnitTest::GetInstance()->listeners().Append(new QuitAfterLastTest);
     QLocale::setDefault(QLocale::English);
 }
 
