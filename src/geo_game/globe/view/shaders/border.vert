@@ -36,4 +36,7 @@ void main()
     across = vec2(sign(halfWidth) * reach, reach);
     paint = vec4(color.rgb, 1.0) * color.a * sun.w * clamp(view.z * 2.5, -1.0, 1.0);
     gl_Position = qt_Matrix * vec4(disc.xy + view.xy * disc.z + mitre * across.x * disc.w, 0.0, 1.0);
+    // No triangle with a corner this far behind can be seen. Out of the depth range, it is dropped before it costs.
+    if (view.z < -0.12)
+        gl_Position.z = 9.0;
 }

@@ -28,4 +28,7 @@ void main()
     paint = vec4(lit, 1.0) * color.a * sun.w;
     facing = view.z * 12.0;
     gl_Position = qt_Matrix * vec4(disc.xy + view.xy * disc.z, 0.0, 1.0);
+    // No triangle with a corner this far behind can be seen. Out of the depth range, it is dropped before it costs.
+    if (view.z < -0.12)
+        gl_Position.z = 9.0;
 }
