@@ -27,11 +27,12 @@ Lifecycle::Lifecycle()
 template <class Action>
 void Lifecycle::ForEachRunning(Action action)
 {
-    // A hook may switch any behaviour on or off, so no iterator is kept across one.
+    // A hook may switch any behaviour on or off, and then the iterator cannot be trusted.
     for (auto next = m_running.begin(); next != m_running.end();) {
         const auto [order, behaviour] = *next;
+        const std::uint64_t changesBefore = m_changes;
         action(*behaviour);
-        next = m_running.upper_bound(order);
+        next = m_changes == changesBefore ? std::next(next) : m_running.upper_bound(order);
     }
 }
 
@@ -65,6 +66,7 @@ void Lifecycle::NotifyQuit()
 
 void Lifecycle::SetRunning(Behaviour& behaviour, bool isRunning)
 {
+    ++m_changes;
     if (!isRunning) {
         m_running.erase(behaviour.m_order);
         m_awaitingStart.erase(behaviour.m_order);

@@ -52,6 +52,7 @@ private:
 
     std::uint64_t m_lastOrder = 0;
     Ordered m_running;
+    std::uint64_t m_changes = 0;
     Ordered m_awaitingStart;
     std::vector<QPointer<SceneObject>> m_expected;
     std::vector<Doomed> m_doomed;
