@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     QQuickWindow& window = Scene::Instance().Window();
     window.show();
     const FrameDriver frames;
-    RunEventLoop(2s);
+    RunEventLoop(4s);
 
     int drawn = 0;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &qt, [&] { ++drawn; });

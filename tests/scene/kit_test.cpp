@@ -119,5 +119,14 @@ TEST_F(KitTest, BusyIndicatorTurnsOnlyWhileItShows)
     EXPECT_FALSE(turn->property("running").toBool());
 }
 
+TEST_F(KitTest, AlignmentsAreNotMistakenForTheItemOriginsOfTheSameName)
+{
+    for (const auto& [name, expected] :
+         {std::pair{"Left", Qt::AlignLeft}, {"Center", Qt::AlignHCenter}, {"Right", Qt::AlignRight}}) {
+        Load(fmt::format(R"(Label {{ width: 300; text: "{0}"; alignment: Label.{0} }})", name));
+        EXPECT_EQ(FindText(name).property("horizontalAlignment").toInt(), static_cast<int>(expected)) << name;
+    }
+}
+
 } // namespace
 } // namespace orbisk::test
