@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/crypto/bytes.h"
+
+#include <QImage>
+
+/// Pictures by the MD5 digest of their bytes, so that each is decoded once and its users share the pixels.
+/// Main thread only. Show one with `Texture::SetImage`.
+namespace orbisk::TexturesRuntimeCache {
+
+inline constexpr std::string_view DEFAULT_TEXTURE_PATH = "default_texture";
+
+QImage Default();
+
+/// Absent bytes give the default picture and no hash.
+QImage Get(std::optional<ByteView> bytes);
+QImage Get(std::optional<ByteView> bytes, std::optional<std::string>& hash);
+/// Throws `KeyNotFoundError`.
+QImage GetByHash(const std::string& hash);
+
+/// Throws `ArgumentError` if the hash is taken.
+void Add(const QImage& texture, const std::string& hash);
+void Remove(const std::string& hash);
+/// Not supported: throws `NotImplementedError`.
+[[noreturn]] void Remove(const QImage& texture);
+
+std::string GetHash(ByteView bytes);
+bool ShouldCreateTextureWithHash(const std::string& hash);
+/// Bytes that are no picture are cached as the default one.
+QImage CreateTextureAndAddToCache(ByteView bytes, const std::string& hash);
+
+} // namespace orbisk::TexturesRuntimeCache
