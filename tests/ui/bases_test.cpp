@@ -23,7 +23,7 @@ TEST_F(UiTest, EveryPanelBaseShowsItsContent)
 
     auto& game = Find<GenericPanelManagerWithTweens>();
     game.ShowPanel();
-    Advance(1s);
+    RunFor(1s);
     Screenshot("bases");
     PressKey(Qt::Key_Escape);
     EXPECT_TRUE(WaitForHidden("Game"));

@@ -28,7 +28,8 @@ public:
     virtual void OnClickableWasClicked(GenericClickable& clickable) = 0;
 };
 
-/// A control's link to the nearest `IElementsManaging`, on its own object or above. An override of `OnCreate` calls the base.
+/// A control's link to the nearest `IElementsManaging`, on its own object or above. An override of `OnCreate` calls the
+/// base.
 class AbstractGenericElement : public Component {
     Q_OBJECT
     QML_ANONYMOUS

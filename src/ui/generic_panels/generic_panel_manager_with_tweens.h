@@ -6,7 +6,8 @@ namespace orbisk {
 
 class TweenPlayer;
 
-/// A generic panel that is animated by the `TweenPlayer` on its own object. It waits for the tweens of that object alone.
+/// A generic panel that is animated by the `TweenPlayer` on its own object. It waits for the tweens of that object
+/// alone.
 ///
 ///     Task MapPanel::ShowPanelImplementation()
 ///     {

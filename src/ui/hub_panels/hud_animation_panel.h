@@ -9,7 +9,8 @@ class Tween;
 /// A hub panel that shows and hides by the tweens within it; its object is active only while it can be seen.
 ///
 /// A request against a running animation turns it round, and completes after the time that it had run. An immediate
-/// request raises the start event alone. A class that declares a `Show` of its own needs `using HUDAnimationPanel::Show`.
+/// request raises the start event alone. A class that declares a `Show` of its own needs `using
+/// HUDAnimationPanel::Show`.
 class HUDAnimationPanel : public HUDBasePanel {
     Q_OBJECT
     QML_ELEMENT

@@ -40,9 +40,15 @@ public:
                                                        int topAbsolute, float bottomRelative, int bottomAbsolute);
 
     void ConnectLeftTo(QQuickItem* to, float relative, int absolute) { Connect(Edge::Left, {to, relative, absolute}); }
-    void ConnectRightTo(QQuickItem* to, float relative, int absolute) { Connect(Edge::Right, {to, relative, absolute}); }
+    void ConnectRightTo(QQuickItem* to, float relative, int absolute)
+    {
+        Connect(Edge::Right, {to, relative, absolute});
+    }
     void ConnectTopTo(QQuickItem* to, float relative, int absolute) { Connect(Edge::Top, {to, relative, absolute}); }
-    void ConnectBottomTo(QQuickItem* to, float relative, int absolute) { Connect(Edge::Bottom, {to, relative, absolute}); }
+    void ConnectBottomTo(QQuickItem* to, float relative, int absolute)
+    {
+        Connect(Edge::Bottom, {to, relative, absolute});
+    }
 
     /// What other panels connect to. Unless authored, each is a line along that edge of this panel's object.
     QQuickItem* GetLeftTransform() { return EdgeNode(m_left_transform, Edge::Left); }

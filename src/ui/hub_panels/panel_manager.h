@@ -33,7 +33,8 @@ public:
     /// Reserved: nothing raises it.
     static Event<QSizeF>& OnResolutionChange();
 
-    /// Registers the object's `HUDBasePanel`, once, and stretches it over the root. Works before the manager's own hooks.
+    /// Registers the object's `HUDBasePanel`, once, and stretches it over the root. Works before the manager's own
+    /// hooks.
     static void RegisterNewPanel(SceneObject& object);
     static void ConnectToManagerRootUI(HUDBasePanel& panel, QQuickItem* root) { panel.SetRootUITransform(root); }
 

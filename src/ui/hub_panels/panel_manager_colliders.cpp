@@ -12,7 +12,8 @@ using EventType = UiCamera::EventType;
 template <class Collider>
 std::vector<Collider*> ClaimColliders(SceneObject* root, EventType eventType)
 {
-    auto colliders = root ? root->FindAllInChildren<Collider>(Inactive::Include) : Scene::Instance().FindAll<Collider>();
+    auto colliders =
+        root ? root->FindAllInChildren<Collider>(Inactive::Include) : Scene::Instance().FindAll<Collider>();
     std::erase_if(colliders, [eventType](const Collider* collider) {
         UiCamera* camera = UiCamera::FindForLayer(collider->Object().cameraLayer);
         if (!camera || camera->eventType == EventType::World2D || camera->eventType == EventType::World3D)
