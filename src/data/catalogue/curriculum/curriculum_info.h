@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/catalogue/curriculum/curriculum_node.h"
+#include "data/catalogue/curriculum/period_settings.h"
+#include "data/catalogue/curriculum/subject_info.h"
+#include "platform/collections/ordered_map.h"
+
+#include <map>
+
+namespace orbisk::qel3 {
+
+/// The root of a curriculum: which subjects are taught in which period, and what a pupil has to reach in each.
+class CurriculumInfo : public CurriculumNode<CurriculumInfo, SubjectInfo> {
+public:
+    using SubjectList = std::vector<std::shared_ptr<StudySubjectPayload>>;
+    using SubjectsByPeriod = std::map<int, SubjectList>;
+    /// The subjects under each of their parents, both in the curriculum's order.
+    using SubjectsTree = OrderedMap<std::shared_ptr<StudySubjectPayload>, SubjectList>;
+
+    CurriculumInfo();
+
+    int SerializatorVersion() const override { return 1; }
+    /// A copy of the whole tree.
+    std::shared_ptr<CurriculumInfo> Copy() const;
+
+    const std::string& TechName() const { return Checked(m_techName); }
+    void SetTechName(std::string name) { Checked(m_techName) = std::move(name); }
+    const std::string& TechDescription() const { return Checked(m_techDescription); }
+    void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
+    int MinUID() const { return Checked(m_minUID); }
+    void SetMinUID(int uid) { Checked(m_minUID) = uid; }
+    int MaxUID() const { return Checked(m_maxUID); }
+    void SetMaxUID(int uid) { Checked(m_maxUID) = uid; }
+    const PeriodSettings& GetPeriodSettings() const { return Checked(m_periodSettings); }
+    void SetPeriodSettings(PeriodSettings settings) { Checked(m_periodSettings) = std::move(settings); }
+
+    /// The first node of that subject, or null.
+    std::shared_ptr<SubjectInfo> Item(int subjectId) const;
+
+    // These look at the general data's subjects, and find none until those are ready. The first answer after that is
+    // kept for good.
+    /// Has a key for each period of the range, unless that is boundless, and for each period that has a node.
+    const SubjectsByPeriod& GetSubjectsByPeriods(bool withRoots) const;
+    /// Throws KeyNotFoundError for a period that is neither in the range nor that of a node.
+    SubjectsTree GetSubjectsTreeByPeriod(int period) const;
+    const SubjectsTree& GetSubjectsTree() const;
+
+    std::string NodeName() const override { return TechName(); }
+    /// False while some node has not been assigned a subject.
+    bool CanAddSubitem() const override { return Item(0) == nullptr; }
+
+protected:
+    const char* GetSubobjectSerializerKey() const override { return "subjects"; }
+    void MapFields(const JsonFields& fields) override;
+
+private:
+    template <class Value>
+    struct Memo {
+        Value value;
+        bool isFinal = false;
+    };
+
+    SubjectsByPeriod CollectByPeriods(bool withRoots) const;
+
+    std::string m_techName;
+    std::string m_techDescription;
+    int m_minUID = std::numeric_limits<int>::min();
+    int m_maxUID = std::numeric_limits<int>::max();
+    int m_maxCurrentUID = std::numeric_limits<int>::min();
+    PeriodSettings m_periodSettings;
+
+    mutable Memo<SubjectsByPeriod> m_withRoots;
+    mutable Memo<SubjectsByPeriod> m_withoutRoots;
+    mutable Memo<SubjectsTree> m_tree;
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/containers/json_container.h"
+#include "core/loading/data_item.h"
+#include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/economy/versioned_value.h"
+
+#include <mutex>
+
+namespace orbisk::qel3 {
+
+using CurriculumContainer = JsonContainer<CurriculumInfo>;
+
+/// One entry of the list of curriculums, and the loader of its tree. An inactive one refuses to load, with
+/// NotImplementedError. The cache operations may run on any thread, and do not make it ready.
+class SingleCurriculumData : public DataItem<SingleCurriculumData>, public VersionedValue {
+public:
+    const std::string& TechName() const { return Checked(m_techName); }
+    void SetTechName(std::string name) { Checked(m_techName) = std::move(name); }
+    const std::string& UUID() const { return Checked(m_uuid); }
+    void SetUUID(std::string uuid) { Checked(m_uuid) = std::move(uuid); }
+    bool IsActive() const { return Checked(m_isActive); }
+    void SetIsActive(bool active) { Checked(m_isActive) = active; }
+
+    /// Null until it has been loaded. A later load replaces it only by a newer one.
+    std::shared_ptr<CurriculumContainer> Curriculum() const;
+    /// Throws ArgumentError if it would replace the held one by a curriculum of another technical name.
+    void SetCurriculum(std::shared_ptr<CurriculumContainer> value);
+
+    /// The same entry, not loaded.
+    std::shared_ptr<SingleCurriculumData> Copy() const;
+
+    /// Reads nothing once the entry has a curriculum's text.
+    bool LoadCache(const CachingToolsSet& toolSet) override;
+    void StoreCache(const CachingToolsSet& toolSet) override;
+    void ClearCache(const CachingToolsSet& toolSet) override;
+
+protected:
+    void MapFields(const JsonFields& fields) override;
+    void DoLoad() override;
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
+
+private:
+    // Both need the lock.
+    void TakeSource(std::string source);
+    void Replace(std::shared_ptr<CurriculumContainer> value);
+
+    std::string CacheKey() const;
+
+    std::string m_techName;
+    std::string m_uuid;
+    bool m_isActive = false;
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<CurriculumContainer> m_curriculum;
+    std::string m_source;
+};
+
+} // namespace orbisk::qel3

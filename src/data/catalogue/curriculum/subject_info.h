@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/catalogue/curriculum/curriculum_node.h"
+#include "data/catalogue/curriculum/period_info.h"
+
+namespace orbisk::qel3 {
+
+class CurriculumInfo;
+class StudySubjectPayload;
+
+/// One subject of a curriculum, with a node for each period that it is taught in.
+class SubjectInfo : public CurriculumNodeChild<CurriculumInfo, SubjectInfo, PeriodInfo> {
+public:
+    using PeriodPtr = std::shared_ptr<PeriodInfo>;
+    using CurriculumNodeChild::CurriculumNodeChild;
+
+    int SubjectId() const { return Checked(m_subjectId); }
+    void SetSubjectId(int id) { Checked(m_subjectId) = id; }
+    const std::string& TechDescription() const { return Checked(m_techDescription); }
+    void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
+
+    /// Null until the general data's subjects are ready. Throws KeyNotFoundError if they lack this one.
+    std::shared_ptr<StudySubjectPayload> StudySubject() const;
+
+    /// The first node of that period, or null.
+    PeriodPtr Item(int period) const;
+    /// The same; and if there is none, the nearest period on either side, or null.
+    PeriodPtr GetPeriodOrIfNotExistEmptyRangePeriods(int current, PeriodPtr& maxPrevPeriod,
+                                                     PeriodPtr& minNextPeriod) const;
+
+    std::string NodeName() const override;
+    /// Whether some period of the range has no node.
+    bool CanAddSubitem() const override;
+
+protected:
+    const char* GetSubobjectSerializerKey() const override { return "periods"; }
+    void MapFields(const JsonFields& fields) override;
+
+private:
+    int m_subjectId = 0;
+    std::string m_techDescription;
+};
+
+} // namespace orbisk::qel3

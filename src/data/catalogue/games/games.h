@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/containers/json_container.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/games/game_descriptions_set.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace orbisk::qel3 {
+
+using GameContainer = JsonContainer<GameDescriptionData>;
+
+/// The catalogue of applications.
+class IGames : public virtual IDownloadable<IGames>, public virtual ICachable {
+public:
+    using GamePtr = std::shared_ptr<GameContainer>;
+
+    /// In the server's order.
+    virtual std::vector<GamePtr> Containers() const = 0;
+
+    int Count() const { return static_cast<int>(Containers().size()); }
+    /// The entry that the login `technicalName` owns, or null.
+    std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const;
+};
+
+/// The server's catalogue, as far as it is offered on this platform.
+///
+/// Entries accumulate: a container gives way only to a newer version of itself, which disposes it. An entry that
+/// cannot be read is logged and skipped. The cache operations may run on any thread.
+class Games : public DataItem<IGames>, public virtual IGames {
+public:
+    using GameDescriptionsSet = qel3::GameDescriptionsSet;
+
+    std::vector<GamePtr> Containers() const override;
+
+    std::vector<GameDescriptionsSet> Content() const { return Checked(m_content); }
+    void SetContent(std::vector<GameDescriptionsSet> content) { Checked(m_content) = std::move(content); }
+    /// The catalogue has none of its own: each entry loads its tasks.
+    Indexator<std::shared_ptr<TaskContainer>> TaskTemplates() const { return {}; }
+    int TaskTemplatesCount() const { return 0; }
+
+    int SerializatorVersion() const { return 0; }
+    /// The last good answer of the server; empty if there was none.
+    std::string ToJson() const;
+
+    /// Adds one owner's entry, if the answer comes while the catalogue is loading.
+    void LoadSingleGameDescription(const GameDescriptionsSet& set);
+
+    /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading.
+    bool LoadCache(const CachingToolsSet& toolSet) override;
+    /// Stores the answer, and the icons that have been fetched so far.
+    void StoreCache(const CachingToolsSet& toolSet) override;
+    void ClearCache(const CachingToolsSet& toolSet) override;
+
+    bool Abort() override;
+
+protected:
+    void DoLoad() override;
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
+    void SetIsReady(bool ready) override;
+    void OnLoadingStartedHandler() override;
+
+private:
+    void DoOnSingleGameDescriptionLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
+    /// Keeps the answer and adds its entries, which it gives back. Nothing for a text that is no such answer.
+    std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text);
+    /// Gives the entry that is held under the envelope's uuid afterwards.
+    std::shared_ptr<GameDescriptionData> CreateAndAddGame(const Json& envelope);
+    std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
+    void BecomeReadyFromCache();
+
+    mutable std::mutex m_mutex;
+    OrderedMap<std::string, GamePtr> m_games;
+    std::string m_answer;
+    /// The two flags of the load, in a form that a cache thread may read.
+    std::atomic<bool> m_isReadyOrLoading = false;
+    std::vector<GameDescriptionsSet> m_content;
+};
+
+} // namespace orbisk::qel3

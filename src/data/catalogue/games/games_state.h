@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/cached_list_state.h"
+
+namespace orbisk::qel3 {
+
+class GamesState : public CachedListState<IGames>, public virtual IGames {
+public:
+    GamesState();
+
+    std::vector<GamePtr> Containers() const override { return Freshest().Containers(); }
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "connection/files/ram_cache.h"
+#include "core/loading/data_item.h"
+#include "data/economy/versioned_value.h"
+
+#include <array>
+#include <mutex>
+
+namespace orbisk::qel3 {
+
+/// One picture in three sizes, any of which may be missing. Loading it downloads those that have a uuid.
+/// The cache fills the pictures without making the set ready; its operations may run on any thread.
+class IconData : public DataItem<IconData>, public VersionedValue {
+public:
+    /// The file uuids; empty for a size that does not exist.
+    std::string SD() const { return Get(SIZE_SD).uuid; }
+    std::string HD() const { return Get(SIZE_HD).uuid; }
+    std::string XHD() const { return Get(SIZE_XHD).uuid; }
+    void SetSD(std::string uuid) { SetUuid(SIZE_SD, std::move(uuid)); }
+    void SetHD(std::string uuid) { SetUuid(SIZE_HD, std::move(uuid)); }
+    void SetXHD(std::string uuid) { SetUuid(SIZE_XHD, std::move(uuid)); }
+
+    /// The encoded pictures; null until fetched.
+    FileBytes TextureSD() const { return Get(SIZE_SD).texture; }
+    FileBytes TextureHD() const { return Get(SIZE_HD).texture; }
+    FileBytes TextureXHD() const { return Get(SIZE_XHD).texture; }
+    void SetTextureSD(FileBytes bytes) { SetTexture(SIZE_SD, std::move(bytes)); }
+    void SetTextureHD(FileBytes bytes) { SetTexture(SIZE_HD, std::move(bytes)); }
+    void SetTextureXHD(FileBytes bytes) { SetTexture(SIZE_XHD, std::move(bytes)); }
+
+    using VersionedValue::Deserialize;
+    /// Takes an object without "sv" too, as the server writes it.
+    void Deserialize(const Json& json) override;
+
+    bool LoadCache(const CachingToolsSet& toolSet) override;
+    void StoreCache(const CachingToolsSet& toolSet) override;
+    void ClearCache(const CachingToolsSet& toolSet) override;
+
+protected:
+    void MapFields(const JsonFields& fields) override;
+    void DoLoad() override;
+
+private:
+    enum Size { SIZE_SD, SIZE_HD, SIZE_XHD };
+    static constexpr std::array SIZES{SIZE_SD, SIZE_HD, SIZE_XHD};
+
+    struct Slot {
+        std::string uuid;
+        FileBytes texture;
+    };
+
+    Slot Get(Size size) const;
+    void SetUuid(Size size, std::string uuid);
+    void SetTexture(Size size, FileBytes bytes);
+    void DoOnDownloaded(Size size, const FileBytes& bytes);
+    void CheckIfLoaded();
+
+    mutable std::mutex m_mutex;
+    std::array<Slot, SIZES.size()> m_slots;
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/cache/cachable.h"
+#include "platform/json/json.h"
+#include "platform/time/date_time.h"
+
+#include <string>
+#include <vector>
+
+namespace orbisk::qel3 {
+
+/// A list kept in a cache directory: one file for each element, numbered from 1, and a file with a date, which is
+/// written last and so marks the list as present. Safe on any thread, for one caller at a time.
+class PartsCache {
+public:
+    /// The files are "<stem>_part_<n>.txt" and "<stem>_min_date.txt". `tools` must outlive this object.
+    PartsCache(const CachingToolsSet& tools, std::string stem) : m_tools(tools), m_stem(std::move(stem)) {}
+
+    bool Exists() const;
+    /// Nothing if the file holds no date.
+    std::optional<DateTime> ReadMinDate() const;
+    /// Hands `add` each element in order. A damaged one is logged and skipped.
+    void ReadParts(const std::function<void(const Json&)>& add) const;
+
+    /// Leaves nothing of a longer list that was there.
+    void Write(const std::vector<Json>& parts, const DateTime& minDate) const;
+    void Clear() const;
+
+private:
+    std::string PartKey(int number) const;
+    std::string MinDateKey() const;
+    void DeletePartsFrom(int number) const;
+
+    const CachingToolsSet& m_tools;
+    std::string m_stem;
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/loading/data_item.h"
+#include "platform/identity/uri.h"
+
+namespace orbisk::qel3 {
+
+/// The part of `SearchItem<T>` that does not depend on `T`.
+class SearchItemBase : public DataItemBase {
+protected:
+    /// Sends the search. The later pages always go out authorized.
+    void Search(const UrlFields& query, SendMode mode = {});
+
+    /// Takes one container of a page. One that throws is logged and skipped.
+    virtual void AddResult(const Json& envelope) = 0;
+    /// Requests the page after `page`.
+    virtual void ContinueLoading(const Json& page);
+    /// Runs after the last page. By default the item becomes ready.
+    virtual void FinishLoading() { SetIsReady(true); }
+
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
+};
+
+/// A data item that loads every page of a container search. A page that fails or cannot be read fails the load, and
+/// what the earlier pages brought stays.
+template <class T>
+class SearchItem : public Downloadable<T, SearchItemBase> {};
+
+/// The search for all of the service account's containers of one kind.
+UrlFields ServiceContainersQuery(int payloadType);
+
+/// Runs `read`, which takes in one element of a list. If that is unreadable it warns and gives false.
+bool ReadOrSkip(std::string_view listName, const std::function<void()>& read);
+
+} // namespace orbisk::qel3
