@@ -1,6 +1,7 @@
 // What the authentication service, the I/O thread and the main loop add to a chain of requests.
 
 #include "bench/support/figures.h"
+#include "bench/support/waiting.h"
 #include "connection/connection.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
@@ -8,7 +9,6 @@
 #include "core/service/constants.h"
 #include "core/service/helper.h"
 #include "platform/http/http_request.h"
-#include "platform/runtime/main_loop.h"
 #include "platform/storage/settings.h"
 #include "support/recorded_log.h"
 #include "support/service/client_settings.h"
@@ -20,23 +20,10 @@ namespace {
 
 using namespace orbisk;
 using namespace orbisk::qel3;
+using bench::Require;
+using bench::RunUntil;
 
 constexpr int REQUESTS = 200;
-
-void Require(bool condition)
-{
-    if (!condition)
-        throw std::runtime_error("A request of the benchmark failed");
-}
-
-template <class Condition>
-void RunUntil(Condition condition)
-{
-    while (!condition()) {
-        MainLoop::Instance().WaitForPosted(1s);
-        MainLoop::Instance().RunPosted();
-    }
-}
 
 void SendThroughTheService()
 {

@@ -110,7 +110,7 @@ private:
     void LoadThen(std::shared_ptr<Data> data, Step next);
     /// A step that is skipped once its load has been given up for good.
     Callback<> StepOfThisLoad(Step step);
-    void Post(Step step);
+    void PostFailure();
     void SetProgress01(float progress);
     void OnLoadedHandler();
     void OnLoadingFailedHandler();
