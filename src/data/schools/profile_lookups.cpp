@@ -1,6 +1,8 @@
 // The members of the school payloads that look into the signed-in user's profile. They stand apart so that reading a
 // payload needs no profile.
 
+#include "data/catalogue/curriculum/curriculums.h"
+#include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
 #include "data/schools/school_tables.h"
@@ -27,6 +29,13 @@ std::shared_ptr<JsonContainer<GroupDataPayload>> DutyPayload::Group() const
 {
     const auto schools = NoGroup() ? nullptr : AssociatedSchools();
     return schools ? schools->GetGroup(m_groupUUID) : nullptr;
+}
+
+std::shared_ptr<CurriculumInfo> SchoolDataPayload::PrimaryCurriculum() const
+{
+    const auto curriculums = PlayerProfile::Instance().GeneralData()->Curriculums();
+    const auto container = curriculums->GetCurriculumByUUID(PrimaryCurriculumUUID())->Curriculum();
+    return container ? container->Payload() : nullptr;
 }
 
 } // namespace orbisk::qel3
