@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue/curriculum/single_curriculum_data.h"
+#include "data/catalogue/general/composite_item.h"
 
 namespace orbisk::qel3 {
 
@@ -22,7 +23,7 @@ public:
 
 /// Loads the list, and then every active curriculum in it; it fails if one of them does, or if the default one is
 /// inactive. Each load makes new entries. The cache operations may run on any thread, and do not make it ready.
-class Curriculums : public DataItem<ICurriculums>,
+class Curriculums : public CompositeItem<ICurriculums>,
                     public virtual ICurriculums,
                     public virtual ICurriculumNode,
                     public VersionedValue {
@@ -60,8 +61,6 @@ private:
     /// The default entry, and then the list.
     std::vector<EntryPtr> AllEntries() const;
     void TakeSource(std::string source);
-    void LoadEntries();
-    void DoOnEntryEnded(unsigned generation, bool isLoaded);
 
     /// Taken before an entry's own lock, never after it. Recursive, because reading JSON calls back into this object.
     mutable std::recursive_mutex m_mutex;
@@ -70,7 +69,6 @@ private:
     std::string m_source;
 
     bool m_singleCurriculumMode = true;
-    int m_loadingEntries = 0;
 };
 
 } // namespace orbisk::qel3

@@ -47,6 +47,7 @@ public:
     void SetMinValue(int value);
     int MaxValue() const { return Checked(m_maxValue); }
     void SetMaxValue(int value);
+    std::int64_t PeriodsCount() const { return std::int64_t{MaxValue()} - MinValue() + 1; }
     bool IsInRange(int period) const { return MinValue() <= period && period <= MaxValue(); }
 
     /// When the first period began.

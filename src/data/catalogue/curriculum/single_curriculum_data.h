@@ -45,7 +45,8 @@ private:
     void TakeSource(std::string source);
     void Replace(std::shared_ptr<CurriculumContainer> value);
 
-    std::string CacheKey() const;
+    /// Nothing for a uuid that would lead out of the cache's folder.
+    std::optional<std::string> CacheKey() const;
 
     std::string m_techName;
     std::string m_uuid;

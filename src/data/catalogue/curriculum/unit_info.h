@@ -5,8 +5,6 @@
 #include "data/catalogue/curriculum/curriculum_node.h"
 #include "platform/collections/ordered_map.h"
 
-#include <map>
-
 namespace orbisk::qel3 {
 
 class PeriodInfo;
@@ -45,18 +43,17 @@ public:
 protected:
     const char* GetSubobjectSerializerKey() const override { return "task_uids"; }
     void MapFields(const JsonFields& fields) override;
+    void PrepareLoading() override;
     void DoLoad() override;
     /// A unit reports its progress once for each answer, and not when the figure changes.
     void OnLoadingProgressHandler(const Json*) override {}
     void OnDispose() override;
 
 private:
-    void DoOnTaskLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void DoOnTaskLoaded(const std::string& uuid, const HttpResponsePtr& response);
 
     LocalizedString m_name;
     LocalizedString m_description;
-    /// The uuid that each unanswered request asks for.
-    std::map<const HttpRequest*, std::string> m_pending;
     std::vector<TaskPtr> m_tasks;
     OrderedMap<std::string, TaskPtr> m_tasksDictionary;
 };

@@ -12,6 +12,7 @@
 
 namespace orbisk::qel3 {
 
+class IStudySubjects;
 class SessionData;
 class StudySubjectPayload;
 class TaskContainer;
@@ -150,10 +151,10 @@ private:
     void MapFlatLayout(const JsonFields& fields);
     void ReadServerLayout(const Json& json);
     void ReadSubjectsExperience(const Json& entries);
-    void ReadPlatforms(const Json& platforms);
-    JsonObject WritePlatforms() const;
-    void AddTarget(const TargetExperience& target);
+    void MapPlatforms(const JsonFields& android, const JsonFields& windows);
+    void SetTargets(const std::vector<TargetExperience>& targets);
 
+    void DoOnSubjectsLoaded(IStudySubjects& subjects);
     void RequestTasks(const HttpRequestPtr& request);
     void DoOnTasksPage(const HttpRequestPtr& request, const HttpResponsePtr& response);
 

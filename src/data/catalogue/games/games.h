@@ -53,8 +53,6 @@ public:
     void StoreCache(const CachingToolsSet& toolSet) override;
     void ClearCache(const CachingToolsSet& toolSet) override;
 
-    bool Abort() override;
-
 protected:
     void DoLoad() override;
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "core/loading/data_item.h"
+#include "core/containers/container_type.h"
+#include "data/catalogue/general/composite_item.h"
 #include "platform/identity/uri.h"
 
 namespace orbisk::qel3 {
 
 /// The part of `SearchItem<T>` that does not depend on `T`.
-class SearchItemBase : public DataItemBase {
+class SearchItemBase : public CompositeItemBase {
 protected:
-    /// Sends the search. The later pages always go out authorized.
-    void Search(const UrlFields& query, SendMode mode = {});
+    /// The request that `DoLoad` is to send. The later pages always go out authorized.
+    static HttpRequestPtr FirstPageRequest(UrlFields query);
 
     /// Takes one container of a page. One that throws is logged and skipped.
     virtual void AddResult(const Json& envelope) = 0;
@@ -26,8 +27,10 @@ protected:
 template <class T>
 class SearchItem : public Downloadable<T, SearchItemBase> {};
 
+/// The condition that a search finds containers of one kind only.
+UrlFields::value_type PayloadTypeField(ContainerType type);
 /// The search for all of the service account's containers of one kind.
-UrlFields ServiceContainersQuery(int payloadType);
+UrlFields ServiceContainersQuery(ContainerType type);
 
 /// Runs `read`, which takes in one element of a list. If that is unreadable it warns and gives false.
 bool ReadOrSkip(std::string_view listName, const std::function<void()>& read);

@@ -35,12 +35,8 @@ protected:
     void OnDispose() override;
 
 private:
-    void DoOnReferencesEnded(unsigned generation, bool areLoaded);
-
     OrderedMap<std::string, TaskPtr> m_rootTasks;
     OrderedMap<std::string, TaskPtr> m_subtasks;
-    /// The templates that are still loading what they refer to.
-    int m_externalReferencesCount = 0;
 };
 
 class TasksCachable : public Tasks {};

@@ -86,7 +86,7 @@ private:
     template <class T>
     void Await(const Ptr<T>& part, Callback<bool> onEnded);
     template <class T>
-    void LoadPart(bool isEnabled, const Ptr<T>& part, Need need = Need::Required);
+    void LoadPart(const Ptr<T>& part, Need need);
 
     void DoOnTimeEnded(bool isLoaded);
     void DoOnMaintenanceScheduleEnded(bool isLoaded);

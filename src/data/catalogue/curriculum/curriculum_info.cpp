@@ -1,0 +1,107 @@
+#include "data/catalogue/curriculum/curriculum_info.h"
+
+#include "data/catalogue/general/study_subjects.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+/// A range that is wider than this, as the default one is, is taken to be boundless.
+constexpr int MAX_LISTED_PERIODS = 10'000;
+
+CurriculumInfo::SubjectsTree GroupByParent(const CurriculumInfo::SubjectList& subjects)
+{
+    CurriculumInfo::SubjectsTree tree;
+    for (const auto& subject : subjects) {
+        for (const auto& parent : subject->Parents())
+            tree[parent].push_back(subject);
+    }
+    return tree;
+}
+
+template <class Memo, class Compute>
+const auto& Remembered(Memo& memo, Compute compute)
+{
+    if (!memo.isFinal)
+        memo = {compute(), ReadyStudySubjects() != nullptr};
+    return memo.value;
+}
+
+} // namespace
+
+CurriculumInfo::CurriculumInfo()
+{
+    using enum SerializatorVersionMigrationType;
+    SetVersionsMigrationTable({Version, MixedExtension});
+}
+
+std::shared_ptr<CurriculumInfo> CurriculumInfo::Copy() const
+{
+    return Make<CurriculumInfo>(Serialize());
+}
+
+std::shared_ptr<SubjectInfo> CurriculumInfo::Item(int subjectId) const
+{
+    const auto found = std::ranges::find(SubItems(), subjectId, &SubjectInfo::SubjectId);
+    return found == SubItems().end() ? nullptr : *found;
+}
+
+const CurriculumInfo::SubjectsByPeriod& CurriculumInfo::GetSubjectsByPeriods(bool withRoots) const
+{
+    return Remembered(withRoots ? m_withRoots : m_withoutRoots, [&] { return CollectByPeriods(withRoots); });
+}
+
+CurriculumInfo::SubjectsByPeriod CurriculumInfo::CollectByPeriods(bool withRoots) const
+{
+    SubjectsByPeriod periods;
+    if (const std::int64_t count = m_periodSettings.PeriodsCount(); count <= MAX_LISTED_PERIODS) {
+        for (int offset = 0; offset < count; ++offset)
+            periods.try_emplace(m_periodSettings.MinValue() + offset);
+    }
+    for (const auto& node : SubItems()) {
+        const auto subject = node->StudySubject();
+        if (!subject || (!withRoots && subject->Parents().empty()))
+            continue;
+        for (const auto& period : node->SubItems())
+            periods[period->Number()].push_back(subject);
+    }
+    return periods;
+}
+
+CurriculumInfo::SubjectsTree CurriculumInfo::GetSubjectsTreeByPeriod(int period) const
+{
+    const SubjectsByPeriod& periods = GetSubjectsByPeriods(false);
+    if (periods.contains(period))
+        return GroupByParent(periods.at(period));
+    if (!m_periodSettings.IsInRange(period))
+        throw KeyNotFoundError(fmt::format("The curriculum {} has no period {}", m_techName, period));
+    return {};
+}
+
+const CurriculumInfo::SubjectsTree& CurriculumInfo::GetSubjectsTree() const
+{
+    return Remembered(m_tree, [&] {
+        SubjectList subjects;
+        for (const auto& node : SubItems()) {
+            if (auto subject = node->StudySubject())
+                subjects.push_back(std::move(subject));
+        }
+        return GroupByParent(subjects);
+    });
+}
+
+void CurriculumInfo::MapFields(const JsonFields& fields)
+{
+    CurriculumNode::MapFields(fields);
+    fields.Required("tech_name", m_techName);
+    fields.Required("tech_description", m_techDescription);
+    fields.Required("min_uid", m_minUID);
+    fields.Required("max_uid", m_maxUID);
+    fields.Required("period_settings", m_periodSettings);
+    if (fields.Source())
+        fields.Since(1).Required("max_current_uid", m_maxCurrentUID);
+    else
+        fields.Write("max_current_uid", std::max(m_minUID, m_maxCurrentUID));
+}
+
+} // namespace orbisk::qel3

@@ -1,0 +1,95 @@
+#include "data/catalogue/curriculum/single_curriculum_data.h"
+
+#include "core/log/debugging.h"
+#include "core/service/container_requests.h"
+#include "data/catalogue/general/search_item.h"
+#include "platform/http/http_request.h"
+#include "platform/storage/files.h"
+#include "platform/text/format.h"
+
+namespace orbisk::qel3 {
+
+std::shared_ptr<CurriculumContainer> SingleCurriculumData::Curriculum() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_curriculum);
+}
+
+void SingleCurriculumData::SetCurriculum(std::shared_ptr<CurriculumContainer> value)
+{
+    const std::scoped_lock lock(m_mutex);
+    Replace(std::move(value));
+}
+
+void SingleCurriculumData::Replace(std::shared_ptr<CurriculumContainer> value)
+{
+    if (m_curriculum && (!value || value->Payload()->TechName() != TechName()))
+        throw ArgumentError(Format(Debugging::E_QEL_00010_UNEXPECTED_PARAMETER_VALUE__0_PARAM, "value"));
+    Checked(m_curriculum) = std::move(value);
+}
+
+std::shared_ptr<SingleCurriculumData> SingleCurriculumData::Copy() const
+{
+    return Make<SingleCurriculumData>(Serialize());
+}
+
+void SingleCurriculumData::MapFields(const JsonFields& fields)
+{
+    fields.Required("tech_name", m_techName);
+    fields.Required("uuid", m_uuid);
+    fields.Required("active", m_isActive);
+}
+
+void SingleCurriculumData::DoLoad()
+{
+    if (!m_isActive)
+        throw NotImplementedError("An inactive curriculum is never loaded");
+    Send(ContainerRequests::Get(m_uuid));
+}
+
+void SingleCurriculumData::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
+{
+    if (IsSuccess(response)) {
+        const std::scoped_lock lock(m_mutex);
+        TakeSource(response->Text());
+    }
+    SetIsReady(IsSuccess(response));
+}
+
+void SingleCurriculumData::TakeSource(std::string source)
+{
+    auto received = Make<CurriculumContainer>(source);
+    if (!m_curriculum || m_curriculum->LastModified() < received->LastModified())
+        Replace(std::move(received));
+    m_source = std::move(source);
+}
+
+std::optional<std::string> SingleCurriculumData::CacheKey() const
+{
+    if (!IsSafeFileName(UUID()))
+        return std::nullopt;
+    return fmt::format("curriculum_67de53f84bf2455994b06af5e3a92d44_{}.txt", m_uuid);
+}
+
+bool SingleCurriculumData::LoadCache(const CachingToolsSet& toolSet)
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto key = CacheKey();
+    return key && m_source.empty() && toolSet.checker(*key) &&
+           ReadOrSkip(*key, [&] { TakeSource(toolSet.reader(*key)); });
+}
+
+void SingleCurriculumData::StoreCache(const CachingToolsSet& toolSet)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (const auto key = CacheKey(); key && !m_source.empty())
+        toolSet.writer(*key, m_source);
+}
+
+void SingleCurriculumData::ClearCache(const CachingToolsSet& toolSet)
+{
+    if (const auto key = CacheKey(); key && toolSet.checker(*key))
+        toolSet.cleaner(*key);
+}
+
+} // namespace orbisk::qel3

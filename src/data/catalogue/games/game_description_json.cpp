@@ -1,0 +1,152 @@
+#include "data/catalogue/games/game_description_data.h"
+#include "platform/log.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+using GameTypes = GameDescriptionData::GameTypes;
+
+/// By the number of the kind.
+constexpr std::array<std::string_view, 4> KIND_NAMES{"undefined", "application", "game", "schoolbook"};
+
+GameTypes ReadKind(const Json& name)
+{
+    const auto found = std::ranges::find(KIND_NAMES, JsonToText(name));
+    return found == KIND_NAMES.end() ? GameTypes::Undefined : static_cast<GameTypes>(found - KIND_NAMES.begin());
+}
+
+/// A row that may be missing, and that is written only when it has a text.
+template <class Text>
+void MapIfSet(const JsonFields& fields, std::string_view key, Text& text)
+{
+    if (fields.Source() || text != Text())
+        fields.Optional(key, text);
+}
+
+} // namespace
+
+void GameDescriptionData::DeserializeVersion(const Json& json, int version)
+{
+    CheckDisposed();
+    if (version == SerializatorVersion())
+        ReadServerLayout(json);
+    else if (version >= 0 && version < SerializatorVersion())
+        MapFlatLayout(JsonFields::Reading(json, version));
+}
+
+Json GameDescriptionData::SerializeFlat(int version) const
+{
+    JsonObject json{{SERIALIZER_VERSION_KEY, version}};
+    // A writing pass only reads the members.
+    const_cast<GameDescriptionData*>(this)->MapFlatLayout(JsonFields::Writing(json, version));
+    json["url"] = URL();
+    return json;
+}
+
+void GameDescriptionData::MapFlatLayout(const JsonFields& fields)
+{
+    fields.Required("icon_uuid", m_icon);
+    fields.Required("name", m_name);
+    fields.Required("description", m_description);
+    fields.Required("tech_name", m_technicalName);
+    fields.Required("url", m_url);
+    fields.Required("subjects", m_studySubjects);
+    fields.Required("screenshots", m_screenShotsUUID);
+    fields.Required("tags", m_tags);
+    MapIfSet(fields.Since(1), "win_prod_code", m_windowsProductCode);
+    MapIfSet(fields.Since(1), "upgrade_code", m_windowsUpgradeCode);
+    MapIfSet(fields.Since(1), "win_build_version", m_windowsBuildVersion);
+    MapIfSet(fields.Since(1), "android_bundle_id", m_androidBundleId);
+    MapIfSet(fields.Since(1), "ios_bundle_id", m_iosBundleId);
+    fields.Since(2).Required("no_internet_url", m_noInternetURLMirror);
+    MapIfSet(fields.Since(3), "win_build_version_next", m_windowsBuildVersionNext);
+    fields.Since(4).Required("infinity_experience", m_infinityExperience);
+
+    std::vector<TargetExperience> targets = m_targetExperience.Values();
+    fields.Since(5).Required("target_experience", targets);
+    if (fields.Source())
+        SetTargets(targets);
+
+    fields.Since(6).Required("target_money", m_targetMoney);
+    MapIfSet(fields.Since(7), "android_version", m_androidVersion);
+}
+
+void GameDescriptionData::SetTargets(const std::vector<TargetExperience>& targets)
+{
+    m_targetExperience.clear();
+    for (const TargetExperience& target : targets) {
+        if (!m_targetExperience.emplace(target.SubjectID(), target).second)
+            throw ArgumentError(fmt::format("{} has two targets in subject {}", m_technicalName, target.SubjectID()));
+    }
+}
+
+void GameDescriptionData::ReadServerLayout(const Json& json)
+{
+    ReadInto(json, "icons", m_icon);
+    ReadInto(json, "name", m_name);
+    ReadInto(json, "description", m_description);
+    ReadInto(json, "tech_name", m_technicalName);
+    GameType = ReadKind(Member(json, "type"));
+    ReadSubjectsExperience(Member(json, "subjects_experience"));
+
+    const Json& platforms = Member(json, "platforms");
+    MapPlatforms(JsonFields::Reading(Member(platforms, "android"), 0),
+                 JsonFields::Reading(Member(platforms, "windows"), 0));
+
+    // The server's scripts write an empty list as an empty object.
+    const Json& tags = Member(json, "tags");
+    m_tags = tags == JsonObject() ? Texts() : As<Texts>(tags);
+    ReadInto(json, "infinity_experience", m_infinityExperience);
+}
+
+void GameDescriptionData::ReadSubjectsExperience(const Json& entries)
+{
+    std::vector<TargetExperience> targets;
+    m_studySubjects.clear();
+    for (const Json& entry : AsArray(entries)) {
+        const Json& id = Member(entry, "subject_id");
+        if (id.is_string())
+            LogInfo(m_technicalName + " gamedata subjects_experience: expected int, got string");
+        m_studySubjects.push_back(id.is_string() ? ParseNumber<int>(JsonToText(id)) : As<int>(id));
+        targets.emplace_back(m_studySubjects.back(), Read<int>(entry, "experience"));
+    }
+    SetTargets(targets);
+}
+
+void GameDescriptionData::MapPlatforms(const JsonFields& android, const JsonFields& windows)
+{
+    android.Required("url", m_url);
+    android.Required("screenshots", m_screenShotsUUID);
+    MapIfSet(android, "bundle_id", m_androidBundleId);
+    MapIfSet(android, "version", m_androidVersion);
+    MapIfSet(android, "no_internet_url", m_noInternetURLMirror);
+    MapIfSet(windows, "upgrade_code", m_windowsUpgradeCode);
+    MapIfSet(windows, "version", m_windowsBuildVersion);
+}
+
+Json GameDescriptionData::Serialize() const
+{
+    JsonArray experience;
+    for (const int id : StudySubjectIds())
+        experience.push_back(JsonObject{{"subject_id", id}, {"experience", GetTargetExperience(id)}});
+
+    JsonObject android;
+    JsonObject windows;
+    const_cast<GameDescriptionData*>(this)->MapPlatforms(JsonFields::Writing(android, 0),
+                                                         JsonFields::Writing(windows, 0));
+
+    JsonObject json = AsObject(QEL3JsonObject::Serialize());
+    json["icons"] = ToJsonValue(m_icon);
+    json["name"] = m_name.Serialize();
+    json["description"] = m_description.Serialize();
+    json["tech_name"] = m_technicalName;
+    json["type"] = KIND_NAMES.at(static_cast<std::size_t>(GameType));
+    json["subjects_experience"] = std::move(experience);
+    json["platforms"] = JsonObject{{"android", android}, {"windows", windows}};
+    json["tags"] = ToJsonValue(m_tags);
+    json["infinity_experience"] = m_infinityExperience;
+    return json;
+}
+
+} // namespace orbisk::qel3

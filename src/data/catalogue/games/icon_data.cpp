@@ -1,0 +1,143 @@
+#include "data/catalogue/games/icon_data.h"
+
+#include "connection/files/files_downloader.h"
+#include "core/service/constants.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+/// Nothing for a size that does not exist, and for a uuid that would lead out of the cache's folder.
+std::optional<std::string> CacheKey(const std::string& uuid)
+{
+    return IsSafeFileName(uuid) ? std::optional(uuid + ".png") : std::nullopt;
+}
+
+void Trace(bool isWanted, const std::string& line)
+{
+    if (Constants::QEL_DEBUG_CONSOLE && isWanted)
+        LogInfo(line);
+}
+
+} // namespace
+
+IconData::Slot IconData::Get(Size size) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_slots)[size];
+}
+
+void IconData::SetUuid(Size size, std::string uuid)
+{
+    const std::scoped_lock lock(m_mutex);
+    Checked(m_slots)[size].uuid = std::move(uuid);
+}
+
+void IconData::SetTexture(Size size, FileBytes bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_slots[size].texture = std::move(bytes);
+}
+
+void IconData::Deserialize(const Json& json)
+{
+    if (HasKey(json, SERIALIZER_VERSION_KEY))
+        VersionedValue::Deserialize(json);
+    else
+        DeserializeVersion(json, 0);
+}
+
+void IconData::MapFields(const JsonFields& fields)
+{
+    const std::scoped_lock lock(m_mutex);
+    fields.Optional("hd", m_slots[SIZE_HD].uuid);
+    fields.Optional("xhd", m_slots[SIZE_XHD].uuid);
+    fields.Optional("sd", m_slots[SIZE_SD].uuid);
+}
+
+void IconData::DoLoad()
+{
+    const unsigned generation = LoadGeneration();
+    const auto isCurrent = [this, generation] { return generation == LoadGeneration(); };
+
+    for (const Size size : SIZES) {
+        // A download may end inside the call, and the whole load with it.
+        const std::string uuid = isCurrent() ? Get(size).uuid : "";
+        if (uuid.empty())
+            continue;
+        const auto onDownloaded = [this, size, isCurrent](const std::string&, const FileBytes& bytes) {
+            if (isCurrent())
+                DoOnDownloaded(size, bytes);
+        };
+        FilesDownloader::Instance().DownloadOrGetFromCache(uuid, {this, onDownloaded});
+    }
+    if (isCurrent())
+        CheckIfLoaded();
+}
+
+void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
+{
+    SetTexture(size, bytes);
+    if (bytes)
+        CheckIfLoaded();
+    else
+        SetIsReady(false);
+}
+
+void IconData::CheckIfLoaded()
+{
+    const auto isThere = [this](Size size) {
+        const Slot slot = Get(size);
+        return slot.uuid.empty() || slot.texture;
+    };
+    if (IsLoading() && std::ranges::all_of(SIZES, isThere))
+        SetIsReady(true);
+}
+
+bool IconData::LoadCache(const CachingToolsSet& toolSet)
+{
+    bool isAnyFound = false;
+    for (const Size size : SIZES) {
+        const std::string uuid = Get(size).uuid;
+        const auto key = CacheKey(uuid);
+        if (!key)
+            continue;
+        if (!toolSet.checker(*key)) {
+            Trace(size == SIZE_SD, "Error load SD texture from cache " + *key);
+            continue;
+        }
+        const auto bytes = std::make_shared<const Bytes>(toolSet.readerBin(*key));
+        SetTexture(size, bytes);
+        FilesDownloader::Instance().AddToRamCache(uuid, *bytes, true);
+        Trace(size == SIZE_SD, "Success load SD texture from cache");
+        isAnyFound = true;
+    }
+    SetIsCacheLoaded(isAnyFound);
+    return isAnyFound;
+}
+
+void IconData::StoreCache(const CachingToolsSet& toolSet)
+{
+    for (const Size size : SIZES) {
+        const Slot slot = Get(size);
+        const auto key = CacheKey(slot.uuid);
+        if (key && slot.texture && !slot.texture->empty()) {
+            Trace(size == SIZE_SD, "Write SD icon with key " + *key);
+            toolSet.writerBin(*key, *slot.texture);
+        } else {
+            Trace(size == SIZE_SD, "SD icon is not loaded yet with key " + slot.uuid + ".png");
+        }
+    }
+}
+
+void IconData::ClearCache(const CachingToolsSet& toolSet)
+{
+    for (const Size size : SIZES) {
+        if (const auto key = CacheKey(Get(size).uuid); key && toolSet.checker(*key))
+            toolSet.cleaner(*key);
+    }
+}
+
+} // namespace orbisk::qel3

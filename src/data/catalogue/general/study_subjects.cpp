@@ -1,0 +1,155 @@
+#include "data/catalogue/general/study_subjects.h"
+
+#include "core/log/debugger.h"
+#include "core/log/debugging.h"
+#include "core/service/constants.h"
+#include "core/service/helper.h"
+#include "data/catalogue/general/parts_cache.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "platform/http/http_request.h"
+#include "platform/text/strings.h"
+
+namespace orbisk::qel3 {
+
+namespace {
+
+constexpr char CACHE_STEM[] = "subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b";
+
+/// `path` holds the subjects below `subject`, so that a loop in the server's data ends.
+void AppendSubtree(const StudySubjectPayload::Ptr& subject, std::vector<StudySubjectPayload::Ptr> path,
+                   std::vector<StudySubjectPayload::Ptr>& subtree)
+{
+    if (std::ranges::find(path, subject) != path.end())
+        return;
+    path.push_back(subject);
+    subtree.push_back(subject);
+    for (const auto& parent : subject->Parents())
+        AppendSubtree(parent, path, subtree);
+}
+
+} // namespace
+
+std::shared_ptr<IStudySubjects> ReadyStudySubjects()
+{
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto subjects = general ? general->Subjects() : nullptr;
+    return subjects && subjects->IsReady() ? subjects : nullptr;
+}
+
+std::shared_ptr<StudySubjectContainer> StudySubjects::Item(int id) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_subjects).at(id).container;
+}
+
+bool StudySubjects::Contains(int id) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_subjects).contains(id);
+}
+
+int StudySubjects::Count() const
+{
+    return static_cast<int>(Ids().size());
+}
+
+std::vector<int> StudySubjects::Ids() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_subjects).Keys();
+}
+
+std::vector<StudySubjectPayload::Ptr> StudySubjects::GetSubtree(const StudySubjectPayload::Ptr& leaf) const
+{
+    std::vector<StudySubjectPayload::Ptr> subtree;
+    AppendSubtree(leaf, {}, subtree);
+    return subtree;
+}
+
+DateTime StudySubjects::MinDate() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return Checked(m_minDateTime);
+}
+
+void StudySubjects::SetMinDate(DateTime date)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_minDateTime = std::max(Checked(m_minDateTime), date);
+}
+
+void StudySubjects::DoLoad()
+{
+    UrlFields query = ServiceContainersQuery(ContainerType::QEL3StudySubject);
+    // The service has always been sent the owner twice.
+    query.emplace_back(Constants::FIND_PARAM_OWNER_USERNAME, "0");
+    const HttpRequestPtr request = FirstPageRequest(std::move(query));
+
+    Debugger::Log(fmt::format("Load additional subjects: {} current loaded subjects: {}",
+                              Helper::PrepareURI(request->GetUri()).ToString(),
+                              Join(Ids(), "", [](int id) { return fmt::format("[{}] ", id); })));
+    Send(request);
+}
+
+void StudySubjects::AddLoadedSubject(const Json& envelope, bool rewrite)
+{
+    const auto container = Make<StudySubjectContainer>(envelope);
+    const int id = container->Payload()->Id();
+    if (!rewrite && Contains(id)) {
+        // Reading has made the newcomer the subject that links lead to.
+        Item(id)->Payload()->UpdateCache();
+        return Debugger::AutoLog(Debugging::W_QEL_00004_STUDY_SUBJECT_WITH_SAME_ID_ALREADY_LOADED);
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_subjects.insert_or_assign(id, {container, envelope});
+}
+
+void StudySubjects::FinishLoading()
+{
+    for (const int id : Ids())
+        Item(id)->Payload()->Link();
+    SetIsReady(true);
+}
+
+bool StudySubjects::LoadCache(const CachingToolsSet& toolSet)
+{
+    const std::scoped_lock lock(Checked(m_filesMutex));
+    const PartsCache cache(toolSet, CACHE_STEM);
+    const bool exists = cache.Exists();
+    if (exists)
+        cache.ReadParts([this](const Json& envelope) { AddLoadedSubject(envelope, false); });
+    SetIsCacheLoaded(exists);
+    return exists;
+}
+
+void StudySubjects::StoreCache(const CachingToolsSet& toolSet)
+{
+    const std::scoped_lock filesLock(m_filesMutex);
+    std::unique_lock lock(m_mutex);
+    // A store that disposal has overtaken must not replace the cache by an empty list.
+    if (m_subjects.empty())
+        return;
+    std::vector<Json> sources;
+    for (const auto& [id, entry] : m_subjects)
+        sources.push_back(entry.source);
+    const DateTime minDate = m_minDateTime;
+    lock.unlock();
+
+    PartsCache(toolSet, CACHE_STEM).Write(sources, minDate);
+}
+
+void StudySubjects::ClearCache(const CachingToolsSet& toolSet)
+{
+    const std::scoped_lock lock(Checked(m_filesMutex));
+    PartsCache(toolSet, CACHE_STEM).Clear();
+}
+
+void StudySubjects::OnDispose()
+{
+    SearchItem::OnDispose();
+    const std::scoped_lock lock(m_mutex);
+    m_subjects.clear();
+}
+
+} // namespace orbisk::qel3
