@@ -6,7 +6,8 @@ namespace orbisk {
 namespace {
 
 /// Further requests to a host wait for a connection, so that a screen full of pictures cannot flood a school server.
-constexpr long MAX_CONNECTIONS_PER_HOST = 6;
+/// There are enough for a profile, which asks for all of its tasks and rewards at once.
+constexpr long MAX_CONNECTIONS_PER_HOST = 24;
 constexpr long MAX_IDLE_CONNECTIONS = 24;
 constexpr int IDLE_WAIT_MS = 60'000;
 

@@ -107,7 +107,7 @@ private:
     /// False if the load was aborted.
     bool EnterStage(int stage) const;
     template <class Data>
-    void LoadThen(std::shared_ptr<Data> data, Step next);
+    void LoadThen(int stage, std::shared_ptr<Data> data, Step next);
     /// A step that is skipped once its load has been given up for good.
     Callback<> StepOfThisLoad(Step step);
     void PostFailure();

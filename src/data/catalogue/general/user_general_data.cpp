@@ -98,7 +98,7 @@ void UserGeneralData::ContinueLoading()
             LoadPart(part, need);
     };
 
-    m_batch.emplace();
+    m_batch = Batch();
     start(GeneralDataPart::GamesData, m_gamesData);
     start(GeneralDataPart::Curriculums, m_curriculums);
     start(GeneralDataPart::StudySubjectsData, m_subjects);
