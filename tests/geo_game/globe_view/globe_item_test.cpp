@@ -1,6 +1,8 @@
 #include "geo_game/globe/view/globe_item.h"
 
 #include "geo_game/globe/globe_model.h"
+#include "geo_game/globe/view/continent_clickable.h"
+#include "geo_game/globe/view/map_panel.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
 
@@ -38,7 +40,8 @@ TEST_F(GlobeItemTest, ThePointerClicksDragsAndZoomsExceptOverAWidget)
 {
     Show({-10, 308, 10});
     int clicks = 0;
-    CountryOf("BR").Manager = {this, [&] { ++clicks; }};
+    MapPanel::Instance()->OnCountryClicked.Add(this, [&] { ++clicks; });
+    MapPanel::Instance()->ShowPanel();
     Click("Widget");
     Wheel("Widget", 1);
     EXPECT_EQ(clicks, 0);
@@ -57,6 +60,42 @@ TEST_F(GlobeItemTest, ThePointerClicksDragsAndZoomsExceptOverAWidget)
 
     Wheel(QPointF(640, 360), 1);
     EXPECT_LT(Controller().CurrentGlobeState().ZoomLevel(), 10);
+}
+
+TEST_F(GlobeItemTest, AHiddenMapPanelPassesOnOnlyBackgroundClicks)
+{
+    MapPanel& panel = *MapPanel::Instance();
+    std::string heard;
+    panel.OnCountryClicked.Add(this, [&](CountryClickable& country) { heard += country.Country->TwoSymbolCode(); });
+    panel.OnBackgroundClicked.Add(this, [&] { heard += "-"; });
+    Click(PointOf("DZ"));
+    Click(QPointF(10, 10));
+
+    panel.ShowPanel();
+    Click(PointOf("UA"));
+    panel.SetCountriesClickEnabled(false);
+    Click(PointOf("LY"));
+
+    const MapMaterial inMenu = CountryOf("DZ").Object.Material;
+    MapColorScheme::Instance()->SetGameColors(ContinentType::Europe);
+    panel.SetCountriesClickEnabled(true);
+    panel.HidePanel();
+    Click(PointOf("EG"));
+    EXPECT_EQ(heard, "-UA");
+    EXPECT_EQ(CountryOf("DZ").Object.Material, inMenu);
+}
+
+TEST_F(GlobeItemTest, AContinentsButtonCarriesItsGame)
+{
+    ContinentClickable button;
+    for (const auto& [name, questions] : {std::pair{"Asia", 10}, {"AllWorld", 20}}) {
+        button.setProperty("continent", name);
+        const GameSettings& settings = *button.ContinentGameSettings;
+        EXPECT_EQ(EnumName(settings.Continent), name);
+        EXPECT_EQ(settings.CountryLimit, questions);
+        EXPECT_EQ(settings.GlobeLimit.ApplyLimit(settings.DefaultContinentGlobeState),
+                  settings.DefaultContinentGlobeState);
+    }
 }
 
 TEST_F(GlobeItemTest, DrawsLandWhereItIsPickedAndFollowsTheColourScheme)

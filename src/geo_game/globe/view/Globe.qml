@@ -6,4 +6,9 @@ GlobeItem {
     objectName: "Globe"
     anchors.fill: parent
     colors: Theme.globe
+
+    SceneObject {
+        objectName: "MapPanel"
+        MapPanel { startsShown: false; controlGameObjectState: false }
+    }
 }

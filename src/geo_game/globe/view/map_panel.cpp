@@ -1,0 +1,51 @@
+#include "geo_game/globe/view/map_panel.h"
+
+#include "geo_game/globe/globe_model.h"
+
+namespace orbisk {
+
+float MapPanel::ClickTolerance()
+{
+    return Runtime::Get<CountryClickSettings>().ClickTolerance;
+}
+
+void MapPanel::SetClickTolerance(float pixels)
+{
+    Runtime::Get<CountryClickSettings>().ClickTolerance = pixels;
+}
+
+void MapPanel::OnCreate()
+{
+    SetInstance(this);
+    GlobeModel& globe = *GlobeModel::Instance();
+    for (CountryClickable* country : globe.Database().Countries)
+        country->Manager = {this, &MapPanel::OnClickableWasClicked};
+    globe.Background().OnClicked.Add(this, [this] { OnBackgroundClicked.Raise(); });
+}
+
+void MapPanel::SetCountriesClickEnabled(bool isActive)
+{
+    for (CountryClickable* country : CountryDatabase::Instance()->Countries)
+        country->SetClickEnabled(isActive);
+}
+
+void MapPanel::OnClickableWasClicked(CountryClickable& clickable)
+{
+    if (VisibilityState() != VisibilityStates::Hidden)
+        OnCountryClicked.Raise(clickable);
+}
+
+Task MapPanel::ShowPanelImplementation()
+{
+    SetCountriesClickEnabled(true);
+    co_return;
+}
+
+Task MapPanel::HidePanelImplementation()
+{
+    SetCountriesClickEnabled(false);
+    MapColorScheme::Instance()->SetMenuColors();
+    co_return;
+}
+
+} // namespace orbisk
