@@ -14,6 +14,7 @@ public:
 
     /// From the last load that succeeded, also while a reload runs. Throws InvalidOperationError before the first.
     virtual PAYLOAD Value() const = 0;
+    virtual bool HoldsValue() const = 0;
 };
 
 /// One that reads and writes itself as its payload does. Changes stay on this device and last until the next load.

@@ -77,6 +77,7 @@ void QEL3PlayerProfile::DropUserData()
         GiveUpLoad();
     ++m_loadNumber; // An aborted load may still have steps posted.
     m_dutySelection.Cancel();
+    ResetLoadersOfUserData();
     if (const auto data = std::exchange(m_publicData, nullptr))
         data->Dispose();
     if (const auto data = std::exchange(m_privateData, nullptr))
@@ -124,6 +125,7 @@ void QEL3PlayerProfile::DoLoggedIn()
 void QEL3PlayerProfile::ClearDataOnLogout()
 {
     GiveUpLoad();
+    ResetLoadersOfSession();
     m_wasAborted = true;
     SetUsername(std::nullopt);
 }
@@ -136,6 +138,7 @@ void QEL3PlayerProfile::DoOnServerSelected()
         GiveUpLoad();
     m_generalData->Dispose();
     m_generalData = Factory::Instance().CreatePlayerGeneralData(m_generalDataLoading);
+    RestartLoadersOfGeneralData();
 }
 
 void QEL3PlayerProfile::Destruct()

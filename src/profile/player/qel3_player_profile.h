@@ -2,12 +2,15 @@
 
 #include "core/base/singleton.h"
 #include "data/player/player_profile.h"
+#include "profile/player/done_tasks_watcher.h"
 #include "profile/player/duty_selection.h"
+#include "profile/player/partial_loader.h"
 
 #include <atomic>
 
 namespace orbisk::qel3 {
 
+class IExperienceData;
 class IGeneralDataLoadingSettings;
 class SchoolDataPayload;
 template <class T>
@@ -61,7 +64,7 @@ public:
     void Load(const Loaded<IPlayerProfile>& success, const LoadingFailed<IPlayerProfile>& fail) override;
     bool Abort() override;
 
-    // The partial loaders
+    // The partial loaders. A call during a run joins it; the end of the session drops the callbacks.
 
     void LoadVistal(Callback<> onSecces, Callback<> onFailed) override;
     void SelfPupilDataLoad(const std::string& username, Callback<> onSecces, Callback<> onFailed) override;
@@ -70,6 +73,11 @@ public:
     void SubjectsLoad(Callback<> onSecces, Callback<> onFailed) override;
     void OwnRewardsLoad(Callback<> onSecces, Callback<> onFailed) override;
     void ReportCardLoad(Callback<> onSecces, Callback<> onFailed) override;
+    void PupilProfileLoad() { PupilProfileLoad({}, {}); }
+    void GamesLoad() { GamesLoad({}, {}); }
+    void SubjectsLoad() { SubjectsLoad({}, {}); }
+    void OwnRewardsLoad() { OwnRewardsLoad({}, {}); }
+    void ReportCardLoad() { ReportCardLoad({}, {}); }
     void LoadDoneTasks() override;
     void VistalAbort() override;
 
@@ -124,6 +132,22 @@ private:
     void SelectPupilDuty(Callback<bool> onEnded);
     bool TakePupilDuty();
 
+    // The steps of the partial loaders
+    void LoadExperience();
+    void LoadMoneyAccounts();
+    void LoadAvatar();
+    void LoadDuties();
+    void LoadDutySchools();
+    void DoOnExperienceContainerUpdate(IExperienceData& experience);
+    void LoadGames();
+    void OnGamesLoadedHandler();
+    void LoadSubjects();
+    void OnSubjectsLoadedHandler();
+    void LoadCurriculums();
+    void ResetLoadersOfUserData();
+    void ResetLoadersOfSession();
+    void RestartLoadersOfGeneralData();
+
     std::shared_ptr<IUserDataLoadingSettings> m_userDataLoading;
     std::shared_ptr<IGeneralDataLoadingSettings> m_generalDataLoading;
     std::optional<std::string> m_username;
@@ -141,6 +165,15 @@ private:
     Loaded<IPlayerProfile> m_actionOnLoadedOnce;
     LoadingFailed<IPlayerProfile> m_actionOnFailedOnce;
     DutySelection m_dutySelection;
+
+    bool m_isVistalLoading = false;
+    PartialLoader m_selfPupilDataLoader{m_wasAborted};
+    PartialLoader m_pupilProfileLoader{m_wasAborted};
+    PartialLoader m_gamesLoader{m_wasAborted};
+    PartialLoader m_subjectsLoader{m_wasAborted};
+    PartialLoader m_ownRewardsLoader{m_wasAborted};
+    PartialLoader m_reportCardLoader{m_wasAborted};
+    DoneTasksWatcher m_doneTasksWatcher;
 };
 
 } // namespace orbisk::qel3

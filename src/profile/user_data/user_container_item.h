@@ -65,6 +65,7 @@ public:
     void SetContainer(std::shared_ptr<CONTAINER> container) { this->Hold(std::move(container)); }
 
     PayloadOf<CONTAINER> Value() const override { return static_cast<CONTAINER&>(this->RequireHeld()).Payload(); }
+    bool HoldsValue() const override { return this->Held() != nullptr; }
 
 protected:
     using Downloadable<T, Base>::Downloadable;

@@ -1,0 +1,173 @@
+// The pupil's sources, school and group.
+
+#include "profile/pupil/pupil_profile.h"
+
+#include "core/log/debugger.h"
+#include "core/log/debugging.h"
+#include "core/service/auth.h"
+#include "data/catalogue/curriculum/curriculums.h"
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/economy/tasks/task_instance_container.h"
+#include "data/player/player_general_data.h"
+#include "data/player/private_items.h"
+#include "data/player/public_items.h"
+#include "data/schools/duty_payload.h"
+#include "data/schools/group_data_payload.h"
+#include "data/schools/school_data_payload.h"
+#include "platform/text/format.h"
+#include "profile/player/enemy_profile.h"
+
+#include <set>
+
+namespace orbisk::qel3 {
+namespace {
+
+bool IsUsable(const auto& source)
+{
+    return source && !source->IsDisposed();
+}
+
+void ReportDuplicateOwners(const IGames& games)
+{
+    std::set<std::string> owners;
+    for (const auto& game : games.Containers()) {
+        if (const std::string owner = game->OwnerLogin(); !owners.insert(owner).second) {
+            Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
+                                     "Game data with owner=" + owner + "  already registered"));
+        }
+    }
+}
+
+} // namespace
+
+PupilProfile::PupilProfile(DutyPtr duty, std::shared_ptr<IExperienceData> experienceTable,
+                           std::shared_ptr<IStudySubjects> subjects, std::shared_ptr<ITasksData> doneTasks,
+                           std::shared_ptr<IGames> games)
+    : m_duty(std::move(duty)),
+      m_experiences(std::move(experienceTable)),
+      m_subjects(std::move(subjects)),
+      m_doneTasks(std::move(doneTasks)),
+      m_games(std::move(games))
+{
+    if (IsUsable(m_games))
+        ReportDuplicateOwners(*m_games);
+}
+
+const IExperienceData* PupilProfile::Experience() const
+{
+    return IsUsable(Checked(m_experiences)) && m_experiences->HoldsValue() ? m_experiences.get() : nullptr;
+}
+
+std::shared_ptr<StudySubjectPayload> PupilProfile::FindSubject(int id) const
+{
+    return IsUsable(m_subjects) && m_subjects->Contains(id) ? m_subjects->Item(id)->Payload() : nullptr;
+}
+
+int PupilProfile::TimesDone(const std::string& templateUUID) const
+{
+    if (!IsUsable(m_doneTasks))
+        return 0;
+    return static_cast<int>(std::ranges::count_if(
+        m_doneTasks->All(), [&](const auto& task) { return task->Payload()->TemplateUUID() == templateUUID; }));
+}
+
+PupilProfile::Templates PupilProfile::TemplatesOf(const GameKey& game) const
+{
+    // Looked up each time, because a reload of the catalogue disposes the entries that it replaces.
+    if (const auto entry = IsUsable(Checked(m_games)) ? m_games->Item(game.techName) : nullptr)
+        return entry->Tasks().ToList();
+    throw KeyNotFoundError("The catalogue has no entry " + game.techName);
+}
+
+std::shared_ptr<CurriculumInfo> PupilProfile::Curriculum() const
+{
+    CheckDisposed();
+    if (const auto container = PlayerProfile::Instance().GeneralData()->Curriculums()->Default()->Curriculum())
+        return container->Payload();
+    throw InvalidOperationError("The default curriculum is not loaded");
+}
+
+void PupilProfile::SwitchDuty(DutyPtr duty)
+{
+    if (duty == SelectedDuty())
+        return;
+    m_duty = std::move(duty);
+    m_groupmates.reset();
+    m_groupmatesProfiles.reset();
+    m_currentSubjects.reset();
+    OnDutySwitched.Raise();
+}
+
+std::shared_ptr<SchoolDataPayload> PupilProfile::SelectedSchool() const
+{
+    const auto school = SelectedDuty()->Payload()->School();
+    return school ? school->Payload() : nullptr;
+}
+
+std::string PupilProfile::SchoolName() const
+{
+    const auto school = SelectedSchool();
+    return school ? school->Name() : std::string();
+}
+
+std::string PupilProfile::GetGroupName(std::string_view language) const
+{
+    const auto duty = SelectedDuty()->Payload();
+    if (duty->NoGroup())
+        return Curriculum()->GetPeriodSettings().Item(CurrentPeriod(), language);
+    const auto group = duty->Group();
+    return group ? group->Name() : std::string();
+}
+
+std::vector<std::string> PupilProfile::GroupmatesUsernames()
+{
+    if (!Checked(m_groupmates)) {
+        auto& names = m_groupmates.emplace();
+        if (const auto group = m_duty->Payload()->Group())
+            names = group->Payload()->Pupils();
+        if (const auto own = std::ranges::find(names, Auth::Instance().Username()); own != names.end())
+            names.erase(own);
+    }
+    return *m_groupmates;
+}
+
+std::vector<std::shared_ptr<IPlayerProfile>> PupilProfile::Groupmates()
+{
+    if (!Checked(m_groupmatesProfiles)) {
+        auto& profiles = m_groupmatesProfiles.emplace();
+        std::ranges::transform(GroupmatesUsernames(), std::back_inserter(profiles), &EnemyProfile::GetProfile);
+    }
+    return *m_groupmatesProfiles;
+}
+
+bool PupilProfile::AreGroupmatesReady()
+{
+    return std::ranges::all_of(Groupmates(), [](const auto& mate) { return mate->IsReady(); });
+}
+
+bool PupilProfile::AreGroupmatesLoading()
+{
+    return std::ranges::any_of(Groupmates(), [](const auto& mate) { return mate->IsLoading(); });
+}
+
+void PupilProfile::LoadGroupMatesProfiles()
+{
+    for (const auto& mate : Groupmates())
+        mate->Load();
+}
+
+void PupilProfile::Dispose()
+{
+    Disposable::Dispose();
+    Debugger::AutoLog(Format(Debugging::D_QEL_00008_OBJECT_DISPOSED__0_DETAILS__1_HASH, "PupilProfile",
+                             std::hash<const void*>{}(this)));
+}
+
+void PupilProfile::OnDispose()
+{
+    OnDutySwitched.Clear();
+}
+
+} // namespace orbisk::qel3

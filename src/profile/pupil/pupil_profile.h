@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/player/educational_profile.h"
+
+#include <optional>
+
+namespace orbisk::qel3 {
+
+class IExperienceData;
+class IGames;
+class IStudySubjects;
+class ITasksData;
+class PeriodInfo;
+class SchoolDataPayload;
+class SubjectInfo;
+class TaskContainer;
+
+/// The signed-in user's standing under one duty. It loads nothing, and reads a source that is null, has never been
+/// loaded or was disposed as an empty one.
+class PupilProfile : public IEducationalProfile {
+public:
+    PupilProfile(DutyPtr duty, std::shared_ptr<IExperienceData> experienceTable,
+                 std::shared_ptr<IStudySubjects> subjects, std::shared_ptr<ITasksData> doneTasks,
+                 std::shared_ptr<IGames> games);
+
+    DutyPtr SelectedDuty() const override { return Checked(m_duty); }
+    void SwitchDuty(DutyPtr duty) override;
+    /// Null while the school is not loaded.
+    std::shared_ptr<SchoolDataPayload> SelectedSchool() const;
+    std::string SchoolName() const override;
+    std::string GetGroupName(std::string_view language) const override;
+
+    std::vector<std::string> GroupmatesUsernames() override;
+    std::vector<std::shared_ptr<IPlayerProfile>> Groupmates() override;
+    bool AreGroupmatesReady() override;
+    bool AreGroupmatesLoading() override;
+    void LoadGroupMatesProfiles() override;
+
+    std::shared_ptr<CurriculumInfo> Curriculum() const override;
+    int CurrentPeriod() const override;
+    Subjects CurrentStudySubjects() override;
+    Subjects GetStudySubjects(bool justRoot) const override;
+
+    int TotalExperience() const override;
+    int GetSubjectExperience(SubjectKey subject, bool local) const override;
+    using IEducationalProfile::GetSubjectProgress;
+    StudyProgress GetSubjectProgress(SubjectKey subject, int period, bool local) const override;
+    StudyProgress GetTasksProgress(SubjectKey subject, bool local) const override;
+
+    int GetGameExperience(const GameKey& game, SubjectKey subject) const override;
+    int GetTotalGameExperience(const GameKey& game) const override;
+    GameTarget GetGameTargetExperience(const GameKey& game, SubjectKey subject) const override;
+    GameTarget GetTotalGameTargetExperience(const GameKey& game) const override;
+    GameProgress GetTotalGameTargetExperienceBySubject(const GameKey& game, const StudySubjectPayload* subject,
+                                                       bool forCurrentPeriodOnly) const override;
+    GameTarget GetTotalGameTargetMoney(const GameKey& game) const override;
+    std::int64_t GetTotalGameMoney(const GameKey& game) const override;
+
+    void Dispose() override;
+
+private:
+    using Templates = std::vector<std::shared_ptr<TaskContainer>>;
+
+    void OnDispose() override;
+
+    // The sources
+    const IExperienceData* Experience() const;
+    std::shared_ptr<StudySubjectPayload> FindSubject(int id) const;
+    int TimesDone(const std::string& templateUUID) const;
+    Templates TemplatesOf(const GameKey& game) const;
+
+    bool IsComplete(const SubjectInfo& subject, const PeriodInfo& period) const;
+    StudyProgress CountTasks(const PeriodInfo& period) const;
+    StudyProgress LeafProgress(const SubjectInfo& subject, int period, bool local) const;
+    /// The ids of the subject and of those of its children that count.
+    std::vector<int> IdsWithChildren(const StudySubjectPayload& subject, bool forCurrentPeriodOnly) const;
+
+    DutyPtr m_duty;
+    const std::shared_ptr<IExperienceData> m_experiences;
+    const std::shared_ptr<IStudySubjects> m_subjects;
+    const std::shared_ptr<ITasksData> m_doneTasks;
+    const std::shared_ptr<IGames> m_games;
+
+    std::optional<std::vector<std::string>> m_groupmates;
+    std::optional<std::vector<std::shared_ptr<IPlayerProfile>>> m_groupmatesProfiles;
+    std::optional<Subjects> m_currentSubjects;
+};
+
+} // namespace orbisk::qel3

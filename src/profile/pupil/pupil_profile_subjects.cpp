@@ -1,0 +1,149 @@
+// The pupil's period, and the progress in each subject.
+
+#include "core/containers/json_container.h"
+#include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/player/public_items.h"
+#include "data/schools/duty_payload.h"
+#include "data/schools/group_data_payload.h"
+#include "platform/numeric/wrapping.h"
+#include "profile/pupil/pupil_profile.h"
+
+namespace orbisk::qel3 {
+
+int PupilProfile::CurrentPeriod() const
+{
+    if (const auto group = SelectedDuty()->Payload()->Group())
+        return group->Payload()->PeriodNumber();
+
+    // The range may span all integers, so this walks the nodes and not the numbers.
+    const auto curriculum = Curriculum();
+    const PeriodSettings& range = curriculum->GetPeriodSettings();
+    int firstOpen = std::max(range.MinValue(), range.MaxValue());
+    for (const auto& subject : curriculum->SubItems()) {
+        for (const auto& period : subject->SubItems()) {
+            if (range.MinValue() <= period->Number() && period->Number() < firstOpen && !IsComplete(*subject, *period))
+                firstOpen = period->Number();
+        }
+    }
+    return firstOpen;
+}
+
+bool PupilProfile::IsComplete(const SubjectInfo& subject, const PeriodInfo& period) const
+{
+    if (Experience() && Experience()->Item(subject.SubjectId()) < period.GlobalTargetExperience())
+        return false;
+    const StudyProgress tasks = CountTasks(period);
+    return tasks.earned >= tasks.target;
+}
+
+StudyProgress PupilProfile::CountTasks(const PeriodInfo& period) const
+{
+    StudyProgress count;
+    for (const auto& unit : period.SubItems()) {
+        for (const auto& task : unit->Tasks())
+            count += {TimesDone(task->UUID()) > 0 ? 1 : 0, 1};
+    }
+    return count;
+}
+
+StudyProgress PupilProfile::GetTasksProgress(SubjectKey subject, bool local) const
+{
+    const auto node = Curriculum()->Item(subject.id);
+    if (!node)
+        return {};
+    if (local) {
+        const auto period = node->Item(CurrentPeriod());
+        return period ? CountTasks(*period) : StudyProgress();
+    }
+    StudyProgress count;
+    for (const auto& period : node->SubItems())
+        count += CountTasks(*period);
+    return count;
+}
+
+PupilProfile::Subjects PupilProfile::CurrentStudySubjects()
+{
+    if (!Checked(m_currentSubjects)) {
+        const int period = CurrentPeriod();
+        const auto curriculum = Curriculum();
+        auto& subjects = m_currentSubjects.emplace();
+        for (const auto& node : curriculum->SubItems()) {
+            if (const auto subject = FindSubject(node->SubjectId()); subject && node->Item(period))
+                subjects.push_back(subject);
+        }
+    }
+    return *m_currentSubjects;
+}
+
+PupilProfile::Subjects PupilProfile::GetStudySubjects(bool justRoot) const
+{
+    Subjects subjects;
+    const auto curriculum = Curriculum();
+    for (const auto& node : curriculum->SubItems()) {
+        const auto subject = FindSubject(node->SubjectId());
+        if (!subject)
+            continue;
+        for (const auto& parent : subject->Parents()) {
+            if (std::ranges::find(subjects, parent) == subjects.end())
+                subjects.push_back(parent);
+        }
+        if (!justRoot)
+            subjects.push_back(subject);
+    }
+    return subjects;
+}
+
+int PupilProfile::TotalExperience() const
+{
+    if (!Experience())
+        return 0;
+    int total = 0;
+    const auto curriculum = Curriculum();
+    for (const auto& node : curriculum->SubItems())
+        total = WrappingAdd(total, Experience()->Item(node->SubjectId()));
+    return total;
+}
+
+int PupilProfile::GetSubjectExperience(SubjectKey subject, bool local) const
+{
+    return Experience() ? GetSubjectProgress(subject, local).earned : 0;
+}
+
+StudyProgress PupilProfile::GetSubjectProgress(SubjectKey subject, int period, bool local) const
+{
+    const auto curriculum = Curriculum();
+    const auto payload = FindSubject(subject.id);
+    if (!payload)
+        return {};
+    if (const auto children = payload->GetChildren(*curriculum); !children.empty()) {
+        StudyProgress sum;
+        for (const auto& child : children)
+            sum += GetSubjectProgress(*child, period, local);
+        return sum;
+    }
+    const auto node = curriculum->Item(subject.id);
+    return node ? LeafProgress(*node, period, local) : StudyProgress();
+}
+
+StudyProgress PupilProfile::LeafProgress(const SubjectInfo& subject, int period, bool local) const
+{
+    const IExperienceData* table = Experience();
+    const int experience = table ? table->Item(subject.SubjectId()) : 0;
+    if (!local) {
+        StudyProgress progress{experience, 0};
+        for (const auto& node : subject.SubItems()) {
+            if (node->Number() <= period)
+                progress += {0, node->TargetExperience()};
+        }
+        return progress;
+    }
+    const auto node = subject.Item(period);
+    if (!node)
+        return {};
+    const std::int64_t earlierGoals = std::int64_t{node->GlobalTargetExperience()} - node->TargetExperience();
+    return {table ? static_cast<int>(experience - earlierGoals) : 0, node->TargetExperience()};
+}
+
+} // namespace orbisk::qel3
