@@ -18,6 +18,7 @@ TEST_F(UiTest, EveryPanelBaseShowsItsContent)
         }
     })");
     PanelManager::Instance()->GetPanelByName("Notice")->Show();
+    ASSERT_TRUE(WaitForShown("Notice"));
     Click("Notice/Ok");
     EXPECT_TRUE(WaitForHidden("Notice"));
 
