@@ -1,0 +1,1 @@
+orbisk_benchmark(profile_bench SOURCES profile_bench.cpp LINK orbisk_profile_test_support)
