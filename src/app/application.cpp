@@ -2,8 +2,8 @@
 
 #include "app_services/app_services.h"
 #include "app_services/options/game_options.h"
-#include "connection/connection.h"
 #include "connection/session/session_data.h"
+#include "profile/services.h"
 #include "scene/stage/scene.h"
 
 #include <QQuickWindow>
@@ -14,7 +14,7 @@ namespace {
 /// Lowest tier first.
 void OpenServices()
 {
-    qel3::OpenConnection();
+    qel3::OpenServices();
     OpenAppServices();
     qel3::SessionSources::Instance().gameOptions =
         Delegate<std::string()>::Unowned([] { return GameOptions::CurrentOptionsData().ToJson(); });
