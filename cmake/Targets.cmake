@@ -46,6 +46,10 @@ target_include_directories(orbisk_plain_test_usage INTERFACE "${PROJECT_SOURCE_D
 if(ORBISK_WITH_QT)
     _orbisk_flavour(qt HEADERS ${plain_headers} ${qt_headers} LINK orbisk_plain_usage Qt6::Quick)
     target_compile_definitions(orbisk_qt_usage INTERFACE QT_NO_KEYWORDS)
+    if(ORBISK_SANITIZE)
+        add_library(orbisk_keep_libraries OBJECT "${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp")
+        target_link_libraries(orbisk_qt_usage INTERFACE $<TARGET_OBJECTS:orbisk_keep_libraries>)
+    endif()
     _orbisk_flavour(qt_test HEADERS ${plain_headers} ${test_headers} ${qt_headers}
                     LINK orbisk_plain_test_usage orbisk_qt_usage Qt6::Test)
 endif()
