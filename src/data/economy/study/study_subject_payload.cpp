@@ -9,7 +9,9 @@ namespace {
 
 using SubjectPtr = StudySubjectPayload::Ptr;
 
+/// Locked, because the list of subjects may be read from the device on a cache thread.
 struct SubjectCache {
+    std::mutex mutex;
     std::unordered_map<int, SubjectPtr> byId;
 };
 
@@ -27,8 +29,9 @@ std::vector<SubjectPtr> Living(const std::vector<std::weak_ptr<StudySubjectPaylo
 
 SubjectPtr StudySubjectPayload::GetInstance(int id)
 {
-    const auto& cache = Runtime::Get<SubjectCache>().byId;
-    if (const auto found = cache.find(id); found != cache.end())
+    SubjectCache& cache = Runtime::Get<SubjectCache>();
+    const std::scoped_lock lock(cache.mutex);
+    if (const auto found = cache.byId.find(id); found != cache.byId.end())
         return found->second;
     LogWarning("Cannot find subject instance for id = " + std::to_string(id));
     return nullptr;
@@ -36,8 +39,11 @@ SubjectPtr StudySubjectPayload::GetInstance(int id)
 
 void StudySubjectPayload::UpdateCache()
 {
-    if (auto self = SharedFrom(this); self && Id() != DEFAULT_ID)
-        Runtime::Get<SubjectCache>().byId[m_id] = std::move(self);
+    if (auto self = SharedFrom(this); self && Id() != DEFAULT_ID) {
+        SubjectCache& cache = Runtime::Get<SubjectCache>();
+        const std::scoped_lock lock(cache.mutex);
+        cache.byId[m_id] = std::move(self);
+    }
 }
 
 std::vector<SubjectPtr> StudySubjectPayload::Parents() const

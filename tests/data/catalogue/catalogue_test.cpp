@@ -1,0 +1,267 @@
+#include "connection/push/receiver_behaviour.h"
+#include "connection/session/game_to_game_parameter.h"
+#include "connection/session/session_data.h"
+#include "core/files/picture.h"
+#include "core/threads/threads_manager.h"
+#include "data/catalogue/apps/book_interactions_helper.h"
+#include "data/catalogue/catalogue_fixture.h"
+#include "data/catalogue/games/games_offline.h"
+#include "data/catalogue/games/games_state.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/economy/tasks/task_container.h"
+#include "platform/device/linux_package_bridge.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
+#include "school_server/client_setup.h"
+#include "support/core/envelopes.h"
+
+namespace orbisk::test {
+
+namespace {
+
+using namespace qel3;
+using testing::ElementsAre;
+using Status = GameDescriptionData::StatusType;
+namespace demo = school::demo;
+
+class CatalogueTest : public CatalogueFixture {
+protected:
+    IGames& Catalogue() { return *General().GamesData(); }
+
+    void EditEntry(const std::string& techName, const std::function<void(JsonObject&)>& change)
+    {
+        Server().Edit(Server().Get(techName, "gamedata").uuid,
+                      [&](school::Container& container) { change(AsObject(container.value)); });
+    }
+
+    /// Makes this process one that the atlas has started for an exercise.
+    void BeStartedByABook()
+    {
+        SessionData session = SessionData::Create();
+        session.SetApp("org.orbisk.book_atlas");
+        GameToGameParameter exercise;
+        exercise.SetGUID("exercise-7");
+        exercise.SetMaxPoints(12);
+        exercise.WriteToSession(session, "book_atlas");
+
+        RestartClient();
+        Bridge().startParameters["session"] = ToBase64(session.ToJson());
+        Bridge().installed["org.orbisk.book_atlas"] = "1";
+    }
+};
+
+TEST_F(CatalogueTest, ItComesInServerOrderWithIconsAndInstallStatus)
+{
+    Bridge().installed[demo::PackageId(demo::SIBLING)] = OwnVersion();
+    Bridge().installed[demo::PackageId("word_bee")] = "0.1";
+
+    ASSERT_TRUE(Load(Catalogue()));
+
+    std::vector<std::pair<std::string, Status>> seen;
+    const auto games = Catalogue().Containers();
+    for (const auto& game : games | std::views::take(4))
+        seen.emplace_back(game->Payload()->TechnicalName(), game->Payload()->Status());
+    EXPECT_THAT(seen, ElementsAre(std::pair("orbisk", Status::InstalledAndUpToDate),
+                                  std::pair("star_counter", Status::InstalledAndUpToDate),
+                                  std::pair("fraction_pizza", Status::NotInstalled),
+                                  std::pair("word_bee", Status::InstalledAndNeedToUpdate)));
+    EXPECT_EQ(Catalogue().Count(), 19);
+    EXPECT_EQ(Catalogue().Item("nobody"), nullptr);
+
+    IconData& icon = *Catalogue().Item(demo::SIBLING)->Icon();
+    ASSERT_TRUE(Load(icon));
+    EXPECT_LT(ReadPictureSize(*icon.TextureSD())->width, ReadPictureSize(*icon.TextureHD())->width);
+    EXPECT_LT(ReadPictureSize(*icon.TextureHD())->width, ReadPictureSize(*icon.TextureXHD())->width);
+}
+
+TEST_F(CatalogueTest, ForeignAndUnreadableEntriesAreSkippedAndOnlyNewerOnesReplace)
+{
+    EditEntry("word_bee", [](JsonObject& value) { EraseKey(value["platforms"], "linux"); });
+    EditEntry("time_castle", [](JsonObject& value) { EraseKey(value, "tags"); });
+    ASSERT_TRUE(Load(Catalogue()));
+    EXPECT_EQ(Catalogue().Count(), 17);
+    const auto before = Catalogue().Containers();
+
+    Server().AdvanceClock(5s);
+    Server().SetCatalogueVersion(demo::SIBLING, "9");
+    ASSERT_TRUE(Load(Catalogue()));
+
+    EXPECT_EQ(Catalogue().Containers()[0], before[0]);
+    EXPECT_TRUE(before[1]->IsDisposed());
+    EXPECT_EQ(Catalogue().Containers()[1]->Payload()->AndroidVersion(), "9");
+}
+
+TEST_F(CatalogueTest, AnEntryFindsItsSubjectsOnceTheyAreLoadedAndLoadsItsTasks)
+{
+    ASSERT_TRUE(Load(Catalogue()));
+    const auto entry = Catalogue().Item(demo::SIBLING);
+    EXPECT_TRUE(entry->StudySubjects().empty());
+
+    ASSERT_TRUE(Load(*General().Subjects()));
+    std::vector<std::string> names;
+    for (const auto& subject : entry->StudySubjects())
+        names.push_back(subject->Name().Default());
+    EXPECT_THAT(names, ElementsAre("Astronomy", "Earth and space", "Arithmetic", "Mathematics"));
+    EXPECT_EQ(entry->GetTargetExperienceRecursive(*entry->StudySubjects()[1]), 100);
+
+    const auto own = Catalogue().Item(demo::APPLICATION);
+    ASSERT_TRUE(Load(*own));
+    const auto visible = Server().Find("owner__username=orbisk&payload__type=7&payload__value__hidden=false");
+    ASSERT_FALSE(visible.empty());
+    EXPECT_EQ(own->TasksCount(), std::ssize(visible));
+}
+
+TEST_F(CatalogueTest, WithoutAServerTheBuiltInListServesUntilItIsBack)
+{
+    int outages = 0;
+    int returns = 0;
+    GetAuth().OnServerBeacmeUnreachable.Add(this, [&] { ++outages; });
+    GetAuth().OnServerBecameReachable.Add(this, [&] { ++returns; });
+    Server().Stop();
+
+    ASSERT_TRUE(Load(Catalogue()));
+    EXPECT_EQ(Catalogue().Count(), 6);
+    EXPECT_EQ(Catalogue().Item(demo::APPLICATION)->Status(), Status::InstalledAndUpToDate);
+
+    Server().Resume();
+    ASSERT_TRUE(RunUntil([&] { return Catalogue().Count() == 19; }, 100ms));
+    EXPECT_EQ(outages, 1);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(CatalogueTest, WithoutAServerTheCacheServesWithItsIcons)
+{
+    ASSERT_TRUE(Load(Catalogue()));
+    ASSERT_TRUE(Load(*Catalogue().Item("word_bee")->Icon()));
+    Catalogue().StoreCache(Cache());
+    RestartClient();
+    Server().Stop();
+
+    int loads = 0;
+    std::optional<bool> outcome;
+    Catalogue().OnLoaded.Add(this, [&] { ++loads; });
+    Catalogue().LoadCacheAsync(Cache(),
+                               {this, [&](const CacheLoadingFinishedArgs& args) { outcome = args.IsSuccess; }});
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+
+    EXPECT_TRUE(*outcome);
+    EXPECT_TRUE(Catalogue().IsReady());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(Log().Contains("Games from cache loaded successfull (1)"));
+    EXPECT_TRUE(Load(*Catalogue().Item("word_bee")->Icon()));
+
+    ASSERT_TRUE(Load(Catalogue()));
+    EXPECT_EQ(Catalogue().Count(), 19) << "a failed query must not fall back to the built-in list";
+}
+
+TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
+{
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    AnswerNext("gamedata", R"({"detail": "no results"})");
+    EXPECT_FALSE(Load(*games));
+    games->StoreCache(Cache());
+
+    const auto loading = Make<Games>();
+    loading->Load();
+    EXPECT_FALSE(loading->LoadCache(Cache()));
+    Settle();
+
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->Count(), 19);
+
+    cached->ClearCache(Cache());
+    EXPECT_FALSE(Make<Games>()->LoadCache(Cache()));
+}
+
+TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)
+{
+    GameDescriptionsSet set;
+    set.SetUsername(demo::TUTOR);
+    const auto offline = Make<GamesOffline>();
+    offline->LoadSingleGameDescription(set);
+    EXPECT_EQ(offline->Count(), 1);
+
+    const auto games = Make<Games>();
+    games->LoadSingleGameDescription(set);
+    Settle();
+    EXPECT_EQ(games->Count(), 0) << "the answer counts only during a load";
+
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "ordering="});
+    games->Load();
+    games->LoadSingleGameDescription(set);
+    ASSERT_TRUE(RunUntil([&] { return games->Count() == 1; }));
+    EXPECT_NE(games->Item(demo::TUTOR), nullptr);
+    games->Abort();
+}
+
+TEST_F(CatalogueTest, AnInstalledSiblingReallyStartsWithTheSession)
+{
+    const std::filesystem::path report = TempPath() / "report.json";
+    school::InstallSibling(AppPaths::Instance().Data() / "packages", report);
+    PackageBridge::Install(std::make_shared<LinuxPackageBridge>());
+    int quits = 0;
+    PackageBridge::Instance().OnQuitRequested.Add(this, [&] { ++quits; });
+    SignIn();
+    ASSERT_TRUE(Load(Catalogue()));
+
+    EXPECT_TRUE(Catalogue().Item(demo::SIBLING)->Run());
+
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(report); }));
+    const SessionData received = SessionData::Create(ReadFile(report));
+    EXPECT_EQ(received.Username(), demo::PUPIL);
+    EXPECT_EQ(received.Token(), GetAuth().Token());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(ThreadsManager::Instance().CountAlive(), 0);
+    EXPECT_FALSE(Log().Contains(GetAuth().Token()));
+}
+
+TEST_F(CatalogueTest, ASiblingThatCannotStartLeavesThisApplicationRunning)
+{
+    SignIn();
+    Bridge().installed["org.broken"] = "1";
+    Bridge().canStart = false;
+
+    EXPECT_FALSE(GameDescriptionData::RunAndroid("org.broken", SessionData::Create()));
+    EXPECT_EQ(Bridge().quitCount, 0);
+    EXPECT_TRUE(ThreadsManager::Instance().IsAlive(ReceiverBehaviour::LISTENING_THREAD_NAME));
+
+    EXPECT_FALSE(GameDescriptionData::RunAndroid("org.missing", SessionData::Create()));
+    EXPECT_EQ(Bridge().quitCount, 1);
+}
+
+TEST_F(CatalogueTest, TheBookGetsItsGuidBackWithThePoints)
+{
+    EXPECT_FALSE(BookInteractionsHelper::GetBackToBook(BookInteractionsHelper::GetSessionData(), 9));
+    EXPECT_EQ(Bridge().quitCount, 0);
+
+    BeStartedByABook();
+    SignIn();
+    const SessionData& start = BookInteractionsHelper::GetSessionData();
+    ASSERT_TRUE(BookInteractionsHelper::GetBackToBook(start, 9));
+    ASSERT_TRUE(BookInteractionsHelper::GetBackToBook(start, 1, 1, "quiz"));
+
+    const auto sent = [&](int index) {
+        const auto& launch = Bridge().launches.at(index);
+        const SessionData session = SessionData::Create(launch.sessionJson);
+        const auto answer = GameToGameParameter::ReadFromStartParametersFromSession(session);
+        return fmt::format("{} {} {} {}/{} {}", launch.packageId, session.Username(), answer.GUID(),
+                           answer.EarnedPoints(), answer.MaxPoints(), answer.SenderTechName());
+    };
+    EXPECT_EQ(sent(0), "org.orbisk.book_atlas olena exercise-7 9/12 orbisk");
+    EXPECT_EQ(sent(1), "org.orbisk.book_atlas olena exercise-7 1/1 quiz");
+}
+
+TEST_F(CatalogueTest, ASessionFileIsPrivate)
+{
+    const std::filesystem::path path = GameDescriptionData::WriteSessionToTempFile("secret");
+
+    EXPECT_EQ(ReadFile(path), "secret");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+} // namespace
+
+} // namespace orbisk::test

@@ -1,0 +1,250 @@
+#include "connection/time/time_source.h"
+#include "data/catalogue/catalogue_fixture.h"
+#include "data/catalogue/curriculum/curriculums.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/economy/tasks/task_container.h"
+#include "school_server/demo/subjects.h"
+#include "support/core/envelopes.h"
+
+namespace orbisk::test {
+
+namespace {
+
+using namespace qel3;
+using testing::ElementsAre;
+namespace demo = school::demo;
+
+constexpr int YEAR = 31'557'600;
+
+JsonObject Period(int number, int goal, JsonArray units = {})
+{
+    return {{"sv", 0},          {"mt", JsonObject{{"0", 0}}}, {"uid", number},          {"units", units},
+            {"period", number}, {"tech_description", ""},     {"goal_experience", goal}};
+}
+
+class CurriculumTest : public CatalogueFixture {
+protected:
+    ICurriculums& List() { return *General().Curriculums(); }
+
+    JsonObject Settings(const JsonObject& changes = {})
+    {
+        JsonObject json{{"sv", 0},
+                        {"min_value", 1},
+                        {"max_value", 11},
+                        {"start_date", Server().Now() - 3 * YEAR - 1000},
+                        {"duration", YEAR},
+                        {"general_name_format", "{period}. {general_name}"},
+                        {"general_name", LocalizedString("Grade").Serialize()},
+                        {"special_names", JsonArray()}};
+        for (const auto& change : changes)
+            json[change.key()] = change.value();
+        return json;
+    }
+
+    /// Geography in the periods 1, 2 and 5, as version 0.
+    JsonObject Document()
+    {
+        const JsonObject subject{{"sv", 0},
+                                 {"mt", JsonObject{{"0", 0}}},
+                                 {"uid", 20},
+                                 {"periods", JsonArray{Period(5, 200), Period(1, 100), Period(2, 150)}},
+                                 {"subject_id", +school::GEOGRAPHY},
+                                 {"tech_description", ""}};
+        return {{"sv", 0},
+                {"mt", JsonObject{{"0", 0}, {"1", 3}}},
+                {"uid", 30},
+                {"subjects", JsonArray(1, subject)},
+                {"tech_name", "x"},
+                {"tech_description", ""},
+                {"min_uid", 1},
+                {"max_uid", 99},
+                {"period_settings", Settings()}};
+    }
+
+    void ServeList(int version, bool isDefaultActive, const JsonArray& content = {})
+    {
+        const JsonObject entry{
+            {"sv", 0}, {"tech_name", "default"}, {"uuid", demo::CURRICULUM}, {"active", isDefaultActive}};
+        AnswerNext(
+            "curriculums_",
+            FoundText({Envelope("list", JsonObject{{"sv", version}, {"default", entry}, {"content", content}})}));
+    }
+};
+
+TEST_F(CurriculumTest, TheSchoolsCurriculumHasSubjectsTargetsAndPeriodNames)
+{
+    ASSERT_TRUE(Load(List()));
+    const auto curriculum = List().Default()->Curriculum()->Payload();
+    const auto geography = curriculum->Item(school::GEOGRAPHY);
+    EXPECT_EQ(geography->NodeName(), "12");
+    EXPECT_TRUE(curriculum->GetSubjectsTree().empty());
+
+    ASSERT_TRUE(Load(*General().Subjects()));
+    EXPECT_EQ(geography->NodeName(), "Geography");
+    EXPECT_EQ(geography->Item(6)->GlobalTargetExperience(), 600);
+    EXPECT_EQ(curriculum->GetPeriodSettings().Item(6, "en"), "Year 6");
+    EXPECT_EQ(curriculum->GetPeriodSettings().Item(6, "uk"), "Клас 6");
+
+    const auto subject = [&](int id) { return General().Subjects()->Item(id)->Payload(); };
+    EXPECT_THAT(curriculum->GetSubjectsTree().at(subject(school::MATHEMATICS)),
+                ElementsAre(subject(school::ARITHMETIC), subject(school::GEOMETRY), subject(school::ALGEBRA)));
+    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(7).at(subject(school::MATHEMATICS)),
+                ElementsAre(subject(school::GEOMETRY), subject(school::ALGEBRA)));
+    EXPECT_THROW(curriculum->GetSubjectsTreeByPeriod(12), KeyNotFoundError);
+}
+
+TEST_F(CurriculumTest, AnOldDocumentIsWrittenBackAsTheNewVersion)
+{
+    JsonObject document = Document();
+    const auto curriculum = Make<CurriculumInfo>(Json(document));
+
+    document["sv"] = 1;
+    document["max_current_uid"] = 1;
+    EXPECT_EQ(curriculum->Copy()->ToJson(), WriteJson(document));
+    EXPECT_EQ(curriculum->SubItems()[0]->Item(2)->Copy()->Parent(), curriculum->SubItems()[0]);
+}
+
+TEST_F(CurriculumTest, ASubjectKnowsItsGapsAlsoInABoundlessRange)
+{
+    ASSERT_TRUE(Load(*General().Subjects()));
+    const auto curriculum = Make<CurriculumInfo>(Json(Document()));
+    const SubjectInfo& subject = *curriculum->SubItems()[0];
+    const auto around = [&](int period) {
+        SubjectInfo::PeriodPtr before, after;
+        const auto found = subject.GetPeriodOrIfNotExistEmptyRangePeriods(period, before, after);
+        const auto name = [](const auto& node) { return node ? node->NodeName() : "-"; };
+        return name(before) + name(found) + name(after);
+    };
+    EXPECT_EQ(around(2), "-2-");
+    EXPECT_EQ(around(3), "2-5");
+    EXPECT_EQ(around(12), "5--");
+    EXPECT_EQ(subject.Item(2)->GlobalTargetExperience(), 250);
+    EXPECT_EQ(curriculum->GetSubjectsByPeriods(true).size(), 11);
+
+    curriculum->SetPeriodSettings({});
+    EXPECT_EQ(around(std::numeric_limits<int>::min()), "--1");
+    EXPECT_EQ(curriculum->GetSubjectsByPeriods(false).size(), 3);
+    EXPECT_TRUE(subject.CanAddSubitem());
+    curriculum->SetPeriodSettings(As<PeriodSettings>(Settings({{"max_value", 2}})));
+    EXPECT_FALSE(subject.CanAddSubitem());
+}
+
+TEST_F(CurriculumTest, PeriodsAreTimedAndNamed)
+{
+    const JsonObject final = AsObject(PeriodSpecialName(12, "en", "Finals").Serialize());
+    auto settings = As<PeriodSettings>(Settings({{"special_names", JsonArray(1, final)}}));
+
+    EXPECT_EQ(settings.ActiveStartDate(), settings.StartDate().AddSeconds(3 * YEAR));
+    EXPECT_EQ(settings.NextStartDate(), settings.StartDate().AddSeconds(4 * YEAR));
+    EXPECT_EQ(settings.Item(5, "en"), "5. Grade");
+    EXPECT_EQ(settings.Item(12, "en"), "Finals");
+    settings.SetItem(1, "en", "Starters");
+    EXPECT_EQ(settings.Item(1, "en"), "Starters");
+    EXPECT_THAT([&] { settings.Item(13, "en"); },
+                testing::ThrowsMessage<OutOfRangeError>("x_00007: parameter should be in range 1<=period<=11"));
+
+    const std::pair<JsonObject, std::string> refusals[] = {
+        {{{"max_value", 1}}, "MaxValue can not be less than MinValue or equals it"},
+        {{{"duration", 59}}, "PeriodDuration can not be shortest than 1 minute"},
+        {{{"start_date", Server().Now() + 1000}}, "ActiveStartDate can not be in future"},
+        {{{"general_name_format", "{period}"}},
+         "GeneralNameFormat have to contains {general_name} and {period}  substrings"},
+        {{{"special_names", JsonArray(2, final)}}, "A period has two special names"},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_THAT([&] { As<PeriodSettings>(Settings(refusal.first)); },
+                    testing::ThrowsMessage<ArgumentError>(refusal.second));
+    }
+}
+
+TEST_F(CurriculumTest, AUnitLoadsItsTasksAndFailsOnce)
+{
+    const auto unit = Make<UnitInfo>();
+    std::string events;
+    unit->OnLoaded.Add(this, [&] { events += "L"; });
+    unit->OnLoadingFailed.Add(this, [&] { events += "F"; });
+    unit->OnLoadingProgress.Add(this, [&] { events += "p"; });
+    ASSERT_TRUE(Load(*unit));
+    EXPECT_EQ(std::exchange(events, ""), "L");
+
+    const std::string europe = demo::TaskUuid("europe");
+    unit->SetSubItems({europe, demo::TaskUuid("asia")});
+    ASSERT_TRUE(Load(*unit));
+    EXPECT_EQ(std::exchange(events, ""), "pLp");
+    EXPECT_EQ(unit->Item(*unit->Item(europe)), europe);
+    EXPECT_EQ(unit->Children().size(), 2);
+
+    unit->SetSubItems({"missing", "lost"});
+    EXPECT_FALSE(Load(*unit));
+    Settle();
+    EXPECT_EQ(std::exchange(events, ""), "Fp");
+
+    unit->Load();
+    EXPECT_TRUE(unit->Abort());
+    Settle();
+    EXPECT_EQ(events, "F");
+}
+
+TEST_F(CurriculumTest, InactiveEntriesAreSkippedAndEveryBadAnswerEndsTheLoad)
+{
+    const JsonObject retired{{"sv", 0}, {"tech_name", "retired"}, {"uuid", "gone"}, {"active", false}};
+    ServeList(1, true);
+    int requiredVersion = 0;
+    dynamic_cast<Curriculums&>(List()).OnSerializerVersionOutOfDate.Add(
+        this, [&](const std::type_info&, int version) { requiredVersion = version; });
+    EXPECT_FALSE(Load(List()));
+    EXPECT_EQ(requiredVersion, 1);
+
+    ServeList(0, true, JsonArray(1, retired));
+    ASSERT_TRUE(Load(List()));
+    EXPECT_EQ(List().GetCurriculumByUUID("gone"), List().Item("retired"));
+    EXPECT_FALSE(List().Item("retired")->IsReady());
+    EXPECT_EQ(List().Item("unknown"), List().Default());
+
+    AnswerNext("curriculums_", "[]");
+    EXPECT_FALSE(Load(List()));
+    AnswerNext(demo::CURRICULUM, "{}");
+    EXPECT_FALSE(Load(List()));
+    EXPECT_EQ(Log().TakeExceptions().size(), 2);
+}
+
+TEST_F(CurriculumTest, OnlyANewerCurriculumOfTheSameNameReplacesTheHeldOne)
+{
+    ASSERT_TRUE(Load(List()));
+    SingleCurriculumData& entry = *List().Default();
+    const auto first = entry.Curriculum();
+    ASSERT_TRUE(Load(entry));
+    EXPECT_EQ(entry.Curriculum(), first);
+
+    const auto change = [&](const char* key) {
+        Server().AdvanceClock(5s);
+        Server().Edit(demo::CURRICULUM, [&](school::Container& container) { AsObject(container.value)[key] = "new"; });
+    };
+    change("tech_description");
+    ASSERT_TRUE(Load(entry));
+    EXPECT_EQ(entry.Curriculum()->Payload()->TechDescription(), "new");
+
+    change("tech_name");
+    EXPECT_FALSE(Load(entry));
+    EXPECT_THAT(Log().TakeExceptions(), ElementsAre(testing::HasSubstr("e_QEL_00010")));
+    EXPECT_NE(entry.Curriculum()->Payload()->TechName(), "new");
+}
+
+TEST_F(CurriculumTest, TheCacheFillsOnlyAListThatHasNothingYet)
+{
+    ASSERT_TRUE(Load(List()));
+    List().StoreCache(Cache());
+    EXPECT_FALSE(List().LoadCache(Cache()));
+
+    const auto cached = Make<Curriculums>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->Default()->Curriculum()->UUID(), demo::CURRICULUM);
+
+    cached->ClearCache(Cache());
+    EXPECT_FALSE(Make<Curriculums>()->LoadCache(Cache()));
+    EXPECT_FALSE(cached->Default()->Copy()->LoadCache(Cache()));
+}
+
+} // namespace
+
+} // namespace orbisk::test

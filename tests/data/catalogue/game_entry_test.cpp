@@ -1,0 +1,157 @@
+#include "connection/servers/server_selector.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "support/core/core_test.h"
+#include "support/core/envelopes.h"
+#include "support/fake_package_bridge.h"
+
+namespace orbisk::test {
+
+namespace {
+
+using namespace qel3;
+using testing::ElementsAre;
+
+Json ServerEntry()
+{
+    return ParseJson(R"({"sv":8,"mt":{"0":0,"1":1,"2":3,"3":1,"4":3},
+        "icons":{"sv":0,"hd":"h","xhd":"","sd":"s"},
+        "name":{"sv":0,"default":"Atlas","dict":{}},"description":{"sv":0,"default":"Maps","dict":{}},
+        "tech_name":"atlas","type":"schoolbook",
+        "subjects_experience":[{"subject_id":14,"experience":6},{"subject_id":50,"experience":122}],
+        "platforms":{"android":{"url":"https://store.test/atlas","screenshots":["a"],"bundle_id":"org.atlas",
+                                "version":"1.0.7","no_internet_url":"atlas.apk.html"},
+                     "windows":{"upgrade_code":"{1}"}},
+        "tags":["maps"],"infinity_experience":true})");
+}
+
+std::shared_ptr<GameDescriptionData> EntryWith(std::string_view key, std::string_view value)
+{
+    Json json = ServerEntry();
+    AsObject(json)[key] = ParseJson(value);
+    return Make<GameDescriptionData>(json);
+}
+
+using GameEntryTest = CoreTest;
+
+TEST_F(GameEntryTest, TheServerLayoutIsReadAndWrittenBackUnchanged)
+{
+    const auto entry = Make<GameDescriptionData>(ServerEntry());
+
+    EXPECT_EQ(entry->GameType, GameDescriptionData::GameTypes::Schoolbook);
+    EXPECT_THAT(entry->StudySubjectIds(), ElementsAre(14, 50));
+    EXPECT_EQ(entry->GetTargetExperience(50), 122);
+    EXPECT_EQ(entry->GetTargetExperience(7), 0);
+    EXPECT_EQ(entry->TotalExperience(), 128);
+    EXPECT_EQ(entry->AndroidBundleId(), "org.atlas");
+    EXPECT_EQ(entry->WindowsUpgradeCode(), "{1}");
+    EXPECT_EQ(entry->Icon()->SD(), "s");
+
+    Json written = entry->Serialize();
+    for (const char* text : {"name", "description"})
+        AsObject(written)[text] = Member(ServerEntry(), text);
+    EXPECT_EQ(WriteJson(written), WriteJson(ServerEntry()));
+}
+
+TEST_F(GameEntryTest, TheServersOdditiesAreAcceptedAndItsMistakesAreNot)
+{
+    EXPECT_TRUE(EntryWith("tags", "{}")->Tags().empty());
+    EXPECT_EQ(EntryWith("type", R"("book")")->GameType, GameDescriptionData::GameTypes::Undefined);
+    EXPECT_EQ(Member(EntryWith("type", "null")->Serialize(), "type"), "undefined");
+    EXPECT_EQ(EntryWith("icons", R"({"sd":"x","hd":null})")->Icon()->SD(), "x");
+    EXPECT_EQ(EntryWith("icons", R"({"sv":1,"sd":"x"})")->Icon()->SD(), "");
+    EXPECT_EQ(EntryWith("subjects_experience", R"([{"subject_id":"14","experience":6}])")->GetTargetExperience(14), 6);
+    EXPECT_TRUE(Log().Contains("atlas gamedata subjects_experience: expected int, got string"));
+
+    EXPECT_THROW(EntryWith("subjects_experience", R"([{"subject_id":"x","experience":6}])"), FormatError);
+    EXPECT_THROW(
+        EntryWith("subjects_experience", R"([{"subject_id":1,"experience":6},{"subject_id":1,"experience":7}])"),
+        ArgumentError);
+    EXPECT_THROW(EntryWith("platforms", R"({"android":{"url":"","screenshots":[]}})"), KeyNotFoundError);
+}
+
+TEST_F(GameEntryTest, EachFlatVersionReadsOnlyItsOwnMembers)
+{
+    Json flat = ParseJson(R"({"sv":3,"icon_uuid":{"sd":"s"},"name":{"sv":0,"default":"A","dict":{}},
+        "description":{"sv":0,"default":"B","dict":{}},"tech_name":"atlas","url":"u","subjects":[4],"screenshots":[],
+        "tags":[],"ios_bundle_id":"ios","no_internet_url":"","infinity_experience":true,
+        "target_experience":[{"sv":0,"s":4,"v":9}],"target_money":[{"sv":0,"value":30,"currency":"DMD"}],
+        "android_version":"2"})");
+    const auto third = Make<GameDescriptionData>(flat);
+    EXPECT_EQ(third->IOSBundleId(), "ios");
+    EXPECT_FALSE(third->InfinityExperience());
+    EXPECT_EQ(third->GetTargetExperience(4), 0);
+
+    AsObject(flat)["sv"] = 7;
+    const Json rewritten = Make<GameDescriptionData>(flat)->SerializeFlat(7);
+    const auto seventh = Make<GameDescriptionData>(rewritten);
+    EXPECT_FALSE(HasKey(rewritten, "win_prod_code"));
+    EXPECT_EQ(seventh->GetTargetExperience(4), 9);
+    EXPECT_EQ(seventh->GetTargetMoney(CurrencyInfo::DMD()), 30);
+    EXPECT_EQ(seventh->GetTargetMoney(CurrencyInfo::SCH()), 0);
+    EXPECT_EQ(seventh->AndroidVersion(), "2");
+}
+
+TEST_F(GameEntryTest, VersionsAreComparedAsText)
+{
+    using enum GameDescriptionData::StatusType;
+    const auto bridge = FakePackageBridge::Install();
+    const auto entry = Make<GameDescriptionData>(ServerEntry());
+
+    EXPECT_EQ(entry->Status(), NotInstalled);
+    bridge->installed["org.atlas"] = "1.0.7";
+    EXPECT_EQ(entry->Status(), InstalledAndUpToDate);
+    bridge->installed["org.atlas"] = "1.0.8";
+    EXPECT_EQ(entry->Status(), InstalledAndNeedToUpdate);
+    EXPECT_THAT([&] { entry->Run(); },
+                testing::ThrowsMessage<InvalidOperationError>("Programm atlas not installed or out of date"));
+    bridge->installed["org.atlas"] = "";
+    entry->SetAndroidVersion(std::nullopt);
+    EXPECT_EQ(entry->Status(), InstalledAndNeedToUpdate);
+}
+
+TEST_F(GameEntryTest, ASchoolsOwnServerOffersItsMirror)
+{
+    const auto entry = Make<GameDescriptionData>(ServerEntry());
+    EXPECT_EQ(entry->URL(), "https://store.test/atlas");
+
+    ServerInfo local;
+    local.Host = "10.0.0.5";
+    local.Type = ServerType::Tessek;
+    ServerSelector::Instance().AddServer(local);
+    ASSERT_TRUE(ServerSelector::Instance().Select(local));
+    Auth::Instance().SetHost(local.Host);
+
+    EXPECT_EQ(entry->URL(), "http://10.0.0.5/builds/atlas.apk.html");
+    entry->SetNoInternetURLSource("");
+    EXPECT_EQ(entry->URL(), "https://store.test/atlas");
+}
+
+TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
+{
+    const auto icon = Make<IconData>(R"({"sd":"small","hd":"../large"})");
+    int failures = 0;
+    icon->Load({}, {this, [&] { ++failures; }});
+    ASSERT_EQ(Server().WaitingCount(), 2);
+    Server().AnswerTo("small", "", 404);
+    Server().AnswerTo("large", "L");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(icon->IsReady());
+
+    icon->Load();
+    Server().AnswerTo("small", "S");
+    EXPECT_TRUE(icon->IsReady());
+
+    std::vector<std::string> written;
+    CachingToolsSet tools;
+    tools.writerBin = [&](const std::string& key, const Bytes&) { written.push_back(key); };
+    icon->StoreCache(tools);
+    EXPECT_THAT(written, ElementsAre("small.png"));
+
+    const auto empty = Make<IconData>();
+    empty->Load();
+    EXPECT_TRUE(empty->IsReady());
+}
+
+} // namespace
+
+} // namespace orbisk::test

@@ -1,0 +1,250 @@
+#include "data/catalogue/catalogue_fixture.h"
+#include "data/catalogue/curriculum/curriculums.h"
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/skills_list.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/catalogue/general/study_subjects_cache.h"
+#include "data/catalogue/general/tasks.h"
+#include "data/catalogue/general/user_general_data.h"
+#include "data/catalogue/general/vellacads.h"
+#include "data/catalogue/items/items_state.h"
+#include "data/player/loading_settings.h"
+#include "data/schools/school_data_payload.h"
+#include "support/core/envelopes.h"
+
+namespace orbisk::test {
+
+namespace {
+
+using namespace qel3;
+using testing::ElementsAre;
+using Part = GeneralDataPart;
+namespace demo = school::demo;
+
+JsonObject SubjectEnvelope(int id, const std::string& name, const std::vector<int>& parents = {})
+{
+    return Envelope("subject" + std::to_string(id),
+                    JsonObject{{"sv", 1},
+                               {"id", id},
+                               {"name", LocalizedString(name).Serialize()},
+                               {"icon_name", ""},
+                               {"associated_ids", ToJsonValue(parents)}},
+                    4);
+}
+
+JsonObject ItemEnvelope(const std::string& uuid, int hour)
+{
+    JsonObject envelope = Envelope(uuid, ItemPayload().Serialize(), 3);
+    envelope["last_modified"] = fmt::format("2024-05-01T{}:00:00", hour);
+    return envelope;
+}
+
+class GeneralDataTest : public CatalogueFixture {
+protected:
+    static std::shared_ptr<UserGeneralData> With(std::initializer_list<Part> parts)
+    {
+        const auto settings = Make<GeneralDataLoadingSettings>();
+        for (const Part part : parts)
+            settings->SetEnabled(part, true);
+        return Make<UserGeneralData>(settings);
+    }
+};
+
+TEST_F(GeneralDataTest, EveryPartThatIsSwitchedOnLoads)
+{
+    const auto bare = With({});
+    ASSERT_TRUE(Load(*bare));
+    EXPECT_TRUE(bare->TimeAndMaintenanceScheduleLoaded());
+    EXPECT_THAT(Server().Requests("paginated_find"), testing::IsEmpty());
+
+    const auto all = With({Part::GamesData, Part::Curriculums, Part::ItemsData, Part::SkillsData, Part::Vellacads});
+    ASSERT_TRUE(Load(*all));
+    EXPECT_EQ(all->GamesData()->Count(), 19);
+    EXPECT_EQ(all->Subjects()->Count(), 26);
+    EXPECT_EQ(all->GetSkills()->Count(), 3);
+    EXPECT_NE(all->Items()->Item(demo::ItemUuid("compass")), nullptr);
+    EXPECT_TRUE(all->Curriculums()->Default()->IsReady());
+    EXPECT_EQ(all->VellacadsData()->Item(demo::SCHOOL)->Payload()->PrimaryCurriculumUUID(), demo::CURRICULUM);
+    EXPECT_EQ(all->VellacadsData()->Item("nowhere"), nullptr);
+    EXPECT_FALSE(all->Tasks()->IsReady());
+
+    Server().ClearLogs();
+    ASSERT_TRUE(Load(*all));
+    EXPECT_THAT(Server().Requests(), testing::IsEmpty()) << "what is ready is not fetched again";
+}
+
+TEST_F(GeneralDataTest, ProgressCountsTheFinishedParts)
+{
+    const auto data = With({Part::SkillsData, Part::StudySubjectsData});
+    std::vector<float> steps;
+    data->OnLoadingProgress.Add(this, [&] { steps.push_back(data->Progress01()); });
+
+    ASSERT_TRUE(Load(*data));
+
+    EXPECT_THAT(steps, ElementsAre(0.5f, 0.999f, 1.f));
+}
+
+TEST_F(GeneralDataTest, AFailedPartFailsTheLoadOnceTheOthersHaveEndedButTheSchoolsMayFail)
+{
+    const auto data = With({Part::SkillsData, Part::StudySubjectsData, Part::Vellacads});
+    Server().AddFault({.match = "payload__type=5"});
+    Server().AddFault({.match = "vellacad_data", .times = 2});
+
+    EXPECT_FALSE(Load(*data));
+    EXPECT_TRUE(data->IsPrevOrCurrentLoadingFailed());
+    EXPECT_TRUE(data->Subjects()->IsReady());
+
+    EXPECT_TRUE(Load(*data));
+    EXPECT_FALSE(data->IsPrevOrCurrentLoadingFailed());
+    EXPECT_FALSE(data->VellacadsData()->IsReady());
+}
+
+TEST_F(GeneralDataTest, MaintenanceStopsTheLoadWithoutCountingAsAFailure)
+{
+    Server().AddFault({.match = "maintenence"});
+    const auto data = With({Part::SkillsData});
+    EXPECT_FALSE(Load(*data));
+    EXPECT_TRUE(data->IsPrevOrCurrentLoadingFailed());
+
+    Server().SetMaintenance(-60s, 3600s);
+    EXPECT_FALSE(Load(*data));
+    EXPECT_FALSE(data->IsPrevOrCurrentLoadingFailed());
+    EXPECT_FALSE(data->GetSkills()->IsReady());
+}
+
+TEST_F(GeneralDataTest, AnAbortedLoadHearsNothingOfItsParts)
+{
+    const auto data = With({Part::SkillsData});
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "payload__type=5"});
+    data->Load();
+    ASSERT_TRUE(RunUntil([&] { return Server().HungCount() == 1; }));
+
+    EXPECT_TRUE(data->Abort());
+    Server().ReleaseHung();
+    Settle();
+
+    EXPECT_TRUE(data->GetSkills()->IsReady());
+    EXPECT_FALSE(data->IsReady());
+}
+
+TEST_F(GeneralDataTest, TheHubsLoadReportsOnceAfterAllThreeParts)
+{
+    std::vector<std::string> outcomes;
+    const auto load = [&](IPlayerGeneralData& data) {
+        data.LoadVistal({this, [&] { outcomes.push_back("loaded"); }}, {this, [&] { outcomes.push_back("failed"); }});
+        Settle();
+    };
+    const auto unlucky = With({});
+    Server().AddFault({.match = "payload__type=4"});
+    load(*unlucky);
+    EXPECT_TRUE(unlucky->Curriculums()->IsReady());
+    load(*unlucky);
+    load(General());
+
+    EXPECT_THAT(outcomes, ElementsAre("failed", "loaded"));
+}
+
+TEST_F(GeneralDataTest, SubjectsAreLinkedAcrossPagesAndAnUnreadablePageFailsTheLoad)
+{
+    const auto subjects = Make<StudySubjects>();
+    AnswerNext("payload__type=4", PageText({SubjectEnvelope(3, "leaf", {1, 2}), Envelope("broken", 7)}, 4,
+                                           Server().Url("containers/paginated_find/?page=2")));
+    AnswerNext("page=2", PageText({SubjectEnvelope(1, "left", {2}), SubjectEnvelope(2, "root")}));
+
+    ASSERT_TRUE(Load(*subjects));
+
+    std::vector<int> subtree;
+    for (const auto& subject : subjects->GetSubtree(subjects->Item(3)->Payload()))
+        subtree.push_back(subject->Id());
+    EXPECT_THAT(subtree, ElementsAre(3, 1, 2, 2));
+    EXPECT_EQ(Server().Requests("payload__type=4&owner__username=excel&owner__username=0&offset=0&limit=1000").size(),
+              1);
+
+    AnswerNext("payload__type=4", R"({"results": []})");
+    EXPECT_FALSE(Load(*subjects));
+    EXPECT_EQ(Log().TakeExceptions().size(), 1);
+    EXPECT_THAT(subjects->Ids(), ElementsAre(3, 1, 2));
+}
+
+TEST_F(GeneralDataTest, TheSubjectsCacheShrinksAndGivesWayToTheServer)
+{
+    ASSERT_TRUE(Load(*General().Subjects()));
+    General().Subjects()->StoreCache(Cache());
+    const auto few = Make<StudySubjects>();
+    AnswerNext("payload__type=4", PageText({SubjectEnvelope(12, "Old geography"), SubjectEnvelope(2, "English")}));
+    ASSERT_TRUE(Load(*few));
+    few->StoreCache(Cache());
+    EXPECT_EQ(Cache().reader("subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b_min_date.txt"),
+              "1970-01-01T00:00:00.0000000");
+
+    const auto cached = Make<StudySubjects>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_THAT(cached->Ids(), ElementsAre(12, 2));
+    EXPECT_FALSE(cached->IsReady());
+
+    ASSERT_TRUE(Load(*cached));
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->Item(12)->Payload()->Name().Default(), "Geography");
+    EXPECT_EQ(StudySubjectPayload::GetInstance(12), cached->Item(12)->Payload());
+
+    cached->ClearCache(Cache());
+    EXPECT_FALSE(cached->LoadCache(Cache()));
+}
+
+TEST_F(GeneralDataTest, TheSubjectsStoreTakesOnlyLaterDates)
+{
+    const auto subject = [](int id) { return Make<StudySubjectContainer>(Json(SubjectEnvelope(id, "x")))->Payload(); };
+    StudySubjectsCache& store = StudySubjectsCache::Instance();
+    store.Add(subject(1), DateTime(2024, 1, 1));
+    store.Add(subject(2), DateTime(2024, 1, 1));
+
+    const Json json = Make<StudySubjectsCache>(store.Serialize())->Serialize();
+    EXPECT_EQ(AsArray(Member(json, "content")).size(), 1);
+    EXPECT_EQ(Member(json, "date"), 638'396'640'000'000'000);
+}
+
+TEST_F(GeneralDataTest, TaskTemplatesAreReadyWithAllThatTheyReferTo)
+{
+    ITasks& tasks = *General().Tasks();
+    Server().AddFault({.match = demo::RewardUuid("asia_money"), .times = school::Fault::ALWAYS});
+    int failures = 0;
+    tasks.OnLoadingFailed.Add(this, [&] { ++failures; });
+    EXPECT_FALSE(Load(tasks));
+    Settle();
+    EXPECT_EQ(failures, 1);
+
+    Server().ClearFaults();
+    ASSERT_TRUE(Load(tasks));
+    EXPECT_NE(tasks.Item(demo::TaskUuid("europe")), nullptr);
+    EXPECT_LT(tasks.Count(), std::ssize(Server().Find("payload__type=7"))) << "sub-tasks are not listed";
+    EXPECT_EQ(tasks.Item("unknown"), nullptr);
+    EXPECT_TRUE(Log().Contains("e_QEL_00010: unexpected parameter value. Parameter name = uuid"));
+}
+
+TEST_F(GeneralDataTest, ANewerItemMovesToTheEndAndTheCacheRestoresTheList)
+{
+    const auto items = Make<Items>();
+    for (const JsonObject& envelope : {ItemEnvelope("a", 10), ItemEnvelope("b", 10), ItemEnvelope("a", 11)})
+        items->AddItem(envelope);
+    const auto newest = items->Item("a");
+    items->AddItem(ItemEnvelope("a", 11));
+    EXPECT_THAT(items->Containers(), ElementsAre(items->Item("b"), newest));
+    EXPECT_EQ(items->MinDate(), DateTime(2024, 5, 1, 11));
+    items->StoreCache(Cache());
+
+    const auto state = Make<ItemsState>();
+    ASSERT_TRUE(state->LoadCache(Cache()));
+    Server().AddFault({.match = "payload__type=3"});
+    ASSERT_TRUE(Load(*state));
+    EXPECT_EQ(state->Item("a")->LastModified(), DateTime(2024, 5, 1, 11));
+    EXPECT_EQ(state->Count(), std::ssize(Server().Find("payload__type=3"))) << "the built-in list is the one counted";
+
+    ASSERT_TRUE(Load(*items));
+    items->Load({this, [] { FAIL(); }}, {});
+    EXPECT_FALSE(items->IsLoading());
+    EXPECT_TRUE(Log().Contains("w_QEL_00001: items already loaded"));
+}
+
+} // namespace
+
+} // namespace orbisk::test
