@@ -5,4 +5,5 @@ import Orbisk
 // `Layer` orders them.
 SceneObject {
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
+    Hub {}
 }

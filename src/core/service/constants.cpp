@@ -1,16 +1,14 @@
 #include "core/service/constants.h"
 
+#include "core/service/website.h"
 #include "platform/storage/settings.h"
 
 namespace orbisk::qel3::Constants {
-namespace {
 
 std::string WebsitePage(const char* path)
 {
     return Settings::Instance().Get("service.website", "https://www.orbisk.invalid") + path;
 }
-
-} // namespace
 
 std::string ProductionServerAddress()
 {

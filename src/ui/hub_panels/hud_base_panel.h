@@ -39,6 +39,7 @@ public:
                                                        float rightRelative, int rightAbsolute, float topRelative,
                                                        int topAbsolute, float bottomRelative, int bottomAbsolute);
 
+    void Connect(Edge edge, const EdgeAnchor& anchor);
     void ConnectLeftTo(QQuickItem* to, float relative, int absolute) { Connect(Edge::Left, {to, relative, absolute}); }
     void ConnectRightTo(QQuickItem* to, float relative, int absolute)
     {
@@ -68,7 +69,6 @@ protected:
     bool m_isVisible = false;
 
 private:
-    void Connect(Edge edge, const EdgeAnchor& anchor);
     QQuickItem* EdgeNode(Ref<QQuickItem>& node, Edge edge);
     SceneObject& Content() const { return m_main_child_object ? *m_main_child_object : Object(); }
 

@@ -1,0 +1,106 @@
+#include "hub/shell/banner_manager.h"
+
+#include "app_services/localization/label_localizer_boss.h"
+#include "app_services/options/game_options.h"
+#include "core/service/constants.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
+#include "data/schools/school_data_payload.h"
+#include "data/schools/school_tables.h"
+#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shell/hub_log.h"
+
+namespace orbisk {
+
+BannerManager::BannerManager() : m_navigation(std::make_unique<NavigationState>()) {}
+
+BannerManager::~BannerManager() = default;
+
+bool BannerManager::IsVistalOpen() const
+{
+    return m_navigation->is_vistal_open || m_navigation->is_vistal_open_from_login;
+}
+
+bool BannerManager::IsVistalOpenFromLogin() const
+{
+    return m_navigation->is_vistal_open_from_login;
+}
+
+void BannerManager::SetIsVistalOpenFromLogin(bool isOpen)
+{
+    m_navigation->is_vistal_open_from_login = isOpen;
+}
+
+void BannerManager::SetIsCurrentServerReachable(bool isReachable)
+{
+    if (m_isCurrentServerReachable == isReachable)
+        return;
+    m_isCurrentServerReachable = isReachable;
+    // SEAM(session): login_panel_ui->SetCurrentServerIndicatorOn(isReachable); the same for registration_panel_ui
+}
+
+std::string BannerManager::GetLanguage() const
+{
+    const PermittedLanguages& permitted = *LabelLocalizerBoss::Global().PermittedLanguagesConfig;
+    return std::string(EnumName(permitted.GetPermittedOrDefaultLanguage(GameOptions::CurrentOptionsData().Language())));
+}
+
+std::shared_ptr<const SpriteAtlas> BannerManager::GetIconAtlas() const
+{
+    if (!m_iconAtlas)
+        LogError(AtNow("BannerManager GetIconAtlas() (m_icon_atlas == null)"));
+    return m_iconAtlas;
+}
+
+void BannerManager::GetAtlasFromCallback(std::shared_ptr<const SpriteAtlas> atlas)
+{
+    LogInfo(AtNow("BannerManager GetAtlasFromCallback"));
+    m_iconAtlas = std::move(atlas);
+}
+
+void BannerManager::FailAtlasFromCallback()
+{
+    LogInfo(AtNow("BannerManager FailAtlasFromCallback"));
+}
+
+void BannerManager::InitSchoolCurrency()
+{
+    m_isSCHExist = m_isDMDExist = false;
+    const auto info = qel3::PlayerProfile::Instance().PublicData()->IndexedInfo()->Value();
+    m_isSCHExist = info->IsCurrencyExists(qel3::CurrencyInfo::SCH());
+    m_isDMDExist = info->IsCurrencyExists(qel3::CurrencyInfo::DMD());
+}
+
+void BannerManager::AddToExpectDMDChange(int dmdCount)
+{
+    if (profile_panel_ui)
+        profile_panel_ui->AddExpectionMoney(dmdCount);
+}
+
+std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
+{
+    const auto schools = qel3::PlayerProfile::Instance().PublicData()->VellacadsData();
+    const auto school = schools->GetSchool(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_VALUE);
+    return school ? school->Payload() : nullptr;
+}
+
+void BannerManager::ShowBusy()
+{
+    processing_panel_ui->Show(false);
+}
+
+void BannerManager::DebugLog(std::string_view text) const
+{
+    if (BannerManagerDebugLog)
+        LogInfo(text);
+}
+
+void BannerManager::DebugLogNow(std::string_view text) const
+{
+    DebugLog(AtNow(text));
+}
+
+} // namespace orbisk

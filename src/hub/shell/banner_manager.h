@@ -1,0 +1,276 @@
+#pragma once
+
+#include "hub/shell/content_type.h"
+#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/hub_events.h"
+#include "scene/objects/component.h"
+#include "scene/objects/templates.h"
+
+namespace orbisk {
+
+namespace qel3 {
+template <class Payload>
+class JsonContainer;
+class GameDescriptionData;
+class IStudySubjects;
+class SchoolDataPayload;
+class StudySubjectPayload;
+class TaskContainer;
+class TicketPayload;
+struct QELStringPair;
+} // namespace qel3
+
+class SpriteAtlas;
+class VistalEscMenu;
+enum class ScreenOrientation;
+struct NavigationState;
+
+/// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
+///
+/// Each section below is one flow, with its source file in controller/. A flow keeps its state in a struct of its own,
+/// which is only declared here, because every page includes this header.
+class BannerManager : public Component, public HubPanels {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
+    using SubjectPtr = std::shared_ptr<qel3::StudySubjectPayload>;
+    using QueryPairs = std::vector<qel3::QELStringPair>;
+
+    static constexpr char ZENTOR_TECH_NAME_KEY[] = "zentor";
+
+    SCENE_INSTANCE(BannerManager)
+
+    BannerManager();
+    ~BannerManager() override;
+
+    /// The setting "hub.debug_log" switches it on too.
+    AUTHORED(bool, BannerManagerDebugLog)
+    /// The hub runs inside the island game.
+    AUTHORED(bool, is_tervan)
+    AUTHORED_TEXT(m_common_hud_version, "v1.01")
+    AUTHORED_REF(VistalEscMenu, escMenu)
+    /// What a list shows while it loads.
+    AUTHORED_TEMPLATE(loadingIndicatorTemplate)
+
+    /// The game time until which the report card's subject buttons ignore presses.
+    float report_card_button_pressed_time = 0;
+
+    // banner_manager.cpp: what every page may ask for
+
+    bool IsTervan() const { return is_tervan; }
+    bool IsVistalOpen() const;
+    bool IsVistalOpenFromLogin() const;
+    void SetIsVistalOpenFromLogin(bool isOpen);
+    bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
+    void SetIsCurrentServerReachable(bool isReachable);
+    void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
+    const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
+
+    /// The language in which to read the server's texts, such as "uk".
+    std::string GetLanguage() const;
+
+    /// Null, with an error in the log, until it has arrived after a sign-in.
+    std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
+    void GetAtlasFromCallback(std::shared_ptr<const SpriteAtlas> atlas);
+    void FailAtlasFromCallback();
+
+    /// Finds out which currencies the pupil's schools use.
+    void InitSchoolCurrency();
+    bool IsSCHexist() const { return m_isSCHExist; }
+    bool IsDMDexist() const { return m_isDMDExist; }
+    void AddToExpectDMDChange(int dmdCount);
+    std::shared_ptr<qel3::SchoolDataPayload> GetSelectSchool() const;
+
+    /// Shows the busy panel without its abort button.
+    void ShowBusy();
+    /// Logs `text`, or `AtNow(text)`, if the debug switch is on.
+    void DebugLog(std::string_view text) const;
+    void DebugLogNow(std::string_view text) const;
+
+    NavigationState& Navigation() const { return *m_navigation; }
+
+    // navigation.cpp: closing pages, and the top bar's buttons
+
+    /// Leaves the frame: the top bar, the background and the profile menu.
+    void HideAllPanels();
+    bool IsTopPanelOnly() const;
+    void VistalClose();
+    Task VistalCloseCoroutine();
+    /// Closes the profile menu, and the hub too if no page is open.
+    void OnProfileMissClickPressed();
+
+    void OnBannerTopProfilePressed();
+    void OnBannerTopProfileNotLoggedInPressed();
+    void OnBannerTopBackPressed();
+    void OnBannerTopLoginPressed();
+    void OnBannerTopEscPressed();
+    void ShowTopPanelWithProfile();
+    void ShowProfileButtonPressed();
+    void ShowLogin();
+    void ShowAuthenticalUI();
+    void OnOptionsPressed();
+    void ShowEscMenu();
+    void CloseMainBackPanel();
+
+    // layout.cpp: where the pages stand
+
+    void OnCheckDeviceOrientation(ScreenOrientation orientation);
+    void UpdateGamesTableViewOrientation();
+    void UpdateProfilePanelOrientation();
+    void UpdateReportCardOrientation();
+    /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
+    void ConnectPanelsToReportCardPanel();
+
+    // catalogue.cpp
+
+    /// Opens the list of games or books. With `controlProcessingPanel`, the busy panel covers its refresh.
+    void ShowMoreGames(bool controlProcessingPanel);
+    void MoreGameUpdate(bool controlProcessingPanel);
+    void OnProfileGamesPressed();
+    void OnProfileSchoolBooksPressed();
+    void OnProfileIslandPressed();
+    void OnZentorPressed();
+    void SetIsIslandPanelNeed(bool isNeeded);
+    /// Null until `SetAllSubjects` has found the subjects ready.
+    std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
+    void SetAllSubjects();
+
+    // details.cpp: what opens over a page
+
+    void OnGameDetailPressed(const GamePtr& game);
+    void OnGameDetailPressedFromTaskDetails(const GamePtr& game);
+    void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);
+    void OnTicketDetailPressed(const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket);
+    void ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart);
+
+    // report_card.cpp: opening it, and the selected subject
+
+    void OnProfileReportCardPressed();
+    bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
+    /// Ends the wait, and says that the server cannot be reached.
+    void LoadDataFailed();
+    void OnReportCardSubjectPressed(SubjectPtr subject);
+    /// 0 and null while none is selected.
+    int GetCurrentSelectedSubjectId() const;
+    SubjectPtr GetCurrentSelectedSubject() const;
+    void SetCurrentSelectedSubject(SubjectPtr subject);
+    void ResetCurrentSelectedSubject();
+
+    // report_card_content.cpp: what stands beside it, and the filters
+
+    void ShowContentWithReportCard();
+    /// An unknown id shows the games.
+    void ShowContentWithReportCardByContentTypeID(int contentTypeId);
+    /// `type` is `Games` or `Books`.
+    void ShowGamesViewWithReportCard(ContentType type);
+    void ShowTasksViewWithReportCard();
+    void ShowLessonsWithReportCard();
+    void ShowTemplatesWithReportCard();
+    void ShowZentorTicketsWithReportCard();
+    void ShowItemsWithReportCard();
+    /// Empties the place beside the report card.
+    void ShowTicketsWithReportCard();
+    void SetContentTypeForReportCard(int contentTypeId);
+    /// These three show what the content-type selector holds.
+    void ChangeContentType();
+    void ReChangeSameContentType();
+    void ChangePeriodType();
+    void ResetAllContentFilters();
+    /// Despite its name, true while the period selector holds *all* periods.
+    bool GetIsOnlyCurrentPeriodFilter() const;
+    SubjectPtr GetCurrentSubjectGameFilter() const;
+    /// Whether the subject passes the period selector.
+    bool IsActualSubject(const qel3::StudySubjectPayload& subject) const;
+    /// Appends the subject's id under `key`; for a root subject, the ids of its actual children.
+    QueryPairs& ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
+                                        const std::string& key) const;
+
+    // tasks.cpp
+
+    void OnProfileTasksPressed();
+    /// Loads the tasks of one catalogue entry, and lists only those.
+    void OnDescriptionGameFilterAllTasks(const GamePtr& game);
+    void ShowTasks();
+    /// Loads an entry's tasks and the pupil's own, behind the busy panel.
+    Task LoadSubjectsTaskCoroutine(std::string gameTechName);
+    Task LoadAllTasksCoroutine();
+    Task LoadTaskInfoCoroutine();
+    Task LoadPlayerProfileForReportCardCoroutine();
+
+    // item_shop.cpp
+
+    void ShowItemShop();
+    void ShowTervanItemShop();
+    void OnBuyCompleteOkPressed();
+
+private:
+    // start_up.cpp
+    void OnCreate() override;
+    void Start() override;
+    void FindPanels();
+    void WireFrame();
+    void WirePages();
+    void SelectFirstServer();
+
+    // navigation.cpp
+    void SetTitle(const std::string& key);
+    /// Ends the task that is opening a page.
+    void StopProcessingRoutine();
+
+    // layout.cpp
+    void AnchorPanels();
+    /// Gives the content panels the screen's width, from `left` screens to the right.
+    void StretchContentPanels(float left = 0);
+    void PlaceReportCard();
+    void CoverReportCardInPortrait();
+    Task UpdateTableViewOrientationCoroutine();
+
+    // catalogue.cpp
+    void OpenCatalogue(ContentType type);
+    void LoadGames(bool controlProcessingPanel);
+    Task ShowMoreGameCoroutine();
+    void SetCatalogueTitle();
+    void ShowSingleEntry(const std::string& techName);
+
+    // details.cpp
+    /// Both tell whether there was one.
+    bool CloseDetail();
+    bool OpenGameDetail(const GamePtr& game);
+    void OnDescriptionGameInfoHideComplete();
+    bool IsDetailVisible() const;
+    /// Names the topmost page again, once a detail has gone.
+    void RestoreTitle();
+
+    // report_card.cpp
+    void LoadReportCardData(std::size_t step);
+    Task ShowNewReportCardCoroutine();
+    Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
+    Task ShowSelectedSubjectInContent();
+
+    // report_card_content.cpp
+    void MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type);
+    void UpdateGamesViewWithReportCard(ContentType type);
+
+    // tasks.cpp
+    Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
+    Task ShowTasksCoroutine();
+    Task LoadPlayerProfileCoroutine(std::string gameTechName);
+    Task LoadTasksForGameCoroutine(std::string gameTechName);
+
+    // item_shop.cpp
+    Task ShowItemShopCoroutine();
+    void OnShopItemsBuyComplete();
+    void OnShopItemsBuyFailed();
+
+    const std::unique_ptr<NavigationState> m_navigation;
+
+    std::shared_ptr<const SpriteAtlas> m_iconAtlas;
+    bool m_isCurrentServerReachable = false;
+    bool m_isNeedRestoreSession = false;
+    bool m_isSCHExist = false;
+    bool m_isDMDExist = false;
+};
+
+} // namespace orbisk

@@ -1,0 +1,165 @@
+#include "hub/shell/banner_manager.h"
+
+#include "core/cache/cache_helper.h"
+#include "core/service/auth.h"
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shell/frame/profile_panel_ui.h"
+#include "platform/log.h"
+#include "platform/storage/settings.h"
+
+namespace orbisk {
+namespace {
+
+using qel3::PlayerProfile;
+
+qel3::CachingToolsSet GamesCache()
+{
+    return qel3::CacheHelper::GetCachingToolsSet("cache_games");
+}
+
+std::string IslandTechName()
+{
+    return Settings::Instance().Get("hub.island_tech_name", "mg_hemlor");
+}
+
+} // namespace
+
+void BannerManager::ShowMoreGames(bool controlProcessingPanel)
+{
+    if (!PlayerProfile::Instance().GeneralData())
+        return;
+    StopProcessingRoutine();
+    UpdateReportCardOrientation();
+    report_card_panel_ui.HideAtOnce();
+    for (const PanelSlot* content : ContentPanels())
+        content->HideAtOnce();
+
+    SetCatalogueTitle();
+    banner_top_panel_ui->SetIsButtonBackShow(false);
+    banner_top_panel_ui.Show();
+    main_back_panel_ui.Show();
+    games_view_panel_ui.Show();
+    StretchContentPanels();
+    MoreGameUpdate(controlProcessingPanel);
+}
+
+void BannerManager::SetCatalogueTitle()
+{
+    SetTitle(m_navigation->current_game_type == ContentType::Books ? "profile_books" : "profile_games");
+}
+
+void BannerManager::MoreGameUpdate(bool controlProcessingPanel)
+{
+    if (controlProcessingPanel)
+        ShowBusy();
+    qel3::IPlayerProfile& profile = PlayerProfile::Instance();
+    profile.GeneralData()->GamesData()->LoadCache(GamesCache());
+    if (!qel3::Auth::Instance().IsLoggedIn()) {
+        LoadGames(controlProcessingPanel);
+        return;
+    }
+    const Callback<> loadGames{this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }};
+    const Callback<> onSubjectsLoaded{this, [this, loadGames] {
+                                          SetAllSubjects();
+                                          loadGames();
+                                      }};
+    profile.SubjectsLoad(onSubjectsLoaded, loadGames);
+}
+
+void BannerManager::LoadGames(bool controlProcessingPanel)
+{
+    // After a failure the table shows what the cache had.
+    const Callback<> fillTable{this, [this, controlProcessingPanel] {
+                                   m_navigation->processing_routine = StartTask(ShowMoreGameCoroutine());
+                                   if (controlProcessingPanel)
+                                       processing_panel_ui.Hide();
+                               }};
+    const Callback<> onLoaded{this, [fillTable] {
+                                  // A cache that cannot be written must not leave the pupil behind the busy panel.
+                                  Guarded("storing the catalogue", [] {
+                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(GamesCache());
+                                  });
+                                  fillTable();
+                              }};
+    PlayerProfile::Instance().GamesLoad(onLoaded, fillTable);
+}
+
+Task BannerManager::ShowMoreGameCoroutine()
+{
+    co_await NextFrame();
+    // SEAM(pages): games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
+    UpdateGamesTableViewOrientation();
+    if (!m_navigation->is_vistal_open)
+        HubEvents::Instance().OnShowMoreGames.Raise();
+    m_navigation->is_vistal_open = true;
+}
+
+std::shared_ptr<qel3::IStudySubjects> BannerManager::GetAllSubjects() const
+{
+    return m_navigation->all_subjects;
+}
+
+void BannerManager::SetAllSubjects()
+{
+    const auto subjects = PlayerProfile::Instance().GeneralData()->Subjects();
+    if (!subjects->IsReady())
+        return;
+    m_navigation->all_subjects = subjects;
+    // SEAM(pages): report_card_panel_ui->all_subjects = subjects;
+}
+
+void BannerManager::OnProfileGamesPressed()
+{
+    OpenCatalogue(ContentType::Games);
+}
+
+void BannerManager::OnProfileSchoolBooksPressed()
+{
+    OpenCatalogue(ContentType::Books);
+}
+
+void BannerManager::OpenCatalogue(ContentType type)
+{
+    m_navigation->current_game_type = type;
+    HideAllPanels();
+    ResetAllContentFilters();
+    ShowMoreGames(true);
+    OnProfileMissClickPressed();
+}
+
+void BannerManager::SetIsIslandPanelNeed(bool isNeeded)
+{
+    profile_panel_ui->SetIslandButtonState(isNeeded);
+    m_navigation->is_island_panel_need = isNeeded;
+}
+
+void BannerManager::OnProfileIslandPressed()
+{
+    if (m_navigation->is_island_panel_need) {
+        ShowSingleEntry(IslandTechName());
+    } else {
+        HubEvents::Instance().OnGoingToIsland.Raise();
+        VistalClose();
+    }
+}
+
+void BannerManager::OnZentorPressed()
+{
+    ShowSingleEntry(ZENTOR_TECH_NAME_KEY);
+}
+
+void BannerManager::ShowSingleEntry([[maybe_unused]] const std::string& techName)
+{
+    HideAllPanels();
+    profile_panel_ui.Hide();
+    // SEAM(pages): games_view_panel_ui->InitAllGames(Game); if GetGameItemBaseByTechName(techName) gives a cell,
+    // ShowDescriptionGamePanel(its preview)
+    banner_top_panel_ui->SetIsButtonBackShow(false);
+}
+
+} // namespace orbisk

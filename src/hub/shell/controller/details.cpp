@@ -1,0 +1,118 @@
+#include "hub/shell/banner_manager.h"
+
+#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/frame/banner_top_panel_ui.h"
+
+namespace orbisk {
+namespace {
+
+constexpr char GAME_DETAIL_TITLE[] = "profile_game_detail_info";
+constexpr char TASK_DETAIL_TITLE[] = "profile_task_detail_info";
+constexpr char TICKET_DETAIL_TITLE[] = "profile_ticket_detail_info";
+
+} // namespace
+
+// SEAM(pages): add ShowDescriptionGamePanel(preview): SetDescriptionGamePreviewInfo(preview),
+// description_game_info_panel_ui.Show(), SetTitle(GAME_DETAIL_TITLE) SEAM(pages): add
+// OnBannerTableViewGameClickPressed(cell): while the top bar is visible, ShowDescriptionGamePanel(the cell's preview)
+// and SetIsButtonBackShow(true)
+
+bool BannerManager::OpenGameDetail([[maybe_unused]] const GamePtr& game)
+{
+    if (!banner_top_panel_ui.IsVisible())
+        return false;
+    // SEAM(pages): preview = games_view_panel_ui->GetGamePreviewByDescriptionData(game); return false if there is none
+    detail_task_info_panel_ui.HideIfVisible();
+    // SEAM(pages): ShowDescriptionGamePanel(preview);
+    banner_top_panel_ui->SetIsButtonBackShow(true);
+    return true;
+}
+
+void BannerManager::OnGameDetailPressed(const GamePtr& game)
+{
+    OpenGameDetail(game);
+}
+
+void BannerManager::OnGameDetailPressedFromTaskDetails(const GamePtr& game)
+{
+    if (OpenGameDetail(game))
+        m_navigation->is_show_game_info_after_task_details = true;
+}
+
+void BannerManager::OnTaskDetailPressed([[maybe_unused]] const std::shared_ptr<qel3::TaskContainer>& task)
+{
+    if (!banner_top_panel_ui.IsVisible())
+        return;
+    // SEAM(tasks): detail_task_info_panel_ui->SetDescriptionTaskPreviewInfo(task);
+    detail_task_info_panel_ui.Show();
+    // SEAM(tasks): detail_task_info_panel_ui->SetScrollViewToStart();
+    SetTitle(TASK_DETAIL_TITLE);
+    banner_top_panel_ui->SetIsButtonBackShow(true);
+}
+
+void BannerManager::OnTicketDetailPressed(
+    [[maybe_unused]] const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket)
+{
+    if (!banner_top_panel_ui.IsVisible())
+        return;
+    // SEAM(shop): detail_zentor_ticket_panel_ui->TicketInfoUIUpdate(ticket);
+    detail_zentor_ticket_panel_ui.Show();
+    SetTitle(TICKET_DETAIL_TITLE);
+    banner_top_panel_ui->SetIsButtonBackShow(true);
+}
+
+void BannerManager::ShowBookQuestComplete([[maybe_unused]] int starsCount, [[maybe_unused]] Callback<> onOk,
+                                          [[maybe_unused]] Callback<> onRestart)
+{
+    // SEAM(shop): on book_quest_complete_panel_ui set RewardCount, and replace the yes action by onOk and the no action
+    // by onRestart
+    book_quest_complete_panel_ui.Show();
+}
+
+bool BannerManager::IsDetailVisible() const
+{
+    return description_game_info_panel_ui.IsVisible() || detail_task_info_panel_ui.IsVisible() ||
+           detail_zentor_ticket_panel_ui.IsVisible();
+}
+
+bool BannerManager::CloseDetail()
+{
+    if (description_game_info_panel_ui.IsVisible()) {
+        description_game_info_panel_ui.Hide();
+        if (std::exchange(m_navigation->is_show_game_info_after_task_details, false)) {
+            detail_task_info_panel_ui.Show();
+            return true;
+        }
+    } else if (detail_task_info_panel_ui.IsVisible()) {
+        detail_task_info_panel_ui.Hide();
+    } else if (detail_zentor_ticket_panel_ui.IsVisible()) {
+        detail_zentor_ticket_panel_ui.Hide();
+    } else {
+        return false;
+    }
+    // While a page covers the report card, back is the only way to uncover it.
+    banner_top_panel_ui->SetIsButtonBackShow(m_navigation->is_show_games_after_report_card);
+    return true;
+}
+
+void BannerManager::OnDescriptionGameInfoHideComplete()
+{
+    m_navigation->is_show_game_info_after_task_details = false;
+    RestoreTitle();
+}
+
+void BannerManager::RestoreTitle()
+{
+    if (description_game_info_panel_ui.IsVisible())
+        SetTitle(GAME_DETAIL_TITLE);
+    else if (detail_task_info_panel_ui.IsVisible())
+        SetTitle(TASK_DETAIL_TITLE);
+    else if (report_card_panel_ui.IsVisible())
+        SetTitle("profile_report_card");
+    else if (games_view_panel_ui.IsVisible())
+        SetCatalogueTitle();
+    else if (tasks_view_panel_ui.IsVisible())
+        SetTitle("profile_tasks");
+}
+
+} // namespace orbisk

@@ -1,0 +1,133 @@
+#include "hub/shell/banner_manager.h"
+
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/player_profile.h"
+#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/routine_manager.h"
+
+namespace orbisk {
+namespace {
+
+using qel3::IPlayerProfile;
+
+/// Each waits for the one before it.
+constexpr std::array REPORT_CARD_LOADS{&IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
+                                       &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad};
+
+} // namespace
+
+void BannerManager::OnProfileReportCardPressed()
+{
+    DebugLogNow("BannerManager OnProfileReportCardPressed()");
+    OnProfileMissClickPressed();
+    SetTitle("profile_report_card");
+    if (report_card_panel_ui.IsVisible())
+        return;
+
+    // SEAM(pages): games_view_panel_ui->InitAllGames(Game);
+    HideAllPanels();
+    PlaceReportCard();
+    banner_top_panel_ui.Show();
+    report_card_panel_ui.Show();
+    main_back_panel_ui.Show();
+    // SEAM(pages): report_card_panel_ui->SetFilterObjectOn(false);
+    ShowBusy();
+    LoadReportCardData(0);
+}
+
+void BannerManager::LoadReportCardData(std::size_t step)
+{
+    if (step == REPORT_CARD_LOADS.size()) {
+        StartTask(ShowNewReportCardCoroutine());
+        return;
+    }
+    const Callback<> onLoaded{this, [this, step] {
+                                  if (REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
+                                      SetAllSubjects();
+                                  LoadReportCardData(step + 1);
+                              }};
+    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])(onLoaded, {this, &BannerManager::LoadDataFailed});
+}
+
+void BannerManager::LoadDataFailed()
+{
+    DebugLogNow("LoadDataFailed");
+    processing_panel_ui.Hide();
+    no_server_connection_panel_ui.Show();
+}
+
+Task BannerManager::ShowNewReportCardCoroutine()
+{
+    DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
+    co_await NextFrame();
+    // SEAM(pages): report_card_panel_ui->PeriodTypeUpdateCurrentType(); report_card_panel_ui->UnSelectAllCategories();
+    ShowContentWithReportCard();
+    ConnectPanelsToReportCardPanel();
+    UpdateGamesTableViewOrientation();
+    processing_panel_ui.Hide();
+    // SEAM(pages): report_card_panel_ui->OnReportCardPanelShowStart(); report_card_panel_ui->SetFilterObjectOn(true);
+    HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
+}
+
+void BannerManager::OnReportCardSubjectPressed(SubjectPtr subject)
+{
+    RoutineManager::Instance()->StartTask(OnReportCardSubjectPressedCoroutine(std::move(subject)));
+}
+
+Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
+{
+    if (subject->Id() == GetCurrentSelectedSubjectId())
+        co_return;
+    m_navigation->current_subject_selected = std::move(subject);
+    // SEAM(pages): report_card_panel_ui->SetNewSelectedSubject();
+    if (!banner_top_panel_ui.IsVisible())
+        co_return;
+    co_await ShowSelectedSubjectInContent();
+    CoverReportCardInPortrait();
+}
+
+Task BannerManager::ShowSelectedSubjectInContent()
+{
+    if (games_view_panel_ui.IsVisible()) {
+        const auto type = static_cast<ContentType>(m_navigation->m_current_content_type_id);
+        if (type == ContentType::Games || type == ContentType::Books)
+            UpdateGamesViewWithReportCard(type);
+    } else if (tasks_view_panel_ui.IsVisible()) {
+        std::vector<std::string> techNames;
+        // SEAM(pages): fill techNames from games_view_panel_ui->game_filter's FilteredItems, in order
+        for (const std::string& techName : techNames)
+            co_await LoadSubjectsTaskCoroutine(techName);
+    } else if (zentor_content_panel_ui.IsVisible()) {
+        // SEAM(shop): zentor_content_panel_ui->UpdateLessons();
+    } else if (items_view_panel_ui.IsVisible()) {
+        // SEAM(shop): items_view_panel_ui->UpdateInfo();
+    } else if (zentor_tickets_panel_ui.IsVisible()) {
+        // SEAM(shop): zentor_tickets_panel_ui->UpdateTickets();
+    }
+}
+
+int BannerManager::GetCurrentSelectedSubjectId() const
+{
+    const SubjectPtr& subject = m_navigation->current_subject_selected;
+    return subject ? subject->Id() : 0;
+}
+
+BannerManager::SubjectPtr BannerManager::GetCurrentSelectedSubject() const
+{
+    return m_navigation->current_subject_selected;
+}
+
+void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
+{
+    m_navigation->current_subject_selected = std::move(subject);
+    // SEAM(pages): report_card_panel_ui->SetNewSelectedSubject();
+    // SEAM(shop): if (items_view_panel_ui.IsVisible()) items_view_panel_ui->UpdateInfo();
+}
+
+void BannerManager::ResetCurrentSelectedSubject()
+{
+    m_navigation->current_subject_selected = nullptr;
+    // SEAM(pages): report_card_panel_ui->DoSubjectSelectionReset();
+}
+
+} // namespace orbisk

@@ -1,0 +1,186 @@
+#include "hub/shell/banner_manager.h"
+
+#include "core/values/qel_string_pair.h"
+#include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/catalogue/curriculum/subject_info.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/educational_profile.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
+#include "hub/shell/controller/navigation_state.h"
+
+namespace orbisk {
+namespace {
+
+int SelectedContentType()
+{
+    // SEAM(pages): return FilterForOmniSelectorManager::Instance()->content_type_filter's GetCurrentValue()
+    return 0;
+}
+
+PeriodType SelectedPeriod()
+{
+    // SEAM(pages): return FilterForOmniSelectorManager::Instance()->period_type_filter's GetCurrentValue(), cast
+    return PeriodType::CurrentLevel;
+}
+
+bool IsTaughtAtPupilsLevel(const qel3::StudySubjectPayload& subject)
+{
+    const qel3::IPlayerProfile& profile = qel3::PlayerProfile::Instance();
+    const auto pupil = profile.PupilInfo();
+    const auto curriculum = pupil ? pupil->Curriculum() : nullptr;
+    const auto node = curriculum ? curriculum->Item(subject.Id()) : nullptr;
+    return node && node->Item(profile.PublicData()->IndexedInfo()->Level());
+}
+
+} // namespace
+
+void BannerManager::ShowContentWithReportCard()
+{
+    const int id = m_navigation->m_current_content_type_id;
+    DebugLog(fmt::format("ShowContentWithReportCard start m_current_content_type_id = {}", id));
+    ShowContentWithReportCardByContentTypeID(id);
+}
+
+void BannerManager::ShowContentWithReportCardByContentTypeID(int contentTypeId)
+{
+    switch (static_cast<ContentType>(contentTypeId)) {
+    case ContentType::Tasks:
+        return ShowTasksViewWithReportCard();
+    case ContentType::Lessons:
+        return ShowLessonsWithReportCard();
+    case ContentType::Templates:
+        return ShowTemplatesWithReportCard();
+    case ContentType::Tickets:
+        return ShowZentorTicketsWithReportCard();
+    case ContentType::Items:
+        return ShowItemsWithReportCard();
+    case ContentType::Books:
+        return ShowGamesViewWithReportCard(ContentType::Books);
+    default:
+        return ShowGamesViewWithReportCard(ContentType::Games);
+    }
+}
+
+void BannerManager::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
+{
+    for (const PanelSlot* content : ContentPanels()) {
+        if (content != &panel)
+            content->HideAtOnce();
+    }
+    main_back_panel_ui.Show();
+    SetContentTypeForReportCard(static_cast<int>(type));
+}
+
+void BannerManager::ShowGamesViewWithReportCard(ContentType type)
+{
+    MakeRoomBesideReportCard(games_view_panel_ui, type);
+    games_view_panel_ui.Show();
+    UpdateGamesViewWithReportCard(type);
+}
+
+void BannerManager::UpdateGamesViewWithReportCard([[maybe_unused]] ContentType type)
+{
+    // SEAM(pages): with GetCurrentSelectedSubject(): games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
+    // else ShowAllGamePreview(GameTypeOf(type))
+}
+
+void BannerManager::ShowTasksViewWithReportCard()
+{
+    MakeRoomBesideReportCard(tasks_view_panel_ui, ContentType::Tasks);
+    tasks_view_panel_ui.Show();
+}
+
+void BannerManager::ShowLessonsWithReportCard()
+{
+    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Lessons);
+    // SEAM(shop): zentor_content_panel_ui->Show(1, Lesson);
+}
+
+void BannerManager::ShowTemplatesWithReportCard()
+{
+    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Templates);
+    // SEAM(shop): zentor_content_panel_ui->Show(1, Template);
+}
+
+void BannerManager::ShowZentorTicketsWithReportCard()
+{
+    MakeRoomBesideReportCard(zentor_tickets_panel_ui, ContentType::Tickets);
+    zentor_tickets_panel_ui.Show();
+}
+
+void BannerManager::ShowItemsWithReportCard()
+{
+    MakeRoomBesideReportCard(items_view_panel_ui, ContentType::Items);
+    items_view_panel_ui.Show();
+}
+
+void BannerManager::ShowTicketsWithReportCard()
+{
+    for (const PanelSlot* content : ContentPanels())
+        content->HideIfVisible();
+    main_back_panel_ui.Show();
+    SetContentTypeForReportCard(static_cast<int>(ContentType::Lessons));
+}
+
+void BannerManager::SetContentTypeForReportCard(int contentTypeId)
+{
+    m_navigation->m_current_content_type_id = contentTypeId;
+}
+
+void BannerManager::ChangeContentType()
+{
+    DebugLogNow("BannerManager ChangeContentType() start");
+    ReChangeSameContentType();
+}
+
+void BannerManager::ReChangeSameContentType()
+{
+    ShowContentWithReportCardByContentTypeID(SelectedContentType());
+}
+
+void BannerManager::ChangePeriodType()
+{
+    ResetAllContentFilters();
+    ChangeContentType();
+}
+
+void BannerManager::ResetAllContentFilters()
+{
+    // SEAM(pages): games_view_panel_ui->ResetFilterForGamePreview();
+}
+
+bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
+{
+    return SelectedPeriod() == PeriodType::All;
+}
+
+BannerManager::SubjectPtr BannerManager::GetCurrentSubjectGameFilter() const
+{
+    // SEAM(pages): return games_view_panel_ui ? games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
+    return nullptr;
+}
+
+bool BannerManager::IsActualSubject(const qel3::StudySubjectPayload& subject) const
+{
+    const PeriodType period = SelectedPeriod();
+    return period == PeriodType::All || (period == PeriodType::CurrentLevel && IsTaughtAtPupilsLevel(subject));
+}
+
+BannerManager::QueryPairs& BannerManager::ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
+                                                                  const std::string& key) const
+{
+    const int id = subject ? subject->Id() : 0;
+    if (id > 0) {
+        parameters.push_back({key, std::to_string(id)});
+    } else if (id < 0) {
+        for (const SubjectPtr& child : subject->Children()) {
+            if (IsActualSubject(*child))
+                parameters.push_back({key, std::to_string(child->Id())});
+        }
+    }
+    return parameters;
+}
+
+} // namespace orbisk

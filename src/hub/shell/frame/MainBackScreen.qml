@@ -1,0 +1,8 @@
+import QtQuick
+import Orbisk
+
+HubPage {
+    objectName: "MainBackPanel"
+
+    MainBackPanelUI {}
+}

@@ -1,0 +1,199 @@
+#include "hub/shell/frame/profile_panel_ui.h"
+
+#include "app_services/localization/localize.h"
+#include "core/service/auth.h"
+#include "core/service/website.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/private_items.h"
+#include "data/player/public_items.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/hub_log.h"
+#include "platform/device/package_bridge.h"
+#include "platform/text/unicode.h"
+#include "profile/player/hub_observer.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
+#include "scene/widgets/sprite.h"
+#include "scene/widgets/texture.h"
+
+namespace orbisk {
+namespace {
+
+using qel3::DutyLevel;
+using qel3::PlayerProfile;
+
+constexpr std::size_t LONGEST_NAME = 26;
+constexpr int HIGHEST_PUPIL_LEVEL = 400;
+
+/// Null for a level that has no title.
+const char* RoleKey(DutyLevel level)
+{
+    switch (level) {
+    case DutyLevel::Teacher:
+        return "duty_teacher_key";
+    case DutyLevel::GroupAdmin:
+        return "duty_form_master_key";
+    case DutyLevel::SchoolAdmin:
+        return "duty_school_members_administration_key";
+    case DutyLevel::SchoolOwner:
+        return "duty_school_administration_key";
+    default:
+        return nullptr;
+    }
+}
+
+template <class Item>
+void LoadAndRefresh(Item& item, ProfilePanelUI& menu, const char* failure)
+{
+    if (!item.IsReady() && !item.IsLoading())
+        item.Load({&menu, &ProfilePanelUI::UpdateProfileInfo}, {&menu, [failure] { LogError(AtNow(failure)); }});
+}
+
+/// Calls `action` with the loaded event of each item that the menu follows.
+void ForEachFollowed(const auto& action)
+{
+    const qel3::IPlayerProfile& profile = PlayerProfile::Instance();
+    const auto publicData = profile.PublicData();
+    const auto privateData = profile.PrivateData();
+    if (!publicData || !privateData)
+        return;
+    action(publicData->Avatar()->OnLoaded);
+    action(publicData->Experience()->OnLoaded);
+    action(privateData->MoneyAccounts()->OnLoaded);
+}
+
+} // namespace
+
+void ProfilePanelUI::StartInit()
+{
+    HubEvents::Instance().OnUserLoginLoadComplete.Add(this, &ProfilePanelUI::PanelLogin);
+    qel3::HubObserver::Instance().OnExperienceUpdated.Add(this, &ProfilePanelUI::SetTotalExperience);
+    OnShowStart.Add(this, [this] { m_scroll_view->ResetPosition(); });
+}
+
+void ProfilePanelUI::PanelLogin()
+{
+    ForEachFollowed([this](auto& onLoaded) { onLoaded.AddUnique(this, &ProfilePanelUI::UpdateProfileInfo); });
+}
+
+void ProfilePanelUI::PanelLogout()
+{
+    ForEachFollowed([this](auto& onLoaded) { onLoaded.RemoveAll(this); });
+    m_money = {};
+    // The next pupil on this device may have none of these to replace them.
+    m_user_avatar_texture->SetImage({});
+    m_group_name_label->SetText({});
+    m_server_name_label->SetText({});
+    SetTotalExperience(0);
+}
+
+void ProfilePanelUI::UpdateProfileInfo()
+{
+    if (!qel3::Auth::Instance().IsLoggedIn())
+        return;
+    const auto data = PlayerProfile::Instance().PublicData();
+    ShowMoney();
+    ShowName(*data);
+    ShowGroupAndSchool(*data);
+    if (const auto experience = data->Experience(); experience->IsReady())
+        SetTotalExperience(experience->TotalExperience());
+    ShowAvatar(*data);
+}
+
+void ProfilePanelUI::ShowMoney()
+{
+    const std::optional<Balance> balance = Balance::Read();
+    m_money_sprite->SetActive(balance.has_value());
+    m_money_label->SetActive(balance.has_value());
+    if (balance) {
+        m_money_sprite->SetSpriteName(balance->spriteName);
+        SetExpectationMoney(balance->amount);
+    }
+}
+
+void ProfilePanelUI::ShowName(const qel3::IPlayerPublicData& data)
+{
+    const auto credentials = data.Credentials();
+    if (credentials->IsReady() && !credentials->FirstName().empty() && !credentials->SecondName().empty()) {
+        SetUserName(credentials->FirstName() + " " + credentials->SecondName());
+        return;
+    }
+    SetUserName(PlayerProfile::Instance().Username().value_or(""));
+    LoadAndRefresh(*credentials, *this, "LoadCredentials() OnCredentialsLoadedFailed");
+}
+
+void ProfilePanelUI::ShowGroupAndSchool(const qel3::IPlayerPublicData& data)
+{
+    const auto info = data.IndexedInfo();
+    if (!info) {
+        LogError(AtNow("UpdateProfileInfo() PlayerProfile.Instance.PublicData.IndexedInfo == null"));
+        return;
+    }
+    if (!info->IsReady()) {
+        LoadAndRefresh(*info, *this, "LoadInfo() OnInfoLoadedFailed");
+        return;
+    }
+    const DutyLevel level = info->GetDutyLevel();
+    if (static_cast<int>(level) <= HIGHEST_PUPIL_LEVEL)
+        m_group_name_label->SetText(info->GroupName().empty() ? Localize("no_group_key") : info->GroupName());
+    else if (const char* role = RoleKey(level))
+        m_group_name_label->SetText(Localize(role));
+    m_server_name_label->SetText(info->SchoolName());
+}
+
+void ProfilePanelUI::ShowAvatar(const qel3::IPlayerPublicData& data)
+{
+    const auto avatar = data.Avatar();
+    if (!avatar || !avatar->IsReady())
+        return;
+    if (const auto image = avatar->Image())
+        m_user_avatar_texture->SetImageBytes(*image);
+}
+
+std::string ProfilePanelUI::ServerName() const
+{
+    return m_server_name_label->Text();
+}
+
+std::string ProfilePanelUI::GroupName() const
+{
+    return m_group_name_label->Text();
+}
+
+std::string ProfilePanelUI::UserName() const
+{
+    return m_user_name_label->Text();
+}
+
+void ProfilePanelUI::SetUserName(const std::string& name)
+{
+    m_user_name_label->SetText(Utf16Length(name) > LONGEST_NAME ? Utf16Substring(name, 0, LONGEST_NAME) + "..." : name);
+}
+
+void ProfilePanelUI::SetTotalExperience(int experience)
+{
+    m_totalExperience = experience;
+    m_total_experience_label->SetText(std::to_string(experience));
+}
+
+void ProfilePanelUI::SetExpectationMoney(int balance)
+{
+    m_money.SetBalance(balance);
+    m_money_label->SetText(std::to_string(m_money.Value()));
+}
+
+std::string ProfilePanelUI::ProfileURL() const
+{
+    return qel3::Constants::WebsitePage("/schooladmin/#/auth/") + qel3::Auth::Instance().Token();
+}
+
+void ProfilePanelUI::OnProfileButtonClicked()
+{
+    PackageBridge::Instance().OpenUrl(ProfileURL());
+    BannerManager::Instance()->OnProfileMissClickPressed();
+    OnProfileClicked.Raise();
+}
+
+} // namespace orbisk
