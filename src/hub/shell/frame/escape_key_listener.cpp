@@ -2,7 +2,6 @@
 
 #include "hub/shell/banner_manager.h"
 #include "scene/input/keyboard.h"
-#include "scene/stage/scene.h"
 #include "scene/widgets/modal.h"
 
 namespace orbisk {
@@ -12,8 +11,9 @@ void EscapeKeyListener::Update()
     if (!Keyboard::WentDown(Qt::Key_Escape) || Keyboard::IsTextInputFocused())
         return;
     // A dialog that this very stroke has closed is still active, because it fades out.
-    if (!Scene::Instance().Find<Modal>(Inactive::Skip))
-        BannerManager::Instance()->ShowEscMenu();
+    BannerManager& hub = *BannerManager::Instance();
+    if (!hub.FindInChildren<Modal>() && !hub.global_blocker_panel_ui.IsVisible())
+        hub.ShowEscMenu();
 }
 
 } // namespace orbisk

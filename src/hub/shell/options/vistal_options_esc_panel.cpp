@@ -1,5 +1,6 @@
 #include "hub/shell/options/vistal_options_esc_panel.h"
 
+#include "hub/shell/controller/connect_ui_rect.h"
 #include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk {
@@ -8,10 +9,9 @@ void VistalOptionsEscPanel::Start()
 {
     GenericOptionsEscapePanelManager::Start();
     graphics_container_object->SetActive(false);
-    if (QQuickItem* root = PanelManager::Instance()->GetRootTransform()) {
-        Object().Anchors().Set(Edge::Right, {root, 1, 1});
-        Object().Anchors().Set(Edge::Left, {root, 0, 0});
-    }
+    QQuickItem* root = PanelManager::Instance()->GetRootTransform();
+    ConnectUIRectRightTo(&Object(), root, 1, 1);
+    ConnectUIRectLeftTo(&Object(), root, 0, 0);
 }
 
 Task VistalOptionsEscPanel::HidePanelImplementation()

@@ -1,0 +1,136 @@
+#include "app_services/app_services.h"
+#include "hub/shell/controller/selector_placement.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/frame/balance.h"
+#include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shell/start_up/fader.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ShellTest : public SceneTest {
+protected:
+    ShellTest() { OpenAppServices(); }
+
+    Callback<> Note(std::string what)
+    {
+        return {this, [this, what] { m_notes.push_back(what); }};
+    }
+
+    std::vector<std::string> m_notes;
+};
+
+TEST_F(ShellTest, AnAnswerReachesOnlyTheLatestQuestionAndOnlyOnce)
+{
+    Load("HubRoot { YesNoScreen {} }");
+    auto& panel = Find<YesNoPanelUI>();
+    const Callback<> abort = Note("abort");
+    panel.Ask("Abort?", abort, Note("go on"));
+    panel.Ask("Справді вийти з профілю?", Note("leave"), Note("stay"));
+    panel.Withdraw(abort);
+    RunFor(0.5s);
+    Screenshot("yes_no");
+    EXPECT_TRUE(Shows("Справді вийти"));
+
+    Click("YesNoPanel/Yes");
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_THAT(m_notes, ElementsAre("leave"));
+
+    panel.Ask("Abort?", abort);
+    panel.Withdraw(abort);
+    EXPECT_FALSE(panel.IsVisible());
+}
+
+TEST_F(ShellTest, AnAnswerMayAskTheNextQuestion)
+{
+    Load("HubRoot { YesNoScreen {} }");
+    auto& panel = Find<YesNoPanelUI>();
+    panel.Ask("First?", {this, [&] { panel.Ask("Second?", Note("yes"), Note("no")); }});
+    RunFor(0.5s);
+    Click("YesNoPanel/Yes");
+    RunFor(0.5s);
+    EXPECT_TRUE(Shows("Second?"));
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_THAT(m_notes, ElementsAre("no"));
+}
+
+TEST_F(ShellTest, TheWaitCanBeAbortedOnlyIfThatWasOffered)
+{
+    Load("HubRoot { BusyScreen {} }");
+    auto& panel = Find<ProcessingPanelUI>();
+    panel.OnMissClickPressed.Add(Note("aborted"));
+    panel.Show(false);
+    RunFor(0.5s);
+    PressKey(Qt::Key_Escape);
+    panel.DoMissClickPressed();
+    EXPECT_TRUE(panel.IsVisible());
+    EXPECT_FALSE(IsShown("Abort"));
+
+    panel.Show(true);
+    Screenshot("busy");
+    Click("Abort");
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_THAT(m_notes, ElementsAre("aborted"));
+}
+
+TEST_F(ShellTest, TheFaderReportsEachEndAfterItsTime)
+{
+    Load("HubRoot { Fader {} FaderScreen {} }");
+    Fader& fader = *Fader::Instance();
+    fader.OnFadeOutStart.Add(Note("uncovering"));
+    fader.OnFadeOutComplete.Add(Note("uncovered"));
+    fader.OnFadeInStart.Add(Note("covering"));
+    fader.OnFadeInComplete.Add(Note("covered"));
+
+    fader.FadeOut(1);
+    RunFor(0.9s);
+    EXPECT_THAT(m_notes, ElementsAre("uncovering"));
+    RunFor(0.2s);
+    fader.FadeIn(0);
+    RunFor(0.1s);
+    EXPECT_THAT(m_notes, ElementsAre("uncovering", "uncovered", "covering", "covered"));
+    EXPECT_TRUE(IsShown("FaderPanel"));
+}
+
+TEST_F(ShellTest, ANameIsCutAfter26Characters)
+{
+    Load("HubRoot { ProfileMenu {} }");
+    auto& menu = Find<ProfilePanelUI>();
+    menu.SetUserName("Олександра Нечуй-Левицькая");
+    EXPECT_EQ(menu.UserName(), "Олександра Нечуй-Левицькая");
+    menu.SetUserName("Олександра Нечуй-Левицькая!");
+    EXPECT_EQ(menu.UserName(), "Олександра Нечуй-Левицькая...");
+}
+
+TEST_F(ShellTest, AFilterListOpensFromTheTopLeftCornerOfItsButton)
+{
+    Load(R"(Widget { objectName: "Filter"; x: 1120; y: 72; width: 128; height: 48 })");
+    const SelectorPlacement place = PlaceSelectorAt(Find("Filter"), 3);
+    EXPECT_NEAR(place.left * 1280, 1120, 0.01);
+    EXPECT_NEAR(place.right * 1280, 1420, 0.01);
+    EXPECT_NEAR(place.top * 720, 648, 0.01);
+    EXPECT_NEAR(place.bottom * 720, 498, 0.01);
+}
+
+TEST(ExpectedMoneyTest, AnAnnouncedChangeCountsUntilTheBalanceMakesIt)
+{
+    ExpectedMoney money;
+    money.SetBalance(100);
+    money.Expect(50);
+    money.Expect(20);
+    money.Expect(20);
+    EXPECT_EQ(money.Value(), 190);
+    money.SetBalance(120);
+    EXPECT_EQ(money.Value(), 190);
+    money.SetBalance(110);
+    EXPECT_EQ(money.Value(), 180);
+}
+
+} // namespace
+} // namespace orbisk::test
