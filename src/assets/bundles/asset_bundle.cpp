@@ -20,7 +20,7 @@ bool IsPicture(std::string_view extension)
 
 bool IsText(std::string_view extension)
 {
-    return extension == ".txt" || extension == ".json" || extension == ".xml" || extension == ".template";
+    return extension == ".txt" || extension == ".json" || extension == ".xml";
 }
 
 std::optional<QImage> DecodePicture(const std::string& content)
@@ -94,6 +94,12 @@ AssetPtr AssetBundle::Decode(const std::string& path, const std::string& content
         if (auto image = DecodePicture(content))
             return std::make_shared<TextureAsset>(std::move(*image));
         LogError("Bundle " + Name() + ": the picture " + path + " cannot be decoded");
+        return nullptr;
+    }
+    if (extension == ".template") {
+        if (auto document = TryParseJson(content))
+            return std::make_shared<TemplateAsset>(std::move(*document));
+        LogError("Bundle " + Name() + ": the template " + path + " is not JSON");
         return nullptr;
     }
     if (IsText(extension))

@@ -12,7 +12,7 @@ namespace orbisk {
 ///
 /// The asset named N is the entry whose file name, without its extension, is N; what it becomes depends on the
 /// extension: ".atlas" a sprite atlas (JSON: {"sprites": {name: {"file": path, "border": [l, t, r, b]}}}), a picture
-/// a texture, ".txt", ".json", ".xml" and ".template" a text, anything else its bytes.
+/// a texture, ".template" a template, ".txt", ".json" and ".xml" a text, anything else its bytes.
 class AssetBundle {
 public:
     explicit AssetBundle(BundleArchive archive) : m_archive(std::move(archive)) {}
