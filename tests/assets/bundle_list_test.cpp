@@ -124,6 +124,29 @@ TEST_F(BundleListTest, TakesTheServersNewerBuildAndDownloadsItOnce)
     EXPECT_EQ(Server().Requests("files/" + file).size(), 1U) << "the second run takes the kept download";
 }
 
+TEST_F(BundleListTest, GathersEveryPageIntoOneListAndStoresItOnce)
+{
+    const JsonObject platform{{"uuid", "f"}, {"asset_file_hash", std::string(32, 'a')}};
+    for (int index = 0; index < 1001; ++index) {
+        Server().Put({.name = fmt::format("a_many_{}", index),
+                      .owner = "bundleman",
+                      .perm = "PUBLIC",
+                      .type = 50,
+                      .value = {{"name", fmt::format("a_many_{}", index)},
+                                {"build_time", 200},
+                                {"standalonewindows", platform}}});
+    }
+    EXPECT_THAT(IconNames(), ElementsAre("packaged"));
+    EXPECT_EQ(Server().Requests("bundleman").size(), 2U);
+    ASSERT_EQ(BundledAssetsLoader::Instance().BundlesList->size(), 1001U);
+    EXPECT_EQ(BundledAssetsLoader::Instance().BundlesList->back().Name, "a_many_1000");
+    const auto lines = Log().Lines(LogSeverity::Info);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Storing Bundles List"); }),
+        1);
+    EXPECT_THAT(Log().Text(), HasSubstr("Storing Bundles List of 1001 item(s)"));
+}
+
 TEST_F(BundleListTest, KeepsThePackagedBuildWhenTheServerHasNoNewerOne)
 {
     Offer("a_icons_sd", 100, IconBundle("same age"));

@@ -2,6 +2,7 @@
 #include "assets/external/bundles_manifest.h"
 #include "assets/external/external_content_manager.h"
 #include "assets/external/external_object_loader.h"
+#include "platform/runtime/main_loop.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
@@ -139,6 +140,19 @@ TEST_F(ExternalContentTest, FallsBackToThePackagedCopies)
     EXPECT_TRUE(manager.ManifestOffline());
     EXPECT_FALSE(manager.ManifestOnline());
     EXPECT_EQ(manager.Load<TextAsset>("forest/maps/a.txt")->Value(), "packaged");
+}
+
+TEST_F(ExternalContentTest, GivesUpOnARootThatDoesNotAnswerAfterTenSecondsEvenWhenPaused)
+{
+    Publish("content/", MANIFEST, ForestBundle());
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "manifest_v2.json"});
+    MainLoop::Instance().SetTimeScale(0);
+    Start();
+    RunFor(9s, 100ms);
+    EXPECT_TRUE(events.empty());
+    RunFor(2s, 100ms);
+    EXPECT_THAT(events, testing::Contains("manifest error"));
+    Server().ClearFaults();
 }
 
 TEST_F(ExternalContentTest, StaysNotReadyWithoutAnyManifest)
