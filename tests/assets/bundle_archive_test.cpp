@@ -1,5 +1,6 @@
 #include "assets/bundles/asset_bundle.h"
 #include "assets/bundles/bundle_archive.h"
+#include "assets/bundles/bundle_cache.h"
 #include "platform/errors.h"
 #include "platform/text/strings.h"
 
@@ -76,6 +77,41 @@ TEST_F(AssetBundleTest, FileNamesAndExtensions)
     EXPECT_EQ(FileNameWithoutExtension("a\\android/forest.kiln3d"), "forest");
     EXPECT_EQ(PathExtension("a.b/c"), ".b/c");
     EXPECT_EQ(PathExtension("a/b"), "");
+}
+
+class BundleCacheTest : public RuntimeTest {
+protected:
+    std::shared_ptr<BundleFetch> Fetch(const std::string& url, const std::string& version)
+    {
+        auto fetch = std::make_shared<BundleFetch>();
+        m_host.Start(BundleCache::Fetch(url, version, fetch));
+        return fetch;
+    }
+
+private:
+    TaskHost m_host;
+};
+
+TEST_F(BundleCacheTest, KeepsEachBuildUnderItsAddressAndVersion)
+{
+    BundleCache::Instance().Store("https://host/a", "1", "first build");
+    const auto kept = Fetch("https://host/a", "1");
+    ASSERT_TRUE(kept->done);
+    EXPECT_TRUE(kept->fromCache);
+    EXPECT_EQ(kept->bytes, "first build");
+    EXPECT_FALSE(BundleCache::Instance().Contains("https://host/a", "2"));
+    BundleCache::Instance().Clear();
+    EXPECT_FALSE(BundleCache::Instance().Contains("https://host/a", "1"));
+}
+
+TEST_F(BundleCacheTest, DownloadsOverHttpsOnly)
+{
+    for (const char* url : {"http://host/a", "file:///etc/passwd", "not an address"}) {
+        const auto refused = Fetch(url, "1");
+        ASSERT_TRUE(refused->done) << url;
+        EXPECT_FALSE(refused->bytes) << url;
+        EXPECT_THAT(refused->error, testing::HasSubstr("other than over HTTPS")) << url;
+    }
 }
 
 } // namespace

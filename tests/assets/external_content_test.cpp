@@ -103,6 +103,20 @@ TEST_F(ExternalContentTest, LoadsTheManifestAndTheBundlesAndFindsAssetsByPath)
     EXPECT_EQ(ManifestCache::Load(manager.CompileToUniqueStringPerECMInstance()), MANIFEST);
 }
 
+TEST_F(ExternalContentTest, TurnsNotReadyAtOnceOnAReloadAndReadyAgainAfterIt)
+{
+    Publish("content/", MANIFEST, ForestBundle());
+    ExternalContentManager& manager = Start();
+    ASSERT_TRUE(RunUntil([&] { return manager.Ready(); }));
+    std::vector<bool> changes;
+    manager.OnReady.Add(this, [&] { changes.push_back(manager.Ready()); });
+    manager.ReloadContent();
+    EXPECT_THAT(changes, ElementsAre(false));
+    EXPECT_EQ(manager.Progress(), 0.0F);
+    ASSERT_TRUE(RunUntil([&] { return manager.Ready(); }));
+    EXPECT_THAT(changes, ElementsAre(false, true));
+}
+
 TEST_F(ExternalContentTest, TriesTheMirrorsWhenTheRootAnswersWithSomethingElse)
 {
     UseRoots(Server().Url("content/"), {Server().Url("first/"), Server().Url("second/")});

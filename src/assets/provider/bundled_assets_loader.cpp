@@ -73,18 +73,27 @@ Task BundledAssetsLoader::LoadUpdatedBundlesList()
     BundlesLoadedFailed = false;
     if (m_loadingStarted || BundlesListLoaded)
         co_return;
-    // Taken before the wait, so that a second request meanwhile does not send a second query.
+    // Taken before the wait, so that a second request meanwhile does not send a second query. A task that is
+    // stopped during the wait gives it back, so that no later request waits for a query that never comes.
     m_loadingStarted = true;
+    struct Handover {
+        BundledAssetsLoader* loader;
+        bool sent = false;
+        ~Handover()
+        {
+            if (!sent)
+                loader->EndQuery(false);
+        }
+    } handover{this};
 
     const auto general = qel3::PlayerProfile::Instance().GeneralData();
     if (general && !general->IsReady() && !general->IsLoading())
         general->Load();
     while (general && general->IsLoading())
         co_await NextFrame();
-    if (!general || !general->IsReady()) {
-        EndQuery(false);
+    if (!general || !general->IsReady())
         co_return;
-    }
+    handover.sent = true;
 
     BundlesList.emplace();
     const AssetsProvider* provider = AssetsProvider::Instance();
