@@ -60,9 +60,10 @@ protected:
         WriteFileAtomically(folder / "android/forest.kiln3d", bundle);
     }
 
-    ExternalContentManager& Start(const std::string& items = R"([{bundleName: "forest", alias: "woods"}])")
+    ExternalContentManager& Start(const std::string& items = R"([{bundleName: "forest", alias: "woods"}])",
+                                  const std::string& more = "")
     {
-        SceneDriver::Load("ExternalContentManager { m_items: " + items + " }");
+        SceneDriver::Load("ExternalContentManager { m_items: " + items + "; " + more + " }");
         auto& manager = SceneDriver::Find<ExternalContentManager>();
         manager.OnManifestLoadingError.Add(this, [this] { events.push_back("manifest error"); });
         manager.OnManifestReadingFromCacheError.Add(this, [this] { events.push_back("no cache"); });
@@ -101,6 +102,26 @@ TEST_F(ExternalContentTest, LoadsTheManifestAndTheBundlesAndFindsAssetsByPath)
     EXPECT_THAT(*manager.FindFiles("woods/maps", "a", ".txt"), ElementsAre("forest/maps/a.txt"));
     EXPECT_THROW(manager.Load<TextureAsset>("forest/maps/a.txt"), InvalidCastError);
     EXPECT_EQ(ManifestCache::Load(manager.CompileToUniqueStringPerECMInstance()), MANIFEST);
+}
+
+TEST_F(ExternalContentTest, BuildsTheTreeOverFramesWhenAskedTo)
+{
+    Publish("content/", MANIFEST, ForestBundle());
+    ExternalContentManager& manager =
+        Start(R"([{bundleName: "forest", alias: "woods"}])", "m_asyncManifestPreparing: true");
+    ASSERT_TRUE(Finished());
+    EXPECT_THAT(events, ElementsAre("complete"));
+    EXPECT_EQ(manager.Load<TextAsset>("forest/maps/a.txt")->Value(), "A");
+}
+
+TEST_F(ExternalContentTest, ShowsThePackagedCopyFirstAndTheDownloadOnceItHasCome)
+{
+    Publish("content/", MANIFEST, ForestBundle("downloaded"));
+    Package(MANIFEST, ForestBundle("packaged"));
+    ExternalContentManager& manager = Start(R"([{bundleName: "forest", alias: "woods", forceOfflineLoading: true}])");
+    ASSERT_TRUE(Finished());
+    EXPECT_THAT(events, ElementsAre("packaged forest", "complete"));
+    ASSERT_TRUE(RunUntil([&] { return manager.Load<TextAsset>("forest/maps/a.txt")->Value() == "downloaded"; }));
 }
 
 TEST_F(ExternalContentTest, TurnsNotReadyAtOnceOnAReloadAndReadyAgainAfterIt)
