@@ -156,14 +156,20 @@ TEST_F(AssetsProviderTest, NeverTurnsANameIntoAPathOutsideThePackage)
     EXPECT_TRUE(Log().Contains("Refused the dependency '..'"));
 }
 
-TEST_F(AssetsProviderTest, RefusesADamagedBundle)
+TEST_F(AssetsProviderTest, RefusesADamagedOrMisnamedBundle)
 {
-    WriteFileAtomically(TempPath() / "content/bundles_storage/bundles/standalonewindows/broken", std::string("junk"));
-    Ask("broken");
-    ASSERT_TRUE(Ended());
-    EXPECT_THAT(failures, ElementsAre("broken"));
-    EXPECT_TRUE(Log().Contains("Failed to load AssetBundle 'broken' !"));
-    Log().TakeExceptions();
+    const auto folder = TempPath() / "content/bundles_storage/bundles/standalonewindows";
+    WriteFileAtomically(folder / "broken", std::string("junk"));
+    WriteFileAtomically(folder / "renamed", BundleArchive{"other", {{"renamed.txt", "x"}}}.Write());
+    for (const char* name : {"broken", "renamed"}) {
+        failures.clear();
+        Ask(name);
+        ASSERT_TRUE(Ended());
+        EXPECT_THAT(failures, ElementsAre(name));
+        EXPECT_TRUE(Log().Contains(fmt::format("Failed to load AssetBundle '{}' !", name)));
+    }
+    EXPECT_TRUE(LoadedNames().empty());
+    EXPECT_THAT(Log().TakeExceptions(), ElementsAre(HasSubstr("Not a bundle")));
 }
 
 TEST_F(AssetsProviderTest, KeepsTheFirstProviderOfAScene)

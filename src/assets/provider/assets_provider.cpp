@@ -275,6 +275,10 @@ Task AssetsProvider::GetLocalAssetBundleByName(std::string name, Dependents depe
     AssetBundlePtr bundle;
     Guarded("Opening the AssetBundle " + path.string(),
             [&] { bundle = std::make_shared<AssetBundle>(BundleArchive::Read(ReadFile(path))); });
+    if (bundle && !EqualsIgnoreCase(bundle->Name(), name)) {
+        LogError("The file of AssetBundle '" + name + "' holds the bundle '" + bundle->Name() + "'");
+        bundle = nullptr;
+    }
     if (bundle && !loaded.Find(name))
         loaded.Add(bundle);
     if (!bundle || !loaded.Find(name))
