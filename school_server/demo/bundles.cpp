@@ -1,5 +1,6 @@
 #include "platform/crypto/crypto.h"
 #include "platform/storage/files.h"
+#include "platform/text/unicode.h"
 #include "school_server/demo/seed.h"
 
 namespace orbisk::school {
@@ -16,7 +17,8 @@ constexpr BundleRow BUNDLES[] = {{"a_icons_sd", SCHOOL_BUNDLES_BUILD_TIME}};
 /// A bundle as the service keeps it: the file, and a container of "bundleman" that the client's query finds.
 void PutBundle(School& school, const std::string& name, std::int64_t buildTime, std::string bytes)
 {
-    const std::string hash = ToHex(Md5(bytes));
+    // Upper case, as the service writes it, so that no hash passes for a uuid.
+    const std::string hash = ToUpper(ToHex(Md5(bytes)));
     const std::string file = school
                                  .PutFile({.uuid = UuidOf("bundle/" + name + "/" + hash),
                                            .name = name,
