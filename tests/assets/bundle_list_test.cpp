@@ -147,6 +147,19 @@ TEST_F(BundleListTest, GathersEveryPageIntoOneListAndStoresItOnce)
     EXPECT_THAT(Log().Text(), HasSubstr("Storing Bundles List of 1001 item(s)"));
 }
 
+TEST_F(BundleListTest, SendsOneQueryForRequestsThatOverlap)
+{
+    Offer("a_icons_sd", 200, IconBundle("newer"));
+    int ended = 0;
+    for (const char* name : {"a_icons_sd", "a_other"}) {
+        provider->GetAssetByName<AtlasAsset>(name, {this, [&](const auto&) { ++ended; }},
+                                             {this, [&](const std::string&) { ++ended; }});
+    }
+    ASSERT_TRUE(RunUntil([&] { return ended == 2; }));
+    EXPECT_EQ(Server().Requests("bundleman").size(), 1U);
+    EXPECT_EQ(BundledAssetsLoader::Instance().BundlesList->size(), 1U);
+}
+
 TEST_F(BundleListTest, KeepsThePackagedBuildWhenTheServerHasNoNewerOne)
 {
     Offer("a_icons_sd", 100, IconBundle("same age"));

@@ -190,6 +190,19 @@ TEST_F(ExternalContentTest, GivesUpOnARootThatDoesNotAnswerAfterTenSecondsEvenWh
     Server().ClearFaults();
 }
 
+TEST_F(ExternalContentTest, GoesOnPastABundleThatTheManifestLacks)
+{
+    Publish("content/", MANIFEST, ForestBundle());
+    ExternalContentManager& manager =
+        Start(R"([{bundleName: "sea", alias: "water"}, {bundleName: "forest", alias: "woods"},
+                                                {bundleName: "sky", alias: "air", loadAsSoonAsPossible: false}])");
+    ASSERT_TRUE(Finished());
+    EXPECT_THAT(events, ElementsAre("error sea", "incomplete"));
+    EXPECT_EQ(manager.Progress(), 0.5F) << "the item that is not loaded at start does not count";
+    EXPECT_EQ(manager.Load<TextAsset>("forest/maps/a.txt")->Value(), "A");
+    EXPECT_FALSE(manager.Ready());
+}
+
 TEST_F(ExternalContentTest, StaysNotReadyWithoutAnyManifest)
 {
     ExternalContentManager& manager = Start();
