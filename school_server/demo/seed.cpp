@@ -88,7 +88,7 @@ void SeedDemo(const Seeding& seeding)
         const DaysAgo past(seeding.school, DAYS_SINCE_OPENING);
         step(seeding);
     }
-    for (const auto step : {SeedTutoring, SeedTournaments, SeedHistory}) {
+    for (const auto step : {SeedTutoring, SeedTournaments, SeedHistory, SeedBundles}) {
         step(seeding);
     }
 }

@@ -30,6 +30,8 @@ void SeedTasks(const Seeding& seeding);
 void SeedTutoring(const Seeding& seeding);
 void SeedTournaments(const Seeding& seeding);
 void SeedHistory(const Seeding& seeding);
+/// The newer builds of the client's bundles.
+void SeedBundles(const Seeding& seeding);
 
 /// Writes the default curriculum and the list that names it.
 void PutCurriculum(School& school, JsonArray subjects);

@@ -28,6 +28,7 @@ enum Type {
     INDEX = 33,
     GROUP = 40,
     SCHOOL = 41,
+    ASSET_BUNDLE = 50,
     CATALOGUE_ENTRY = 103,
     CHARACTER = 105,
     STARTUP_MESSAGE = 108,

@@ -28,7 +28,7 @@ TEST(DemoSchoolTest, EveryUuidLeadsToAContainerOrAPicture)
     EXPECT_GT(mentioned.size(), 200U);
     for (const std::string& each : mentioned) {
         if (!uuids.contains(each)) {
-            EXPECT_THAT(server.GetFile(each).bytes, StartsWith("\x89PNG"));
+            EXPECT_THAT(server.GetFile(each).bytes, AnyOf(StartsWith("\x89PNG"), StartsWith("ORBISK-BUNDLE")));
         }
     }
 

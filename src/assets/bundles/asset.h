@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/crypto/bytes.h"
+#include "platform/json/json.h"
 
 #include <QImage>
 
@@ -41,5 +42,7 @@ using AtlasAsset = ValueAsset<std::shared_ptr<const SpriteAtlas>>;
 using TextureAsset = ValueAsset<QImage>;
 using TextAsset = ValueAsset<std::string>;
 using BinaryAsset = ValueAsset<Bytes>;
+/// A declarative description of scene objects: kinds, values and children, never code. See `InstantiateTemplate`.
+using TemplateAsset = ValueAsset<Json>;
 
 } // namespace orbisk

@@ -1,0 +1,91 @@
+#include "assets/bundles/bundle_cache.h"
+
+#include "platform/crypto/crypto.h"
+#include "platform/http/http_request.h"
+#include "platform/identity/uri.h"
+#include "platform/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
+
+namespace orbisk {
+namespace fs = std::filesystem;
+
+BundleCache& BundleCache::Instance()
+{
+    return Runtime::Get<BundleCache>();
+}
+
+BundleCache::BundleCache() : BundleCache(AppPaths::Instance().Cache() / "bundles") {}
+
+BundleCache::BundleCache(fs::path folder) : m_folder(std::move(folder)) {}
+
+bool BundleCache::IsValid() const
+{
+    std::error_code error;
+    return !fs::exists(m_folder, error) || fs::is_directory(m_folder, error);
+}
+
+fs::path BundleCache::FileOf(const std::string& url, const std::string& version) const
+{
+    return m_folder / (ToHex(Sha256(url)) + "_" + SafeFileName(version));
+}
+
+bool BundleCache::Contains(const std::string& url, const std::string& version) const
+{
+    std::error_code error;
+    return fs::is_regular_file(FileOf(url, version), error);
+}
+
+std::optional<std::string> BundleCache::Read(const std::string& url, const std::string& version) const
+{
+    return TryReadFile(FileOf(url, version));
+}
+
+void BundleCache::Store(const std::string& url, const std::string& version, const std::string& bytes)
+{
+    Guarded("Keeping a downloaded bundle", [&] { WriteFileAtomically(FileOf(url, version), bytes); });
+}
+
+void BundleCache::Clear()
+{
+    std::error_code error;
+    fs::remove_all(m_folder, error);
+    if (error)
+        LogError("The bundle cache cannot be cleared: " + error.message());
+}
+
+Task BundleCache::Fetch(std::string url, std::string version, std::shared_ptr<BundleFetch> result)
+{
+    BundleCache& cache = Instance();
+    if (auto kept = cache.Read(url, version)) {
+        result->bytes = std::move(kept);
+        result->fromCache = true;
+        result->done = true;
+        co_return;
+    }
+    const auto uri = Uri::TryParse(url);
+    if (!uri || uri->Scheme() != "https") {
+        result->error = "Refused to download a bundle other than over HTTPS: " + url;
+        result->done = true;
+        co_return;
+    }
+    auto request = Make<HttpRequest>(*uri);
+    request->OnFinished.Add(Callback<const HttpRequestPtr&, const HttpResponsePtr&>::Unowned(
+        [result](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
+            if (IsSuccess(response) && response->StatusCode() != 304)
+                result->bytes = response->Text();
+            else if (response)
+                result->error = "HTTP/1.1 " + std::to_string(response->StatusCode()) + " " + response->Message();
+            else
+                result->error = finished->ErrorText().empty() ? "No answer" : finished->ErrorText();
+            result->done = true;
+        }));
+    request->Send();
+    while (!result->done)
+        co_await NextFrame();
+    if (result->bytes)
+        cache.Store(url, version, *result->bytes);
+}
+
+} // namespace orbisk
