@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,7 +33,8 @@ public:
 enum class ResolverSlot : std::size_t { Container, Qel, BuiltIn, Generic, Table, Count };
 
 struct FormatterSlot {
-    std::once_flag filled;
+    std::atomic<bool> filled = false;
+    std::mutex filling;
     const FormatterBase* formatter = nullptr;
 };
 
@@ -98,12 +100,16 @@ public:
     const FormatterBase* Find(const TypeRequest& request) const final
     {
         FormatterSlot& slot = request.slots[static_cast<std::size_t>(SLOT)];
-        std::call_once(slot.filled, [&] {
+        if (slot.filled.load(std::memory_order_acquire))
+            return slot.formatter;
+        const std::scoped_lock lock(slot.filling);
+        if (!slot.filled.load(std::memory_order_relaxed)) {
             const FormatterBase* made = Make(request);
             if (made && !request.fits(*made))
                 ThrowNotAFormatterOf(request.type);
             slot.formatter = made;
-        });
+            slot.filled.store(true, std::memory_order_release);
+        }
         return slot.formatter;
     }
 

@@ -2,6 +2,8 @@
 
 // Searches over rows kept in key order. `key(row)` gives a row's key and `compare(a, b)` orders two keys.
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -60,5 +62,40 @@ std::optional<std::pair<int, int>> EqualRange(const Rows& rows, KeyOf key, Compa
     const auto last = std::upper_bound(first, rows.end(), sought, above);
     return std::pair{static_cast<int>(first - rows.begin()), static_cast<int>(last - rows.begin()) - 1};
 }
+
+/// Integer keys in a plain array, with every 64th of them in a second one: a search reads the small array, which
+/// stays in the cache, and then one block of the large one.
+class NumericIndex {
+public:
+    NumericIndex() = default;
+
+    template <class Rows, class KeyOf>
+    NumericIndex(const Rows& rows, KeyOf key)
+    {
+        m_keys.reserve(rows.size());
+        for (const auto& row : rows)
+            m_keys.push_back(key(*row));
+        for (std::size_t i = 0; i < m_keys.size(); i += BLOCK)
+            m_samples.push_back(m_keys[i]);
+    }
+
+    std::optional<std::size_t> Find(std::int64_t key) const
+    {
+        const auto sample = std::upper_bound(m_samples.begin(), m_samples.end(), key);
+        if (sample == m_samples.begin())
+            return std::nullopt;
+        const std::size_t start = static_cast<std::size_t>(sample - m_samples.begin() - 1) * BLOCK;
+        const auto end = m_keys.begin() + static_cast<std::ptrdiff_t>(std::min(start + BLOCK, m_keys.size()));
+        const auto found = std::lower_bound(m_keys.begin() + static_cast<std::ptrdiff_t>(start), end, key);
+        if (found == end || *found != key)
+            return std::nullopt;
+        return static_cast<std::size_t>(found - m_keys.begin());
+    }
+
+private:
+    static constexpr std::size_t BLOCK = 64;
+    std::vector<std::int64_t> m_keys;
+    std::vector<std::int64_t> m_samples;
+};
 
 } // namespace orbisk::qel3v::sorted

@@ -66,7 +66,11 @@ public:
     using Key = typename RowKey<Row>::Key;
 
     /// `rows` sorted by key, with no absent row.
-    explicit Table(std::shared_ptr<const Rows> rows) : m_rows(rows ? std::move(rows) : std::make_shared<const Rows>()) {}
+    explicit Table(std::shared_ptr<const Rows> rows) : m_rows(rows ? std::move(rows) : std::make_shared<const Rows>())
+    {
+        if constexpr (NUMERIC)
+            m_numbers = sorted::NumericIndex(*m_rows, &RowKey<Row>::Of);
+    }
 
     static const Key& PrimaryKeySelector(const Row& row) { return RowKey<Row>::Of(row); }
 
@@ -81,14 +85,14 @@ public:
     /// Throws KeyNotFoundError "DataType: <row type>, Key: <key>".
     const Ptr<Row>& FindUnique(const Key& key) const
     {
-        if (const auto index = sorted::Find(*m_rows, &RowKey<Row>::Of, &RowKey<Row>::Compare, key))
+        if (const auto index = IndexOf(key))
             return (*m_rows)[*index];
         ThrowRowNotFound(typeid(Row), RowKey<Row>::Text(key));
     }
 
     bool TryFindUnique(const Key& key, Ptr<Row>& row) const
     {
-        const auto index = sorted::Find(*m_rows, &RowKey<Row>::Of, &RowKey<Row>::Compare, key);
+        const auto index = IndexOf(key);
         row = index ? (*m_rows)[*index] : nullptr;
         return index.has_value();
     }
@@ -125,9 +129,21 @@ public:
     }
 
 protected:
+    static constexpr bool NUMERIC = std::is_integral_v<Key>;
+
     const Key& KeyAt(int index) const { return RowKey<Row>::Of(*(*m_rows)[static_cast<std::size_t>(index)]); }
 
+    std::optional<std::size_t> IndexOf(const Key& key) const
+    {
+        if constexpr (NUMERIC)
+            return m_numbers.Find(key);
+        else
+            return sorted::Find(*m_rows, &RowKey<Row>::Of, &RowKey<Row>::Compare, key);
+    }
+
     std::shared_ptr<const Rows> m_rows;
+    /// Numeric keys also stand apart from their rows, where a search touches fewer cache lines.
+    sorted::NumericIndex m_numbers;
 };
 
 class CityTable final : public Table<City> {
