@@ -54,8 +54,8 @@ double LookupTime(int rows)
     std::vector<Ptr<City>> cities;
     for (int id = 0; id < rows; ++id)
         cities.push_back(std::make_shared<City>(City{id * 2, "c", "UA", nullptr}));
-    const MemoryDatabase db(std::make_shared<CityTable>(std::make_shared<const std::vector<Ptr<City>>>(cities)), nullptr,
-                            nullptr);
+    const MemoryDatabase db(std::make_shared<CityTable>(std::make_shared<const std::vector<Ptr<City>>>(cities)),
+                            nullptr, nullptr);
     std::mt19937 random(7);
     std::vector<std::int32_t> keys(1'000);
     for (auto& key : keys)

@@ -6,8 +6,7 @@ namespace orbisk::qel3v {
 
 FormatterNotRegisteredError::FormatterNotRegisteredError(const std::type_info& type)
     : InvalidOperationError(FullTypeName(type) + " is not registered in this resolver")
-{
-}
+{}
 
 void ThrowNotAFormatterOf(const std::type_info& type)
 {

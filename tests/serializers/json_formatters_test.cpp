@@ -202,7 +202,8 @@ TEST_F(JsonFormattersTest, MalformedOrHostileTextFails)
              R"({"coord":[1,2]})",
              R"([])",
              R"({"id":5,)",
-             R"({"id":5})" "x",
+             R"({"id":5})"
+             "x",
              R"({"name":"open)",
              R"({"name":"\q"})",
              R"({"x":{"a":1,}})",

@@ -211,30 +211,30 @@ print(len(page['results']), page['results'][49]['url'])
 TEST_F(MsgPackFormattersTest, MalformedOrHostileBytesFail)
 {
     for (const std::string bytes : {
-             "DD FFFFFFFF",                       // four billion elements announced
-             "94 01 DB FFFFFFFF 41",              // a string of 4 GiB
-             "94 01 A4 4F73",                     // cut short
-             "94 01 C1 C0 C0",                    // a byte that no value begins with
-             "94 CF 0000000100000000 C0 C0 C0",   // beyond 32 bits
-             "94 A131 C0 C0 C0",                  // text for a number
-             "94 01 C0 C0 81 01 02",              // a map for a position
-             "94 01 C0 C0 C0 C0 C0",              // bytes after the value
+             "DD FFFFFFFF",                     // four billion elements announced
+             "94 01 DB FFFFFFFF 41",            // a string of 4 GiB
+             "94 01 A4 4F73",                   // cut short
+             "94 01 C1 C0 C0",                  // a byte that no value begins with
+             "94 CF 0000000100000000 C0 C0 C0", // beyond 32 bits
+             "94 A131 C0 C0 C0",                // text for a number
+             "94 01 C0 C0 81 01 02",            // a map for a position
+             "94 01 C0 C0 C0 C0 C0",            // bytes after the value
              "",
          }) {
         EXPECT_THROW(Unpack<Ptr<City>>(Hex(bytes)), FormatError) << bytes;
     }
     for (const std::string bytes : {
-             "81 01 C0",                          // a key that is no text
-             "81 A178 DF FFFFFFFF",               // a map of four billion entries to skip
-             "81 A178 C9 FFFFFFFF 01",            // an extension of 4 GiB to skip
-             "81 A465746167 C40201FF",            // binary data for a text
+             "81 01 C0",               // a key that is no text
+             "81 A178 DF FFFFFFFF",    // a map of four billion entries to skip
+             "81 A178 C9 FFFFFFFF 01", // an extension of 4 GiB to skip
+             "81 A465746167 C40201FF", // binary data for a text
          }) {
         EXPECT_THROW(Unpack<Ptr<ContainerIndex>>(Hex(bytes)), FormatError) << bytes;
     }
     for (const std::string bytes : {
-             "C7 06 63 D2 FFFFFFFF 00",           // a negative length
-             "C7 06 63 D2 7FFFFFFF 00",           // more than an LZ4 block of one byte can give
-             "C7 06 63 D2 00000010 FF",           // a damaged block
+             "C7 06 63 D2 FFFFFFFF 00", // a negative length
+             "C7 06 63 D2 7FFFFFFF 00", // more than an LZ4 block of one byte can give
+             "C7 06 63 D2 00000010 FF", // a damaged block
          }) {
         EXPECT_THROW(Unpack<Ptr<ContainerIndex>>(Hex(bytes)), FormatError) << bytes;
     }

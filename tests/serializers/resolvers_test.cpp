@@ -63,7 +63,8 @@ TEST_F(ResolversTest, EachResolverAnswersOnlyItsOwnTypes)
         msgpack::QelContainerResolver::Instance().GetFormatter<Ptr<ContainerOf<Vellacad>>>()));
     EXPECT_TRUE(Is<MsgPackListFormatter<Ptr<City>>>(TableDatabaseResolver::Instance().GetFormatter<List<Ptr<City>>>()));
     EXPECT_EQ(TableDatabaseResolver::Instance().GetFormatter<List<Ptr<Texture>>>(), nullptr);
-    EXPECT_TRUE(Is<msgpack::PayloadFormatter>(MsgPackSerializer::DefaultOptions().Resolver().GetFormatter<Ptr<Payload>>()));
+    EXPECT_TRUE(
+        Is<msgpack::PayloadFormatter>(MsgPackSerializer::DefaultOptions().Resolver().GetFormatter<Ptr<Payload>>()));
 }
 
 TEST_F(ResolversTest, ConcurrentFirstRequestsShareOneFormatter)
@@ -74,7 +75,8 @@ TEST_F(ResolversTest, ConcurrentFirstRequestsShareOneFormatter)
     {
         std::vector<std::jthread> threads;
         for (auto& slot : found)
-            threads.emplace_back([&slot] { slot = MsgPackSerializer::StandardOptions().Resolver().GetFormatter<Fresh>(); });
+            threads.emplace_back(
+                [&slot] { slot = MsgPackSerializer::StandardOptions().Resolver().GetFormatter<Fresh>(); });
     }
     EXPECT_NE(found.front(), nullptr);
     EXPECT_THAT(found, Each(found.front()));

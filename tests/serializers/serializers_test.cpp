@@ -1,6 +1,5 @@
 #include "serializers_test.h"
 
-
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -12,8 +11,8 @@ std::string SerializersTest::Python(const std::string& script, ByteView input)
     const auto scriptPath = TempPath() / "check.py";
     const auto inputPath = TempPath() / "input.bin";
     std::ofstream(scriptPath) << script;
-    std::ofstream(inputPath, std::ios::binary).write(reinterpret_cast<const char*>(input.data()),
-                                                     static_cast<std::streamsize>(input.size()));
+    std::ofstream(inputPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     const std::string command = "/usr/bin/python3 '" + scriptPath.string() + "' '" + inputPath.string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

@@ -55,8 +55,14 @@ TEST_F(TablesTest, TheClosestRowIsTheExactOneOrTheNearestOnTheAskedSide)
         std::int32_t id;
     };
     for (const auto& [key, selectLower, id] : std::vector<Row>{
-             {25, true, 20}, {25, false, 30}, {5, true, 10}, {5, false, 10},
-             {35, false, 30}, {35, true, 30}, {20, true, 20}, {20, false, 20},
+             {25, true, 20},
+             {25, false, 30},
+             {5, true, 10},
+             {5, false, 10},
+             {35, false, 30},
+             {35, true, 30},
+             {20, true, 20},
+             {20, false, 20},
          }) {
         EXPECT_EQ(cities.FindClosestById(key, selectLower)->Id, id) << key << " " << selectLower;
     }
@@ -237,7 +243,8 @@ TEST_F(TablesTest, AppendingATableTwiceFailsAndLeavesTheBuilderAsItWas)
         builder.Append(std::vector{CityOf(2)});
         FAIL();
     } catch (const InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "TableName is already appended in builder. TableName: cities Type:orbisk::qel3v::City");
+        EXPECT_STREQ(error.what(),
+                     "TableName is already appended in builder. TableName: cities Type:orbisk::qel3v::City");
     }
     EXPECT_EQ(builder.Build(), before);
     EXPECT_THROW(DatabaseBuilder().Append(std::vector<Ptr<City>>{nullptr}), ArgumentError);

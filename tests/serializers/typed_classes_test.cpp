@@ -69,12 +69,12 @@ TEST_F(TypedClassesTest, RegistrationHappensOnceWithTheResolversInOrder)
 
     const auto json = std::dynamic_pointer_cast<const CompositeResolver<JsonFamily>>(JsonSerializer::DefaultResolver());
     ASSERT_NE(json, nullptr);
-    EXPECT_THAT(json->Members(), ElementsAre(&json::QelContainerResolver::Instance(), &json::JsonQelResolver::Instance(),
-                                             &BuiltInResolver<JsonFamily>::Instance(),
-                                             &GenericResolver<JsonFamily>::Instance()));
+    EXPECT_THAT(json->Members(),
+                ElementsAre(&json::QelContainerResolver::Instance(), &json::JsonQelResolver::Instance(),
+                            &BuiltInResolver<JsonFamily>::Instance(), &GenericResolver<JsonFamily>::Instance()));
 
-    const auto binary = std::dynamic_pointer_cast<const CompositeResolver<MsgPackFamily>>(
-        MsgPackSerializer::DefaultOptions().resolver);
+    const auto binary =
+        std::dynamic_pointer_cast<const CompositeResolver<MsgPackFamily>>(MsgPackSerializer::DefaultOptions().resolver);
     ASSERT_NE(binary, nullptr);
     EXPECT_THAT(binary->Members(),
                 ElementsAre(&msgpack::QelContainerResolver::Instance(), &msgpack::MessagePackQel::Instance(),

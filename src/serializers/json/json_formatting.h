@@ -126,7 +126,10 @@ public:
 };
 
 template <class T>
-concept Known = requires { sizeof(Formatter<T>); };
+concept Known = requires
+{
+    sizeof(Formatter<T>);
+};
 
 } // namespace json_built_in
 

@@ -10,9 +10,9 @@ namespace {
 struct JsonDefaults {
     std::mutex lock;
     bool used = false;
-    std::shared_ptr<const JsonResolver> resolver = std::make_shared<CompositeResolver<JsonFamily>>(
-        std::vector<const JsonResolver*>{&BuiltInResolver<JsonFamily>::Instance(),
-                                         &GenericResolver<JsonFamily>::Instance()});
+    std::shared_ptr<const JsonResolver> resolver =
+        std::make_shared<CompositeResolver<JsonFamily>>(std::vector<const JsonResolver*>{
+            &BuiltInResolver<JsonFamily>::Instance(), &GenericResolver<JsonFamily>::Instance()});
 };
 
 } // namespace

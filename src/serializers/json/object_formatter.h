@@ -93,9 +93,11 @@ private:
             member.Access(object) = ReadJsonMember<typename Member::Type>(reader, resolver);
     }
 
-    static constexpr auto READERS = []<std::size_t... I>(std::index_sequence<I...>) {
+    static constexpr auto READERS = []<std::size_t... I>(std::index_sequence<I...>)
+    {
         return std::array<MemberReader, COUNT>{&ReadOne<I>...};
-    }(std::make_index_sequence<COUNT>{});
+    }
+    (std::make_index_sequence<COUNT>{});
 
     int KeyIndex(std::string_view name) const
     {

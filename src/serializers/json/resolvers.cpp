@@ -13,12 +13,14 @@ const std::unordered_map<std::type_index, int>& Lookup()
     static const auto lookup = [] {
         std::unordered_map<std::type_index, int> table(16);
         const std::type_index types[] = {
-            typeid(List<Ptr<Container>>), typeid(List<Text>),  typeid(Ptr<City::GeoPosition>),
-            typeid(Ptr<City>),            typeid(Ptr<ContainerBase>),  typeid(Ptr<Payload>),
-            typeid(Ptr<Container>),       typeid(Ptr<ContainerIndex>), typeid(Ptr<PaginatedFindBase>),
-            typeid(Ptr<PaginatedFind>),   typeid(Ptr<Texture>),        typeid(Ptr<Vellacad>),
-            typeid(Ptr<ZentorBaseData>),  typeid(Ptr<ZentorPublishingData>), typeid(Ptr<ZentorContent>),
-            typeid(Ptr<MemoryDatabase>),
+            typeid(List<Ptr<Container>>),   typeid(List<Text>),
+            typeid(Ptr<City::GeoPosition>), typeid(Ptr<City>),
+            typeid(Ptr<ContainerBase>),     typeid(Ptr<Payload>),
+            typeid(Ptr<Container>),         typeid(Ptr<ContainerIndex>),
+            typeid(Ptr<PaginatedFindBase>), typeid(Ptr<PaginatedFind>),
+            typeid(Ptr<Texture>),           typeid(Ptr<Vellacad>),
+            typeid(Ptr<ZentorBaseData>),    typeid(Ptr<ZentorPublishingData>),
+            typeid(Ptr<ZentorContent>),     typeid(Ptr<MemoryDatabase>),
         };
         for (int number = 0; const std::type_index& type : types)
             table.emplace(type, number++);

@@ -116,7 +116,10 @@ class Formatter<std::optional<Bytes>> final
                     [](MsgPackReader& r) { return r.ReadBinary(); }> {};
 
 template <class T>
-concept Known = requires { sizeof(Formatter<T>); };
+concept Known = requires
+{
+    sizeof(Formatter<T>);
+};
 
 } // namespace msgpack_built_in
 

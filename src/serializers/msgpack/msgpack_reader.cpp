@@ -259,7 +259,8 @@ DateTime MsgPackReader::ReadDateTime()
         m_offset = start;
         Fail("the timestamp is outside the years 1 to 9999");
     }
-    return DateTime(DateTime::UNIX_EPOCH_TICKS + seconds * TICKS_PER_SECOND + static_cast<std::int64_t>(nanoseconds / 100),
+    return DateTime(DateTime::UNIX_EPOCH_TICKS + seconds * TICKS_PER_SECOND +
+                        static_cast<std::int64_t>(nanoseconds / 100),
                     DateTimeKind::Utc);
 }
 
@@ -297,7 +298,10 @@ void MsgPackReader::Skip()
         case MsgPackType::Float: {
             const unsigned char first = Peek();
             constexpr unsigned char SIZES[] = {2, 3, 5, 9, 2, 3, 5, 9}; // 0xCC to 0xD3
-            const std::size_t size = first == 0xCA ? 5 : first == 0xCB ? 9 : first >= 0xCC && first <= 0xD3 ? SIZES[first - 0xCC] : 1;
+            const std::size_t size = first == 0xCA                    ? 5
+                                     : first == 0xCB                  ? 9
+                                     : first >= 0xCC && first <= 0xD3 ? SIZES[first - 0xCC]
+                                                                      : 1;
             ReadRaw(size);
             break;
         }

@@ -80,13 +80,12 @@ Bytes MsgPackSerializer::Decompressed(ByteView bytes)
         reader.Fail("bytes follow the compressed value");
     const std::int64_t length = data.ReadInt64();
     const ByteView block = data.Rest();
-    if (length < 0 || static_cast<std::uint64_t>(length) > block.size() * LZ4_MAX_RATIO ||
-        length > LZ4_MAX_INPUT_SIZE)
+    if (length < 0 || static_cast<std::uint64_t>(length) > block.size() * LZ4_MAX_RATIO || length > LZ4_MAX_INPUT_SIZE)
         data.Fail(fmt::format("{} bytes cannot come out of an LZ4 block of {}", length, block.size()));
     Bytes plain(static_cast<std::size_t>(length));
-    const int produced = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
-                                             reinterpret_cast<char*>(plain.data()), static_cast<int>(block.size()),
-                                             static_cast<int>(plain.size()));
+    const int produced =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(plain.data()),
+                            static_cast<int>(block.size()), static_cast<int>(plain.size()));
     if (produced != length)
         data.Fail("the LZ4 block is damaged or has another length than stated");
     return plain;

@@ -103,9 +103,8 @@ private:
     static constexpr std::size_t COUNT = MemberCount<T>();
     static constexpr std::uint32_t STORED = [] {
         std::uint32_t stored = 0;
-        ForEachMember<T>([&](const auto& member, auto) {
-            stored += std::remove_cvref_t<decltype(member)>::COMPUTED ? 0 : 1;
-        });
+        ForEachMember<T>(
+            [&](const auto& member, auto) { stored += std::remove_cvref_t<decltype(member)>::COMPUTED ? 0 : 1; });
         return stored;
     }();
     using MemberReader = void (*)(MsgPackReader&, T&, const MsgPackOptions&);
@@ -121,9 +120,11 @@ private:
             member.Access(object) = ReadMsgPackMember<typename Member::Type>(reader, options);
     }
 
-    static constexpr auto READERS = []<std::size_t... I>(std::index_sequence<I...>) {
+    static constexpr auto READERS = []<std::size_t... I>(std::index_sequence<I...>)
+    {
         return std::array<MemberReader, COUNT>{&ReadOne<I>...};
-    }(std::make_index_sequence<COUNT>{});
+    }
+    (std::make_index_sequence<COUNT>{});
 
     int KeyIndex(std::string_view key) const
     {

@@ -53,8 +53,8 @@ std::shared_ptr<const Rows<Row>> ReadTable(const std::map<std::string, Segment, 
         return nullptr;
     const auto [offset, length] = found->second;
     if (offset < 0 || length < 0 || static_cast<std::uint64_t>(offset + length) > body.size()) {
-        throw OutOfRangeError(fmt::format("Table {} lies at {} to {}, outside the body of {} bytes",
-                                          RowKey<Row>::TABLE, offset, offset + length, body.size()));
+        throw OutOfRangeError(fmt::format("Table {} lies at {} to {}, outside the body of {} bytes", RowKey<Row>::TABLE,
+                                          offset, offset + length, body.size()));
     }
     const ByteView segment = body.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
     auto rows = MsgPackSerializer::Deserialize<List<Ptr<Row>>>(segment, options);
@@ -133,8 +133,7 @@ MemoryDatabase::MemoryDatabase(Ptr<CityTable> cities, Ptr<ContainerIndexTable> i
     : m_cities(cities ? std::move(cities) : std::make_shared<CityTable>(nullptr)),
       m_index(index ? std::move(index) : std::make_shared<ContainerIndexTable>(nullptr)),
       m_schools(schools ? std::move(schools) : std::make_shared<VellacadTable>(nullptr))
-{
-}
+{}
 
 ImmutableBuilder MemoryDatabase::ToImmutableBuilder() const
 {
@@ -190,9 +189,8 @@ void ImmutableBuilder::ReplaceAll(std::vector<Ptr<City>> rows)
 void ImmutableBuilder::ReplaceAll(std::vector<Ptr<ContainerIndex>> rows)
 {
     RequireRows(rows, "the new rows");
-    m_current = std::make_shared<MemoryDatabase>(m_current->GetCityTable(),
-                                                 MakeTable<ContainerIndexTable>(std::move(rows)),
-                                                 m_current->GetVellacadTable());
+    m_current = std::make_shared<MemoryDatabase>(
+        m_current->GetCityTable(), MakeTable<ContainerIndexTable>(std::move(rows)), m_current->GetVellacadTable());
 }
 
 void ImmutableBuilder::ReplaceAll(std::vector<Ptr<Vellacad>> rows)
@@ -244,7 +242,8 @@ DatabaseBuilder::DatabaseBuilder(std::shared_ptr<const MsgPackResolver> resolver
 template <class Row>
 DatabaseBuilder& DatabaseBuilder::AppendRows(std::vector<Ptr<Row>> rows)
 {
-    if (std::any_of(m_header.begin(), m_header.end(), [](const Entry& entry) { return entry.name == RowKey<Row>::TABLE; }))
+    if (std::any_of(m_header.begin(), m_header.end(),
+                    [](const Entry& entry) { return entry.name == RowKey<Row>::TABLE; }))
         throw InvalidOperationError(fmt::format("TableName is already appended in builder. TableName: {} Type:{}",
                                                 RowKey<Row>::TABLE, FullTypeName(typeid(Row))));
     RequireRows(rows, "the rows");

@@ -17,8 +17,7 @@ public:
     RangeView() = default;
     RangeView(std::shared_ptr<const Rows> rows, int first, int last, bool ascending)
         : m_rows(std::move(rows)), m_first(first), m_last(last), m_ascending(ascending)
-    {
-    }
+    {}
 
     int Count() const { return !m_rows || m_rows->empty() || m_first > m_last ? 0 : m_last - m_first + 1; }
     bool Empty() const { return Count() == 0; }

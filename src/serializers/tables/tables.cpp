@@ -35,7 +35,8 @@ RangeView<City> CityTable::SortByName() const
 RangeView<City> CityTable::FindByName(const Text& key) const
 {
     const auto range = sorted::EqualRange(*m_byName, &NameSelector, &CompareNames, key);
-    return range ? RangeView<City>(m_byName, range->first, range->second, true) : RangeView<City>(m_byName, 0, -1, true);
+    return range ? RangeView<City>(m_byName, range->first, range->second, true)
+                 : RangeView<City>(m_byName, 0, -1, true);
 }
 
 RangeView<City> CityTable::FindClosestByName(const Text& key, bool selectLower) const
@@ -57,13 +58,19 @@ RangeView<City> CityTable::FindRangeByName(const Text& min, const Text& max, boo
 
 MetaTable CityTable::CreateMetaTable()
 {
-    return {&typeid(City), &typeid(CityTable), "cities", {"Id", "Name", "Country", "Coord"},
+    return {&typeid(City),
+            &typeid(CityTable),
+            "cities",
+            {"Id", "Name", "Country", "Coord"},
             {{{"Id"}, true, true, "numeric"}, {{"Name"}, false, false, "ordinal"}}};
 }
 
 MetaTable ContainerIndexTable::CreateMetaTable()
 {
-    return {&typeid(ContainerIndex), &typeid(ContainerIndexTable), "ContainerIndex", {"uuid", "etag"},
+    return {&typeid(ContainerIndex),
+            &typeid(ContainerIndexTable),
+            "ContainerIndex",
+            {"uuid", "etag"},
             {{{"uuid"}, true, true, "ordinal"}}};
 }
 

@@ -57,7 +57,10 @@ template <class T>
 struct Description;
 
 template <class T>
-concept Described = requires { Description<T>::MEMBERS; };
+concept Described = requires
+{
+    Description<T>::MEMBERS;
+};
 
 template <class T>
 constexpr bool ArrayForm()
@@ -84,9 +87,11 @@ constexpr const auto& MemberAt()
 template <class T, class Visit>
 constexpr void ForEachMember(Visit&& visit)
 {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         (visit(MemberAt<T, I>(), std::integral_constant<std::size_t, I>{}), ...);
-    }(std::make_index_sequence<MemberCount<T>()>{});
+    }
+    (std::make_index_sequence<MemberCount<T>()>{});
 }
 
 } // namespace orbisk::qel3v

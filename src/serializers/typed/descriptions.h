@@ -80,13 +80,15 @@ struct Description<PaginatedFindOf<T>> {
 
 template <>
 struct Description<ContainerIndex> {
-    static constexpr auto MEMBERS = std::tuple{Field{"uuid", &ContainerIndex::uuid}, Field{"etag", &ContainerIndex::etag}};
+    static constexpr auto MEMBERS =
+        std::tuple{Field{"uuid", &ContainerIndex::uuid}, Field{"etag", &ContainerIndex::etag}};
 };
 
 template <>
 struct Description<City::GeoPosition> {
     static constexpr bool ARRAY_FORM = true;
-    static constexpr auto MEMBERS = std::tuple{Field{"lon", &City::GeoPosition::Lon}, Field{"lat", &City::GeoPosition::Lat}};
+    static constexpr auto MEMBERS =
+        std::tuple{Field{"lon", &City::GeoPosition::Lon}, Field{"lat", &City::GeoPosition::Lat}};
 };
 
 template <>
