@@ -82,5 +82,32 @@ TEST_F(ResolversTest, ConcurrentFirstRequestsShareOneFormatter)
     EXPECT_THAT(found, Each(found.front()));
 }
 
+/// Hands out a formatter of another type than the one asked for.
+class MistakenResolver final : public CachingResolver<JsonFamily, ResolverSlot::Qel> {
+    const FormatterBase* Make(const TypeRequest&) const override
+    {
+        static const json::TextureFormatter texture;
+        return &texture;
+    }
+};
+
+TEST_F(ResolversTest, AFormatterOfAnotherTypeIsACastError)
+{
+    // A type of its own, so that the slot this resolver shares with the typed resolver is still empty.
+    using Unused = List<Ptr<ZentorBaseData>>;
+    const MistakenResolver mistaken;
+    EXPECT_THROW(mistaken.GetFormatter<Unused>(), InvalidCastError);
+    EXPECT_THROW(mistaken.GetFormatter<Unused>(), InvalidCastError) << "the slot stays empty";
+}
+
+TEST_F(ResolversTest, RegistrationAfterTheSerializersWereUsedIsRefused)
+{
+    RestartRuntime();
+    EXPECT_FALSE(QEL3V::ResolversInited());
+    JsonSerializer::Serialize(std::int32_t{1});
+    EXPECT_THROW(QEL3V(), InvalidOperationError);
+    EXPECT_FALSE(QEL3V::ResolversInited());
+}
+
 } // namespace
 } // namespace orbisk::qel3v::test

@@ -258,6 +258,11 @@ TEST_F(TablesTest, ValidationReportsEveryRepeatedKey)
     EXPECT_EQ(result.FormatFailedResults(), "orbisk::qel3v::City - Unique failed: Id, value = 5\n"
                                             "orbisk::qel3v::City - Unique failed: Id, value = 5\n");
     EXPECT_FALSE(Cities({CityOf(5), CityOf(7)}).Validate().IsFailed());
+
+    // A table takes its rows as given, sorted or not.
+    const auto unsorted = std::make_shared<const std::vector<Ptr<City>>>(std::vector{CityOf(5), CityOf(7), CityOf(5)});
+    const MemoryDatabase given(std::make_shared<CityTable>(unsorted), nullptr, nullptr);
+    EXPECT_EQ(given.Validate().FailedResults().size(), 1u);
 }
 
 TEST_F(TablesTest, TheImmutableBuilderMakesNewDatabasesAndKeepsTheOldOnes)

@@ -10,6 +10,7 @@
 #include "serializers/tables/validation.h"
 #include "serializers/typed/records.h"
 
+#include <set>
 #include <string_view>
 
 namespace orbisk::qel3v {
@@ -114,16 +115,17 @@ public:
         return RangeView<Row>(m_rows, *first, *last, ascendant);
     }
 
-    /// Adds a failure for every row whose key came before.
+    /// Adds a failure for every row whose key came before, in whatever order the rows stand.
     void ValidateUnique(ValidateResult& result) const
     {
-        for (std::size_t i = 1; i < m_rows->size(); ++i) {
-            // Sorted, so a repeated key follows its first occurrence.
-            if (RowKey<Row>::Compare(KeyAt(static_cast<int>(i) - 1), KeyAt(static_cast<int>(i))) == 0) {
-                result.AddFailure(typeid(Row),
-                                  fmt::format("Unique failed: {}, value = {}", RowKey<Row>::NAME,
-                                              RowKey<Row>::Text(KeyAt(static_cast<int>(i)))),
-                                  (*m_rows)[i]);
+        const auto less = [](const Key* a, const Key* b) { return RowKey<Row>::Compare(*a, *b) < 0; };
+        std::set<const Key*, decltype(less)> seen(less);
+        for (const Ptr<Row>& row : *m_rows) {
+            const Key& key = RowKey<Row>::Of(*row);
+            if (!seen.insert(&key).second) {
+                result.AddFailure(
+                    typeid(Row),
+                    fmt::format("Unique failed: {}, value = {}", RowKey<Row>::NAME, RowKey<Row>::Text(key)), row);
             }
         }
     }

@@ -8,11 +8,13 @@
 #include "serializers/tables/table_database_resolver.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace orbisk::qel3v {
 namespace {
 
 struct Registration {
+    std::mutex lock;
     std::atomic<bool> resolversInited = false;
 };
 
@@ -21,7 +23,8 @@ struct Registration {
 QEL3V::QEL3V()
 {
     auto& registration = Runtime::Get<Registration>();
-    if (registration.resolversInited.exchange(true))
+    const std::scoped_lock lock(registration.lock);
+    if (registration.resolversInited)
         return;
 
     JsonSerializer::SetDefaultResolver(std::make_shared<CompositeResolver<JsonFamily>>(std::vector<const JsonResolver*>{
@@ -39,6 +42,7 @@ QEL3V::QEL3V()
         &TableDatabaseResolver::Instance(),
     });
     MsgPackSerializer::SetDefaultOptions(MsgPackSerializer::StandardOptions().WithResolver(std::move(binary)));
+    registration.resolversInited = true;
 }
 
 bool QEL3V::ResolversInited()
