@@ -209,6 +209,7 @@ TEST_F(JsonFormattersTest, MalformedOrHostileTextFails)
              R"({"x":{"a":1,}})",
              R"({"x":[1 2]})",
              R"({"x":01})",
+             R"({"coord":{"lon":1e999}})",
          }) {
         EXPECT_THROW(FromJson<Ptr<City>>(text), FormatError) << text;
     }

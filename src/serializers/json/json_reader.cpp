@@ -191,9 +191,14 @@ std::int64_t JsonReader::ReadInt64()
 
 double JsonReader::ReadDouble()
 {
+    Peek();
+    const std::size_t start = m_offset;
     const std::string_view text = NumberText();
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        m_offset = start;
+        Fail("a number that a double can hold");
+    }
     return value;
 }
 
