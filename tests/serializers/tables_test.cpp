@@ -2,6 +2,8 @@
 #include "serializers/tables/memory_database.h"
 #include "serializers_test.h"
 
+#include <sstream>
+
 namespace orbisk::qel3v::test {
 namespace {
 
@@ -247,6 +249,9 @@ TEST_F(TablesTest, AppendingATableTwiceFailsAndLeavesTheBuilderAsItWas)
                      "TableName is already appended in builder. TableName: cities Type:orbisk::qel3v::City");
     }
     EXPECT_EQ(builder.Build(), before);
+    std::ostringstream stream;
+    builder.WriteToStream(stream);
+    EXPECT_EQ(stream.str(), ByteView(before).AsText());
     EXPECT_THROW(DatabaseBuilder().Append(std::vector<Ptr<City>>{nullptr}), ArgumentError);
 }
 

@@ -215,7 +215,7 @@ ExtensionHeader MsgPackReader::ReadExtensionHeader()
         length = std::uint64_t{1} << (first - 0xD4);
     } else if (first >= 0xC7 && first <= 0xC9) {
         ++m_offset;
-        length = ReadLength(std::size_t{1} << (first - 0xC7));
+        length = Load(std::size_t{1} << (first - 0xC7));
     } else {
         Fail("expected an extension");
     }

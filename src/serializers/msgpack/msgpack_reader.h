@@ -60,7 +60,6 @@ public:
 private:
     unsigned char Peek() const;
     std::uint64_t Load(std::size_t size);
-    std::uint64_t ReadLength(std::size_t size) { return Load(size); }
     void Need(std::uint64_t count) const;
 
     ByteView m_bytes;

@@ -133,15 +133,11 @@ void MsgPackWriter::WriteDateTime(const DateTime& value)
     const auto nanoseconds = static_cast<std::uint32_t>(remainder * 100);
     if (seconds >= 0 && (seconds >> 34) == 0) {
         const std::uint64_t packed = (std::uint64_t{nanoseconds} << 34) | static_cast<std::uint64_t>(seconds);
-        if ((packed & 0xFFFFFFFF00000000ull) == 0) {
-            WriteExtensionHeader(TIMESTAMP, 4);
-            StoreBigEndian(Reserve(4), packed, 4);
-            Commit(reinterpret_cast<const char*>(m_bytes.data()) + m_used + 4);
-        } else {
-            WriteExtensionHeader(TIMESTAMP, 8);
-            StoreBigEndian(Reserve(8), packed, 8);
-            Commit(reinterpret_cast<const char*>(m_bytes.data()) + m_used + 8);
-        }
+        const int size = (packed >> 32) == 0 ? 4 : 8;
+        WriteExtensionHeader(TIMESTAMP, static_cast<std::uint32_t>(size));
+        char* out = Reserve(static_cast<std::size_t>(size));
+        StoreBigEndian(out, packed, size);
+        Commit(out + size);
         return;
     }
     WriteExtensionHeader(TIMESTAMP, 12);

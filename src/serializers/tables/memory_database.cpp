@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 namespace orbisk::qel3v {
 namespace {
@@ -286,6 +287,12 @@ Bytes DatabaseBuilder::Build() const
     }
     writer.WriteRaw(m_body);
     return writer.Release();
+}
+
+void DatabaseBuilder::WriteToStream(std::ostream& stream) const
+{
+    const Bytes image = Build();
+    stream.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
 }
 
 std::unique_ptr<FormatterBase> TableDatabaseResolverGetFormatterHelper::GetFormatter(const std::type_info& type)

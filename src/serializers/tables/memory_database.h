@@ -3,6 +3,8 @@
 #include "serializers/msgpack/msgpack_formatting.h"
 #include "serializers/tables/tables.h"
 
+#include <iosfwd>
+
 namespace orbisk::qel3v {
 
 class DatabaseBuilder;
@@ -82,6 +84,7 @@ public:
 
     /// The same image at every call.
     Bytes Build() const;
+    void WriteToStream(std::ostream& stream) const;
 
 private:
     template <class Row>
