@@ -67,10 +67,7 @@ DateTime ReadJsonDate(JsonReader& reader)
     reader.Fail("an ISO 8601 date");
 }
 
-namespace json_built_in {
-
-void Formatter<std::optional<Bytes>>::Serialize(JsonWriter& writer, const std::optional<Bytes>& value,
-                                                const JsonResolver&) const
+void WriteJsonBytes(JsonWriter& writer, const std::optional<Bytes>& value)
 {
     if (!value)
         return writer.WriteNull();
@@ -79,7 +76,7 @@ void Formatter<std::optional<Bytes>>::Serialize(JsonWriter& writer, const std::o
     writer.WriteRaw('"');
 }
 
-std::optional<Bytes> Formatter<std::optional<Bytes>>::Deserialize(JsonReader& reader, const JsonResolver&) const
+std::optional<Bytes> ReadJsonBytes(JsonReader& reader)
 {
     if (reader.ReadIsNull())
         return std::nullopt;
@@ -88,5 +85,4 @@ std::optional<Bytes> Formatter<std::optional<Bytes>>::Deserialize(JsonReader& re
     reader.Fail("Base64 text");
 }
 
-} // namespace json_built_in
 } // namespace orbisk::qel3v

@@ -36,94 +36,50 @@ public:
 /// Dates as ISO 8601 text in UTC; an unspecified reading counts as UTC already.
 void WriteJsonDate(JsonWriter& writer, const DateTime& value);
 DateTime ReadJsonDate(JsonReader& reader);
+/// Bytes as Base64 text, absent ones as null.
+void WriteJsonBytes(JsonWriter& writer, const std::optional<Bytes>& value);
+std::optional<Bytes> ReadJsonBytes(JsonReader& reader);
 
 namespace json_built_in {
 
 template <class T>
 class Formatter;
 
-template <>
-class Formatter<std::int32_t> final : public JsonFormatter<std::int32_t> {
+template <class T, auto WRITE, auto READ>
+class Simple : public JsonFormatter<T> {
 public:
-    void Serialize(JsonWriter& writer, const std::int32_t& value, const JsonResolver&) const override
-    {
-        writer.WriteInt64(value);
-    }
-    std::int32_t Deserialize(JsonReader& reader, const JsonResolver&) const override { return reader.ReadInt32(); }
+    void Serialize(JsonWriter& writer, const T& value, const JsonResolver&) const override { WRITE(writer, value); }
+    T Deserialize(JsonReader& reader, const JsonResolver&) const override { return READ(reader); }
 };
 
 template <>
-class Formatter<std::int64_t> final : public JsonFormatter<std::int64_t> {
-public:
-    void Serialize(JsonWriter& writer, const std::int64_t& value, const JsonResolver&) const override
-    {
-        writer.WriteInt64(value);
-    }
-    std::int64_t Deserialize(JsonReader& reader, const JsonResolver&) const override { return reader.ReadInt64(); }
-};
-
+class Formatter<std::int32_t> final
+    : public Simple<std::int32_t, [](JsonWriter& w, std::int32_t v) { w.WriteInt64(v); },
+                    [](JsonReader& r) { return r.ReadInt32(); }> {};
 template <>
-class Formatter<double> final : public JsonFormatter<double> {
-public:
-    void Serialize(JsonWriter& writer, const double& value, const JsonResolver&) const override
-    {
-        writer.WriteDouble(value);
-    }
-    double Deserialize(JsonReader& reader, const JsonResolver&) const override { return reader.ReadDouble(); }
-};
-
+class Formatter<std::int64_t> final
+    : public Simple<std::int64_t, [](JsonWriter& w, std::int64_t v) { w.WriteInt64(v); },
+                    [](JsonReader& r) { return r.ReadInt64(); }> {};
 template <>
-class Formatter<bool> final : public JsonFormatter<bool> {
-public:
-    void Serialize(JsonWriter& writer, const bool& value, const JsonResolver&) const override
-    {
-        writer.WriteBoolean(value);
-    }
-    bool Deserialize(JsonReader& reader, const JsonResolver&) const override { return reader.ReadBoolean(); }
-};
-
+class Formatter<double> final : public Simple<double, [](JsonWriter& w, double v) { w.WriteDouble(v); },
+                                              [](JsonReader& r) { return r.ReadDouble(); }> {};
 template <>
-class Formatter<Text> final : public JsonFormatter<Text> {
-public:
-    void Serialize(JsonWriter& writer, const Text& value, const JsonResolver&) const override
-    {
-        value ? writer.WriteString(*value) : writer.WriteNull();
-    }
-    Text Deserialize(JsonReader& reader, const JsonResolver&) const override { return reader.ReadString(); }
-};
-
+class Formatter<bool> final : public Simple<bool, [](JsonWriter& w, bool v) { w.WriteBoolean(v); },
+                                            [](JsonReader& r) { return r.ReadBoolean(); }> {};
 template <>
-class Formatter<DateTime> final : public JsonFormatter<DateTime> {
-public:
-    void Serialize(JsonWriter& writer, const DateTime& value, const JsonResolver&) const override
-    {
-        WriteJsonDate(writer, value);
-    }
-    DateTime Deserialize(JsonReader& reader, const JsonResolver&) const override { return ReadJsonDate(reader); }
-};
-
+class Formatter<Text> final
+    : public Simple<Text, [](JsonWriter& w, const Text& v) { v ? w.WriteString(*v) : w.WriteNull(); },
+                    [](JsonReader& r) { return r.ReadString(); }> {};
 template <>
-class Formatter<std::optional<DateTime>> final : public JsonFormatter<std::optional<DateTime>> {
-public:
-    void Serialize(JsonWriter& writer, const std::optional<DateTime>& value, const JsonResolver&) const override
-    {
-        value ? WriteJsonDate(writer, *value) : writer.WriteNull();
-    }
-    std::optional<DateTime> Deserialize(JsonReader& reader, const JsonResolver&) const override
-    {
-        if (reader.ReadIsNull())
-            return std::nullopt;
-        return ReadJsonDate(reader);
-    }
-};
-
+class Formatter<DateTime> final : public Simple<DateTime, &WriteJsonDate, &ReadJsonDate> {};
+template <>
+class Formatter<std::optional<DateTime>> final
+    : public Simple<std::optional<DateTime>,
+                    [](JsonWriter& w, const std::optional<DateTime>& v) { v ? WriteJsonDate(w, *v) : w.WriteNull(); },
+                    [](JsonReader& r) { return r.ReadIsNull() ? std::optional<DateTime>() : ReadJsonDate(r); }> {};
 /// Base64 text.
 template <>
-class Formatter<std::optional<Bytes>> final : public JsonFormatter<std::optional<Bytes>> {
-public:
-    void Serialize(JsonWriter& writer, const std::optional<Bytes>& value, const JsonResolver&) const override;
-    std::optional<Bytes> Deserialize(JsonReader& reader, const JsonResolver&) const override;
-};
+class Formatter<std::optional<Bytes>> final : public Simple<std::optional<Bytes>, &WriteJsonBytes, &ReadJsonBytes> {};
 
 template <class T>
 concept Known = requires
