@@ -33,7 +33,7 @@ CardButton {
         Item {
             visible: root.locks
             implicitWidth: 64; implicitHeight: 32
-            Label { id: progress; anchors.centerIn: parent; role: Theme.Strong; overflow: Label.ResizeFreely; color: Theme.look(true).accent }
+            Label { id: progress; objectName: "Progress"; anchors.centerIn: parent; role: Theme.Strong; overflow: Label.ResizeFreely; color: Theme.look(true).accent }
             Sprite { id: star; anchors.centerIn: parent; spriteName: "star"; size: 32; color: Theme.star; opacity: 0 }
             Sprite { id: lock; anchors.centerIn: parent; spriteName: "lock"; size: 28; color: Theme.look(true).muted; opacity: 0 }
         }

@@ -9,7 +9,7 @@ GamePanel {
     ContinentSelectPanel { startsShown: false }
 
     Card {
-        width: Viewport.portrait ? parent.width - 2 * Theme.gapHuge : 460
+        width: Viewport.portrait ? parent.width - 2 * Theme.gapHuge : 560
         anchors {
             left: Viewport.portrait ? undefined : parent.left
             leftMargin: Theme.gapHuge

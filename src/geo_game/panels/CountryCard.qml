@@ -26,7 +26,7 @@ GamePanel {
             rightMargin: Viewport.portrait ? Theme.gapLarge : Theme.gapHuge
             verticalCenter: Viewport.portrait ? undefined : parent.verticalCenter
             bottom: Viewport.portrait ? parent.bottom : undefined
-            bottomMargin: Theme.gapHuge
+            bottomMargin: Viewport.portrait ? Theme.gapHuge * 2 + Theme.controlHeight : Theme.gapHuge
         }
         spacing: Theme.gap
 
@@ -48,10 +48,8 @@ GamePanel {
                 GenericClickable { id: closeClick }
             }
         }
-        CountryFact {
-            captionKey: "geo_capital"; spriteName: "geo_capital"
-            LabelLocalizer { id: capitalText; freeAgent: true }
-        }
+        CountryFact { id: capitalFact; captionKey: "geo_capital"; spriteName: "geo_capital" }
+        LabelLocalizer { id: capitalText; freeAgent: true; targetUiLabel: capitalFact.label }
         SceneObject {
             id: facts
             implicitHeight: factsColumn.implicitHeight
@@ -60,17 +58,20 @@ GamePanel {
                 id: factsColumn
                 width: parent.width
                 spacing: Theme.gap
-                CountryFact { captionKey: "geo_area"; spriteName: "geo_world"; LabelLocalizer { id: areaText; freeAgent: true; keyIsFormatted: true } }
-                CountryFact { captionKey: "geo_population"; spriteName: "user"; LabelLocalizer { id: populationText; freeAgent: true; keyIsFormatted: true } }
-                CountryFact { captionKey: "geo_languages"; spriteName: "info"; LabelLocalizer { id: languagesText; freeAgent: true; keyIsFormatted: true } }
+                CountryFact { id: areaFact; captionKey: "geo_area"; spriteName: "geo_world" }
+                CountryFact { id: populationFact; captionKey: "geo_population"; spriteName: "user" }
+                CountryFact { id: languagesFact; captionKey: "geo_languages"; spriteName: "info" }
+                LabelLocalizer { id: areaText; freeAgent: true; keyIsFormatted: true; targetUiLabel: areaFact.label }
+                LabelLocalizer { id: populationText; freeAgent: true; keyIsFormatted: true; targetUiLabel: populationFact.label }
+                LabelLocalizer { id: languagesText; freeAgent: true; keyIsFormatted: true; targetUiLabel: languagesFact.label }
             }
         }
         TextButton {
             objectName: "MoreFacts"; textKey: "geo_more_facts"
             Layout.alignment: Qt.AlignHCenter
             AdditionalInfoButtonClickable { id: moreClick; shownSprite: less; hiddenSprite: more }
-            SceneObject { id: less; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; Icon { anchors.centerIn: parent; spriteName: "chevron_up" } }
-            SceneObject { id: more; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; active: false; Icon { anchors.centerIn: parent; spriteName: "chevron_down" } }
+            SceneObject { id: less; anchors.left: parent.right; anchors.leftMargin: 2; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; Icon { anchors.centerIn: parent; spriteName: "chevron_up" } }
+            SceneObject { id: more; anchors.left: parent.right; anchors.leftMargin: 2; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; active: false; Icon { anchors.centerIn: parent; spriteName: "chevron_down" } }
         }
     }
 }

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// One line of the country card: a small picture, a caption and the fact, whose localizer is written inside.
+// One line of the country card: a small picture, a caption and the fact, which a localizer fills.
 RowLayout {
     property alias captionKey: caption.textKey
     property alias spriteName: picture.spriteName
-    default property alias localizer: fact.data
+    property alias label: fact
 
     spacing: Theme.gap
     Layout.fillWidth: true

@@ -36,7 +36,7 @@ CardButton {
                 spriteName: "star"; size: 32; color: Theme.look(true).line
                 Sprite { id: starFill; anchors.fill: parent; spriteName: "star"; color: Theme.star; fill: Graphic.Radial; fillAmount: 0 }
             }
-            Label { id: stars; role: Theme.Strong; overflow: Label.ResizeFreely }
+            Label { id: stars; objectName: "Stars"; role: Theme.Strong; overflow: Label.ResizeFreely }
         }
     }
 }

@@ -31,7 +31,7 @@ Panel {
         Card {
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapLarge }
             padding: Theme.gap
-            Label { id: mode; role: Theme.Heading; overflow: Label.ResizeFreely }
+            Label { id: mode; objectName: "Mode"; role: Theme.Heading; overflow: Label.ResizeFreely }
         }
     }
     GamePanel {
@@ -45,7 +45,7 @@ Panel {
             RowLayout {
                 spacing: Theme.gap
                 Sprite { spriteName: "lock"; size: 36; color: Theme.star }
-                Label { id: message; role: Theme.Strong; Layout.fillWidth: true }
+                Label { id: message; objectName: "Message"; role: Theme.Strong; Layout.fillWidth: true }
             }
         }
     }

@@ -114,7 +114,8 @@ void CountryInfoPanel::UpdateSelectedCountry(const Country& country)
         LanguageLabel->SetLocalizationKey(languages);
         // An empty key alone would leave the last country's languages standing.
         if (languages.empty())
-            if (auto* label = qobject_cast<Label*>(&LanguageLabel->Object()))
+            if (Label* label = LanguageLabel->TargetUiLabel ? LanguageLabel->TargetUiLabel.get()
+                                                            : qobject_cast<Label*>(&LanguageLabel->Object()))
                 label->SetText("");
     }
 }
