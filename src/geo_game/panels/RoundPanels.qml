@@ -36,6 +36,7 @@ Panel {
         CounterPanel { startsShown: false; counterLabel: number }
         Label {
             id: number
+            objectName: "Number"
             anchors.centerIn: parent
             role: Theme.Display; fontSize: 120; overflow: Label.ResizeFreely
             color: Theme.star
@@ -65,7 +66,7 @@ Panel {
                 SceneObject {
                     id: questionGroup
                     implicitHeight: 64; Layout.fillWidth: true
-                    Label { id: question; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
+                    Label { id: question; objectName: "Question"; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
                     Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Cover; radius: 6; active: false }
                 }
                 SceneObject {
@@ -93,9 +94,9 @@ Panel {
             RowLayout {
                 spacing: Theme.gapSmall
                 Icon { spriteName: "check"; color: Theme.look(true).accent }
-                Label { id: correct; role: Theme.Strong; text: "0"; overflow: Label.ResizeFreely }
+                Label { id: correct; objectName: "Correct"; role: Theme.Strong; text: "0"; overflow: Label.ResizeFreely }
                 Item { Layout.fillWidth: true }
-                Label { id: answered; role: Theme.Strong; text: "0/0"; overflow: Label.ResizeFreely }
+                Label { id: answered; objectName: "Answered"; role: Theme.Strong; text: "0/0"; overflow: Label.ResizeFreely }
             }
         }
     }
@@ -117,7 +118,7 @@ Panel {
             Sprite { id: starFill; anchors.fill: parent; spriteName: "star"; color: Theme.star; fill: Graphic.Radial; fillAmount: 0 }
         }
         Label { id: percent; role: Theme.Display; alignment: Label.Center; Layout.fillWidth: true }
-        Label { id: complete; textKey: "geo_task_complete"; role: Theme.Heading; alignment: Label.Center; Layout.fillWidth: true }
+        Label { id: complete; objectName: "Complete"; textKey: "geo_task_complete"; role: Theme.Heading; alignment: Label.Center; Layout.fillWidth: true }
         Label { id: incomplete; textKey: "geo_task_incomplete"; role: Theme.Heading; alignment: Label.Center; Layout.fillWidth: true }
         RowLayout {
             spacing: Theme.gapLarge

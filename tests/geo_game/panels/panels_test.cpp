@@ -2,8 +2,10 @@
 #include "app_services/options/game_options.h"
 #include "app_services/options/game_options_data.h"
 #include "geo_game/globe/countries/country_database.h"
+#include "geo_game/globe/motion/continent_view.h"
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/country_card_panels.h"
+#include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/panels/offline_game_flow.h"
 #include "scene/widgets/label.h"
@@ -180,6 +182,54 @@ TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
         if (!deletes)
             Choose({"ResetGamePanel/Cancel"});
     }
+}
+
+TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
+{
+    Start();
+    const auto [view, limit] = ContinentView::Of(ContinentType::Europe);
+    auto europe =
+        std::make_shared<GameSettings>(GameSettings{GameMode::Country, ContinentType::Europe, 10, 15, view, limit});
+    flow->StartGame(europe);
+    auto& counter = *CounterPanel::Instance();
+    std::vector<std::string> shown;
+    counter.StartCountdown(0.1F, 3, 0.7F);
+    while (counter.IsCounting()) {
+        RunFor(50ms);
+        if (const std::string number = TextOf("CounterPanel/Number"); shown.empty() || shown.back() != number)
+            shown.push_back(number);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "3", "2", "1", "0"}));
+    EXPECT_FALSE(IsShown("CounterPanel"));
+
+    auto& score = *GameScorePanel::Instance();
+    score.ShowPanel();
+    score.UpdateCountry(*CountryOf("FR").Country);
+    score.UpdateScoreLabelText(2, 1);
+    score.StartTimer(15);
+    RunFor(500ms);
+    EXPECT_EQ(TextOf("GameScorePanel/Question"), "France");
+    EXPECT_EQ(TextOf("GameScorePanel/Correct"), "2");
+    EXPECT_EQ(TextOf("GameScorePanel/Answered"), "3/10");
+    Screenshot("quiz_header");
+    score.ShowIncorrectAnimation();
+    RunFor(300ms);
+    EXPECT_TRUE(Shows("Paris"));
+    score.StopTimer();
+
+    for (const auto& [progress, fill, complete] :
+         {std::tuple{75, 0.9375F, true}, {59, 59 / 80.0F, false}, {100, 1.0F, true}}) {
+        EndGamePanel::Instance()->ShowPanel(10, progress / 10, progress);
+        RunFor(1.5s);
+        EXPECT_FLOAT_EQ(EndGamePanel::Instance()->StarFillAmount(), fill) << progress;
+        EXPECT_EQ(IsShown("EndGamePanel/Complete"), complete) << progress;
+        EXPECT_FALSE(IsShown("GameScorePanel"));
+        if (progress == 75)
+            Screenshot("result");
+        Choose({"EndGamePanel/Done"});
+    }
+    EXPECT_FALSE(flow->GameInProgress());
+    EXPECT_TRUE(IsShown("MainMenuPanel"));
 }
 
 TEST_F(PanelsTest, TheMenusFitInPortrait)
