@@ -180,8 +180,11 @@ Task ResetGamePanel::ShowPanelImplementation()
 {
     if (PanelInput)
         PanelInput->SetText("");
+    // The question is asked from the options, of the pause menu or of the main menu.
     if (EscapeMenuPanel* menu = EscapeMenuPanel::Instance())
-        Hide(menu->OptionsPanelManager.get());
+        Hide(menu->GetOptionsPanelManagerForCurrentPlatform());
+    if (MainMenuPanel* menu = MainMenuPanel::Instance())
+        Hide(menu->GetOptionsPanelManagerForCurrentPlatform());
     co_await GenericQueryEscapePanelManager::ShowPanelImplementation();
 }
 

@@ -167,6 +167,39 @@ TEST_F(PanelsTest, ClosingTheCardInTrainingBringsBackNoSearchBar)
     EXPECT_FALSE(IsShown("SearchPanel"));
 }
 
+TEST_F(PanelsTest, TheFirstTutorialWaitsForItsBarBeforeOkAndLaterOnesDoNot)
+{
+    Start();
+    Choose({"TutorialButtonPanel/Help"});
+    ASSERT_TRUE(IsShown("TutorialPanel"));
+    EXPECT_FALSE(TutorialPanel::Instance()->IsOkButtonEnabled());
+    Screenshot("tutorial");
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_TRUE(IsShown("TutorialPanel"));
+
+    RunFor(2.5s);
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+    EXPECT_TRUE(flow->IsTutorialShown());
+
+    Choose({"TutorialButtonPanel/Help"});
+    EXPECT_TRUE(TutorialPanel::Instance()->IsOkButtonEnabled());
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+}
+
+TEST_F(PanelsTest, TheOptionsOpenTheResetQuestion)
+{
+    Start();
+    Choose({"MainMenuPanel/Options"});
+    ASSERT_TRUE(IsShown("OptionsPanel"));
+    Screenshot("options");
+    Choose({"OptionsPanel/Reset"});
+    EXPECT_TRUE(IsShown("ResetGamePanel"));
+    EXPECT_FALSE(IsShown("OptionsPanel"));
+    Screenshot("reset");
+}
+
 TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
 {
     Start();
