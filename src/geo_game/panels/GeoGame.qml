@@ -24,8 +24,10 @@ Panel {
     CountryCard {}
     SearchBar {}
     TutorialButton {}
+    PauseButton { menu: pause.manager }
 
-    // Dialogs: Layer.Dialog.
+    // Dialogs: Layer.Dialog, and the pause menu at Layer.Menu.
+    PauseMenu { id: pause; query: query.manager; options: options.manager }
     TutorialScreen {}
     GameOptionsScreen { id: options; reset: reset.manager }
     ResetGameScreen { id: reset }

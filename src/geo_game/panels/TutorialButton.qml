@@ -1,7 +1,7 @@
 import QtQuick
 import Orbisk
 
-// The question mark in the top right corner, which opens the tutorial.
+// The question mark in the top right corner, beside the pause button, which opens the tutorial.
 GamePanel {
     objectName: "TutorialButtonPanel"
     depth: Layer.Bar
@@ -9,7 +9,7 @@ GamePanel {
     TutorialButtonPanel { startsShown: true }
     IconButton {
         objectName: "Help"; spriteName: "question"; textKey: "geo_how_to_play"
-        anchors { top: parent.top; right: parent.right; margins: Theme.gapLarge }
+        anchors { top: parent.top; right: parent.right; margins: Theme.gapLarge; rightMargin: Theme.gapLarge + Theme.touchTarget + Theme.gap }
         GenericClickable {}
     }
 }

@@ -26,9 +26,7 @@ IGameFlow& GameFlow()
 {
     if (auto flow = Runtime::Find<IGameFlow>())
         return *flow;
-    auto standIn = std::make_shared<OfflineGameFlow>();
-    Runtime::Provide<IGameFlow>(standIn);
-    return *standIn;
+    return OfflineGameFlow::Install();
 }
 
 } // namespace orbisk

@@ -1,5 +1,6 @@
 #include "geo_game/panels/game_stage.h"
 
+#include "geo_game/panels/game_flow.h"
 #include "hub/shell/hub_events.h"
 
 namespace orbisk {
@@ -7,6 +8,8 @@ namespace orbisk {
 void GeoGameStage::OnCreate()
 {
     SetInstance(this);
+    // The pause menu asks the flow from its first click on.
+    GameFlow();
     HubEvents::Instance().OnCloseMoreGames.Add(this, &GeoGameStage::BringToFront);
     BringToFront();
 }

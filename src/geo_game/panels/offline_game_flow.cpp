@@ -4,11 +4,13 @@
 #include "geo_game/globe/countries/map_color_scheme.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/globe/view/map_panel.h"
+#include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/country_card_panels.h"
 #include "geo_game/panels/game_mode_select_panel.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/panels/menu_globe.h"
+#include "platform/runtime/main_loop.h"
 #include "ui/escape/escape_menu_button_panel.h"
 
 namespace orbisk {
@@ -27,8 +29,38 @@ void SetShown(Panel* panel, bool shown)
 
 } // namespace
 
+IGameFlow& OfflineGameFlow::Install()
+{
+    if (auto flow = Runtime::Find<IGameFlow>())
+        return *flow;
+    auto standIn = std::make_shared<OfflineGameFlow>();
+    Runtime::Provide<IGameFlow>(standIn);
+    Runtime::Provide<IEscapeMenuHost>(standIn);
+    return *standIn;
+}
+
+void OfflineGameFlow::Pause(bool paused)
+{
+    if (m_inProgress)
+        MainLoop::Instance().SetTimeScale(paused ? 0 : 1);
+}
+
+void OfflineGameFlow::ShowMainMenu()
+{
+    SetShown(GameModeSelectPanel::Instance(), false);
+    SetShown(ContinentSelectPanel::Instance(), false);
+    SetShown(GameContinentSelectPanel::Instance(), false);
+    SetShown(MainMenuPanel::Instance(), true);
+}
+
+std::vector<const AbstractGenericPanelManager*> OfflineGameFlow::BlockingPanels() const
+{
+    return {IntroPanel::Instance(), TutorialPanel::Instance(), EndGamePanel::Instance(), ResetGamePanel::Instance()};
+}
+
 void OfflineGameFlow::StartGame(std::shared_ptr<GameSettings> settings)
 {
+    MainLoop::Instance().SetTimeScale(1);
     m_settings = std::move(settings);
     m_inProgress = true;
     const bool exploring = m_settings->GameMode == GameMode::Exploration;
@@ -64,6 +96,7 @@ void OfflineGameFlow::EndGame()
     if (!m_inProgress)
         return;
     m_inProgress = false;
+    MainLoop::Instance().SetTimeScale(1);
     UnselectPreviousCountry();
     if (CountryInfoPanel* card = CountryInfoPanel::Instance()) {
         card->OnHide.Remove(this, &OfflineGameFlow::OnCardHidden);

@@ -2,18 +2,22 @@
 
 #include "geo_game/panels/game_flow.h"
 #include "platform/runtime/owner.h"
+#include "ui/escape/escape_menu_host.h"
 
 #include <map>
 
 namespace orbisk {
 
 /// Stands in for the rounds until they are provided: it keeps the progress in memory, and a game only opens the globe
-/// for exploring, with the exit button, the search bar and the card. Main thread only.
-class OfflineGameFlow : public IGameFlow, public Owner {
+/// for exploring, with the exit button, the search bar and the card. It answers the pause menu too. Main thread only.
+class OfflineGameFlow : public IGameFlow, public IEscapeMenuHost, public Owner {
 public:
+    /// Provides it as both, unless a flow has been provided.
+    static IGameFlow& Install();
+
     void StartGame(std::shared_ptr<GameSettings> settings) override;
     void EndGame() override;
-    void Pause(bool /*paused*/) override {}
+    void Pause(bool paused) override;
     bool GameInProgress() const override { return m_inProgress; }
     const GameSettings& Settings() const override { return *m_settings; }
     void OnClickOnCountry(CountryClickable& clickable) override;
@@ -29,6 +33,14 @@ public:
     void CompleteTutorial() override { m_tutorialShown = true; }
     void ResetGameProgress() override;
     ContinentType BookContinent() const override { return ContinentType::None; }
+
+    bool IsRoundInProgress() const override { return m_inProgress; }
+    void StartGame() override { StartGame(m_settings); }
+    void ShowMainMenu() override;
+    std::vector<const AbstractGenericPanelManager*> BlockingPanels() const override;
+    bool IsStartedFromBook() const override { return false; }
+    int GetStarsForBook() const override { return 0; }
+    void GetBackToBook(int /*points*/, int /*maxPoints*/) override {}
 
 private:
     void OnCardHidden();

@@ -8,10 +8,12 @@
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/panels/offline_game_flow.h"
+#include "platform/runtime/main_loop.h"
 #include "scene/widgets/label.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
+#include "ui/escape/escape_menu_host.h"
 
 namespace orbisk::test {
 namespace {
@@ -25,6 +27,7 @@ protected:
         OpenAppServices();
         GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
         Runtime::Provide<IGameFlow>(flow);
+        Runtime::Provide<IEscapeMenuHost>(flow);
         Load("GeoGame {}");
     }
 
@@ -198,6 +201,23 @@ TEST_F(PanelsTest, TheOptionsOpenTheResetQuestion)
     EXPECT_TRUE(IsShown("ResetGamePanel"));
     EXPECT_FALSE(IsShown("OptionsPanel"));
     Screenshot("reset");
+}
+
+TEST_F(PanelsTest, ThePauseMenusWayToTheMainMenuEndsTheRoundAndLeavesOnlyTheMenu)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Training", "ContinentSelectPanel/Asia"});
+    ASSERT_TRUE(flow->GameInProgress());
+    Choose({"EscapeMenuButtonPanel/Pause"});
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 0);
+    Screenshot("pause");
+    Choose({"EscapeMenuPanel/MainMenu", "QueryPanel/Ok"});
+    EXPECT_FALSE(flow->GameInProgress());
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 1);
+    EXPECT_TRUE(WaitForShown("MainMenuPanel")) << "after the flight back";
+    for (const char* panel :
+         {"GameModeSelectPanel", "ContinentSelectPanel", "EndGameButtonPanel", "EscapeMenuButtonPanel"})
+        EXPECT_FALSE(IsShown(panel)) << panel;
 }
 
 TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
