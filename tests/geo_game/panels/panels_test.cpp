@@ -268,7 +268,15 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
     score.ShowIncorrectAnimation();
     RunFor(300ms);
     EXPECT_TRUE(Shows("Paris"));
+
+    // Only a clock that was counting comes back after a pause.
+    score.PauseTimer();
+    score.ResumeTimer();
+    EXPECT_TRUE(score.IsCounting());
     score.StopTimer();
+    score.PauseTimer();
+    score.ResumeTimer();
+    EXPECT_FALSE(score.IsCounting());
 
     for (const auto& [progress, fill, complete] :
          {std::tuple{75, 0.9375F, true}, {59, 59 / 80.0F, false}, {100, 1.0F, true}}) {
