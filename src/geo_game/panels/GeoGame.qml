@@ -2,13 +2,11 @@ import QtQuick
 import Orbisk
 
 // The geography game: the globe, and over it the menus and the panels of a round. Its panels stand in the order of
-// their depths, from back to front.
+// their depths, from back to front. The hub's pages come over it when they open.
 Panel {
     objectName: "GeoGame"
     anchors.fill: parent
     depth: Layer.Game
-
-    GeoGameStage { frontDepth: Layer.Hub + 1; backDepth: Layer.Game }
 
     Globe {}
 

@@ -10,7 +10,6 @@
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/game_flow.h"
 #include "geo_game/panels/game_mode_select_panel.h"
-#include "geo_game/panels/game_stage.h"
 #include "geo_game/panels/menu_globe.h"
 #include "hub/shell/banner_manager.h"
 #include "scene/widgets/button.h"
@@ -44,6 +43,13 @@ void Show(Panel* panel)
 }
 
 } // namespace
+
+void MainMenuPanel::OnCreate()
+{
+    SetInstance(this);
+    // The pause menu asks the flow from its first click on, so the stand-in must be there by then.
+    GameFlow();
+}
 
 Task MainMenuPanel::ShowPanelImplementation()
 {
@@ -83,8 +89,6 @@ void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
         if (!hub || !qel3::PlayerProfile::Instance().GeneralData())
             return;
         hub->ShowMoreGames(true);
-        if (GeoGameStage* stage = GeoGameStage::Instance())
-            stage->SendBehindHub();
         return;
     }
     if (OpenQueryFor(clickable))

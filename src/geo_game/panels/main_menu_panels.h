@@ -29,7 +29,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 };
