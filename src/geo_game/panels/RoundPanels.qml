@@ -15,7 +15,8 @@ Panel {
         EndGameButtonPanel { startsShown: false; genericQueryEscapePanel: query }
         IconButton {
             objectName: "Exit"; spriteName: "close"; textKey: "geo_exit"
-            anchors { top: parent.top; left: parent.left; margins: Theme.gapLarge }
+            anchors { top: parent.top; left: parent.left; margins: Theme.gap }
+            implicitHeight: Theme.controlHeight
             GenericClickable {}
         }
     }
@@ -53,7 +54,7 @@ Panel {
         Card {
             hitArea: true
             width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 560)
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapLarge }
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             padding: Theme.gap
             spacing: Theme.gapSmall
 

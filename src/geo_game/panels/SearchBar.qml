@@ -16,7 +16,7 @@ Panel {
             objectName: "Bar"
             hitArea: true
             width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapLarge }
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             padding: Theme.gapSmall
 
             RowLayout {
@@ -41,7 +41,7 @@ Panel {
             objectName: "Results"
             hitArea: true
             width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapLarge + 84 }
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap + 84 }
             padding: Theme.gapSmall
             spacing: Theme.gapSmall / 2
 

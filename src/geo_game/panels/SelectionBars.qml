@@ -12,7 +12,8 @@ Panel {
         BackToMenuButtonPanel { startsShown: false }
         IconButton {
             objectName: "Back"; spriteName: "back"; textKey: "Back"
-            anchors { top: parent.top; left: parent.left; margins: Theme.gapLarge }
+            anchors { top: parent.top; left: parent.left; margins: Theme.gap }
+            implicitHeight: Theme.controlHeight
             GenericClickable {}
         }
     }
@@ -21,7 +22,8 @@ Panel {
         BackToGameModeSelectButtonPanel { startsShown: false }
         IconButton {
             objectName: "Back"; spriteName: "back"; textKey: "Back"
-            anchors { top: parent.top; left: parent.left; margins: Theme.gapLarge }
+            anchors { top: parent.top; left: parent.left; margins: Theme.gap }
+            implicitHeight: Theme.controlHeight
             GenericClickable {}
         }
     }
@@ -29,7 +31,7 @@ Panel {
         objectName: "ContinentSelectInfoPanel"
         ContinentSelectInfoPanel { startsShown: false; gameModeLabel: mode }
         Card {
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapLarge }
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             padding: Theme.gap
             Label { id: mode; objectName: "Mode"; role: Theme.Heading; overflow: Label.ResizeFreely }
         }

@@ -9,7 +9,8 @@ GamePanel {
     TutorialButtonPanel { startsShown: true }
     IconButton {
         objectName: "Help"; spriteName: "question"; textKey: "geo_how_to_play"
-        anchors { top: parent.top; right: parent.right; margins: Theme.gapLarge; rightMargin: Theme.gapLarge + Theme.touchTarget + Theme.gap }
+        anchors { top: parent.top; right: parent.right; margins: Theme.gap; rightMargin: Theme.gap + Theme.controlHeight + Theme.gapSmall }
+        implicitHeight: Theme.controlHeight
         GenericClickable {}
     }
 }

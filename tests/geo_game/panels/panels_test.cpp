@@ -158,6 +158,35 @@ TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
     EXPECT_TRUE(IsShown("SearchPanel"));
 }
 
+TEST_F(PanelsTest, ASearchListsEightAndMarksTheRestAndTheRandomButtonWaitsForTheFlight)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    TypeInto("SearchPanel/Search", "an");
+    RunFor(500ms);
+    const auto& buttons = SearchListPanel::Instance()->SearchResultClickables;
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& button) { return button->Object().IsActive(); }), 8);
+    EXPECT_TRUE(Shows("And more"));
+    Screenshot("search_many");
+    Click(FindText("And more"));
+    RunFor(500ms);
+    EXPECT_EQ(flow->SelectedClickable(), nullptr);
+    Choose({"SearchPanel/Clear"});
+    EXPECT_FALSE(IsShown("SearchListPanel"));
+    EXPECT_TRUE(CountryOf("PL").IsActive);
+
+    Click("RandomButtonPanel/Random");
+    const CountryClickable* first = flow->SelectedClickable();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->Country->IsColony());
+    RunFor(100ms);
+    Click("RandomButtonPanel/Random");
+    EXPECT_EQ(flow->SelectedClickable(), first) << "the globe is still flying";
+    RunFor(3s);
+    EXPECT_TRUE(IsShown("CountryInfoPanel"));
+}
+
 TEST_F(PanelsTest, ClosingTheCardInTrainingBringsBackNoSearchBar)
 {
     Start();
