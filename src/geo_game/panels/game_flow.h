@@ -52,6 +52,10 @@ public:
     /// The continent that a book asked for; `None` when no book started the game.
     virtual ContinentType BookContinent() const = 0;
 
+    /// The menu's music, looping; once it plays, later calls change nothing.
+    virtual void StartMainMusic() = 0;
+    virtual void PlayStarUnlockSound() = 0;
+
     static bool IsTaskComplete(int progress) { return progress >= TaskCompleteThreshold; }
     static bool IsStarUnlocked(int progress) { return progress >= StarUnlockThreshold; }
     bool IsTaskComplete(GameMode mode, ContinentType continent) const

@@ -383,7 +383,7 @@ void EndGamePanel::HideAllGamePanels()
 void EndGamePanel::OnFinishStarAnimation()
 {
     if (StarFillAmount() == 1)
-        AudioPlayer::Play("star");
+        GameFlow().PlayStarUnlockSound();
 }
 
 Task EndGamePanel::ShowPanelImplementation()

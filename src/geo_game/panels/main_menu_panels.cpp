@@ -53,6 +53,7 @@ void MainMenuPanel::OnCreate()
 
 Task MainMenuPanel::ShowPanelImplementation()
 {
+    GameFlow().StartMainMusic();
     if (MapColorScheme* colors = MapColorScheme::Instance())
         colors->SetMenuColors();
     SetGlobeInput(true, false);

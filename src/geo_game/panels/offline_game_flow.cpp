@@ -1,5 +1,6 @@
 #include "geo_game/panels/offline_game_flow.h"
 
+#include "app_services/audio/audio_player.h"
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/countries/map_color_scheme.h"
 #include "geo_game/globe/motion/globe_controller.h"
@@ -37,6 +38,22 @@ IGameFlow& OfflineGameFlow::Install()
     Runtime::Provide<IGameFlow>(standIn);
     Runtime::Provide<IEscapeMenuHost>(standIn);
     return *standIn;
+}
+
+void OfflineGameFlow::StartMainMusic()
+{
+    if (m_mainMusic)
+        return;
+    m_mainMusic = AudioPlayer::Play("music");
+    if (m_mainMusic) {
+        m_mainMusic->SetVolume(0.5F);
+        m_mainMusic->SetLoop(true);
+    }
+}
+
+void OfflineGameFlow::PlayStarUnlockSound()
+{
+    AudioPlayer::Play("star");
 }
 
 void OfflineGameFlow::Pause(bool paused)

@@ -2,6 +2,7 @@
 
 #include "geo_game/panels/game_flow.h"
 #include "platform/runtime/owner.h"
+#include "scene/audio/audio_source.h"
 #include "ui/escape/escape_menu_host.h"
 
 #include <map>
@@ -33,6 +34,8 @@ public:
     void CompleteTutorial() override { m_tutorialShown = true; }
     void ResetGameProgress() override;
     ContinentType BookContinent() const override { return ContinentType::None; }
+    void StartMainMusic() override;
+    void PlayStarUnlockSound() override;
 
     bool IsRoundInProgress() const override { return m_inProgress; }
     void StartGame() override { StartGame(m_settings); }
@@ -46,6 +49,7 @@ private:
     void OnCardHidden();
     void OnBackgroundClicked();
 
+    Ref<AudioSource> m_mainMusic;
     std::shared_ptr<GameSettings> m_settings = std::make_shared<GameSettings>();
     std::map<std::pair<GameMode, ContinentType>, int> m_progress;
     CountryClickable* m_selected = nullptr;

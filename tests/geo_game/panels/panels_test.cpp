@@ -20,6 +20,12 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Counts the star sounds, which a test cannot hear.
+struct ListeningFlow : OfflineGameFlow {
+    void PlayStarUnlockSound() override { ++stars; }
+    int stars = 0;
+};
+
 class PanelsTest : public SceneTest {
 protected:
     PanelsTest()
@@ -51,7 +57,7 @@ protected:
     std::string TextOf(std::string_view path) { return Find<Label>(path).Text(); }
 
     FakeDisplay& display = FakeDisplay::Install();
-    std::shared_ptr<OfflineGameFlow> flow = std::make_shared<OfflineGameFlow>();
+    std::shared_ptr<ListeningFlow> flow = std::make_shared<ListeningFlow>();
 };
 
 TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
@@ -307,12 +313,13 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
     score.ResumeTimer();
     EXPECT_FALSE(score.IsCounting());
 
-    for (const auto& [progress, fill, complete] :
-         {std::tuple{75, 0.9375F, true}, {59, 59 / 80.0F, false}, {100, 1.0F, true}}) {
+    for (const auto& [progress, fill, complete, stars] :
+         {std::tuple{75, 0.9375F, true, 0}, {59, 59 / 80.0F, false, 0}, {100, 1.0F, true, 1}}) {
         EndGamePanel::Instance()->ShowPanel(10, progress / 10, progress);
         RunFor(1.5s);
         EXPECT_FLOAT_EQ(EndGamePanel::Instance()->StarFillAmount(), fill) << progress;
         EXPECT_EQ(IsShown("EndGamePanel/Complete"), complete) << progress;
+        EXPECT_EQ(flow->stars, stars) << progress;
         EXPECT_FALSE(IsShown("GameScorePanel"));
         if (progress == 75)
             Screenshot("result");
