@@ -5,5 +5,6 @@ import Orbisk
 // `Layer` orders them.
 SceneObject {
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
+    GeoGame {}
     Hub {}
 }
