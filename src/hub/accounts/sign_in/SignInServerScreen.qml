@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+SignInScreen {
+    property alias view: view
+
+    objectName: "SignInServer"
+    ServerView {
+        id: view
+        layoutElements: [waiting, message, confirm]
+        warningConfirmButton: confirmElement; processingElement: busy; maintenanceMessageText: text
+    }
+
+    BusyIndicator {
+        Layout.alignment: Qt.AlignHCenter
+        GroupLayoutElement { id: waiting; groupId: 0 }
+        ProcessingElement { id: busy }
+    }
+    Label {
+        role: Theme.Caption; alignment: Label.Center
+        LocaleKey { key: "auth_server_checking" }
+        GroupLayoutElement { groupId: 0 }
+    }
+    Label {
+        id: text
+        objectName: "Message"; rich: true
+        GroupLayoutElement { id: message; groupId: 1 }
+    }
+    PrimaryButton {
+        objectName: "Confirm"; spriteName: "check"; Layout.alignment: Qt.AlignHCenter
+        LocaleKey { key: "auth_ok" }
+        ButtonViewElement { id: confirmElement }
+        GroupLayoutElement { id: confirm; groupId: 1 }
+    }
+}

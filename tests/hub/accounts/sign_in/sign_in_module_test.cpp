@@ -1,0 +1,202 @@
+#include "app_services/app_services.h"
+#include "core/log/debugger.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
+#include "hub/accounts/sign_in/message_controller.h"
+#include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+namespace {
+
+using Code = AuthenticationExitCodes;
+using testing::ElementsAre;
+
+class SignInModuleTest : public WithScene<ProfileTest> {
+protected:
+    SignInModuleTest() { OpenAppServices(); }
+
+    AuthenticationController& Open(bool skipVersionCheck = true, const std::string& language = "en")
+    {
+        SceneDriver::Load("SignInModule {}");
+        auto& module = Find<AuthenticationController>();
+        module.GetLocaleProvider().SetFolder(ORBISK_SIGN_IN_LOCALES);
+        module.OnComplete.Add(this, [this](const AuthenticationCompleteArgs& args) { codes.push_back(args.ExitCode); });
+        module.Show(language, "orbisk", skipVersionCheck, nullptr);
+        return module;
+    }
+
+    [[nodiscard]] bool Ended()
+    {
+        return WaitUntil([this] { return !codes.empty(); });
+    }
+
+    void SignInOnScreen(const std::string& login, const std::string& password)
+    {
+        TypeInto("SignInLogin/Username", login);
+        TypeInto("SignInLogin/Password", password);
+        Click("SignInLogin/Login");
+    }
+
+    std::vector<Code> codes;
+};
+
+TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
+{
+    auto& module = Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    EXPECT_EQ(qel3::Debugger::Level(), qel3::Debugger::LevelType::Disabled);
+    EXPECT_EQ(module.HostText(), Server().Host());
+    Screenshot("sign_in_login");
+
+    // The service gives no reason for a refused password, so the pupil learns only that it did not work.
+    SignInOnScreen(school::demo::PUPIL, "not-the-password");
+    ASSERT_TRUE(WaitForText("Something went wrong."));
+    EXPECT_TRUE(codes.empty());
+
+    TypeInto("SignInLogin/Password", school::demo::PASSWORD);
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(Ended());
+    RunFor(1s);
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+    EXPECT_TRUE(GetAuth().IsLoggedIn());
+    EXPECT_FALSE(IsShown("SignInLogin/Login"));
+}
+
+TEST_F(SignInModuleTest, InputMistakesAreWarnedOfBeforeAnyRequest)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Click("SignInLogin/Login");
+    EXPECT_TRUE(WaitForText("Type your user name."));
+    RunFor(5s);
+    SignInOnScreen("Pupil1", "whatever");
+    EXPECT_TRUE(WaitForText("The name has signs that are not allowed."));
+    EXPECT_FALSE(GetAuth().IsLoggedIn());
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Click("SignInHeader/Back");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::CancelledByUser));
+    EXPECT_FALSE(Find<SceneObject>("SignInModule/Main").IsActive());
+}
+
+TEST_F(SignInModuleTest, AMaintenanceInProgressStopsTheModule)
+{
+    Server().SetMaintenance(std::chrono::seconds(-60), std::chrono::hours(2));
+    Open();
+    ASSERT_TRUE(WaitForText("The server is being repaired right now."));
+    Screenshot("sign_in_maintenance");
+    Click("SignInServer/Confirm");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::PreventedByMaintenance));
+}
+
+TEST_F(SignInModuleTest, AnAnnouncedMaintenanceLetsThePupilGoOnToTheVersionCheck)
+{
+    Server().SetMaintenance(std::chrono::hours(3), std::chrono::hours(1));
+    Open();
+    ASSERT_TRUE(WaitForText("The server will soon take a short break"));
+    Click("SignInServer/Confirm");
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultSchool)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", school::demo::PUPIL);
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    EXPECT_FALSE(IsShown("SignInRegistration/Register"));
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    Screenshot("sign_in_registration");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForText("Someone already has that name."));
+
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
+    EXPECT_TRUE(GetAuth().IsLoggedIn());
+    Screenshot("sign_in_credentials");
+    Click("SignInCredentials/Skip");
+
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+    auto& view = Find<SchoolSelectView>();
+    ASSERT_GE(view.SchoolDatas().size(), 1U);
+    EXPECT_EQ(view.SchoolDatas().front().SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
+    Click("SignInSchool/Schools/00000");
+    Screenshot("sign_in_school");
+    Click("SignInSchool/Confirm");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
+    Settle();
+    EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
+}
+
+TEST_F(SignInModuleTest, APasswordResetIsAskedForTheAddressInTheField)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/RestorePassword"));
+    Click("SignInLogin/RestorePassword");
+    Click("SignInPassword/ByEmail");
+    TypeInto("SignInPassword/Email", "olena@school.ua");
+    TypeInto("SignInPassword/Email", "not an address");
+    Click("SignInPassword/Send");
+    EXPECT_TRUE(WaitForText("That e-mail address doesn't look right."));
+    EXPECT_FALSE(IsShown("SignInPassword/ReturnToLogin"));
+
+    TypeInto("SignInPassword/Email", "olena@school.ua");
+    Click("SignInPassword/Send");
+    RunFor(1.1s);
+    ASSERT_TRUE(WaitForShown("SignInPassword/ReturnToLogin"));
+    Screenshot("sign_in_password");
+    Click("SignInPassword/ReturnToLogin");
+    EXPECT_TRUE(WaitForShown("SignInLogin/Login"));
+}
+
+TEST_F(SignInModuleTest, MessagesWaitForEachOther)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    RunFor(5s);
+    auto& messages = *MessageController::Instance();
+    messages.MakeWarningMessage("First");
+    messages.MakeWarningMessage("Second");
+    messages.MakeErrorMessage("Third");
+    EXPECT_TRUE(messages.MessageIsShown());
+    EXPECT_EQ(messages.WaitingCount(), 2U);
+    RunFor(2s);
+    EXPECT_TRUE(Shows("First"));
+    RunFor(2.2s);
+    EXPECT_EQ(messages.WaitingCount(), 1U);
+    RunFor(2s);
+    EXPECT_TRUE(Shows("Second"));
+    RunFor(6.5s);
+    EXPECT_FALSE(messages.MessageIsShown());
+    EXPECT_EQ(messages.WaitingCount(), 0U);
+}
+
+TEST(ServerMessageTest, TheWindowReadsInLocalTime)
+{
+    MaintenanceLoadStatus args;
+    args.IsSuccessfullyLoaded = true;
+    args.MaintenanceStatus = ServerModel::Status::Scheduled;
+    args.MaintenanceMessage = "Updating <img src=x>";
+    args.StartDateTime = DateTime(2024, 3, 5, 23, 30);
+    args.Duration = TimeSpan::FromHours(2);
+    const std::string text = ServerController::ComposeMessage(args, [](const std::string& key) { return key; });
+    EXPECT_EQ(text, "auth_server_maintenance_scheduled<br><br>05.03.2024 23:30<br><br>Updating &lt;img src=x&gt;"
+                    "<br><br>auth_server_maintenance_expected_time<br><br>06.03.2024 01:30");
+}
+
+} // namespace
+} // namespace orbisk::test
