@@ -6,12 +6,13 @@ import Orbisk
 ListRow {
     id: row
 
-    spriteName: "user"
+    width: parent ? parent.width : implicitWidth
     color: cell.selected ? Theme.toneFills[Theme.Primary] : Theme.card
     Layout.fillWidth: true
 
     SchoolSelectCellView { id: cell; nameText: row.label; lockImage: lock; button: element }
     ButtonViewElement { id: element }
 
+    Icon { objectName: "Chosen"; spriteName: "check"; color: Theme.primary; active: cell.selected }
     Icon { id: lock; objectName: "Lock"; spriteName: "lock"; color: Theme.muted; active: false }
 }

@@ -24,7 +24,7 @@ SignInScreen {
     Box {
         color: Theme.page; radius: Theme.radiusSmall
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(info.implicitHeight + 2 * Theme.gap, Viewport.portrait ? 420 : 220)
+        Layout.preferredHeight: Math.min(info.implicitHeight + 2 * Theme.gap, Viewport.portrait ? 420 : 180)
 
         ScrollView {
             anchors.fill: parent

@@ -8,7 +8,7 @@ SignInScreen {
     objectName: "SignInServer"
     ServerView {
         id: view
-        layoutElements: [waiting, message, confirm]
+        layoutElements: [waiting, waitingText, message, confirm]
         warningConfirmButton: confirmElement; processingElement: busy; maintenanceMessageText: text
     }
 
@@ -20,7 +20,7 @@ SignInScreen {
     Label {
         role: Theme.Caption; alignment: Label.Center
         LocaleKey { key: "auth_server_checking" }
-        GroupLayoutElement { groupId: 0 }
+        GroupLayoutElement { id: waitingText; groupId: 0 }
     }
     Label {
         id: text

@@ -17,7 +17,7 @@ SceneObject {
         objectName: "Toast"
         anchors.horizontalCenter: parent.horizontalCenter
         maxWidth: Math.min(parent.width - 2 * Theme.gap, Theme.formWidth + 2 * Theme.gapHuge)
-        y: Theme.gap - (view.position - 440) / 260 * (height + 2 * Theme.gap)
+        y: Theme.topBarHeight + Theme.gap - (view.position - 440) / 260 * (height + Theme.topBarHeight + 2 * Theme.gap)
         tone: view.type === 0 ? Theme.Primary : view.type === 1 ? Theme.Star : Theme.Danger
         spriteName: view.icon
         active: view.position < 700

@@ -47,6 +47,9 @@ TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
     EXPECT_EQ(qel3::Debugger::Level(), qel3::Debugger::LevelType::Disabled);
     EXPECT_EQ(module.HostText(), Server().Host());
     Screenshot("sign_in_login");
+    Rotate();
+    Screenshot("sign_in_login_portrait");
+    Rotate();
 
     // The service gives no reason for a refused password, so the pupil learns only that it did not work.
     SignInOnScreen(school::demo::PUPIL, "not-the-password");
@@ -119,6 +122,9 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     Click("SignInRegistration/UserAgreement");
     Click("SignInRegistration/Privacy");
     Screenshot("sign_in_registration");
+    Rotate();
+    Screenshot("sign_in_registration_portrait");
+    Rotate();
     Click("SignInRegistration/Register");
     ASSERT_TRUE(WaitForText("Someone already has that name."));
 
@@ -127,6 +133,9 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
     EXPECT_TRUE(GetAuth().IsLoggedIn());
     Screenshot("sign_in_credentials");
+    Rotate();
+    Screenshot("sign_in_credentials_portrait");
+    Rotate();
     Click("SignInCredentials/Skip");
 
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
@@ -134,7 +143,11 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     ASSERT_GE(view.SchoolDatas().size(), 1U);
     EXPECT_EQ(view.SchoolDatas().front().SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
     Click("SignInSchool/Schools/00000");
+    RunFor(4.5s);
     Screenshot("sign_in_school");
+    Rotate();
+    Screenshot("sign_in_school_portrait");
+    Rotate();
     Click("SignInSchool/Confirm");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
@@ -183,6 +196,49 @@ TEST_F(SignInModuleTest, MessagesWaitForEachOther)
     RunFor(6.5s);
     EXPECT_FALSE(messages.MessageIsShown());
     EXPECT_EQ(messages.WaitingCount(), 0U);
+}
+
+TEST_F(SignInModuleTest, AnOutdatedBuildOffersTheUpdateAndQuits)
+{
+    Server().SetCatalogueVersion(school::demo::APPLICATION, "99.0.0");
+    Open(false);
+    ASSERT_TRUE(WaitForText("There is a new version!"));
+    EXPECT_TRUE(Shows("The new one: 99.0.0"));
+    Screenshot("sign_in_version");
+    Click("SignInVersion/Update");
+    ASSERT_EQ(Bridge().openedUrls.size(), 1U);
+    RunFor(2.9s);
+    EXPECT_EQ(Bridge().quitCount, 0);
+    RunFor(0.2s);
+    EXPECT_EQ(Bridge().quitCount, 1);
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, TheIdentityPlatformOpensInTheBrowserAndBackLeadsToTheLogin)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Zupo"));
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::ZupoEnabled(); }));
+    Click("SignInLogin/Zupo");
+    ASSERT_TRUE(WaitUntil([this] { return !Bridge().openedUrls.empty(); }));
+    EXPECT_THAT(Bridge().openedUrls.front(), testing::HasSubstr("/oidc/consent/?state="));
+    // Nobody consents in the browser, so the client goes on asking, about once a second.
+    for (int second = 0; second < 3; ++second) {
+        RunFor(1s);
+        Settle();
+    }
+    const std::size_t polls = Server().Requests("oidc/code").size();
+    EXPECT_GE(polls, 3U);
+    Screenshot("sign_in_identity");
+    Click("SignInHeader/Back");
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    for (int second = 0; second < 3; ++second) {
+        RunFor(1s);
+        Settle();
+    }
+    EXPECT_LE(Server().Requests("oidc/code").size(), polls + 1);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(GetAuth().IsLoggedIn());
 }
 
 TEST(ServerMessageTest, TheWindowReadsInLocalTime)
