@@ -2,6 +2,7 @@
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
+#include "platform/json/json.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
@@ -239,6 +240,84 @@ TEST_F(SignInModuleTest, TheIdentityPlatformOpensInTheBrowserAndBackLeadsToTheLo
     EXPECT_LE(Server().Requests("oidc/code").size(), polls + 1);
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(GetAuth().IsLoggedIn());
+}
+
+TEST_F(SignInModuleTest, ARegistrationThatTheServerCannotCheckEndsInAMessage)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+
+    // Neither taken (200) nor free (404): the screen must not wait for ever.
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "users/new_pupil", .status = 500});
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForText("We couldn't make the account."));
+    EXPECT_TRUE(IsShown("SignInRegistration/Register"));
+    EXPECT_TRUE(Find<HeaderView>().IsShown());
+
+    // Nor when it does not answer at all.
+    Server().AddFault({.kind = school::Fault::Kind::Drop, .match = "users/new_pupil"});
+    RunFor(5s);
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("SignInRegistration/Register"); }));
+    EXPECT_FALSE(GetAuth().IsLoggedIn());
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, TheDetailsSendTheAddressThatWasTypedLast)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
+
+    TypeInto("SignInCredentials/FirstName", "Оксана");
+    ASSERT_TRUE(IsShown("SignInCredentials/Confirm"));
+    TypeInto("SignInCredentials/Email", "oksana@school.ua");
+    TypeInto("SignInCredentials/Email", "oksana at school");
+    Click("SignInCredentials/Confirm");
+    EXPECT_TRUE(WaitForText("That e-mail address doesn't look right."));
+    Settle();
+    EXPECT_TRUE(Server().Events("0007_general_change_credentials").empty());
+
+    TypeInto("SignInCredentials/Email", "o'neill@school.ua");
+    Click("SignInCredentials/Confirm");
+    ASSERT_TRUE(WaitForShown("SignInSchool/Skip"));
+    Settle();
+    const auto sent = Server().Events("0007_general_change_credentials");
+    ASSERT_EQ(sent.size(), 1U);
+    const Json& parameter = sent.front().parameter;
+    EXPECT_EQ(parameter.at("private").at("email"), "o'neill@school.ua");
+    EXPECT_EQ(parameter.at("public").at("first_name"), "Оксана");
+    Click("SignInSchool/Skip");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
+}
+
+TEST_F(SignInModuleTest, TheScreensSpeakUkrainian)
+{
+    Open(true, "uk");
+    ASSERT_TRUE(WaitForText("Я тут уперше"));
+    Screenshot("sign_in_login_uk");
+    Rotate();
+    Screenshot("sign_in_login_uk_portrait");
+    Rotate();
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForText("Я згоден із правилами користування"));
+    Screenshot("sign_in_registration_uk");
 }
 
 TEST(ServerMessageTest, TheWindowReadsInLocalTime)
