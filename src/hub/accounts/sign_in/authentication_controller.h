@@ -28,8 +28,10 @@ class VersionCheckController;
 ///     module.OnComplete.Add(this, &Host::OnAuthenticationComplete);    // may destroy module.Object()
 ///     module.Show("en", techName, false, nullptr);
 ///
-/// A host may destroy the module inside `OnComplete`: what follows an ending (its usage signal, the profile load
-/// after a sign-in) is tied to objects that outlive it, and scene objects go at the end of the frame. Main thread only.
+/// A host may destroy the module inside `OnComplete`, with `Destroy()`, which waits for the end of the frame: the
+/// screen that reported still closes itself and a usage signal may follow the ending. Everything that the module
+/// waits for (answers, the profile, timers) is tied to the lifetime of its own objects, and goes silent with them.
+/// The module knows nothing of the hub. Main thread only.
 class AuthenticationController : public Component {
     Q_OBJECT
     QML_ELEMENT

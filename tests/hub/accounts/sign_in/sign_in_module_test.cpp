@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "connection/session/session_data.h"
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
@@ -16,13 +17,14 @@ class SignInModuleTest : public WithScene<ProfileTest> {
 protected:
     SignInModuleTest() { OpenAppServices(); }
 
-    AuthenticationController& Open(bool skipVersionCheck = true, const std::string& language = "en")
+    AuthenticationController& Open(bool skipVersionCheck = true, const std::string& language = "en",
+                                   std::shared_ptr<const qel3::SessionData> session = nullptr)
     {
         SceneDriver::Load("SignInModule {}");
         auto& module = Find<AuthenticationController>();
         module.GetLocaleProvider().SetFolder(ORBISK_SIGN_IN_LOCALES);
         module.OnComplete.Add(this, [this](const AuthenticationCompleteArgs& args) { codes.push_back(args.ExitCode); });
-        module.Show(language, "orbisk", skipVersionCheck, nullptr);
+        module.Show(language, "orbisk", skipVersionCheck, std::move(session));
         return module;
     }
 
@@ -318,6 +320,38 @@ TEST_F(SignInModuleTest, TheScreensSpeakUkrainian)
     Click("SignInLogin/NewUser");
     ASSERT_TRUE(WaitForText("Я згоден із правилами користування"));
     Screenshot("sign_in_registration_uk");
+}
+
+TEST_F(SignInModuleTest, AFailedSessionRestoreLeadsToTheLogin)
+{
+    auto session = std::make_shared<qel3::SessionData>(qel3::SessionData::Create());
+    session->SetProvider(qel3::OAuthProvider::None);
+    session->SetToken("JWT expired");
+    Open(true, "en", session);
+    ASSERT_TRUE(WaitForText("We couldn't pick up where you left off."));
+    Screenshot("sign_in_session");
+    Click("SignInSession/Continue");
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    EXPECT_TRUE(codes.empty());
+    Click("SignInHeader/Back");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::CancelledByUser));
+}
+
+TEST_F(SignInModuleTest, ReturnPressesLoginAtMostOnceInTwoSeconds)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    auto& messages = *MessageController::Instance();
+    for (int press = 0; press < 3; ++press) {
+        PressKey(Qt::Key_Return);
+        GetClock().SetUtcNow(GetClock().UtcNow() + std::chrono::milliseconds(500));
+    }
+    EXPECT_TRUE(messages.MessageIsShown());
+    EXPECT_EQ(messages.WaitingCount(), 0U);
+    GetClock().SetUtcNow(GetClock().UtcNow() + std::chrono::milliseconds(700));
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(messages.WaitingCount(), 1U);
 }
 
 TEST(ServerMessageTest, TheWindowReadsInLocalTime)
