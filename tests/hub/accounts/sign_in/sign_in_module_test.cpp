@@ -3,6 +3,7 @@
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
+#include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
@@ -199,6 +200,30 @@ TEST_F(SignInModuleTest, MessagesWaitForEachOther)
     RunFor(6.5s);
     EXPECT_FALSE(messages.MessageIsShown());
     EXPECT_EQ(messages.WaitingCount(), 0U);
+}
+
+TEST_F(SignInModuleTest, ConsentInTheBrowserSignsThePupilIn)
+{
+    Open();
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::ZupoEnabled(); }));
+    Click("SignInLogin/Zupo");
+    ASSERT_TRUE(WaitUntil([this] { return !Bridge().openedUrls.empty(); }));
+    RunFor(1.5s);
+    EXPECT_TRUE(codes.empty());
+
+    // The pupil signs in on the page that the browser opened.
+    const auto consent = Make<HttpRequest>(Uri(Bridge().openedUrls.front()), HttpMethod::Post);
+    consent->AddField("username", school::demo::PUPIL);
+    consent->AddField("password", school::demo::PASSWORD);
+    consent->Send();
+    ASSERT_TRUE(WaitUntil([&] { return !consent->IsInFlight(); }));
+    for (int second = 0; second < 3 && codes.empty(); ++second) {
+        RunFor(1s);
+        Settle();
+    }
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+    EXPECT_EQ(GetAuth().Username(), school::demo::PUPIL);
 }
 
 TEST_F(SignInModuleTest, AnOutdatedBuildOffersTheUpdateAndQuits)
