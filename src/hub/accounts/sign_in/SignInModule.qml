@@ -7,7 +7,7 @@ import Orbisk
 Panel {
     objectName: "SignInModule"
     anchors.fill: parent
-    depth: Layer.SignIn
+    depth: Layer.Busy + 2
     hitArea: main.active
 
     LocaleProvider { id: locales }

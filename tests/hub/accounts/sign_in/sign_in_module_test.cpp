@@ -5,6 +5,7 @@
 #include "hub/accounts/sign_in/message_controller.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
+#include "scene/widgets/input.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
@@ -78,6 +79,11 @@ TEST_F(SignInModuleTest, InputMistakesAreWarnedOfBeforeAnyRequest)
     RunFor(5s);
     SignInOnScreen("Pupil1", "whatever");
     EXPECT_TRUE(WaitForText("The name has signs that are not allowed."));
+
+    TypeInto("SignInLogin/Username", "olena");
+    PressKey(Qt::Key_Tab);
+    Type("abc");
+    EXPECT_THAT(Find<Input>("SignInLogin/Password").Text(), testing::EndsWith("abc"));
     EXPECT_FALSE(GetAuth().IsLoggedIn());
     EXPECT_TRUE(codes.empty());
 }
