@@ -9,8 +9,7 @@ SignInScreen {
     ModuleView { id: view; layoutElements: [waiting, waitingText, message] }
 
     Icon { spriteName: "hub_key"; size: Theme.touchTarget; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter
+    SignInBusy {
         GroupLayoutElement { id: waiting; groupId: 0 }
     }
     Label {

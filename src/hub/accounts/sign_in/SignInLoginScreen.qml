@@ -65,8 +65,8 @@ SignInScreen {
                 }
             }
         }
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter; active: false
+        SignInBusy {
+            active: false
             GroupLayoutElement { id: signingIn; groupId: 1 }
         }
         Label {

@@ -10,7 +10,7 @@ SignInScreen {
         id: view
         layoutElements: [choice, choiceText, byAdmin, emailText, email, send, success, successText, back,
                          processing]
-        processingElement: busy; emailInput: emailElement; resetByEmailButton: byEmailElement
+        processingElement: busyRing.element; emailInput: emailElement; resetByEmailButton: byEmailElement
         contactAdminButton: byAdminElement; restorePasswordButton: sendElement; returnToLoginButton: backElement
     }
 
@@ -51,9 +51,8 @@ SignInScreen {
         ButtonViewElement { id: sendElement }
         GroupLayoutElement { id: send; groupId: 1 }
     }
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter; active: false
-        ProcessingElement { id: busy }
+    SignInBusy {
+        id: busyRing; active: false
         GroupLayoutElement { id: processing; groupId: 4 }
     }
     Icon {

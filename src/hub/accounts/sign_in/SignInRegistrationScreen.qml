@@ -100,8 +100,8 @@ SignInScreen {
             }
         }
     }
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter; active: false
+    SignInBusy {
+        active: false
         GroupLayoutElement { id: registering; groupId: 3 }
     }
     Label {

@@ -9,13 +9,12 @@ SignInScreen {
     ServerView {
         id: view
         layoutElements: [waiting, waitingText, message, confirm]
-        warningConfirmButton: confirmElement; processingElement: busy; maintenanceMessageText: text
+        warningConfirmButton: confirmElement; processingElement: busyRing.element; maintenanceMessageText: text
     }
 
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter
+    SignInBusy {
+        id: busyRing
         GroupLayoutElement { id: waiting; groupId: 0 }
-        ProcessingElement { id: busy }
     }
     Label {
         role: Theme.Caption; alignment: Label.Center

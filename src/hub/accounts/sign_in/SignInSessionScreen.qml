@@ -10,13 +10,12 @@ SignInScreen {
         id: view
         keepsGroups: true
         layoutElements: [waiting, message, proceed]
-        continueButton: continueElement; processingElement: busy; messageText: text
+        continueButton: continueElement; processingElement: busyRing.element; messageText: text
     }
 
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter
+    SignInBusy {
+        id: busyRing
         GroupLayoutElement { id: waiting; groupId: 0 }
-        ProcessingElement { id: busy }
     }
     Label {
         id: text

@@ -10,13 +10,12 @@ SignInScreen {
         id: view
         keepsGroups: true
         layoutElements: [waiting, caption, message, update]
-        updateButton: updateElement; processingElement: busy; messageText: text
+        updateButton: updateElement; processingElement: busyRing.element; messageText: text
     }
 
-    BusyIndicator {
-        Layout.alignment: Qt.AlignHCenter
+    SignInBusy {
+        id: busyRing
         GroupLayoutElement { id: waiting; groupId: 0 }
-        ProcessingElement { id: busy }
     }
     Label {
         role: Theme.Caption; alignment: Label.Center

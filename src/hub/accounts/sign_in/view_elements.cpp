@@ -2,6 +2,7 @@
 
 #include "hub/accounts/sign_in/locale_provider.h"
 #include "scene/widgets/canvas_group.h"
+#include "scene/widgets/graphic.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/toggle.h"
 
@@ -91,26 +92,55 @@ bool InputViewElement::IsMasked() const
 
 void ProcessingElement::Start()
 {
-    if (!m_sequence.IsPlaying())
-        Pause();
+    m_currentSequence = GenerateSequence();
+}
+
+void ProcessingElement::OnEnable()
+{
+    m_currentSequence.Play();
+}
+
+void ProcessingElement::OnDisable()
+{
+    // A hidden indicator need not keep the frames coming.
+    m_currentSequence.Pause();
+}
+
+Sequence ProcessingElement::GenerateSequence()
+{
+    const auto fill = [this](float amount) {
+        if (m_processingImage)
+            m_processingImage->SetFillAmount(amount);
+    };
+    return Sequence(this)
+        .Animate(1, 0, 500ms, fill, QEasingCurve::Linear)
+        .Call([this] { SwapFillDirection(); })
+        .Animate(0, 1, 500ms, fill, QEasingCurve::Linear)
+        .Call([this] { SwapFillDirection(); })
+        .Loop();
 }
 
 void ProcessingElement::Play()
 {
     Object().SetActive(true);
-    // The indicator turns by itself; the sequence only keeps the state that a test and a screen can ask.
-    if (!m_sequence.IsPlaying())
-        m_sequence = Sequence(this).Wait(1s).Loop();
+    if (!m_currentSequence.IsPlaying())
+        m_currentSequence.Play();
 }
 
 void ProcessingElement::Pause()
 {
-    m_sequence.Pause();
+    m_currentSequence.Pause();
 }
 
 void ProcessingElement::Kill()
 {
-    m_sequence.Kill();
+    m_currentSequence.Kill();
+}
+
+void ProcessingElement::SwapFillDirection()
+{
+    if (m_processingImage)
+        m_processingImage->SetFillReversed(!m_processingImage->IsFillReversed());
 }
 
 void HintViewElement::OnCreate()

@@ -7,6 +7,7 @@ namespace orbisk {
 
 class Button;
 class CanvasGroup;
+class Graphic;
 class Input;
 class LocaleProvider;
 class Toggle;
@@ -93,21 +94,27 @@ private:
     AUTHORED_AS(groupId, int, m_groupId, 0)
 };
 
-/// The busy indicator of a screen that waits.
+/// The busy indicator of a screen that waits: a picture that empties and fills again in turns, its fill direction
+/// swapped after each half second, for as long as it plays.
 class ProcessingElement : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    Sequence GenerateSequence();
     void Play();
     void Pause();
     void Kill();
-    bool IsPlaying() const { return m_sequence.IsPlaying(); }
+    void SwapFillDirection();
+    bool IsPlaying() const { return m_currentSequence.IsPlaying(); }
 
 private:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    Sequence m_sequence;
+    AUTHORED_REF_AS(processingImage, Graphic, m_processingImage)
+    Sequence m_currentSequence;
 };
 
 /// A hint that fades in and out in a quarter of a second.
