@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
@@ -96,6 +97,22 @@ TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
     ASSERT_TRUE(Ended());
     EXPECT_THAT(codes, ElementsAre(Code::CancelledByUser));
     EXPECT_FALSE(Find<SceneObject>("SignInModule/Main").IsActive());
+}
+
+TEST_F(SignInModuleTest, ALaterChangeOfTheServerListSelectsNothing)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    auto& servers = qel3::ServerSelector::Instance();
+    const std::string selected = servers.Current().Host;
+
+    qel3::ServerInfo other;
+    other.Host = "127.0.0.1:9";
+    other.Name = "Another school";
+    servers.AddServer(other);
+    RunFor(1s);
+    ASSERT_EQ(servers.Count(), 2);
+    EXPECT_EQ(servers.Current().Host, selected);
 }
 
 TEST_F(SignInModuleTest, AMaintenanceInProgressStopsTheModule)
