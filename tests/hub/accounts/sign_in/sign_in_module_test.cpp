@@ -182,6 +182,41 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
 }
 
+TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
+    Click("SignInCredentials/Skip");
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+
+    const auto cells = Find<SchoolSelectView>().Cells();
+    const auto locked = std::ranges::find_if(
+        cells, [](SchoolSelectCellView* cell) { return cell->Object().findChild<QQuickItem*>("Lock")->isVisible(); });
+    ASSERT_NE(locked, cells.end());
+    const std::string name = (*locked)->Object().objectName().toStdString();
+    EXPECT_NE(name, "00000");
+    Click("SignInSchool/Schools/" + name);
+    EXPECT_FALSE(IsShown("SignInSchool/Skip"));
+    Click("SignInSchool/Confirm");
+    ASSERT_TRUE(WaitForText("The school has to confirm that you are its pupil."));
+    Screenshot("sign_in_notice");
+    EXPECT_TRUE(codes.empty());
+    Click("SignInModal/Confirm");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
+    Settle();
+    EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
+}
+
 TEST_F(SignInModuleTest, APasswordResetIsAskedForTheAddressInTheField)
 {
     Open();
