@@ -76,6 +76,19 @@ void AuthenticationController::InitializeWithSession(const qel3::SessionData&)
     throw std::logic_error("InitializeWithSession is not implemented");
 }
 
+void AuthenticationController::OnLogout()
+{
+    qel3::Auth::Instance().OnLogout.Remove(this, &AuthenticationController::OnLogout);
+    m_loginController->IsInitialized = false;
+    m_loginController->Initialize();
+    auto& view = m_loginController->LoginView();
+    view.Enable();
+    view.LoginButton().Pressed.AddUnique(this, &AuthenticationController::OnLoginButtonPressed);
+    view.NewUserButton().Pressed.AddUnique(this, &AuthenticationController::OnRegisterButtonPressed);
+    view.RestorePasswordButton().Pressed.AddUnique(this, &AuthenticationController::OnRestorePasswordButtonPressed);
+    Signals::Send(Signals::AUTH_UI_LOGOUT_SUCCESS);
+}
+
 void AuthenticationController::Show(const std::string& languageCode, const std::string& techName, bool skipVersionCheck,
                                     std::shared_ptr<const qel3::SessionData> sessionToRestore)
 {

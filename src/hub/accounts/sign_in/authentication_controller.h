@@ -51,6 +51,9 @@ public:
     /// English, this application, the version check on, no session.
     Q_INVOKABLE void ManualShow();
     [[noreturn]] void InitializeWithSession(const qel3::SessionData& session);
+    /// For a host that keeps the module open across a sign-out: attach it to the service's `OnLogout`, and the login
+    /// screen comes back once the user has signed out. Nothing in the module attaches it.
+    void OnLogout();
 
     /// Whether the external identity login may be used; kept for the run, across modules.
     static bool ZupoEnabled();

@@ -72,6 +72,13 @@ public:
     void DisableLayoutGroupByID(int id) { SetGroup(id, false); }
     Q_INVOKABLE void SetSkipButtonVisible(bool visible) { SetGroup(SKIP_BUTTON_LAYOUT_GROUP_ID, visible); }
     Q_INVOKABLE void SetConfirmButtonVisible(bool visible) { SetGroup(CONFIRM_BUTTON_LAYOUT_GROUP_ID, visible); }
+    /// For a layout that offers either skipping or confirming.
+    Q_INVOKABLE void SetSkipFillingCredentialsAvailable(bool skipAvailable)
+    {
+        SetSkipButtonVisible(skipAvailable);
+        SetConfirmButtonVisible(!skipAvailable);
+    }
+    Q_INVOKABLE void SetSubmittingCredentialsPossible(bool available) { SetConfirmButtonVisible(available); }
     bool IsConfirmShown() const;
 
 private:

@@ -1,8 +1,12 @@
 #include "hub/accounts/sign_in/login_screen.h"
 
 #include "connection/auth/registration_helper.h"
+#include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
+#include "core/service/constants.h"
 #include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/schools/school_tables.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
@@ -81,6 +85,18 @@ void AuthenticationModel::BeginAuthenticationSequence(const std::optional<std::s
     }
     SetIsLoginAvailable(true);
     FireErrorEvent(*failure);
+}
+
+bool AuthenticationModel::UserHasDutiesInCurrentSchool()
+{
+    const auto publicData = qel3::PlayerProfile::Instance().PublicData();
+    const auto duties = publicData ? publicData->Duties() : nullptr;
+    if (!duties || !qel3::ServerSelector::Instance().IsSelected())
+        return false;
+    const std::string school =
+        qel3::ServerSelector::Instance().Current().Setting(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_KEY);
+    const auto found = duties->GetDutyBySchool(school);
+    return found && found->Count() > 0;
 }
 
 bool AuthenticationModel::IsDestroying()

@@ -48,6 +48,8 @@ public:
     void BeginAuthenticationSequence(const std::optional<std::string>& username,
                                      const std::optional<std::string>& password);
     bool IsLoginAvailable() const { return m_isLoginAvailable; }
+    /// Whether the profile holds a duty in the school that the selected server names as its own.
+    static bool UserHasDutiesInCurrentSchool();
     void SetIsLoginAvailable(bool available);
     LoginData& CurrentLoginData() { return m_currentLoginData; }
 

@@ -52,9 +52,9 @@ void ServerModel::LoadServerList()
 void ServerModel::OnServerSelectorListChanged(const qel3::ServersListChangedArgs&)
 {
     // Selecting each in turn leaves the last one selected, as every earlier list did.
-    m_serverHosts.clear();
+    m_servers.clear();
     for (const qel3::ServerInfo& server : ServerSelector::Instance().Servers()) {
-        m_serverHosts.push_back(server.Host);
+        m_servers.emplace_back(server.Name, server.Host);
         ServerSelector::Instance().Select(server);
     }
     LoadMaintenanceForSelectedServer();
@@ -66,6 +66,21 @@ void ServerModel::LoadMaintenanceForSelectedServer()
         return;
     m_loading = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
     m_loading->Load({this, &ServerModel::OnScheduleLoaded}, {this, &ServerModel::OnScheduleFailed});
+}
+
+void ServerModel::SelectServerAndLoadMaintenance(const qel3::ServerInfo& server)
+{
+    if (std::ranges::find(m_servers, std::pair(server.Name, server.Host)) == m_servers.end())
+        return;
+    ServerSelector::Instance().Select(server);
+    LoadMaintenanceForSelectedServer();
+}
+
+void ServerModel::SelectServerByName(const std::string& serverName)
+{
+    const auto listed = std::ranges::find(m_servers, serverName, &std::pair<std::string, std::string>::first);
+    if (listed != m_servers.end())
+        ServerSelector::Instance().Select(ServerSelector::Instance().GetServerByName(serverName));
 }
 
 void ServerModel::Abort()

@@ -43,8 +43,12 @@ public:
     void LoadServerList();
     void LoadMaintenanceForSelectedServer();
     void Abort();
+    /// Selects a server of the screen's copy of the list and loads its schedule; any other is ignored.
+    void SelectServerAndLoadMaintenance(const qel3::ServerInfo& server);
+    /// Selects a listed server by name, without loading its schedule.
+    void SelectServerByName(const std::string& serverName);
     void UnsubscribeFromServerSelectorEvents();
-    std::size_t ServerCount() const { return m_serverHosts.size(); }
+    std::size_t ServerCount() const { return m_servers.size(); }
 
 private:
     void OnServerSelectorListChanged(const qel3::ServersListChangedArgs& args);
@@ -54,7 +58,7 @@ private:
     std::string m_languageCode;
     bool m_isInitialServerListLoaded = false;
     bool m_isFollowingList = false;
-    std::vector<std::string> m_serverHosts;
+    std::vector<std::pair<std::string, std::string>> m_servers;
     std::shared_ptr<qel3::IServerMaintenanceSchedule> m_loading;
 };
 
