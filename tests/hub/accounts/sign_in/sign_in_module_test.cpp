@@ -71,6 +71,21 @@ TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
     EXPECT_FALSE(IsShown("SignInLogin/Login"));
 }
 
+TEST_F(SignInModuleTest, TheHostMayDestroyTheModuleAsItEnds)
+{
+    auto& module = Open();
+    module.OnComplete.Add(this,
+                          [this](const AuthenticationCompleteArgs&) { Find<SceneObject>("SignInModule").Destroy(); });
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    SignInOnScreen(school::demo::PUPIL, school::demo::PASSWORD);
+    ASSERT_TRUE(Ended());
+    // The profile goes on loading for the hub; nothing of the module is left to hear of it.
+    Settle();
+    RunFor(1s);
+    EXPECT_EQ(AuthenticationController::Instance(), nullptr);
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
 TEST_F(SignInModuleTest, InputMistakesAreWarnedOfBeforeAnyRequest)
 {
     Open();
@@ -138,7 +153,9 @@ TEST_F(SignInModuleTest, AnAnnouncedMaintenanceLetsThePupilGoOnToTheVersionCheck
 
 TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultSchool)
 {
-    Open();
+    // The school screen still closes itself after the module has ended, while the host destroys it.
+    Open().OnComplete.Add(this,
+                          [this](const AuthenticationCompleteArgs&) { Find<SceneObject>("SignInModule").Destroy(); });
     ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
     Click("SignInLogin/NewUser");
     ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
