@@ -1,0 +1,151 @@
+#include "geo_game/round/scene/game_flow.h"
+
+#include "app_services/audio/audio_player.h"
+#include "app_services/options/game_options.h"
+#include "connection/session/game_to_game_parameter.h"
+#include "geo_game/globe/view/map_panel.h"
+#include "geo_game/round/scene/panel_faces.h"
+#include "hub/shell/hub_events.h"
+#include "scene/input/keyboard.h"
+#include "scene/input/pointer.h"
+#include "scene/tweens/sequence.h"
+
+namespace orbisk {
+namespace {
+
+/// A sound of the audio player, held for as long as the game wants it.
+class SceneSound final : public IGameSound {
+public:
+    explicit SceneSound(Ref<AudioSource> source) : m_source(std::move(source)) {}
+
+    bool IsPlaying() const override { return m_source && m_source->IsPlaying(); }
+    void SetVolume(float volume) override
+    {
+        if (m_source)
+            m_source->SetVolume(volume);
+    }
+    void SetLoop(bool loop) override
+    {
+        if (m_source)
+            m_source->SetLoop(loop);
+    }
+
+private:
+    Ref<AudioSource> m_source;
+};
+
+std::shared_ptr<IGameSound> PlaySound(const std::string& key)
+{
+    Ref<AudioSource> source = AudioPlayer::Play(key);
+    return source ? std::make_shared<SceneSound>(source) : nullptr;
+}
+
+bool WasIntroSkipped()
+{
+    if (Keyboard::WentDown(Qt::Key_Escape) || Pointer::WentDown(Qt::LeftButton))
+        return true;
+    const auto& touches = Pointer::Touches();
+    return std::ranges::any_of(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
+
+} // namespace
+
+GameFlow::GameFlow() = default;
+GameFlow::~GameFlow() = default;
+
+void GameFlow::OnCreate()
+{
+    m_dataManager = std::make_unique<GameDataManager>();
+    m_dataManager->WasIntroSkipped = &WasIntroSkipped;
+    GameSounds::Player() = &PlaySound;
+    GameController::StopAllTweens() = [] { Sequence::KillAll(); };
+    HubEvents& hub = HubEvents::Instance();
+    hub.OnRestoreGameOptionsFromSession.Add(this, &GameFlow::OnRestoreGameOptionsFromSession);
+    hub.OnAutoLoginBySessionSuccess.Add(this, [] { QELFirstLogin::SendFirstLoginToQEL(); });
+}
+
+void GameFlow::Start()
+{
+    EnterPanels();
+    if (MapPanel* map = MapPanel::Instance()) {
+        map->OnCountryClicked.Add(this, &GameFlow::OnCountryClicked);
+        map->OnBackgroundClicked.Add(this, &GameFlow::OnBackgroundClicked);
+    }
+    if (m_debugger.DirectStart(m_dataManager))
+        return;
+    GameOptions::RestoreOptions(true);
+    if (m_dataManager)
+        m_dataManager->LoadGameHandler();
+}
+
+void GameFlow::EnterPanels()
+{
+    GamePanels& panels = GamePanels::Instance();
+    if (MapPanel* map = MapPanel::Instance(); map && !panels.MapPanel) {
+        auto face = std::make_unique<MapPanelFace>(*map);
+        panels.MapPanel = face.get();
+        m_faces.push_back(std::move(face));
+    }
+
+    // The panels are anywhere in the scene: search from its top.
+    SceneObject* root = FindAllInParents<SceneObject>().back();
+    const std::pair<const char*, PanelRef<IGamePanel> GamePanels::*> plain[] = {
+        {"IntroPanel", &GamePanels::IntroPanel},
+        {"MainMenuPanel", &GamePanels::MainMenuPanel},
+        {"EscapeMenuPanel", &GamePanels::EscapeMenuPanel},
+        {"EscapeMenuButtonPanel", &GamePanels::EscapeMenuButtonPanel},
+        {"GameModeSelectPanel", &GamePanels::GameModeSelectPanel},
+        {"ContinentSelectPanel", &GamePanels::ContinentSelectPanel},
+        {"RandomButtonPanel", &GamePanels::RandomButtonPanel},
+    };
+    const auto all = root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include);
+    for (const auto& [name, slot] : plain) {
+        if (panels.*slot)
+            continue;
+        for (AbstractGenericPanelManager* panel : all)
+            if (panel->Name() == name) {
+                auto face = std::make_unique<GenericPanelFace>(*panel);
+                panels.*slot = face.get();
+                m_faces.push_back(std::move(face));
+                break;
+            }
+    }
+}
+
+void GameFlow::OnDestroy()
+{
+    if (GameController::GameInProgress())
+        GameController::EndGame();
+    GameSounds::Player() = nullptr;
+    GameController::StopAllTweens() = nullptr;
+}
+
+void GameFlow::OnApplicationFocus(bool hasFocus)
+{
+    m_quiz.OnApplicationFocus(hasFocus);
+}
+
+void GameFlow::OnApplicationPause(bool isPaused)
+{
+    m_quiz.OnApplicationPause(isPaused);
+}
+
+void GameFlow::OnCountryClicked(CountryClickable& clickable)
+{
+    GameController::CountryClicked(clickable);
+}
+
+void GameFlow::OnBackgroundClicked()
+{
+    GameController::BackgroundClicked();
+}
+
+void GameFlow::OnRestoreGameOptionsFromSession()
+{
+    GameOptions::RestoreOptions(false);
+    const std::string options = qel3::GameToGameParameter::ReadFromStartParameters().GameOptions();
+    GameOptions::CurrentOptionsData().Deserialize(options, true);
+    GameOptions::SaveOptions();
+}
+
+} // namespace orbisk

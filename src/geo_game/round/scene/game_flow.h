@@ -1,0 +1,59 @@
+#pragma once
+
+#include "geo_game/round/exploration_game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_debugger.h"
+#include "geo_game/round/game_panels.h"
+#include "geo_game/round/generic_game_controller.h"
+#include "geo_game/round/training_game_controller.h"
+#include "geo_game/service/qel_first_login.h"
+#include "geo_game/service/qel_player_loader.h"
+#include "scene/objects/component.h"
+
+namespace orbisk {
+
+class CountryClickable;
+
+/// Puts the game's flow into the scene: the data manager, the three mode controllers, the debugger, the save loader
+/// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, in the
+/// game's scene, beside the globe and the panels:
+///
+///     SceneObject { objectName: "GameFlow"; GameFlow {} }
+///
+/// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
+/// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
+/// they have entered themselves, then loads the progress. Everything ends with the scene.
+class GameFlow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    GameFlow();
+    ~GameFlow() override;
+
+    GameDataManager* DataManager() const { return m_dataManager.get(); }
+    GameDebugger& Debugger() { return m_debugger; }
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+
+    void EnterPanels();
+    void OnCountryClicked(CountryClickable& clickable);
+    void OnBackgroundClicked();
+    void OnRestoreGameOptionsFromSession();
+
+    std::unique_ptr<GameDataManager> m_dataManager;
+    GenericGameController m_quiz;
+    TrainingGameController m_training;
+    ExplorationGameController m_exploration;
+    GameDebugger m_debugger;
+    QELPlayerLoader m_loader;
+    QELFirstLogin m_firstLogin;
+    std::vector<std::unique_ptr<IGamePanel>> m_faces;
+};
+
+} // namespace orbisk
