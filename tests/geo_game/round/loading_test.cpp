@@ -35,7 +35,6 @@ TEST_F(LoadingTest, TheIntroWaitsThreeSecondsUnlessItIsSkipped)
     EXPECT_TRUE(Shown("IntroPanel"));
     RunFor(0.2s);
     EXPECT_FALSE(Shown("IntroPanel"));
-
 }
 
 TEST_F(LoadingTest, AClickHidesTheIntroInItsFrame)
