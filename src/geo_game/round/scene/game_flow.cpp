@@ -9,6 +9,8 @@
 #include "scene/input/keyboard.h"
 #include "scene/input/pointer.h"
 #include "scene/tweens/sequence.h"
+#include "ui/escape/escape_menu_button_panel.h"
+#include "ui/escape/escape_menu_panel.h"
 
 namespace orbisk {
 namespace {
@@ -57,6 +59,7 @@ void GameFlow::OnCreate()
 {
     m_dataManager = std::make_unique<GameDataManager>();
     m_dataManager->WasIntroSkipped = &WasIntroSkipped;
+    Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();
@@ -99,16 +102,24 @@ void GameFlow::EnterPanels()
         {"RandomButtonPanel", &GamePanels::RandomButtonPanel},
     };
     const auto all = root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include);
+    const auto enter = [&](PanelRef<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
+        if (slot || !panel)
+            return;
+        auto face = std::make_unique<GenericPanelFace>(*panel);
+        slot = face.get();
+        m_faces.push_back(std::move(face));
+    };
+    enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
+    enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
+    for (AbstractGenericPanelManager* panel : all)
+        for (const char* name : {"EndGamePanel", "MainMenuPanel", "OrbiskOptionsPanel", "OrbiskOptionsPanelMobile",
+                                 "QueryPanel"})
+            if (panel->Name() == name)
+                m_escapeMenuHost->Blocking.emplace_back(panel);
     for (const auto& [name, slot] : plain) {
-        if (panels.*slot)
-            continue;
-        for (AbstractGenericPanelManager* panel : all)
-            if (panel->Name() == name) {
-                auto face = std::make_unique<GenericPanelFace>(*panel);
-                panels.*slot = face.get();
-                m_faces.push_back(std::move(face));
-                break;
-            }
+        const auto found =
+            std::ranges::find_if(all, [name](const AbstractGenericPanelManager* panel) { return panel->Name() == name; });
+        enter(panels.*slot, found == all.end() ? nullptr : *found);
     }
 }
 
@@ -118,6 +129,8 @@ void GameFlow::OnDestroy()
         GameController::EndGame();
     GameSounds::Player() = nullptr;
     GameController::StopAllTweens() = nullptr;
+    if (Runtime::Find<IEscapeMenuHost>().get() == m_escapeMenuHost.get())
+        Runtime::Reset<IEscapeMenuHost>();
 }
 
 void GameFlow::OnApplicationFocus(bool hasFocus)

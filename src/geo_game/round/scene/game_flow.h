@@ -5,6 +5,7 @@
 #include "geo_game/round/game_debugger.h"
 #include "geo_game/round/game_panels.h"
 #include "geo_game/round/generic_game_controller.h"
+#include "geo_game/round/scene/geo_escape_menu_host.h"
 #include "geo_game/round/training_game_controller.h"
 #include "geo_game/service/qel_first_login.h"
 #include "geo_game/service/qel_player_loader.h"
@@ -22,7 +23,7 @@ class CountryClickable;
 ///
 /// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
 /// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
-/// they have entered themselves, then loads the progress. Everything ends with the scene.
+/// they have entered themselves, answers the escape menu, then loads the progress. Everything ends with the scene.
 class GameFlow : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +55,7 @@ private:
     QELPlayerLoader m_loader;
     QELFirstLogin m_firstLogin;
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
+    std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
 };
 
 } // namespace orbisk
