@@ -6,6 +6,7 @@
 #include "geo_game/globe/view/map_panel.h"
 #include "geo_game/round/scene/panel_faces.h"
 #include "hub/shell/hub_events.h"
+#include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
 #include "scene/input/pointer.h"
 #include "scene/tweens/sequence.h"
@@ -112,21 +113,22 @@ void GameFlow::EnterPanels()
     enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
     enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
     for (AbstractGenericPanelManager* panel : all)
-        for (const char* name : {"EndGamePanel", "MainMenuPanel", "OrbiskOptionsPanel", "OrbiskOptionsPanelMobile",
-                                 "QueryPanel"})
+        for (const char* name :
+             {"EndGamePanel", "MainMenuPanel", "OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
             if (panel->Name() == name)
                 m_escapeMenuHost->Blocking.emplace_back(panel);
     for (const auto& [name, slot] : plain) {
-        const auto found =
-            std::ranges::find_if(all, [name](const AbstractGenericPanelManager* panel) { return panel->Name() == name; });
+        const auto found = std::ranges::find_if(
+            all, [name](const AbstractGenericPanelManager* panel) { return panel->Name() == name; });
         enter(panels.*slot, found == all.end() ? nullptr : *found);
     }
 }
 
 void GameFlow::OnDestroy()
 {
-    if (GameController::GameInProgress())
-        GameController::EndGame();
+    // The panels go with the scene, so nothing is shown or hidden: the controllers leave with this component, and
+    // the game's time must not stay paused.
+    MainLoop::Instance().SetTimeScale(1);
     GameSounds::Player() = nullptr;
     GameController::StopAllTweens() = nullptr;
     if (Runtime::Find<IEscapeMenuHost>().get() == m_escapeMenuHost.get())
