@@ -7,7 +7,7 @@
 
 namespace orbisk {
 
-/// What the escape menus ask of the geography game. The scene's `GameFlow` provides it for as long as it lives.
+/// What the escape menus ask of the geography game. The scene's `GameRounds` provides it for as long as it lives.
 class AbstractGenericPanelManager;
 
 class GeoEscapeMenuHost final : public IEscapeMenuHost {

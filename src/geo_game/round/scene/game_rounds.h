@@ -19,18 +19,18 @@ class CountryClickable;
 /// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, in the
 /// game's scene, beside the globe and the panels:
 ///
-///     SceneObject { objectName: "GameFlow"; GameFlow {} }
+///     SceneObject { objectName: "GameRounds"; GameRounds {} }
 ///
 /// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
 /// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
 /// they have entered themselves, answers the escape menu, then loads the progress. Everything ends with the scene.
-class GameFlow : public Component {
+class GameRounds : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    GameFlow();
-    ~GameFlow() override;
+    GameRounds();
+    ~GameRounds() override;
 
     GameDataManager* DataManager() const { return m_dataManager.get(); }
     GameDebugger& Debugger() { return m_debugger; }
@@ -56,6 +56,7 @@ private:
     QELFirstLogin m_firstLogin;
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
     std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
+    std::shared_ptr<void> m_panelsBridge;
 };
 
 } // namespace orbisk

@@ -1,10 +1,11 @@
-#include "geo_game/round/scene/game_flow.h"
+#include "geo_game/round/scene/game_rounds.h"
 
 #include "app_services/audio/audio_player.h"
 #include "app_services/options/game_options.h"
 #include "connection/session/game_to_game_parameter.h"
 #include "geo_game/globe/view/map_panel.h"
 #include "geo_game/round/scene/panel_faces.h"
+#include "geo_game/round/scene/panels_bridge.h"
 #include "hub/shell/hub_events.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
@@ -53,27 +54,29 @@ bool WasIntroSkipped()
 
 } // namespace
 
-GameFlow::GameFlow() = default;
-GameFlow::~GameFlow() = default;
+GameRounds::GameRounds() = default;
+GameRounds::~GameRounds() = default;
 
-void GameFlow::OnCreate()
+void GameRounds::OnCreate()
 {
     m_dataManager = std::make_unique<GameDataManager>();
     m_dataManager->WasIntroSkipped = &WasIntroSkipped;
     Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
+    m_panelsBridge = ProvideFlowToPanels(m_dataManager.get(), *m_escapeMenuHost);
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();
-    hub.OnRestoreGameOptionsFromSession.Add(this, &GameFlow::OnRestoreGameOptionsFromSession);
+    hub.OnRestoreGameOptionsFromSession.Add(this, &GameRounds::OnRestoreGameOptionsFromSession);
     hub.OnAutoLoginBySessionSuccess.Add(this, [] { QELFirstLogin::SendFirstLoginToQEL(); });
 }
 
-void GameFlow::Start()
+void GameRounds::Start()
 {
+    EnterScreens(m_panelsBridge);
     EnterPanels();
     if (MapPanel* map = MapPanel::Instance()) {
-        map->OnCountryClicked.Add(this, &GameFlow::OnCountryClicked);
-        map->OnBackgroundClicked.Add(this, &GameFlow::OnBackgroundClicked);
+        map->OnCountryClicked.Add(this, &GameRounds::OnCountryClicked);
+        map->OnBackgroundClicked.Add(this, &GameRounds::OnBackgroundClicked);
     }
     if (m_debugger.DirectStart(m_dataManager))
         return;
@@ -82,7 +85,7 @@ void GameFlow::Start()
         m_dataManager->LoadGameHandler();
 }
 
-void GameFlow::EnterPanels()
+void GameRounds::EnterPanels()
 {
     GamePanels& panels = GamePanels::Instance();
     if (MapPanel* map = MapPanel::Instance(); map && !panels.MapPanel) {
@@ -124,38 +127,39 @@ void GameFlow::EnterPanels()
     }
 }
 
-void GameFlow::OnDestroy()
+void GameRounds::OnDestroy()
 {
     // The panels go with the scene, so nothing is shown or hidden: the controllers leave with this component, and
     // the game's time must not stay paused.
     MainLoop::Instance().SetTimeScale(1);
     GameSounds::Player() = nullptr;
     GameController::StopAllTweens() = nullptr;
+    WithdrawFlow(m_panelsBridge);
     if (Runtime::Find<IEscapeMenuHost>().get() == m_escapeMenuHost.get())
         Runtime::Reset<IEscapeMenuHost>();
 }
 
-void GameFlow::OnApplicationFocus(bool hasFocus)
+void GameRounds::OnApplicationFocus(bool hasFocus)
 {
     m_quiz.OnApplicationFocus(hasFocus);
 }
 
-void GameFlow::OnApplicationPause(bool isPaused)
+void GameRounds::OnApplicationPause(bool isPaused)
 {
     m_quiz.OnApplicationPause(isPaused);
 }
 
-void GameFlow::OnCountryClicked(CountryClickable& clickable)
+void GameRounds::OnCountryClicked(CountryClickable& clickable)
 {
     GameController::CountryClicked(clickable);
 }
 
-void GameFlow::OnBackgroundClicked()
+void GameRounds::OnBackgroundClicked()
 {
     GameController::BackgroundClicked();
 }
 
-void GameFlow::OnRestoreGameOptionsFromSession()
+void GameRounds::OnRestoreGameOptionsFromSession()
 {
     GameOptions::RestoreOptions(false);
     const std::string options = qel3::GameToGameParameter::ReadFromStartParameters().GameOptions();

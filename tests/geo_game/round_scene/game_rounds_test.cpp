@@ -10,9 +10,9 @@ namespace orbisk::test {
 namespace {
 
 /// The flow in a scene of plain panels, without a globe: it finds them by their names and answers the escape menu.
-class GameFlowTest : public SceneTest {
+class GameRoundsTest : public SceneTest {
 protected:
-    GameFlowTest()
+    GameRoundsTest()
     {
         OpenAppServices();
         Load(R"(
@@ -21,7 +21,7 @@ protected:
                 objectName: "GameModeSelectPanel"
                 GenericPanelManagerWithoutAnimation { startsShown: false }
             }
-            SceneObject { objectName: "Flow"; GameFlow {} }
+            SceneObject { objectName: "Flow"; GameRounds {} }
         )");
         Step();
     }
@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<FakePackageBridge> bridge = FakePackageBridge::Install();
 };
 
-TEST_F(GameFlowTest, TheIntroHidesAfterThreeSeconds)
+TEST_F(GameRoundsTest, TheIntroHidesAfterThreeSeconds)
 {
     RunFor(2.8s);
     EXPECT_TRUE(Visible("IntroPanel"));
@@ -39,7 +39,7 @@ TEST_F(GameFlowTest, TheIntroHidesAfterThreeSeconds)
     EXPECT_FALSE(Visible("IntroPanel"));
 }
 
-TEST_F(GameFlowTest, EscapeHidesTheIntroAtOnce)
+TEST_F(GameRoundsTest, EscapeHidesTheIntroAtOnce)
 {
     RunFor(1s);
     PressKey(Qt::Key_Escape);
@@ -47,7 +47,7 @@ TEST_F(GameFlowTest, EscapeHidesTheIntroAtOnce)
     EXPECT_FALSE(Visible("IntroPanel"));
 }
 
-TEST_F(GameFlowTest, EndingExplorationShowsTheModesAndTheEscapeMenuAsksTheGame)
+TEST_F(GameRoundsTest, EndingExplorationShowsTheModesAndTheEscapeMenuAsksTheGame)
 {
     const auto host = Runtime::Find<IEscapeMenuHost>();
     ASSERT_TRUE(host);
