@@ -28,6 +28,12 @@ std::shared_ptr<IGameSound> GameSounds::Play(const std::string& key)
     return player ? player(key) : nullptr;
 }
 
+bool GameSounds::IsMainMusicPlaying()
+{
+    const auto& music = State().mainMusic;
+    return music && music->IsPlaying();
+}
+
 void GameSounds::StartMainMusic()
 {
     SoundState& state = State();

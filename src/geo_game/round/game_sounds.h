@@ -31,6 +31,7 @@ struct GameSounds {
 
     /// The menu music, at half volume and looping; once only, while its sound is held.
     static void StartMainMusic();
+    static bool IsMainMusicPlaying();
     static void PlayCorrectAnswerSound() { Play(CorrectAnswerKey); }
     static void PlayIncorrectAnswerSound() { Play(IncorrectAnswerKey); }
     static void PlayStarUnlockSound() { Play(StarUnlockKey); }

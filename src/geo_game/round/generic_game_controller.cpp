@@ -48,7 +48,7 @@ Task GenericGameController::GameRoutine()
         m_deck = CountryDeck(continent, settings.CountryLimit);
     }
 
-    if (!m_gameMusic || !m_gameMusic->IsPlaying())
+    if (!GameSounds::IsMainMusicPlaying() && (!m_gameMusic || !m_gameMusic->IsPlaying()))
         m_gameMusic = GameSounds::Play(GameMusicAudioKey);
     Show(Panels().GameScorePanel);
     if (IEndGameButtonPanel* button = Panels().EndGameButtonPanel.get()) {

@@ -16,7 +16,8 @@ class GenericGameController final : public GameController, public Published<Gene
 public:
     using Published<GenericGameController>::Instance;
 
-    std::string GameMusicAudioKey = "game_music";
+    /// Played unless the menu's music goes on anyway.
+    std::string GameMusicAudioKey = GameSounds::MainMusicKey;
     float AnswerAnimationDuration = 1;
     float FlyToCountryAnimationDuration = 1;
     float ScaleAnswerAnimationDuration = 1;

@@ -61,7 +61,8 @@ void GameRounds::OnCreate()
 {
     m_dataManager = std::make_unique<GameDataManager>();
     m_dataManager->WasIntroSkipped = &WasIntroSkipped;
-    Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
+    if (!Runtime::Find<IEscapeMenuHost>())
+        Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
     m_panelsBridge = ProvideFlowToPanels(m_dataManager.get(), *m_escapeMenuHost);
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };

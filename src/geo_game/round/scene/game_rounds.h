@@ -16,10 +16,10 @@ namespace orbisk {
 class CountryClickable;
 
 /// Puts the game's flow into the scene: the data manager, the three mode controllers, the debugger, the save loader
-/// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, in the
-/// game's scene, beside the globe and the panels:
+/// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, as
+/// the first component of the game scene's root, so that it provides the flow before any screen asks for one:
 ///
-///     SceneObject { objectName: "GameRounds"; GameRounds {} }
+///     Panel { objectName: "GeoGame"; GameRounds {} ... }
 ///
 /// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
 /// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless

@@ -240,7 +240,9 @@ std::shared_ptr<void> ProvideFlowToPanels(GameDataManager* dataManager, GeoEscap
 {
     auto bridge = std::make_shared<Bridge>();
     bridge->escapeMenuHost = &escapeMenuHost;
-    Runtime::Provide<IGameFlow>(std::shared_ptr<IGameFlow>(bridge->flow));
+    // A flow that was given already, such as a test's, stays.
+    if (!Runtime::Find<IGameFlow>())
+        Runtime::Provide<IGameFlow>(std::shared_ptr<IGameFlow>(bridge->flow));
     if (dataManager)
         dataManager->OnGameProgressLoaded.Add(bridge.get(),
                                               [flow = bridge->flow.get()] { flow->OnGameProgressLoaded.Raise(); });
