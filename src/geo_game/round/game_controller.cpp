@@ -118,8 +118,11 @@ void GameController::EndGame()
 {
     FlowState& state = State();
     GamePanels& panels = GamePanels::Instance();
-    if (GlobeController* globe = GlobeController::Instance())
+    if (GlobeController* globe = GlobeController::Instance()) {
         globe->CurrentGlobeLimit = GlobeStateLimit::Default;
+        // A finished quiz holds the globe still; the menus let it turn again.
+        globe->CurrentInputController->SetControllerEnabledState(true, true);
+    }
     Pause(false);
     Hide(panels.EscapeMenuButtonPanel);
     Hide(panels.EscapeMenuPanel);

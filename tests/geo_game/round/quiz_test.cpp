@@ -41,6 +41,10 @@ TEST_F(QuizTest, ScoresRightWrongAndMissedAnswersAndKeepsTheBestResult)
     EXPECT_THAT(TakeJournal(), Contains("EndGamePanel: result 4 2 50"));
     EXPECT_EQ(Stored(ContinentType::Europe), 50);
     EXPECT_FALSE(Shown("MapPanel"));
+    EXPECT_FALSE(globe.CurrentInputController->IsRotationEnabled);
+    GameController::EndGame();
+    EXPECT_TRUE(globe.CurrentInputController->IsRotationEnabled);
+    EXPECT_EQ(globe.CurrentGlobeLimit, GlobeStateLimit::Default);
 
     GameSaveManager::Save().SetProgress(GameMode::Country, ContinentType::Europe, 90);
     GameController::StartGame();
