@@ -85,3 +85,29 @@ TEST_F(ModesTest, ExplorationSelectsTheSovereignCountryAndClosingItsCardBringsBa
 
 } // namespace
 } // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+class DebuggerTest : public FlowTest {};
+
+TEST_F(DebuggerTest, SwitchesWorkOnlyInADevelopmentBuildAndTheCountIsOfSovereignCountries)
+{
+    GameDebugger debugger;
+    debugger.SetAlwaysCorrect(true);
+    debugger.SetSkipGameAnimations(true);
+    debugger.SetContinentsAlwaysUnlocked(true);
+    const bool development = GameDebugger::IsDebugModeEnabled();
+    EXPECT_EQ(debugger.AlwaysCorrect(), development);
+    EXPECT_EQ(debugger.SkipGameAnimations(), development);
+    EXPECT_EQ(GameDataManager::IsContinentUnlocked(GameMode::Flag, ContinentType::Africa), development);
+
+    debugger.DisplayCountryCount(database);
+    EXPECT_TRUE(Log().Contains("2 countries in Europe"));
+    EXPECT_TRUE(Log().Contains("1 countries in Asia"));
+    EXPECT_TRUE(Log().Contains("0 countries in NorthAmerica"));
+    EXPECT_TRUE(Log().Contains("0 countries in AllWorld"));
+}
+
+} // namespace
+} // namespace orbisk::test
