@@ -78,9 +78,12 @@ void GameSaveManager::LoadGameProgress()
     std::shared_ptr<GameSave> local = LoadGameProgressFromDevice();
     const QELPlayerLoader* loader = QELPlayerLoader::Instance();
     if (!AppInteractionsHelper::IsGuestFromBook() && SignedIn() && loader) {
-        State().serverCopyUnknown = !loader->IsReady() || !loader->UserGameSave();
-        if (!State().serverCopyUnknown && loader->UserGameSave()->HasServerSave())
-            return GameSaveHandler(local, loader->UserGameSave()->ServerSave());
+        // A copy that came but cannot be read is as good as none, and the next save replaces it.
+        State().serverCopyUnknown =
+            !loader->WasServerSaveUnreadable() && (!loader->IsReady() || !loader->UserGameSave());
+        const auto& item = loader->UserGameSave();
+        if (!State().serverCopyUnknown && item && item->HasServerSave())
+            return GameSaveHandler(local, item->ServerSave());
     }
     LogInfo("No server save has been found.");
     GameSaveHandler(local, nullptr);

@@ -10,7 +10,7 @@ namespace orbisk {
 ///
 /// The client never writes the server's copy: it sends the save with an event, and reads the copy back at a load.
 /// When a load of that copy fails, the progress is stored on the device only until a load succeeds, so that a save
-/// that was never compared cannot overwrite the server's.
+/// that was never compared cannot overwrite the server's. A copy that arrives unreadable counts as none.
 struct GameSaveManager {
     static constexpr char DeviceSaveKey[] = "OrbiskGameProgress";
     static constexpr char SaveEventKey[] = "0002_orbisk_saveData_sent";

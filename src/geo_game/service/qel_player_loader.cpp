@@ -54,6 +54,7 @@ void QELPlayerLoader::Load()
         return;
     m_isLoading = true;
     m_isReady = false;
+    m_serverSaveUnreadable = false;
     const std::string username = qel3::Auth::Instance().Username();
     if (!m_userGameSave || m_userGameSave->Username() != username)
         SetUserGameSave(Make<UserPublicDataSave>(username));
@@ -85,6 +86,7 @@ void QELPlayerLoader::OnLoadingFailed(UserPublicDataSave& item)
 {
     StopListening();
     LogError("UserGameSave faild to load");
+    m_serverSaveUnreadable = item.WasAnswerUnreadable();
     // Disposing inside the item's own event: hold it until the raise is over.
     const std::shared_ptr<UserPublicDataSave> failed = m_userGameSave;
     m_userGameSave.reset();

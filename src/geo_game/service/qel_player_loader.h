@@ -19,6 +19,8 @@ public:
     /// The last load succeeded.
     bool IsReady() const { return m_isReady; }
     bool IsEnabled() const { return m_enabled; }
+    /// The last load failed because the server's copy cannot be read, not because the request failed.
+    bool WasServerSaveUnreadable() const { return m_serverSaveUnreadable; }
 
     /// Reuses the item of the same user, and makes a new one for another.
     void Load();
@@ -34,6 +36,7 @@ private:
     bool m_isLoading = false;
     bool m_isReady = false;
     bool m_enabled = true;
+    bool m_serverSaveUnreadable = false;
 };
 
 } // namespace orbisk

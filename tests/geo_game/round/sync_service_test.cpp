@@ -135,5 +135,23 @@ TEST_F(SyncTest, AFailedLoadOfTheServersCopyLeavesItAloneUntilALoadSucceeds)
     EXPECT_EQ(ServerEurope(), 90);
 }
 
+TEST_F(SyncTest, AnUnreadableCopyOnTheServerCountsAsNoneAndIsReplaced)
+{
+    StartGame();
+    SignInAndLoad();
+    PlayEurope(40);
+    SignOut();
+    Settle();
+    const std::string uuid = Server().Get(PUPIL, UserPublicDataSave::SAVE_CONTAINER_NAME).uuid;
+    Server().Edit(uuid, [](school::Container& container) { container.value = "garbled"; });
+
+    UseAnotherDevice();
+    SignInAndLoad();
+    EXPECT_TRUE(Log().Contains("Server save is corrupted!"));
+    EXPECT_FALSE(GameSaveManager::IsServerCopyUnknown());
+    PlayEurope(30);
+    EXPECT_EQ(ServerEurope(), 30);
+}
+
 } // namespace
 } // namespace orbisk::test
