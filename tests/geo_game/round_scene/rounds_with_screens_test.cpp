@@ -1,8 +1,6 @@
-// The rounds behind the game's own screens; built only beside them.
-#if __has_include("geo_game/panels/game_flow.h")
-
 #include "app_services/app_services.h"
 #include "app_services/options/game_options.h"
+#include "geo_game/globe/countries/country_database.h"
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/round/generic_game_controller.h"
@@ -10,6 +8,7 @@
 #include "platform/runtime/main_loop.h"
 #include "support/fake_package_bridge.h"
 #include "support/scene/fake_display.h"
+#include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -51,13 +50,22 @@ TEST_F(RoundsWithScreensTest, AQuizOnEuropeCountsDownAsksTenQuestionsAndOpensAsi
     EXPECT_TRUE(IsShown("GameScorePanel"));
     Screenshot("rounds_question");
 
-    for (int question = 0; question < 10; ++question) {
+    // A wrong answer flies to the asked country and shows it.
+    CountryClickable* asked = quiz.AskedCountry();
+    GameController::CountryClicked(
+        *CountryDatabase::FindClickable(asked->Country->TwoSymbolCode() == "FR" ? "DE" : "FR"));
+    RunFor(1.5s);
+    EXPECT_TRUE(asked->AnswerHighlighter.IsAnimationPlaying());
+    Screenshot("rounds_wrong_answer");
+    RunFor(1s);
+
+    for (int question = 1; question < 10; ++question) {
         ASSERT_TRUE(quiz.AskedCountry()) << question;
         GameController::CountryClicked(*quiz.AskedCountry());
         RunFor(1.2s);
     }
     ASSERT_TRUE(WaitForShown("EndGamePanel"));
-    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 100);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 90);
     Screenshot("rounds_result");
 
     Choose({"EndGamePanel/Done"});
@@ -83,5 +91,3 @@ TEST_F(RoundsWithScreensTest, ThePauseMenusMainMenuEndsTheQuizAndLeavesOnlyTheMe
 
 } // namespace
 } // namespace orbisk::test
-
-#endif

@@ -54,16 +54,19 @@ bool WasIntroSkipped()
 
 } // namespace
 
-GameRounds::GameRounds() = default;
-GameRounds::~GameRounds() = default;
-
-void GameRounds::OnCreate()
+// The screens may ask for the flow while QML still sets their properties, ahead of every creation hook.
+GameRounds::GameRounds() : m_dataManager(std::make_unique<GameDataManager>())
 {
-    m_dataManager = std::make_unique<GameDataManager>();
     m_dataManager->WasIntroSkipped = &WasIntroSkipped;
     if (!Runtime::Find<IEscapeMenuHost>())
         Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
     m_panelsBridge = ProvideFlowToPanels(m_dataManager.get(), *m_escapeMenuHost);
+}
+
+GameRounds::~GameRounds() = default;
+
+void GameRounds::OnCreate()
+{
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();

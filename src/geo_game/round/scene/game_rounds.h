@@ -47,7 +47,6 @@ private:
     void OnBackgroundClicked();
     void OnRestoreGameOptionsFromSession();
 
-    std::unique_ptr<GameDataManager> m_dataManager;
     GenericGameController m_quiz;
     TrainingGameController m_training;
     ExplorationGameController m_exploration;
@@ -56,6 +55,7 @@ private:
     QELFirstLogin m_firstLogin;
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
     std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
+    std::unique_ptr<GameDataManager> m_dataManager;
     std::shared_ptr<void> m_panelsBridge;
 };
 

@@ -1,7 +1,5 @@
 #include "geo_game/round/scene/panels_bridge.h"
 
-#if __has_include("geo_game/panels/game_flow.h")
-
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/country_card_panels.h"
 #include "geo_game/panels/game_flow.h"
@@ -285,20 +283,3 @@ void WithdrawFlow(const std::shared_ptr<void>& opaque)
 }
 
 } // namespace orbisk
-
-#else
-
-namespace orbisk {
-
-std::shared_ptr<void> ProvideFlowToPanels(GameDataManager*, GeoEscapeMenuHost&)
-{
-    return nullptr;
-}
-
-void EnterScreens(const std::shared_ptr<void>&) {}
-
-void WithdrawFlow(const std::shared_ptr<void>&) {}
-
-} // namespace orbisk
-
-#endif
