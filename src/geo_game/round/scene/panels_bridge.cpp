@@ -9,6 +9,7 @@
 #include "geo_game/round/exploration_game_controller.h"
 #include "geo_game/round/game_data_manager.h"
 #include "geo_game/round/game_panels.h"
+#include "geo_game/round/game_sounds.h"
 #include "geo_game/round/generic_game_controller.h"
 #include "geo_game/round/scene/geo_escape_menu_host.h"
 #include "geo_game/round/scene/panel_faces.h"
@@ -66,6 +67,9 @@ public:
     }
     void ResetGameProgress() override { GameSaveManager::ResetGameProgress(); }
     ContinentType BookContinent() const override { return AppInteractionsHelper::BookContinent(); }
+
+    void StartMainMusic() override { GameSounds::StartMainMusic(); }
+    void PlayStarUnlockSound() override { GameSounds::PlayStarUnlockSound(); }
 };
 
 template <class Panel, class Face>
