@@ -7,6 +7,7 @@ Panel {
     objectName: "GeoGame"
     anchors.fill: parent
     depth: Layer.Game
+    GameRounds {}
 
     Globe {}
 
