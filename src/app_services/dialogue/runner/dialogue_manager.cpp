@@ -2,6 +2,7 @@
 
 #include "app_services/dialogue/runner/dialogue_listener.h"
 #include "app_services/dialogue/runner/dialogue_ui.h"
+#include "app_services/options/game_options.h"
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
 #include "platform/text/strings.h"
@@ -76,6 +77,7 @@ void DialogueManager::OnDestroy()
 
 void DialogueManager::Start()
 {
+    SetLanguage(std::string(EnumName(GameOptions::CurrentOptionsData().Language())));
     LoadDatabase();
     if (dialogueUI)
         dialogueUI->Close();
@@ -91,6 +93,12 @@ void DialogueManager::LoadDatabase()
     m_merged = std::make_shared<DialogueDatabase>(*m_database);
     FillTexts(*m_merged, DialogueDatabase::Load(textsDatabase).get());
     m_quests.Load(*m_merged);
+    if (const Conversation* variables = m_merged->FindConversation("Variables")) {
+        for (const DialogueEntry& variable : variables->Entries) {
+            if (const DialogueField* initial = variable.FindField("Initial Value"); initial && initial->Value)
+                m_variables.SetText(variable.Title, *initial->Value);
+        }
+    }
 }
 
 std::string DialogueManager::TextOf(const DialogueEntry& entry) const
@@ -132,7 +140,7 @@ void DialogueManager::StartConversation(std::string_view title)
     if (m_conversation)
         End(true);
     m_conversation = conversation;
-    m_conversant.clear();
+    m_conversant = FieldText(*start, "Conversant");
     if (dialogueUI)
         dialogueUI->Open();
     Tell(&IDialogueListener::OnConversationStart);
@@ -203,8 +211,10 @@ void DialogueManager::ShowLine(const DialogueEntry& entry)
     }
     const bool isPlayer = IsPlayerEntry(entry);
     Subtitle subtitle{&entry, FieldText(entry, DialogueFields::Actor), isPlayer, TextOf(entry)};
-    if (!isPlayer)
+    if (!isPlayer && m_conversant.empty()) {
         m_conversant = subtitle.speaker;
+        Q_EMIT conversationChanged();
+    }
     m_state = ConversationState{subtitle, {}};
     const DialogueField* vocalize = entry.FindField("Vocalize");
     m_voicelessEnd = continueButtonMode != ContinueButtonMode::Always && vocalize && vocalize->Value == "False"

@@ -20,11 +20,13 @@ class DialogueUI;
 /// after 3 s when its "Vocalize" is "False". Lines are shown at most one a frame, and more than 10 ms apart.
 ///
 /// The components on the manager's object and within it that are `IDialogueListener`s hear of every line and end.
-/// Main thread only; one manager at a time is `Instance()`.
+/// The entries of the conversation "Variables" give the variables their "Initial Value", and those of "Quests" are the
+/// quests. Main thread only; one manager at a time is `Instance()`.
 class DialogueManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool conversationActive READ IsConversationActive NOTIFY conversationChanged)
+    Q_PROPERTY(QString conversant READ ConversantToQml NOTIFY conversationChanged)
 
 public:
     enum class ContinueButtonMode { Never, Optional, Always };
@@ -50,7 +52,7 @@ public:
 
     const std::string& Language() const { return m_language; }
     void SetLanguage(std::string code) { m_language = std::move(code); }
-    /// The speaker of the last line that was not the player's.
+    /// The NPC that the conversation is with: its START entry's "Conversant", else the first to speak.
     const std::string& CurrentConversant() const { return m_conversant; }
 
     /// None while no conversation runs.
@@ -79,6 +81,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    QString ConversantToQml() const { return QString::fromStdString(m_conversant); }
     void LoadDatabase();
     std::vector<const DialogueEntry*> LinksOf(const DialogueEntry& entry) const;
     void Advance(const DialogueEntry& from);

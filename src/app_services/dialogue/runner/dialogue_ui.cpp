@@ -58,7 +58,7 @@ void DialogueUI::ShowSubtitle(const Subtitle& subtitle)
         if (playerLine)
             playerLine->SetActive(false);
         if (npcName)
-            npcName->SetText(subtitle.speaker);
+            npcName->SetTextKey("DialogueSpeaker_" + subtitle.speaker);
         ShowLineOn(npcLine, npcText, subtitle);
     }
 }
