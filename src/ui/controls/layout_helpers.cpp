@@ -6,13 +6,11 @@
 #include "scene/layout/edge_anchors.h"
 #include "scene/layout/panel.h"
 #include "scene/pictures/sprite_atlas.h"
-#include "scene/stage/scene.h"
+#include "scene/stage/display_device.h"
 #include "scene/tweens/tween.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -152,8 +150,8 @@ Task TweenStarter::PlayAtEndOfFrame()
 
 bool TwoTextureMouseCursor::CursorShouldBeForceSoftware() const
 {
-    // A desktop build: the options' touch mode alone decides.
-    return !GameOptions::CurrentOptionsData().Touch() && !UnPressedTexture.empty();
+    return !GameOptions::CurrentOptionsData().Touch() && !DisplayDevice::Instance().IsMobile() &&
+           !UnPressedTexture.empty();
 }
 
 void TwoTextureMouseCursor::OnEnable()
@@ -167,19 +165,19 @@ void TwoTextureMouseCursor::OnDisable()
 {
     GameOptions::CurrentOptionsData().OnTouchStatusHasChanged.Remove(this, &TwoTextureMouseCursor::SetUp);
     GameOptions::CurrentOptionsData().OnScreenResolutionChange.Remove(this, &TwoTextureMouseCursor::SetUp);
-    Scene::Instance().Window().unsetCursor();
+    DisplayDevice::Instance().SetCursor(QCursor());
 }
 
 void TwoTextureMouseCursor::SetUp()
 {
-    QQuickWindow& window = Scene::Instance().Window();
+    DisplayDevice& display = DisplayDevice::Instance();
     if (!CursorShouldBeForceSoftware())
-        return window.unsetCursor();
+        return display.SetCursor(QCursor());
     const bool isPressed = Pointer::IsHeld() && !PressedTexture.empty();
     const AtlasSprite* picture = SpriteAtlas::BuiltIn()->Find(isPressed ? PressedTexture : UnPressedTexture);
     if (!picture)
-        return window.unsetCursor();
-    window.setCursor(
+        return display.SetCursor(QCursor());
+    display.SetCursor(
         QCursor(QPixmap::fromImage(picture->image), static_cast<int>(HotSpot.x()), static_cast<int>(HotSpot.y())));
 }
 
