@@ -31,7 +31,6 @@ public:
     /// One per item, by index; an item without one has null data.
     AUTHORED(QVariantList, itemData)
     AUTHORED(bool, isLocalized)
-    AUTHORED(bool, isAnimated, true)
     AUTHORED(OpenOn, openOn, OpenOn::ClickOrTap)
     AUTHORED_REF(Label, textLabel)
     /// By default, the `DropDown` that the list is written in.
