@@ -8,6 +8,7 @@
 #include "platform/runtime/main_loop.h"
 #include "scene/audio/audio_mixer.h"
 #include "scene/audio/audio_source.h"
+#include "scene/objects/messages.h"
 
 #include <algorithm>
 
@@ -104,6 +105,13 @@ void AutoVocalizer::OnConversationLine(const Subtitle& subtitle)
         clip = GetAudioClipByEntryTitle(entry.Title + "_en");
     Vocalize(clip, key);
     PrimeCompletion(clip);
+    if (TryUseTalkingFaceCrutch)
+        TalkingFaceTalk(true);
+}
+
+void AutoVocalizer::TalkingFaceTalk(bool talk)
+{
+    SendMessage(Object(), talk ? "TalkingFaceStartTalk" : "TalkingFaceStopTalk", {}, Receiver::Required);
 }
 
 void AutoVocalizer::ManuallyInvokeVocalization(const std::string& key, std::string language)
@@ -162,6 +170,8 @@ void AutoVocalizer::Update()
     if (DialogueManager* manager = DialogueManager::Instance()) {
         StopCurrentlyPlayingSound();
         manager->OnSequencerMessage("VocalizationComplete");
+        if (TryUseTalkingFaceCrutch)
+            TalkingFaceTalk(false);
     } else if (ShowErrors) {
         LogError("DialogueManager apparently not initialized");
     }

@@ -18,6 +18,8 @@ class AutoVocalizer : public Component, public IDialogueListener {
 
 public:
     AUTHORED(bool, Disabled)
+    /// Tells its own object "TalkingFaceStartTalk" and "TalkingFaceStopTalk", for a face that moves its mouth.
+    AUTHORED(bool, TryUseTalkingFaceCrutch)
     AUTHORED(bool, StopVoiceOnDialogueQuit, true)
     AUTHORED(bool, StopVoiceOnResponseMenu, true)
     AUTHORED(float, VoicelessDelay, 3)
@@ -45,6 +47,7 @@ public:
     static std::string PathOf(const std::string& basePath, const std::string& langKey, const std::string& phraseKey);
 
     bool IsCompletionPrimed() const { return m_completionPrimed; }
+    void TalkingFaceTalk(bool talk);
 
 private:
     void Start() override;
