@@ -81,6 +81,7 @@ SceneObject {
             topAuxiliaryButtonsHolder: aux
             useTwoPhaseDialogue: false
             ignoreButtonColourCodes: false
+            labelColour: Theme.look(true).ink
         }
 
         SceneObject {

@@ -90,9 +90,93 @@ DialogueResponseButton* ButtonManagerWithIcon::TheResponseButton() const
     return PrimaryButton().FindComponent<DialogueResponseButton>();
 }
 
+void ButtonManagerWithIcon::Start()
+{
+    for (Button* secondary : SecondaryUiButtons) {
+        if (secondary)
+            secondary->OnClicked.Add(this, &ButtonManagerWithIcon::OnSecondaryClicked);
+    }
+}
+
+void ButtonManagerWithIcon::OnSecondaryClicked()
+{
+    DialogueResponseButton* response = TheResponseButton();
+    if (response && response->IsEnabled() && PrimaryButton().isEnabled())
+        response->OnClick();
+}
+
 void ButtonManagerWithIcon::MoveToSamplePositions(const ButtonManagerWithIcon& sample)
 {
+    // The first place is kept, to go back to.
+    if (!m_home)
+        m_home = PrimaryButton().WorldPosition();
     PrimaryButton().SetWorldPosition(sample.PrimaryButton().WorldPosition());
+}
+
+void ButtonManagerWithIcon::MoveToTop()
+{
+    if (TopStateVirtualManager)
+        MoveToSamplePositions(*TopStateVirtualManager);
+}
+
+void ButtonManagerWithIcon::MoveToSideCentred()
+{
+    if (SideStateVirtualManager)
+        MoveToSamplePositions(*SideStateVirtualManager);
+}
+
+void ButtonManagerWithIcon::MoveToDefault()
+{
+    if (m_home)
+        PrimaryButton().SetWorldPosition(*m_home);
+}
+
+std::vector<ButtonSubtree*> ButtonManagerWithIcon::NonNullSubtrees() const
+{
+    if (!NormalTree)
+        throw std::logic_error("Normal object for button state is missing");
+    std::vector<ButtonSubtree*> trees;
+    for (ButtonSubtree* tree : {NormalTree.get(), PressedTree.get(), HoverTree.get(), DisabledTree.get()}) {
+        if (tree)
+            trees.push_back(tree);
+    }
+    return trees;
+}
+
+Button::State ButtonManagerWithIcon::HighestNonDisabledState() const
+{
+    Button::State state = PrimaryButton().GetState();
+    for (const Button* secondary : SecondaryUiButtons) {
+        const Button::State other = secondary ? secondary->GetState() : Button::State::Normal;
+        if (other != Button::State::Disabled && other > state)
+            state = other;
+    }
+    return state;
+}
+
+void ButtonManagerWithIcon::ReColourWidgetsPrimary()
+{
+    const WheelRepositioner* wheel = WheelRepositioner::Instance();
+    if (!wheel || wheel->DisableWidgetRecolouring())
+        return;
+    const float alpha = NormalTree->MaxSpriteAlpha();
+    const QColor tint = PrimaryButton().Tint();
+    for (ButtonSubtree* tree : NonNullSubtrees()) {
+        if (!tree->SimpleSpriteList.empty() && tree->SimpleSpriteList.front())
+            tree->SimpleSpriteList.front()->SetColor(WithAlpha(tint, alpha));
+        if (wheel->HandleLabelColour && tree->Label)
+            tree->Label->SetColor(WithAlpha(wheel->LabelColour, alpha));
+    }
+}
+
+void ButtonManagerWithIcon::CopyLabelContentsFromNormal()
+{
+    if (!NormalTree->Label)
+        return;
+    for (ButtonSubtree* tree : {PressedTree.get(), HoverTree.get(), DisabledTree.get()}) {
+        if (tree && tree->Label)
+            tree->Label->SetText(NormalTree->Label->Text());
+    }
 }
 
 std::string ButtonManagerWithIcon::IconSpriteName(const std::string& spriteName)
@@ -108,7 +192,7 @@ std::string ButtonManagerWithIcon::IconSpriteName(const std::string& spriteName)
 void ButtonManagerWithIcon::SetIconSprite(const std::string& spriteName)
 {
     const std::string name = IconSpriteName(spriteName);
-    for (ButtonSubtree* tree : {NormalTree.get(), PressedTree.get()}) {
+    for (ButtonSubtree* tree : {NormalTree.get(), PressedTree.get(), HoverTree.get(), DisabledTree.get()}) {
         if (tree)
             tree->SetSprite(name);
     }
@@ -147,17 +231,19 @@ void ButtonManagerWithIcon::SetColour(PresetColours colour)
         button.SetStateColor(STATES[i], WithAlpha(set.button[i], 0));
     if (NormalTree)
         NormalTree->SetColours(set.normalTree);
+    if (HoverTree)
+        HoverTree->SetColours(set.normalTree);
     if (PressedTree)
         PressedTree->SetColours(set.pressedTree);
+    if (DisabledTree)
+        DisabledTree->SetColours(set.normalTree);
 }
 
 void ButtonManagerWithIcon::HideMyTreesByAlpha()
 {
     SetColour(PresetColours::Yellow);
-    for (ButtonSubtree* tree : {NormalTree.get(), PressedTree.get()}) {
-        if (tree)
-            tree->HideTreeByAlpha();
-    }
+    for (ButtonSubtree* tree : NonNullSubtrees())
+        tree->HideTreeByAlpha();
 }
 
 void ButtonManagerWithIcon::ManualUpdate()
@@ -165,7 +251,11 @@ void ButtonManagerWithIcon::ManualUpdate()
     if (!NormalTree)
         throw std::logic_error("Normal object for button state is missing");
     Button& button = PrimaryButton();
-    const Button::State state = button.GetState();
+    for (Button* secondary : SecondaryUiButtons) {
+        if (secondary)
+            secondary->SetActive(button.IsActive() && button.isEnabled());
+    }
+    const Button::State state = HighestNonDisabledState();
     const bool isShown = button.IsActiveInHierarchy();
     const float step = 9000 * static_cast<float>(MainLoop::Instance().UnscaledDeltaTime().count());
     ButtonSubtree* pressed = PressedTree ? PressedTree.get() : NormalTree.get();
@@ -187,14 +277,12 @@ void ButtonManagerWithIcon::ManualUpdate()
         if (tree)
             tree->Object().SetLocalScale(QVector3D(m_nominalScale, m_nominalScale, 1));
     }
-    // The subtrees show the reply's text of the runner's button.
+    // The normal subtree shows the reply's text of the runner's button, and the others copy it.
     const DialogueResponseButton* response = TheResponseButton();
-    if (response && response->label) {
-        for (ButtonSubtree* tree : {NormalTree.get(), PressedTree.get()}) {
-            if (tree && tree->Label)
-                tree->Label->SetText(response->label->Text());
-        }
-    }
+    if (response && response->label && NormalTree->Label)
+        NormalTree->Label->SetText(response->label->Text());
+    ReColourWidgetsPrimary();
+    CopyLabelContentsFromNormal();
 }
 
 void ButtonManagerWithIcon::OnDisable()

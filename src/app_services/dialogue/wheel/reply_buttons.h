@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/objects/component.h"
+#include "scene/widgets/button.h"
 
 #include <QColor>
 
@@ -8,7 +9,6 @@
 
 namespace orbisk {
 
-class Button;
 class DialogueResponseButton;
 class Label;
 class Sprite;
@@ -56,8 +56,14 @@ class ButtonManagerWithIcon : public Component {
 public:
     /// By default, the button that it is written in.
     AUTHORED_REF(Button, UiButton)
+    /// More hit areas that act for the main button.
+    AUTHORED_REFS(Button, SecondaryUiButtons)
     AUTHORED_REF(ButtonSubtree, NormalTree)
     AUTHORED_REF(ButtonSubtree, PressedTree)
+    AUTHORED_REF(ButtonSubtree, HoverTree)
+    AUTHORED_REF(ButtonSubtree, DisabledTree)
+    AUTHORED_REF(ButtonManagerWithIcon, SideStateVirtualManager)
+    AUTHORED_REF(ButtonManagerWithIcon, TopStateVirtualManager)
 
     Button& PrimaryButton() const;
     DialogueResponseButton* TheResponseButton() const;
@@ -70,14 +76,27 @@ public:
     void SetColour(PresetColours colour);
     void HideMyTreesByAlpha();
     void ManualUpdate();
+    void MoveToTop();
+    void MoveToSideCentred();
+    /// Back to where the button stood before its first move.
+    void MoveToDefault();
+    /// Normal, pressed, hover and disabled, those that are there.
+    std::vector<ButtonSubtree*> NonNullSubtrees() const;
+    /// The backgrounds follow the main button's state tint, and the labels the wheel's label colour.
+    void ReColourWidgetsPrimary();
+    void CopyLabelContentsFromNormal();
     float NominalScale() const { return m_nominalScale; }
 
     static ReplyColourSet ColourSet(PresetColours colour);
 
 private:
+    void Start() override;
     void OnDisable() override;
+    void OnSecondaryClicked();
+    Button::State HighestNonDisabledState() const;
 
     float m_nominalScale = 1;
+    std::optional<QVector3D> m_home;
 };
 
 /// Swaps the continue button's icon between going on ("dlg_but_continue") and choosing a reply ("dlg_icon_dialog").

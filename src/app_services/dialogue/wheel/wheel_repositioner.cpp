@@ -8,6 +8,8 @@
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 
 #include <algorithm>
 
@@ -72,6 +74,25 @@ ReplyColourSet WheelRepositioner::DefaultYellowSet()
     return {tints, tints, tints};
 }
 
+void WheelRepositioner::TryGetColoursFromButtonZeroIfNecessary()
+{
+    if (!std::exchange(TryGetColoursFromUi, false) || ButtonList.empty() || !ButtonList.front())
+        return;
+    const ButtonSubtree* tree = ButtonList.front()->NormalTree;
+    if (!tree || tree->SimpleSpriteList.size() < 4) {
+        LogError("The first reply button's normal look needs four sprites to take the colours from");
+        return;
+    }
+    if (tree->Label)
+        LabelColour = tree->Label->Color();
+    std::array<QColor, 4> colours;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = tree->SimpleSpriteList[i] ? tree->SimpleSpriteList[i]->Color() : QColor();
+    m_yellow.button[0] = m_yellow.button[1] = m_yellow.button[2] = colours[0];
+    m_yellow.normalTree = colours;
+    m_yellow.pressedTree = colours;
+}
+
 void WheelRepositioner::OnCreate()
 {
     GameOptions::RestoreOptions(true);
@@ -82,6 +103,7 @@ void WheelRepositioner::Start()
 {
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &WheelRepositioner::EnsureCorrectLanguage);
     EnsureCorrectLanguage();
+    TryGetColoursFromButtonZeroIfNecessary();
     TryEnsureContinueButton();
 }
 
@@ -134,6 +156,7 @@ std::optional<ConversationState> WheelRepositioner::GetCurrentConvoState() const
 
 void WheelRepositioner::Update()
 {
+    TryGetColoursFromButtonZeroIfNecessary();
     TryEnsureContinueButton();
     for (ButtonManagerWithIcon* button : ButtonList) {
         if (!button)

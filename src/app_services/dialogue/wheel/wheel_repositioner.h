@@ -37,6 +37,10 @@ public:
     AUTHORED_REF(SceneObject, ExitDlgBtnObj)
     AUTHORED_REF(SceneObject, OptionsGearBtnObj)
     AUTHORED(bool, IgnoreButtonColourCodes, true)
+    /// Take the yellow set from the first reply button's normal look, once.
+    AUTHORED(bool, TryGetColoursFromUi)
+    AUTHORED(bool, HandleLabelColour, true)
+    AUTHORED(QColor, LabelColour, QColor(0, 0, 0, 0))
     AUTHORED_REF(SceneObject, ReminderHolder)
     AUTHORED_REF(SceneObject, CloseReminderButton)
     AUTHORED_REF(SceneObject, AnswersHolder)
@@ -46,7 +50,9 @@ public:
     static WheelRepositioner* Instance();
     static ReplyColourSet DefaultYellowSet();
     const ReplyColourSet& YellowSet() const { return m_yellow; }
-    void TryGetColoursFromButtonZeroIfNecessary() {}
+    void TryGetColoursFromButtonZeroIfNecessary();
+    bool DisableHardcodedColours() const { return false; }
+    bool DisableWidgetRecolouring() const { return false; }
 
     /// Raised after the conversation was stopped by the exit button.
     static Event<>& OnSkipDialogueButtonPressed();
