@@ -107,8 +107,9 @@ TEST_F(DialogueDemoTest, ClickingGameCountsSpace)
     EXPECT_EQ(NpcText(), "Wow, that was quick! You're a real champion!");
 }
 
-TEST_F(DialogueDemoTest, FitsPortrait)
+TEST_F(DialogueDemoTest, FitsPortraitInUkrainian)
 {
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
     Rotate();
     RunFor(300ms);
     Click("TalkOwl");
@@ -116,6 +117,7 @@ TEST_F(DialogueDemoTest, FitsPortrait)
     RunFor(300ms);
     Screenshot("dialogue_wheel_portrait");
     EXPECT_TRUE(IsShown("Reply 0"));
+    EXPECT_EQ(NpcText(), "Привіт! Я сова Соня. Допоможеш мені знайти три жолуді?");
 }
 
 } // namespace
