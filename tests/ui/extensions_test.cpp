@@ -1,3 +1,5 @@
+#include "ui/controls/layout_helpers.h"
+#include "ui/extensions/component_extensions.h"
 #include "ui/extensions/scene_object_extensions.h"
 #include "ui/extensions/strings_extensions.h"
 #include "ui_test.h"
@@ -54,6 +56,18 @@ TEST_F(UiTest, WalksTheHierarchyDepthFirst)
     EXPECT_EQ(GetChild(top, "Root"), nullptr) << "the object itself is not its own child";
     SetLayerRecursively(top, 5);
     EXPECT_EQ(a1->cameraLayer, 5);
+}
+
+TEST_F(UiTest, CopiesAComponentWithItsAuthoredValues)
+{
+    Load(R"(SceneObject { objectName: "From"; UIZDepthSort { collisionRadius: 12 } }
+            SceneObject { objectName: "To" })");
+    const auto& source = Find<UIZDepthSort>("From");
+    auto& copy = CopyComponent(source, Find<SceneObject>("To"));
+    EXPECT_EQ(copy.CollisionRadius, 12);
+    EXPECT_EQ(&copy.Object(), &Find<SceneObject>("To"));
+    const Component& asBase = source;
+    EXPECT_THROW(CopyComponent(asBase, Find<SceneObject>("To")), std::invalid_argument);
 }
 
 } // namespace
