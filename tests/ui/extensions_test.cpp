@@ -56,6 +56,14 @@ TEST_F(UiTest, WalksTheHierarchyDepthFirst)
     EXPECT_EQ(GetChild(top, "Root"), nullptr) << "the object itself is not its own child";
     SetLayerRecursively(top, 5);
     EXPECT_EQ(a1->cameraLayer, 5);
+
+    auto spread = std::make_shared<SceneObjectList>();
+    top.StartTask(GetAllChildrenListAsync(&top, spread, &top, false));
+    RunFor(1s);
+    std::vector<SceneObject*> collected;
+    for (SceneObject* object : *spread)
+        collected.push_back(object);
+    EXPECT_THAT(names(collected), ElementsAre("A", "A1", "B")) << "the same order, spread over frames";
 }
 
 TEST_F(UiTest, CopiesAComponentWithItsAuthoredValues)

@@ -22,6 +22,23 @@ std::vector<SceneObject*> GetAllChildren(SceneObject& object, bool includeSelf)
     return found;
 }
 
+Task GetAllChildrenListAsync(Ref<SceneObject> object, std::shared_ptr<SceneObjectList> result, Behaviour* host,
+                             bool includeSelf)
+{
+    if (!object)
+        co_return;
+    if (includeSelf)
+        result->emplace_back(object.get());
+    for (SceneObject* child : object->Children()) {
+        auto subtree = std::make_shared<SceneObjectList>();
+        const TaskHandle walk = host->StartTask(GetAllChildrenListAsync(child, subtree, host, true));
+        do {
+            co_await NextFrame();
+        } while (walk.IsRunning());
+        result->insert(result->end(), subtree->begin(), subtree->end());
+    }
+}
+
 SceneObject* GetChild(const SceneObject& object, std::string_view name)
 {
     return GetChild(object, [name](const SceneObject& child) { return child.Name() == name; });
