@@ -1,3 +1,4 @@
+#include "app_services/options/game_options.h"
 #include "scene/widgets/canvas_group.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
@@ -14,6 +15,7 @@ class KeyboardTest : public UiTest {
 protected:
     KeyboardTest()
     {
+        KeyboardLayoutManager::SwitchLayoutToEnglish();
         Load("OnScreenKeyboardPanel {}");
         keyboard().ShowPanel();
         RunFor(500ms);
@@ -105,6 +107,14 @@ TEST_F(KeyboardTest, LetsGoOfLatchedModifiersWhenDestroyed)
     Find<SceneObject>("OnScreenKeyboard").Destroy();
     RunFor(100ms);
     EXPECT_EQ(sent.back(), std::make_pair(17, false));
+}
+
+TEST_F(UiTest, TheKeysStartInTheLanguageOfTheInterface)
+{
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+    EXPECT_EQ(KeyboardLayoutManager::SystemKeyboardLayout(), KeyboardLayout::Russian);
+    KeyboardLayoutManager::SwitchToNextLayout();
+    EXPECT_EQ(KeyboardLayoutManager::SystemKeyboardLayout(), KeyboardLayout::English);
 }
 
 TEST_F(KeyboardTest, FitsBothOrientations)

@@ -13,6 +13,7 @@ SceneObject {
 
         Card {
             ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
+            ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
         }
     }
 }

@@ -24,6 +24,8 @@ CanvasGroup {
         fadeKey: fadeKey.key
         closeKey: closeKey.key
     }
+    // Opaque, so that nothing behind it shows through between the keys.
+    Rectangle { anchors.fill: parent; color: Theme.skyTop; radius: Theme.radius }
     Rectangle { anchors.fill: parent; color: Theme.look(true).surface; radius: Theme.radius }
 
     Widget { anchors.fill: parent; dark: true

@@ -1,5 +1,6 @@
 #include "ui/keyboard/keyboard_layouts.h"
 
+#include "app_services/options/game_options.h"
 #include "platform/runtime/runtime.h"
 
 #include <array>
@@ -71,7 +72,7 @@ constexpr std::array KEYS = {
 
 /// The layout lives in the runtime scope, like every shared state.
 struct SharedLayout {
-    KeyboardLayout layout = KeyboardLayout::English;
+    KeyboardLayout layout = KeyboardLayout::None;
 };
 
 SharedLayout& Shared()
@@ -83,6 +84,20 @@ SharedLayout& Shared()
 
 KeyboardLayout KeyboardLayoutManager::SystemKeyboardLayout()
 {
+    // Until someone chooses, the keys type in the language of the interface.
+    if (Shared().layout == KeyboardLayout::None) {
+        switch (GameOptions::CurrentOptionsData().Language()) {
+        case SupportedLanguages::uk:
+            Shared().layout = KeyboardLayout::Ukrainian;
+            break;
+        case SupportedLanguages::ru:
+            Shared().layout = KeyboardLayout::Russian;
+            break;
+        default:
+            Shared().layout = KeyboardLayout::English;
+            break;
+        }
+    }
     return Shared().layout;
 }
 
@@ -94,7 +109,7 @@ void KeyboardLayoutManager::SetSystemKeyboardLayout(KeyboardLayout layout)
 
 void KeyboardLayoutManager::SwitchToNextLayout()
 {
-    const int next = static_cast<int>(Shared().layout) % 3 + 1;
+    const int next = static_cast<int>(SystemKeyboardLayout()) % 3 + 1;
     Shared().layout = static_cast<KeyboardLayout>(next);
 }
 

@@ -19,7 +19,8 @@ inline constexpr int Menu = 0x12;
 inline constexpr int Space = 0x20;
 } // namespace VirtualKey
 
-/// The layout that the keys type in, which every on-screen keyboard shares. Main thread only.
+/// The layout that the keys type in, which every on-screen keyboard shares: at first that of the interface's language.
+/// Main thread only.
 class KeyboardLayoutManager {
 public:
     static KeyboardLayout SystemKeyboardLayout();

@@ -138,10 +138,28 @@ void InfiniteListPopulator::OnScrolled()
         Recycle();
 }
 
+void InfiniteListPopulator::FitPoolToView()
+{
+    // A view laid out after the rebuild may show more rows than the pool was made for.
+    if (!draggablePanel)
+        return;
+    const int needed = extraBuffer + static_cast<int>(draggablePanel->ViewLength() / cellHeight);
+    if (needed <= poolSize)
+        return;
+    for (SceneObject* object : m_itemsPool) {
+        if (object)
+            object->DestroyNow();
+    }
+    m_dataTracker.clear();
+    poolSize = needed;
+    m_itemsPool.assign(static_cast<std::size_t>(poolSize), nullptr);
+}
+
 void InfiniteListPopulator::Recycle()
 {
     if (poolSize <= 0 || cellHeight <= 0)
         return;
+    FitPoolToView();
     m_isUpdatingList = true;
     const int count = static_cast<int>(m_dataList.size());
     const qreal offset = draggablePanel ? draggablePanel->Offset() : startIndex * cellHeight;
@@ -181,8 +199,10 @@ void InfiniteListPopulator::Show(int poolNumber, int displayIndex)
         header->listPopulator = this;
         header->itemNumber = poolNumber;
         header->itemDataIndex = displayIndex;
+        const int section = m_sections.SectionOf(displayIndex);
         if (header->label)
-            header->label->SetText(ListSections::GetTitleForSection(m_sections.SectionOf(displayIndex)));
+            header->label->SetText(GetTitleForSectionDelegate ? GetTitleForSectionDelegate(section)
+                                                              : ListSections::GetTitleForSection(section));
         return;
     }
     if (auto* row = object.FindComponent<InfiniteItemBehavior>()) {

@@ -64,6 +64,8 @@ public:
 
     std::function<int()> GetQuantityDelegate;
     std::function<void(SceneObject& item, int displayIndex)> OnFillDataForItemDelegate;
+    /// A header's title by its number; "Section " and the number without one.
+    std::function<std::string(int section)> GetTitleForSectionDelegate;
     Event<int, bool> InfiniteItemIsPressedEvent;
     Event<int> InfiniteItemIsClickedEvent;
 
@@ -95,6 +97,7 @@ private:
     void Start() override;
     void OnScrolled();
     void Recycle();
+    void FitPoolToView();
     void Show(int poolNumber, int displayIndex);
     float MeasureCellHeight();
     QQuickItem& Table() const;
