@@ -86,6 +86,16 @@ TEST_F(PopupListTest, AnUnknownValueHasNoData)
     EXPECT_FALSE(data_[0].isValid());
 }
 
+TEST_F(PopupListTest, ARightClickListOpensOnlyOnTheRightButton)
+{
+    list().openOn = UIPopupListScrollable::OpenOn::RightClick;
+    Click("Servers");
+    EXPECT_FALSE(IsListOpen());
+    Click("Servers", Qt::RightButton);
+    RunFor(100ms);
+    EXPECT_TRUE(IsListOpen());
+}
+
 TEST_F(PopupListTest, FitsPortrait)
 {
     Rotate();

@@ -3,6 +3,9 @@
 #include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "platform/log.h"
+#include "platform/runtime/main_loop.h"
+#include "scene/input/pointer.h"
+#include "scene/layout/coordinates.h"
 #include "scene/widgets/drop_down.h"
 #include "scene/widgets/label.h"
 
@@ -15,6 +18,10 @@ namespace {
 struct OpenList {
     Ref<UIPopupListScrollable> current;
 };
+
+using namespace std::chrono_literals;
+
+constexpr Seconds DOUBLE_CLICK = 500ms;
 
 OpenList& Shared()
 {
@@ -116,6 +123,25 @@ QVariant UIPopupListScrollable::DataOf(const std::optional<std::string>& item) c
     const auto found = std::ranges::find(items, *item);
     const auto index = found - items.begin();
     return found != items.end() && index < itemData.size() ? itemData[index] : QVariant();
+}
+
+void UIPopupListScrollable::Update()
+{
+    // A tap opens the list through the field itself; the other ways are watched here.
+    if (!dropDown || openOn == OpenOn::ClickOrTap || openOn == OpenOn::Manual)
+        return;
+    const Qt::MouseButton button = openOn == OpenOn::RightClick ? Qt::RightButton : Qt::LeftButton;
+    if (!Pointer::WentUp(button) || !WorldBounds(*dropDown).contains(Pointer::Position()))
+        return;
+    const Seconds now = MainLoop::Instance().UnscaledTime();
+    if (openOn == OpenOn::RightClick) {
+        Show();
+    } else if (m_lastClick >= Seconds(0) && now - m_lastClick < DOUBLE_CLICK) {
+        m_lastClick = Seconds(-1);
+        Show();
+    } else {
+        m_lastClick = now;
+    }
 }
 
 void UIPopupListScrollable::Show()

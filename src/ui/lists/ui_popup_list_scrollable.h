@@ -71,6 +71,7 @@ private:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
     void OnOpenChanged();
     void OnPicked(int index);
     void OnLanguageChanged();
@@ -84,6 +85,7 @@ private:
     std::optional<std::string> m_lastSelectedItem;
     bool m_isExecuting = false;
     bool m_isOpening = false;
+    Seconds m_lastClick{-1};
 };
 
 } // namespace orbisk
