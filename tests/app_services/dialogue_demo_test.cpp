@@ -7,6 +7,7 @@
 #include "app_services/options/game_options.h"
 #include "scene/audio/audio_source.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -58,6 +59,7 @@ TEST_F(DialogueDemoTest, VoicedLineThenFiveRepliesOnTheWheel)
     EXPECT_EQ(manager().CurrentState()->pcResponses.size(), 5U);
     EXPECT_THAT(WheelRepositioner::Instance()->FinalPositions(), ElementsAre("bl", "tl", "tc", "tr", "br"));
     EXPECT_TRUE(IsShown("Reply 4"));
+    EXPECT_EQ(Find<Sprite>("DialogueMode").SpriteName(), "dlg_icon_dialog");
     Screenshot("dialogue_wheel_landscape");
     Click("Reply 1");
     EXPECT_EQ(Find<Label>("PlayerText").Text(), "Where should I look?");

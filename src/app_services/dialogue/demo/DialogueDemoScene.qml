@@ -90,6 +90,13 @@ SceneObject {
             width: stop.width; height: stop.height
             IconButton { id: stop; objectName: "StopTalk"; spriteName: "dlg_exit"; textKey: "DialogueStop"; dark: true; onClicked: repositioner.StopDialogueButtonPressed() }
         }
+        // Tells whether the owl is talking or waits for a reply.
+        SceneObject {
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+            width: Theme.touchTarget; height: Theme.touchTarget
+            ContinueButtonIconifier { watchTarget: continueButton; changingSprite: mode }
+            Icon { id: mode; objectName: "DialogueMode"; anchors.centerIn: parent; size: Theme.icon; color: Theme.look(true).muted }
+        }
 
         Card {
             id: npcLine
