@@ -9,13 +9,20 @@
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/shell_state.h"
+#include "hub/shell/controller/sign_in_form.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 
 namespace orbisk {
 
-BannerManager::BannerManager() : m_navigation(std::make_unique<NavigationState>()) {}
+BannerManager::BannerManager()
+    : m_navigation(std::make_unique<NavigationState>()),
+      m_session(std::make_unique<SessionState>()),
+      m_server(std::make_unique<ServerState>()),
+      m_leaving(std::make_unique<LeavingState>())
+{}
 
 BannerManager::~BannerManager() = default;
 
@@ -39,7 +46,10 @@ void BannerManager::SetIsCurrentServerReachable(bool isReachable)
     if (m_isCurrentServerReachable == isReachable)
         return;
     m_isCurrentServerReachable = isReachable;
-    // SEAM(session): login_panel_ui->SetCurrentServerIndicatorOn(isReachable); the same for registration_panel_ui
+    for (const PanelSlot* form : SignInForms()) {
+        if (auto* signInForm = dynamic_cast<ISignInForm*>(form->Panel()))
+            signInForm->SetCurrentServerIndicatorOn(isReachable);
+    }
 }
 
 std::string BannerManager::GetLanguage() const
