@@ -1,0 +1,247 @@
+#include "core/service/auth.h"
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+#include "platform/storage/app_paths.h"
+
+#include <ctime>
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace demo = school::demo;
+
+fs::path SessionFile()
+{
+    return AppPaths::Instance().Data() / "session.json";
+}
+
+bool IsSignedIn()
+{
+    return qel3::Auth::Instance().IsLoggedIn();
+}
+
+/// The position of the first request whose target holds `part`, or -1.
+int IndexOf(const std::vector<school::Request>& requests, std::string_view part)
+{
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].target.find(part) != std::string::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+/// "dd.MM.yyyy HH:mm" of a moment in the device's time zone, written by the C library.
+std::string LocalMinute(std::int64_t unixSeconds)
+{
+    const std::time_t moment = unixSeconds;
+    std::tm local{};
+    localtime_r(&moment, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+
+/// Lets the screen settle, and takes it in landscape and in portrait. About a second passes.
+void Look(Journey& journey, const std::string& name)
+{
+    journey.RunFor(0.4s);
+    journey.Screenshot(name);
+    journey.Rotate();
+    journey.RunFor(0.4s);
+    journey.Screenshot(name + "_portrait");
+    journey.Rotate();
+    journey.RunFor(0.2s);
+}
+
+/// A journey that begins with a pupil who signed in on the last run.
+class SessionJourney : public Journey {
+protected:
+    void SignInAndQuit(const char* login)
+    {
+        Launch();
+        // Nothing may go out before the server's maintenance schedule has come.
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
+        ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+        qel3::Auth::Instance().Login(login, demo::PASSWORD);
+        ASSERT_TRUE(WaitUntil(IsSignedIn));
+        BannerManager::Instance()->SaveCurrentSession();
+        ASSERT_TRUE(fs::exists(SessionFile()));
+    }
+};
+
+TEST_F(SessionJourney, ARestartSignsThePupilInAgainBehindTheBlocker)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    EXPECT_EQ(fs::status(SessionFile()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+
+    const std::size_t before = Server().Requests().size();
+    Relaunch();
+    EXPECT_TRUE(WaitForShown("BlockerLoginPanel"));
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+    EXPECT_TRUE(fs::exists(SessionFile()));
+
+    // Behind the blocker: the schedule, the update check, the pupil's own data, and only then the new token.
+    const auto requests = Server().Requests();
+    const std::vector<school::Request> restart(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+    const int updateCheck = IndexOf(restart, "payload__value__tech_name=orbisk");
+    const int ownData = IndexOf(restart, "olena");
+    const int refresh = IndexOf(restart, "auth/token/refresh/");
+    ASSERT_GE(updateCheck, 0);
+    ASSERT_GE(ownData, 0);
+    ASSERT_GE(refresh, 0);
+    EXPECT_LT(updateCheck, ownData);
+    EXPECT_LT(ownData, refresh);
+
+    // Nothing times out afterwards.
+    RunFor(11s);
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+}
+
+TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .times = school::Fault::ALWAYS});
+    Relaunch();
+    RunFor(1.2s);
+    ASSERT_TRUE(IsShown("BlockerLoginPanel"));
+    Look(*this, "hub_restore_blocker");
+
+    RunFor(7s);
+    EXPECT_TRUE(IsShown("BlockerLoginPanel"));
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+    RunFor(1.5s);
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    EXPECT_FALSE(IsSignedIn());
+    Look(*this, "hub_restore_timeout");
+
+    // A press anywhere closes the notice, and the hub is there to use.
+    Click("TimeOutRestoreSessionPanel/Ok");
+    ASSERT_TRUE(WaitForHidden("TimeOutRestoreSessionPanel"));
+    Server().ClearFaults();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+}
+
+TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .times = school::Fault::ALWAYS});
+    Relaunch();
+    RunFor(1.2s);
+
+    // No goes on waiting.
+    Click("BlockerLoginPanel/Catcher");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Look(*this, "hub_restore_abort_question");
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_TRUE(IsShown("BlockerLoginPanel"));
+    EXPECT_TRUE(fs::exists(SessionFile()));
+
+    Click("BlockerLoginPanel/Catcher");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+
+    // The answers that arrive late change nothing.
+    Server().ClearFaults();
+    RunFor(3s);
+    EXPECT_FALSE(IsSignedIn());
+}
+
+TEST_F(SessionJourney, AnotherVersionInTheCatalogueOffersTheUpdateInsteadOfTheRestore)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().SetCatalogueVersion(demo::APPLICATION, "99.0");
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("CheckUpdatePanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    RunFor(1s);
+    Look(*this, "hub_update");
+
+    Click("CheckUpdatePanel/Update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    EXPECT_TRUE(WaitForHidden("CheckUpdatePanel"));
+    EXPECT_TRUE(Bridge().openedUrls.empty());
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return !Bridge().openedUrls.empty(); }));
+    EXPECT_THAT(Bridge().openedUrls.front(), testing::StartsWith("http"));
+    EXPECT_FALSE(IsSignedIn());
+}
+
+TEST_F(SessionJourney, APupilOfAnotherSchoolReadsTheServersTextAndStaysSignedOut)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::OUTSIDER));
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("WrongSchoolMessagePanel"));
+    EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    RunFor(1s);
+    Look(*this, "hub_wrong_school");
+    Click("WrongSchoolMessagePanel/Ok");
+    ASSERT_TRUE(WaitForHidden("WrongSchoolMessagePanel"));
+    RunFor(2s);
+    EXPECT_FALSE(IsSignedIn());
+    // The time-out notice joins it, since the restore failed with a session still there.
+    EXPECT_FALSE(IsShown("BlockerLoginPanel"));
+}
+
+TEST_F(SessionJourney, ScheduledMaintenanceIsAnnouncedInLocalTime)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().SetMaintenance(std::chrono::hours(3), std::chrono::minutes(90));
+    const std::int64_t start = Server().Now() + 3 * 3600;
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("MaintainceInfoPanel"));
+    EXPECT_TRUE(Shows(LocalMinute(start)));
+    EXPECT_TRUE(Shows(LocalMinute(start + 90 * 60)));
+    RunFor(1s);
+    Look(*this, "hub_maintenance_scheduled");
+    Click("MaintainceInfoPanel/Ok");
+    ASSERT_TRUE(WaitForHidden("MaintainceInfoPanel"));
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+}
+
+TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+
+    for (int outage = 0; outage < 2; ++outage) {
+        // The pupil tries to sign in.
+        Server().Stop();
+        qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
+        ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+        if (outage == 0)
+            Look(*this, "hub_no_connection");
+
+        // Closing it leaves the hub; the server's return is told all the same.
+        Click("NoServerConnectionPanel/Close");
+        ASSERT_TRUE(WaitForHidden("NoServerConnectionPanel"));
+        ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+        Server().Resume();
+        ASSERT_TRUE(WaitForShown("ServerReConnectionPanel"));
+        if (outage == 0) {
+            RunFor(0.4s);
+            Screenshot("hub_connection_back");
+        }
+        ASSERT_TRUE(WaitForHidden("ServerReConnectionPanel"));
+
+        BannerManager::Instance()->ShowMoreGames(true);
+        ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+}
+
+} // namespace
+} // namespace orbisk::test
