@@ -211,6 +211,46 @@ TEST_F(SessionJourney, ScheduledMaintenanceIsAnnouncedInLocalTime)
     ASSERT_TRUE(WaitUntil(IsSignedIn));
 }
 
+TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsThePupilOut)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Relaunch();
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(BannerManager::Instance()->IsMaintenanceNow());
+
+    Server().SetMaintenance(std::chrono::seconds(30), std::chrono::minutes(20));
+    ASSERT_TRUE(WaitForShown("MaintainceInfoPanel"));
+    Click("MaintainceInfoPanel/Ok");
+    ASSERT_TRUE(WaitForHidden("MaintainceInfoPanel"));
+
+    Server().AdvanceClock(std::chrono::seconds(31));
+    RunFor(31s);
+    ASSERT_TRUE(WaitForShown("MaintainceNowPanel"));
+    EXPECT_TRUE(BannerManager::Instance()->IsMaintenanceNow());
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    Look(*this, "hub_maintenance_now");
+
+    // Once it is over, signing in is allowed again.
+    Server().AdvanceClock(std::chrono::minutes(20));
+    RunFor(std::chrono::minutes(20), 1s);
+    ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsMaintenanceNow(); }));
+}
+
+TEST_F(Journey, ATooManyRequestsAnswerIsCountedDown)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    Server().AddFault({.kind = school::Fault::Kind::Throttle, .match = "auth/token/obtain", .retryAfter = 3});
+    qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
+    BannerManager& hub = *BannerManager::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return hub.CurrentWaitErrorTime() > 0; }));
+    EXPECT_EQ(hub.CurrentWaitErrorTime(), 3);
+    EXPECT_TRUE(hub.CheckIfWaitingForTime());
+    RunFor(4.5s);
+    EXPECT_FALSE(hub.CheckIfWaitingForTime());
+}
+
 TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)
 {
     Launch();

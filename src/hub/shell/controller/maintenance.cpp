@@ -89,7 +89,12 @@ void BannerManager::MaintenanceScheduleLoadingFailed()
 
 bool BannerManager::IsMaintenanceNow() const
 {
-    return m_server->is_maintenance_now;
+    // Nobody reports the end of a window to a pupil who was signed out when it began, so the clock decides.
+    ServerState& state = *m_server;
+    if (state.is_maintenance_now && state.m_maintenance_info && state.m_maintenance_info->IsReady() &&
+        state.m_maintenance_info->Status() != MaintenanceStatus::InProgress)
+        state.is_maintenance_now = false;
+    return state.is_maintenance_now;
 }
 
 void BannerManager::CheckMaintenanceInfo()
