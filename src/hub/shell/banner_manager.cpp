@@ -14,6 +14,7 @@
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "scene/widgets/modal.h"
 
 namespace orbisk {
 
@@ -95,6 +96,16 @@ std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
     const auto schools = qel3::PlayerProfile::Instance().PublicData()->VellacadsData();
     const auto school = schools->GetSchool(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_VALUE);
     return school ? school->Payload() : nullptr;
+}
+
+bool BannerManager::IsDialogOpen() const
+{
+    // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.
+    return std::ranges::any_of(m_panels, [](const PanelSlot* slot) {
+        const HUDAnimationPanel* panel = slot->Panel();
+        return panel && panel->Object().IsActive() && panel->Object().opacity() > 0 &&
+               panel->FindInChildren<Modal>() != nullptr;
+    });
 }
 
 void BannerManager::ShowBusy()

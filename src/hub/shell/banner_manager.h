@@ -94,6 +94,8 @@ public:
     void AddToExpectDMDChange(int dmdCount);
     std::shared_ptr<qel3::SchoolDataPayload> GetSelectSchool() const;
 
+    /// Whether a panel that holds the keyboard, such as a question, is showing or fading out.
+    bool IsDialogOpen() const;
     /// Shows the busy panel without its abort button.
     void ShowBusy();
     /// Logs `text`, or `AtNow(text)`, if the debug switch is on.
