@@ -1,7 +1,9 @@
+#include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
 
 #include <ctime>
 #include <filesystem>
@@ -121,6 +123,10 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     EXPECT_FALSE(fs::exists(SessionFile()));
     EXPECT_FALSE(IsSignedIn());
     Look(*this, "hub_restore_timeout");
+
+    // For the rest of the run no session counts, even one written since.
+    BannerManager::Instance()->SaveCurrentSession();
+    EXPECT_FALSE(BannerManager::Instance()->CheckIfAnySessionExist());
 
     // A press anywhere closes the notice, and the hub is there to use.
     Click("TimeOutRestoreSessionPanel/Ok");
@@ -249,6 +255,53 @@ TEST_F(Journey, ATooManyRequestsAnswerIsCountedDown)
     EXPECT_TRUE(hub.CheckIfWaitingForTime());
     RunFor(4.5s);
     EXPECT_FALSE(hub.CheckIfWaitingForTime());
+}
+
+TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+    auto& selector = qel3::ServerSelector::Instance();
+    const qel3::ServerInfo first = selector.Current();
+    // The same server under another name, as a second school in the list.
+    qel3::ServerInfo second;
+    second.Host = first.Host;
+    second.Name = "Second school";
+    second.APIVersion = first.APIVersion;
+    second.Type = first.Type;
+    selector.AddServer(second);
+
+    // Nothing happens before a school has been picked in a list.
+    hub.ReselectSchool();
+    EXPECT_EQ(selector.Current().Name, first.Name);
+
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .times = school::Fault::ALWAYS});
+    hub.DoOnSelectSchoolPressed(&second);
+    EXPECT_EQ(selector.Current().Name, second.Name);
+    ASSERT_TRUE(WaitForShown("ServerConnectingProcessingPanel"));
+    RunFor(0.5s);
+    Look(*this, "hub_connecting_school");
+    Click("ServerConnectingProcessingPanel/Catcher");
+    ASSERT_TRUE(WaitForHidden("ServerConnectingProcessingPanel"));
+    Server().ClearFaults();
+
+    // Back to the first school, whose schedule comes this time.
+    qel3::ServerInfo unlisted;
+    unlisted.Host = "127.0.0.1:9";
+    unlisted.Name = "Nowhere";
+    unlisted.Type = qel3::ServerType::Tessek;
+    hub.DoOnSelectSchoolPressed(&unlisted);
+    EXPECT_EQ(selector.Current().Name, second.Name);
+
+    // A row's record of the first school is equal to the listed one only in name.
+    qel3::ServerInfo row;
+    row.Deserialize(first.Serialize());
+    hub.DoOnSelectSchoolPressed(&row);
+    ASSERT_TRUE(
+        WaitUntil([&] { return hub.IsCurrentServerReachable() && !IsShown("ServerConnectingProcessingPanel"); }));
+    EXPECT_EQ(TryReadFile(AppPaths::Instance().Data() / "current_server.txt"), first.Name);
 }
 
 TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)

@@ -8,33 +8,57 @@
 
 namespace orbisk {
 
+namespace {
+
+using qel3::ServerInfo;
 using qel3::ServerSelector;
 
-void BannerManager::DoOnSelectSchoolPressed(const qel3::ServerInfo* school)
+/// The selector's own record of the school, which is the only one it selects: a row may hold a copy that matches it
+/// only by name or by installation. Nothing if the school is no longer listed.
+std::optional<ServerInfo> ListedServer(const ServerInfo& school)
+{
+    std::optional<ServerInfo> sameName;
+    std::optional<ServerInfo> sameInstallation;
+    for (const ServerInfo& listed : ServerSelector::Instance().Servers()) {
+        if (listed == school)
+            return listed;
+        if (!sameName && listed.Name == school.Name)
+            sameName = listed;
+        const bool areBothWorld = listed.Type == qel3::ServerType::World && school.Type == qel3::ServerType::World;
+        if (!sameInstallation && areBothWorld && listed.InstanceUUID() == school.InstanceUUID())
+            sameInstallation = listed;
+    }
+    return sameName ? sameName : sameInstallation;
+}
+
+} // namespace
+
+void BannerManager::DoOnSelectSchoolPressed(const ServerInfo* school)
 {
     if (school && ServerSelector::Instance().CheckIsServerExists(*school))
         SelectNewSchool(school);
 }
 
-void BannerManager::SelectNewSchool(const qel3::ServerInfo* school)
+void BannerManager::SelectNewSchool(const ServerInfo* school)
 {
     if (!school)
         return;
-    m_server->old_school_item_info = *school;
-    ServerSelector::Instance().Select(*school);
-    DoChangeServer(*school);
+    const auto listed = ListedServer(*school);
+    if (!listed)
+        return;
+    m_server->old_school_item_info = *listed;
+    ServerSelector::Instance().Select(*listed);
+    DoChangeServer(*listed);
 }
 
 void BannerManager::ReselectSchool()
 {
-    const qel3::ServerInfo& school = m_server->old_school_item_info;
+    const ServerInfo& school = m_server->old_school_item_info;
     if (school.Name == "noserverselected" && school.Host.empty())
         return;
-    ServerSelector& selector = ServerSelector::Instance();
-    if (!selector.CheckIsServerExists(school))
-        return;
-    if (selector.Select(school))
-        DoChangeServer(school);
+    const auto listed = ListedServer(school);
+    if (listed && ServerSelector::Instance().Select(*listed))
+        DoChangeServer(*listed);
 }
 
 void BannerManager::OnNoServerConnectionCloseHemlor()
