@@ -138,7 +138,8 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
 TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
-    Server().AddFault({.kind = school::Fault::Kind::Hang, .times = school::Fault::ALWAYS});
+    // The pupil's own data is slow to come.
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "olena", .times = school::Fault::ALWAYS});
     Relaunch();
     RunFor(1.2s);
 
@@ -158,9 +159,21 @@ TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
     EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
     EXPECT_FALSE(fs::exists(SessionFile()));
 
-    // The answers that arrive late change nothing.
+    // The data that arrives late signs nobody in.
+    ASSERT_GT(Server().HungCount(), 0);
     Server().ClearFaults();
     RunFor(3s);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_TRUE(Server().Requests("auth/token/refresh/").empty());
+}
+
+TEST_F(SessionJourney, ADamagedSessionFileIsGivenUpWithoutHarm)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    WriteFileAtomically(SessionFile(), std::string(R"({"sv": 2, "token": 17, "selected_server": [)"));
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
     EXPECT_FALSE(IsSignedIn());
 }
 
