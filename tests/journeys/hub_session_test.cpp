@@ -105,6 +105,29 @@ TEST_F(SessionJourney, ARestartSignsThePupilInAgainBehindTheBlocker)
     EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
 }
 
+TEST_F(SessionJourney, SigningOutFromTheMenuAsksAndForgetsTheSession)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Relaunch();
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Profile"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Logout"));
+    Click("ProfilePanel/Logout");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_TRUE(IsSignedIn());
+
+    Click("ProfilePanel/Logout");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+}
+
 TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));

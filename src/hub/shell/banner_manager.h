@@ -141,6 +141,8 @@ public:
     void YesNoRestoreSessionAbortComplete();
     void TimeOutRestoreSessionMissClickPressed();
     void DoWrongSchoolMessageYesPressed();
+    /// Asks whether to sign out.
+    void Logout();
     void DoDemoSchoolMessageYesPressed();
     /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
@@ -343,8 +345,8 @@ private:
     Task TimeOutRestoreSessionCoroutine();
     Task RestoreSessionAbortCoroutine();
     void EndRestoreOnSessionRestored();
-    /// The sign-out that follows the school messages.
-    Task SignOutAfterSchoolMessage();
+    /// Deletes the session file and signs out, unless nobody is signed in or a sign-out is under way.
+    Task SignOutCoroutine();
 
     // maintenance.cpp
     void LoadMaintenanceSchedule();

@@ -350,7 +350,7 @@ void BannerManager::ShowWrongSchoolMessage()
 void BannerManager::DoWrongSchoolMessageYesPressed()
 {
     wrong_school_message_panel_ui.Hide();
-    StartTask(SignOutAfterSchoolMessage());
+    StartTask(SignOutCoroutine());
 }
 
 bool BannerManager::TryingShowDemoSchoolMessage()
@@ -376,10 +376,10 @@ void BannerManager::DoDemoSchoolMessageYesPressed()
 {
     demo_school_message_panel_ui.Hide();
     if (!is_tervan)
-        StartTask(SignOutAfterSchoolMessage());
+        StartTask(SignOutCoroutine());
 }
 
-Task BannerManager::SignOutAfterSchoolMessage()
+Task BannerManager::SignOutCoroutine()
 {
     co_await NextFrame();
     qel3::IAuth& auth = Auth::Instance();
@@ -387,6 +387,12 @@ Task BannerManager::SignOutAfterSchoolMessage()
         DeleteCurrentSession();
         auth.Logout();
     }
+}
+
+void BannerManager::Logout()
+{
+    yes_no_panel_ui->Ask(Localize("attantion_window_msg_logout"), {this, [this] { StartTask(SignOutCoroutine()); }},
+                         {this, [] { HubEvents::Instance().OnLogoutNoPressed.Raise(); }});
 }
 
 void BannerManager::RestoreGameOptionsFromSession(const SessionData& session)

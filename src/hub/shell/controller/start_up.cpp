@@ -84,7 +84,7 @@ void BannerManager::WireFrame()
         menu->OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
         menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        // SEAM(session): menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
+        menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
         // SEAM(tasks): menu->OnChangeProfilePressed.Add(...) so that it runs DoShowChangeProfile
     }
     if (status_panel_ui)
