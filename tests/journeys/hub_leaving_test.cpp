@@ -1,5 +1,8 @@
+#include "app_services/options/game_options.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
 #include "scene/objects/lifecycle.h"
 
 namespace orbisk::test {
@@ -29,6 +32,33 @@ TEST_F(Journey, EscapeOffersTheMenuAndQuittingAsksFirst)
     ASSERT_TRUE(WaitForShown("YesNoPanel"));
     Click("YesNoPanel/Yes");
     ASSERT_TRUE(WaitUntil([&] { return Bridge().quitCount == 1; }));
+}
+
+TEST_F(Journey, OptionsChangedInTheHubAreKeptHoweverThePageCloses)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const bool touch = GameOptions::CurrentOptionsData().Touch();
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForShown("EscMenuPanel"));
+    Click("EscMenuPanel/Options");
+    ASSERT_TRUE(WaitForShown("OptionsPage/Touch"));
+    EXPECT_FALSE(IsShown("OptionsPage/Graphics"));
+    // A generic panel takes no clicks while it is still appearing.
+    RunFor(0.5s);
+    Click("OptionsPage/Touch/Switch");
+    RunFor(0.5s);
+    Screenshot("hub_options");
+
+    // Closing the hub closes the options, and keeps what was changed.
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("OptionsPage"));
+    EXPECT_EQ(GameOptions::CurrentOptionsData().Touch(), !touch);
+    const auto stored = TryReadFile(AppPaths::Instance().Config() / "preferences.json");
+    ASSERT_TRUE(stored);
+    EXPECT_THAT(*stored, testing::HasSubstr(touch ? R"(\"Touch\":false)" : R"(\"Touch\":true)"));
 }
 
 TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)
