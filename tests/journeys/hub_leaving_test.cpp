@@ -1,4 +1,5 @@
 #include "app_services/options/game_options.h"
+#include "connection/session/session_data.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/storage/app_paths.h"
@@ -59,6 +60,31 @@ TEST_F(Journey, OptionsChangedInTheHubAreKeptHoweverThePageCloses)
     const auto stored = TryReadFile(AppPaths::Instance().Config() / "preferences.json");
     ASSERT_TRUE(stored);
     EXPECT_THAT(*stored, testing::HasSubstr(touch ? R"(\"Touch\":false)" : R"(\"Touch\":true)"));
+}
+
+TEST_F(Journey, ALessonThatThePupilAgreedToTravelsWithEverySessionUntilALaterNo)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+    const auto handedOver = [] { return qel3::SessionData::Create().ToJson(); };
+
+    hub.AttentionZentorLessonRun("lesson_fractions_1");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_THAT(handedOver(), testing::HasSubstr("lesson_fractions_1"));
+    // The tutor is not installed here, so nothing was launched.
+    EXPECT_TRUE(Bridge().launches.empty());
+    RunFor(1s);
+    EXPECT_THAT(handedOver(), testing::HasSubstr("lesson_fractions_1"));
+
+    hub.AttentionZentorLessonRun("lesson_fractions_2");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_THAT(handedOver(), testing::Not(testing::HasSubstr("lesson_fractions")));
 }
 
 TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)
