@@ -1,7 +1,10 @@
 #include "connection/servers/server_selector.h"
+#include "connection/session/game_to_game_parameter.h"
+#include "connection/session/session_data.h"
 #include "core/service/auth.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/crypto/bytes.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 
@@ -126,6 +129,31 @@ TEST_F(SessionJourney, SigningOutFromTheMenuAsksAndForgetsTheSession)
     Click("YesNoPanel/Yes");
     ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
     EXPECT_FALSE(fs::exists(SessionFile()));
+}
+
+TEST_F(SessionJourney, ASessionHandedOverByABookSignsThePupilInWithTheBooksOptions)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    qel3::SessionData session = qel3::SessionData::Create();
+    qel3::GameToGameParameter parameter;
+    parameter.SetGameOptions(R"({"Touch":true})");
+    parameter.WriteToSession(session, demo::SIBLING);
+    const std::string handedOver = ToBase64(session.ToJson());
+    fs::remove(SessionFile());
+
+    int optionsHeard = 0;
+    Relaunch([&](FakePackageBridge& bridge) {
+        bridge.startParameters["session"] = handedOver;
+        HubEvents::Instance().OnRestoreGameOptionsFromSession.Add(this, [&] { ++optionsHeard; });
+    });
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+    EXPECT_GE(optionsHeard, 1);
+    EXPECT_EQ(BannerManager::Instance()->GetSessionOptions(), R"({"Touch":true})");
+    RunFor(11s);
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
 }
 
 TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
