@@ -43,6 +43,7 @@ SceneObject {
             anchors.fill: parent
             anchors.margins: Theme.gapSmall
             dark: true
+            raised: true
             padding: Theme.gap
 
             RowLayout {
@@ -82,6 +83,7 @@ SceneObject {
             anchors.fill: parent
             anchors.margins: Theme.gapSmall
             dark: true
+            raised: true
             padding: Theme.gap
 
             RowLayout {
