@@ -85,6 +85,21 @@ TEST_F(DebugConsoleTest, ADevelopmentBuildFillsTheBarInOrderStartingWithARedQuit
                             "zoomMoveFactor", "inertiaFactor", "clickTolerance", "continentsUnlocked", "zoomDeadZone"));
 }
 
+TEST_F(DebugConsoleTest, HelpListsTheCommandsAndAnUnknownNameIsSaidToBeSo)
+{
+    Open(true);
+    const auto help = Run("  help ");
+    ASSERT_TRUE(help);
+    EXPECT_THAT(*help, testing::StartsWith("help: List the commands\nclose: Close console\nquit: Quit game\n"));
+    EXPECT_THAT(*help, testing::EndsWith("\nzoomDeadZone: Set zoom dead zone"));
+    EXPECT_EQ(Run("rotationspeed 2"), "Unknown command \"rotationspeed\". Type help for the list.");
+    EXPECT_EQ(Run("   "), std::nullopt);
+    EXPECT_EQ(Run("close"), std::nullopt);
+    EXPECT_THAT(Console().Lines(),
+                ElementsAre("> help", *help, "> rotationspeed 2",
+                            "Unknown command \"rotationspeed\". Type help for the list.", "> close"));
+}
+
 TEST_F(DebugConsoleTest, SwitchCommandsInvertTheGamesSwitches)
 {
     Open(true);
