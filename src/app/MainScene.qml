@@ -7,4 +7,6 @@ SceneObject {
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
     GeoGame {}
     Hub {}
+    Analytics {}
+    DebugTools {}
 }
