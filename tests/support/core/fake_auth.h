@@ -15,7 +15,8 @@ namespace orbisk::test {
 ///     Server().Route("name=0003_level", levelContainers); // every such request, on the next frame
 ///
 /// Addresses keep the host placeholder. Aborting a request directly leaves it waiting, so that a test can still
-/// deliver the late answer. Main thread only.
+/// deliver the late answer. Main thread only, except the session getters, which the push listener reads on its own
+/// thread as it does with the real service.
 class FakeAuth : public qel3::IAuth {
 public:
     struct Sent {
@@ -62,17 +63,12 @@ public:
     bool IsGuest() const override { return false; }
     bool IsSessionRestoringInProcess() const override { return false; }
     bool IsLogoutInProcess() const override { return false; }
-    // The push receiver asks for the name on its own thread.
     std::string Username() const override
     {
         const std::scoped_lock lock(m_usernameMutex);
         return m_username;
     }
-    std::string Token() const override
-    {
-        const std::string username = Username();
-        return username.empty() ? "" : "token-of-" + username;
-    }
+    std::string Token() const override { return IsLoggedIn() ? "token-of-" + m_username : ""; }
     std::string WebsiteAuthUrl() const override { return "https://website.test/?token=" + Token(); }
     qel3::OAuthProvider CurrentProvider() const override { return qel3::OAuthProvider::None; }
 
