@@ -25,6 +25,8 @@ HubRoot {
         }
     }
 
+    ChangeProfileScreen {}
+
     // Details: Layer.Details, and a game's detail one higher.
 
     // The frame
@@ -35,8 +37,16 @@ HubRoot {
     // The filters' list: Layer.DropDown.
 
     // The login and registration forms: Layer.SignIn.
+    LoginScreen {}
+    RegistrationScreen {}
+    RemindPasswordScreen {}
+    RemindPasswordSentScreen {}
 
     // The pages' own dialogs and pop-ups: Layer.Dialog.
+    PasswordScreens {}
+    PasswordChangedScreen {}
+    PasswordNotChangedScreen {}
+    UserMessageScreen {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
     BusyScreen { depth: Layer.Busy }
@@ -46,6 +56,7 @@ HubRoot {
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
+    WelcomeScreen {}
 
     FaderScreen { depth: Layer.Fader }
 }

@@ -22,6 +22,12 @@ struct QELStringPair;
 
 class SpriteAtlas;
 class VistalEscMenu;
+struct AccountsState;
+struct AuthenticationCompleteArgs;
+namespace qel3 {
+class IAuth;
+struct LoginingInFailedArgs;
+} // namespace qel3
 enum class ScreenOrientation;
 struct NavigationState;
 
@@ -205,6 +211,79 @@ public:
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
+    // accounts/banner_manager_login.cpp: signing in, and the loads that follow it
+
+    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
+    void WireAccounts();
+    void NewOnLoginPressed(const std::string& name, const std::string& pass);
+    void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
+    void SelfPupilDataSuccess_ForLogin();
+    void SelfPupilDataFailed_ForLogin();
+    void DoLoggedIn(qel3::IAuth& auth);
+    void DoSessionRestored(qel3::IAuth& auth);
+    void DoLoginFailed(const qel3::LoginingInFailedArgs& args);
+    Task LoadVistalLoginDataRoutine();
+    void StartWelcome();
+    void StopWelcomeRoutine();
+    void LoadAtlasFromBundle();
+    /// False, after showing why where there is a reason to show, while no login or registration may start.
+    bool CheckIfCanLoginOrRegistration();
+    void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
+    void DestroyAuthenticationUI();
+    /// Not nested: one unblock ends any number of blocks.
+    void BlockVistalControllers();
+    void UnblockVistalControllers();
+    void OnLoginGuestHemlor();
+    void OnLoginCloseHemlor();
+    void OnLoginEscMenuPressed();
+    void OnShowEscMenu();
+    void OnFacebookPressed();
+    void OnAbortWaitingLogin();
+    /// Signs out, or drops the session when the server cannot be reached.
+    void DoInternalLogout();
+    void ShowChangeProfile();
+    void DoShowChangeProfile();
+    void SetIsTervan(bool isTervan);
+    void OnAuthenticalUILoginComplete();
+    void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
+    bool IsVistalBusy() const;
+    bool IsVistalLoggedIn() const;
+
+    // accounts/banner_manager_registration.cpp: registering, signing out and switching the user
+
+    void OnOpenRigistrationHemlor();
+    void OnRegistrationCloseHemlor();
+    void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
+    void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
+    void OnRegistrationPasswordChanged(const std::string& pass);
+    void SendDutyLevelEventAfterRegistaration();
+    void SendDutyToMe(const std::string& schoolUUID);
+    void WrongSchoolLogout();
+    /// Asks the pupil first.
+    void Logout();
+    Task LogoutRoutine();
+    void ForceLogout();
+    void FastLogout();
+    void DoLogout();
+    void SwitchUser();
+    void ManualLogout();
+    void FastLogoutAndVistlClose();
+
+    // The session flow's checks, which the sign-in flows call. accounts/session_gate.cpp has stand-ins for them.
+
+    bool CheckIsRightSchool();
+    void CheckMaintenanceInfo();
+    bool IsMaintenanceNow() const;
+    int CurrentWaitErrorTime() const;
+    bool CheckIfWaitingForTime();
+    bool CheckIfWaitingAfterSelectSchool();
+    void ReselectSchool();
+    void SaveCurrentSession();
+    void DeleteCurrentSession();
+    void OffFirstServerSetBlocker();
+    void YesNoRestoreSessionAbortComplete();
+    void OpenURLWithWarningMessage(const std::string& url);
+
 private:
     // start_up.cpp
     void OnCreate() override;
@@ -264,7 +343,31 @@ private:
     void OnShopItemsBuyComplete();
     void OnShopItemsBuyFailed();
 
+    // accounts/banner_manager_login.cpp
+    void OnProcessingPanelHideComplete();
+    void OnInfoLoadedSeccess();
+    void OnInfoLoadedFailed();
+    void PupilProfileLoadSeccess();
+    void SubjectsLoadSeccess();
+    void NewGamesLoadedSeccess();
+    void NewReportCardLoadedSeccess();
+    void LoggedInComplete();
+    /// Any stage but the first failed: the pupil is signed out.
+    void PupilProfileLoadFailedHandler();
+    Task WelcomeRoutine();
+
+    // accounts/banner_manager_registration.cpp
+    void WireRegistrationForm();
+    void Registration_SelfPupilDataSuccess();
+    void OnLogoutYesPressed();
+    void OnLogoutNoPressed();
+    void OnSwitchUserYesPressed();
+    Task SwitchUserRoutine();
+
     const std::unique_ptr<NavigationState> m_navigation;
+    /// Made on first use, by accounts/.
+    AccountsState& Accounts() const;
+    mutable std::shared_ptr<AccountsState> m_accounts;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

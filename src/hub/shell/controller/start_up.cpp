@@ -27,6 +27,7 @@ void BannerManager::Start()
     FindPanels();
     WireFrame();
     WirePages();
+    WireAccounts();
     // SEAM(session): wire your panels
     AnchorPanels();
 
@@ -72,8 +73,7 @@ void BannerManager::WireFrame()
         menu->OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
         menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        // SEAM(session): menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
-        // SEAM(tasks): menu->OnChangeProfilePressed.Add(...) so that it runs DoShowChangeProfile
+        // WireAccounts() adds the change of profile and the sign-out.
     }
     if (status_panel_ui)
         status_panel_ui->OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
