@@ -1,4 +1,5 @@
 #include "connection/maintenance/maintenance_schedule.h"
+#include "core/service/auth.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
@@ -77,6 +78,78 @@ TEST_F(AccountsJourney, TheFormsLookRightInPortrait)
     Resize(1280, 720);
     RunFor(0.5s);
     Screenshot("accounts_registration_landscape");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForgetsTheSession)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    Screenshot("accounts_start_up_message");
+    Click("UserMessagePanel/Ok");
+    ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto requests = Server().Requests("containers/");
+        return std::ranges::any_of(requests, [](const auto& request) { return request.method == "PATCH"; });
+    }));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+
+    BannerManager::Instance()->ShowTopPanelWithProfile();
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Logout"));
+    RunFor(0.5s);
+    Click("ProfilePanel/Logout");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
+
+    BannerManager::Instance()->ShowLogin();
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    RunFor(3s);
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+}
+
+TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)
+{
+    OpenLoginForm();
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+    TypeInto("RegistrationPanel/Name", "Bohdan");
+    EXPECT_TRUE(Shows("bohdan"));
+    TypeInto("RegistrationPanel/Password", "bohdan1");
+    Click("RegistrationPanel/Agreement");
+    Click("RegistrationPanel/Privacy");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Пароль надто схожий на ім'я"));
+
+    TypeInto("RegistrationPanel/Name", demo::PUPIL);
+    TypeInto("RegistrationPanel/Password", "sunflower7");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Таке ім'я вже хтось узяв"));
+    Screenshot("accounts_registration_taken");
+
+    TypeInto("RegistrationPanel/Name", "bohdan");
+    TypeInto("RegistrationPanel/RePassword", "sunflower8");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Паролі не збігаються"));
+    EXPECT_EQ(Server().Requests("auth/registration").size(), 0U);
+
+    TypeInto("RegistrationPanel/RePassword", "sunflower7");
+    Click("RegistrationPanel/Register");
+    ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
 }
 
 } // namespace

@@ -33,8 +33,12 @@ bool StartUserMessage::DeserializePayload(const Json& payload)
         return false;
     qel3::LocalizedString newTitle{std::string()};
     qel3::LocalizedString newDescription{std::string()};
-    newTitle.Deserialize(*titleJson);
-    newDescription.Deserialize(*descriptionJson);
+    try {
+        newTitle.Deserialize(*titleJson);
+        newDescription.Deserialize(*descriptionJson);
+    } catch (const std::exception&) {
+        return false;
+    }
     show = isShown->as_bool();
     show_once = isOnce->as_bool();
     application = std::string(app->as_string());
