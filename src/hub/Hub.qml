@@ -26,6 +26,7 @@ HubRoot {
     }
 
     ChangeProfileScreen {}
+    ChangeSchoolInfoScreen {}
 
     // Details: Layer.Details, and a game's detail one higher.
 

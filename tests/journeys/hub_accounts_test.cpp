@@ -4,6 +4,7 @@
 #include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/json/json.h"
 #include "platform/storage/app_paths.h"
 #include "school_server/demo/demo.h"
 
@@ -55,6 +56,7 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_TRUE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
 }
 
 TEST_F(AccountsJourney, APupilOfAnotherSchoolIsRefusedBeforeAnyTokenRequest)
@@ -150,6 +152,57 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
     ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager::Instance()->ShowTopPanelWithProfile();
+    ASSERT_TRUE(WaitForShown("ProfilePanel/ChangeProfile"));
+    RunFor(0.5s);
+    Click("ProfilePanel/ChangeProfile");
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/FirstName"));
+    ASSERT_TRUE(WaitForText("olena"));
+    RunFor(1s);
+    Screenshot("accounts_profile_landscape");
+
+    TypeInto("ChangeProfilePanel/Email", "olena school@example.org");
+    EXPECT_TRUE(Shows("olenaschool@example.org"));
+    TypeInto("ChangeProfilePanel/FirstName", "Олена");
+
+    Click("ChangeProfilePanel/Schools");
+    RunFor(1s);
+    Screenshot("accounts_school_page");
+    ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/Cancel"));
+    Click("ChangeSchoolInfoPanel/Cancel");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0026_general_resolve_duty_request").empty(); }));
+    EXPECT_TRUE(WaitForShown("ChangeSchoolInfoPanel/NoRequests"));
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("ChangeSchoolInfoPanel"));
+    EXPECT_TRUE(IsShown("ChangeProfilePanel/FirstName"));
+    Resize(720, 1280);
+    RunFor(0.5s);
+    Screenshot("accounts_profile_portrait");
+
+    // Leaving the page saves what was edited.
+    BannerManager::Instance()->VistalClose();
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
+    const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
+    EXPECT_EQ(Member(Member(saved, "public"), "first_name").as_string(), "Олена");
+    EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), "olenaschool@example.org");
 }
 
 } // namespace

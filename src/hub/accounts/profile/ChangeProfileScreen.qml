@@ -36,6 +36,23 @@ HubPanel {
                             Label { id: login; objectName: "Login"; role: Theme.Heading; overflow: Label.Elide }
                         }
                     }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: Theme.gapSmall
+                        SecondaryButton { objectName: "Password"; textKey: "change_profile_password"; spriteName: "lock"; onClicked: panel.DoChangePassword() }
+                        SecondaryButton { objectName: "Schools"; textKey: "change_profile_requests"; spriteName: "home"; onClicked: panel.DoChangeSchool() }
+                    }
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: 2
+                        columnSpacing: Theme.gap
+                        rowSpacing: Theme.gapSmall
+                        Label { textKey: "change_profile_school"; role: Theme.Caption; muted: true; Layout.preferredWidth: 1 }
+                        Label { textKey: "change_profile_groups"; role: Theme.Caption; muted: true; Layout.preferredWidth: 1 }
+                        Label { id: school; objectName: "School"; role: Theme.Strong; maxLines: 2; Layout.preferredWidth: 1 }
+                        Label { id: groups; objectName: "Groups"; role: Theme.Strong; maxLines: 3; Layout.preferredWidth: 1 }
+                    }
+                    Divider {}
                     Input { id: firstName; objectName: "FirstName"; captionKey: "change_profile_first_name"; onSubmitted: panel.DoChangeFirstNameSubmit() }
                     Input { id: lastName; objectName: "LastName"; captionKey: "change_profile_last_name"; onSubmitted: panel.DoChangeLastNameSubmit() }
                     Input {
@@ -44,17 +61,6 @@ HubPanel {
                         captionKey: "change_profile_email"; spriteName: "mail"
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                         onSubmitted: panel.DoChangeEmailSubmit()
-                    }
-                    Divider {}
-                    Label { textKey: "change_profile_school"; role: Theme.Caption; muted: true }
-                    Label { id: school; objectName: "School"; role: Theme.Strong; maxLines: 2 }
-                    Label { textKey: "change_profile_groups"; role: Theme.Caption; muted: true }
-                    Label { id: groups; objectName: "Groups"; maxLines: 3 }
-                    Flow {
-                        Layout.fillWidth: true
-                        spacing: Theme.gapSmall
-                        SecondaryButton { objectName: "Password"; textKey: "change_profile_password"; spriteName: "lock"; onClicked: panel.DoChangePassword() }
-                        SecondaryButton { objectName: "Schools"; textKey: "change_profile_requests"; spriteName: "home"; onClicked: panel.DoChangeSchool() }
                     }
                 }
             }

@@ -9,6 +9,8 @@
 #include "data/player/player_public_data.h"
 #include "data/player/private_items.h"
 #include "data/player/public_items.h"
+#include "data/schools/group_data_payload.h"
+#include "data/schools/school_tables.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
 #include "hub/shell/banner_manager.h"
@@ -38,6 +40,21 @@ std::shared_ptr<qel3::IPrivateCredentials> PrivateCredentials()
     return data ? data->Credentials() : nullptr;
 }
 
+/// The names of the pupil's groups; the info lists them by uuid, which the school data turns into names.
+std::string GroupsText(const qel3::IPlayerPublicData& data, const qel3::IIndexedInfoData& info)
+{
+    std::vector<std::string> names;
+    const auto schools = data.VellacadsData();
+    for (const std::string& entry : info.Groups()) {
+        const auto group = schools ? schools->GetGroup(entry) : nullptr;
+        names.push_back(group ? group->Payload()->Name() : entry);
+    }
+    if (names.size() == 1 && names.front() != info.GroupName() && !info.GroupName().empty())
+        names.front() = info.GroupName();
+    return names.empty() ? Localize("no_group_key")
+                         : fmt::format("{}", fmt::join(names, ChangeProfilePanelUI::DIVINER_SIMBOL));
+}
+
 void SetActive(SceneObject* object, bool active)
 {
     if (object)
@@ -52,9 +69,9 @@ void Put(Input* input, const std::string& text)
 
 } // namespace
 
-void ChangeProfilePanelUI::OnCreate()
+void ChangeProfilePanelUI::Start()
 {
-    HUDAnimationPanel::OnCreate();
+    // Not at creation: the pages that it finds may come after it in the scene.
     StartInit();
 }
 
@@ -91,11 +108,8 @@ void ChangeProfilePanelUI::UpdateInfo()
     if (info && info->IsReady()) {
         if (school_label)
             school_label->SetText(info->SchoolName());
-        if (groups_label) {
-            const std::vector<std::string> groups = info->Groups();
-            groups_label->SetText(groups.empty() ? Localize("no_group_key")
-                                                 : fmt::format("{}", fmt::join(groups, DIVINER_SIMBOL)));
-        }
+        if (groups_label)
+            groups_label->SetText(GroupsText(*publicData, *info));
     }
     const auto credentials = PublicCredentials();
     if (credentials && credentials->IsReady()) {

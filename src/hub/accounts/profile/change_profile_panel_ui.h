@@ -56,10 +56,8 @@ public:
     Q_INVOKABLE void DoChangePassword();
     Q_INVOKABLE void DoChangeSchool();
 
-protected:
-    void OnCreate() override;
-
 private:
+    void Start() override;
     void UpdatePrivateInfo();
     void LoadCredentials();
     void LoadPrivateCredentials();
