@@ -42,6 +42,7 @@ HubRoot {
     RegistrationScreen {}
     RemindPasswordScreen {}
     RemindPasswordSentScreen {}
+    SchoolSelectorScreen {}
 
     // The pages' own dialogs and pop-ups: Layer.Dialog.
     PasswordScreens {}

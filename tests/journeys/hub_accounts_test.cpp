@@ -2,11 +2,13 @@
 #include "core/service/auth.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
 #include "platform/storage/app_paths.h"
 #include "school_server/demo/demo.h"
+#include "ui/hub_panels/panel_manager.h"
 
 #include <filesystem>
 
@@ -203,6 +205,30 @@ TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
     const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
     EXPECT_EQ(Member(Member(saved, "public"), "first_name").as_string(), "Олена");
     EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), "olenaschool@example.org");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheLoginFormOffersTheSchoolServersAndTheirReachability)
+{
+    OpenLoginForm();
+    Click("LoginPanel/ChooseSchool");
+    ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
+    const auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
+    ASSERT_EQ(selector->Previews().size(), 1U);
+    SchoolItemBase* row = selector->RowOf(selector->Previews().front());
+    ASSERT_TRUE(WaitUntil([&] { return row->State() == SchoolItemBase::ServerSelectorState::On_World; }));
+    EXPECT_TRUE(row->IsSelected());
+    RunFor(0.5s);
+    Screenshot("accounts_school_selector");
+
+    Click("SchoolSelectorPanel/school_item_100");
+    ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
+    EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "hub/accounts/login/login_panel_ui.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/profile/change_profile_panel_ui.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
@@ -73,6 +74,7 @@ void BannerManager::WireAccounts()
                     "RemindPasswordSendFormPanel"))
                 form->Show(1.0F);
         });
+        login->OnButtonSelectSchoolPressed.Add(this, &BannerManager::ShowSchoolSelector);
     }
     WireRegistrationForm();
 
@@ -430,6 +432,16 @@ void BannerManager::SetIsTervan(bool isTervan)
         login->UpdateLoginTitleName();
     if (isTervan && banner_top_panel_ui)
         banner_top_panel_ui->UpdateProfileButton();
+}
+
+void BannerManager::ShowSchoolSelector()
+{
+    auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
+    if (!selector)
+        return;
+    selector->StartInit();
+    selector->OnSelectPressed.AddUnique(this, &BannerManager::DoOnSelectSchoolPressed);
+    selector->Show(1.0F);
 }
 
 // The pupil's own profile page

@@ -13,6 +13,7 @@
 #include "data/schools/school_tables.h"
 #include "hub/accounts/login/login_panel_ui.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "platform/device/package_bridge.h"
@@ -135,6 +136,17 @@ ORBISK_WEAK void BannerManager::OpenURLWithWarningMessage(const std::string& url
     if (YesNoPanelUI* question = yes_no_panel_ui.get())
         question->Ask(Localize("attantion_window_msg_open_url"),
                       {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
+}
+
+ORBISK_WEAK void BannerManager::DoOnSelectSchoolPressed(SchoolItemBase& row)
+{
+    const auto& preview = row.SchoolItemPreviewInfo();
+    if (!preview)
+        return;
+    const bool isReachable = qel3::ServerSelector::Instance().Select(preview->GetInfo());
+    SetIsCurrentServerReachable(isReachable);
+    if (LoginPanelUI* login = login_panel_ui.get())
+        login->SetCurrentServerIndicatorOn(IsCurrentServerReachable());
 }
 
 } // namespace orbisk

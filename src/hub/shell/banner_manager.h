@@ -23,6 +23,7 @@ struct QELStringPair;
 class SpriteAtlas;
 class VistalEscMenu;
 struct AccountsState;
+class SchoolItemBase;
 struct AuthenticationCompleteArgs;
 namespace qel3 {
 class IAuth;
@@ -283,6 +284,8 @@ public:
     void OffFirstServerSetBlocker();
     void YesNoRestoreSessionAbortComplete();
     void OpenURLWithWarningMessage(const std::string& url);
+    /// A server chosen on the server list.
+    void DoOnSelectSchoolPressed(SchoolItemBase& row);
 
 private:
     // start_up.cpp
@@ -355,6 +358,8 @@ private:
     /// Any stage but the first failed: the pupil is signed out.
     void PupilProfileLoadFailedHandler();
     Task WelcomeRoutine();
+
+    void ShowSchoolSelector();
 
     // accounts/banner_manager_registration.cpp
     void WireRegistrationForm();

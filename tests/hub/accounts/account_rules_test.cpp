@@ -1,5 +1,6 @@
 #include "hub/accounts/login/username_check.h"
 #include "hub/accounts/profile/change_profile_panel_ui.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/welcome/start_user_message.h"
 #include "platform/json/json.h"
 
@@ -94,6 +95,34 @@ TEST(StartUserMessageTest, ARecordThatLacksAKeyIsRefusedAndChangesNothing)
     record = ParseJson(MESSAGE);
     record.as_object()["payload"].as_object()["value"].as_object()["title"] = "not a text";
     EXPECT_FALSE(message.Deserialize(record));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+std::shared_ptr<ISchoolItemPreview> Server(std::string name, qel3::ServerType type)
+{
+    qel3::ServerInfo info;
+    info.Name = std::move(name);
+    info.Type = type;
+    return std::make_shared<SchoolItemPreview>(info);
+}
+
+TEST(SchoolSelectorTest, ListedLocalServersComeFirstThenListedWorldOnesThenLocalThenTheRest)
+{
+    using qel3::ServerType;
+    const std::vector previews = {Server("gone world", ServerType::World), Server("listed world", ServerType::World),
+                                  Server("gone local", ServerType::Tessek), Server("odd", ServerType::Undefined),
+                                  Server("listed local", ServerType::Tessek)};
+    const auto sorted = SchoolSelectorPanelUI::Sorted(
+        previews, [](const qel3::ServerInfo& server) { return server.Name.starts_with("listed"); });
+    std::vector<std::string> names;
+    for (const auto& preview : sorted)
+        names.push_back(preview->SchoolName());
+    EXPECT_THAT(names, testing::ElementsAre("listed local", "listed world", "gone local", "gone world", "odd"));
 }
 
 } // namespace

@@ -43,6 +43,7 @@ HubDialog {
             Box { id: serverOn; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.success }
             Box { id: serverOff; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.danger; active: false }
             Label { id: serverName; objectName: "Server"; role: Theme.Caption; muted: true; overflow: Label.Elide }
+            TextButton { objectName: "ChooseSchool"; textKey: "hub_login_choose_school"; onClicked: panel.DoButtonSelectSchoolPressed() }
         }
     }
     Input {
