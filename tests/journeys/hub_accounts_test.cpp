@@ -3,10 +3,12 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
+#include "hub/accounts/sign_in/authentication_exit_codes.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
 #include "platform/storage/app_paths.h"
+#include "scene/widgets/button.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -229,6 +231,65 @@ TEST_F(AccountsJourney, TheLoginFormOffersTheSchoolServersAndTheirReachability)
     Click("SchoolSelectorPanel/school_item_100");
     ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
     EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, APasswordChangesOnlyAfterTheOldOneIsProved)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // A late hand-back from the sign-in module must not cover the finished hub with the busy panel.
+    BannerManager::Instance()->OnAuthenticationComplete({AuthenticationExitCodes::LoginSuccess});
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Password"));
+    RunFor(0.5s);
+    Click("ChangeProfilePanel/Password");
+    ASSERT_TRUE(WaitForShown("ChangePasswordPanel/Change"));
+    RunFor(0.5s);
+    TypeInto("ChangePasswordPanel/Old", "not-my-password");
+    TypeInto("ChangePasswordPanel/New", "short");
+    EXPECT_FALSE(Find<Button>("ChangePasswordPanel/Change").IsInteractive());
+    TypeInto("ChangePasswordPanel/New", "meadow42");
+    TypeInto("ChangePasswordPanel/Repeat", "Meadow42");
+    Click("ChangePasswordPanel/Change");
+    EXPECT_TRUE(WaitForText("Паролі не збігаються"));
+    const std::size_t tokenRequests = Server().Requests("auth/token/obtain").size();
+
+    TypeInto("ChangePasswordPanel/Repeat", "meadow42");
+    Click("ChangePasswordPanel/Change");
+    EXPECT_TRUE(WaitForText("Старий пароль не підходить"));
+    EXPECT_EQ(Server().Requests("auth/token/obtain").size(), tokenRequests + 1);
+    EXPECT_TRUE(Server().Requests("auth/password/change").empty());
+    Screenshot("accounts_password_wrong");
+
+    TypeInto("ChangePasswordPanel/Old", demo::PASSWORD);
+    Click("ChangePasswordPanel/Change");
+    ASSERT_TRUE(WaitForShown("ChangePasswordCompleteSeccesfulPanel/Ok"));
+    EXPECT_EQ(Server().Requests("auth/password/change").size(), 1U);
+}
+
+TEST_F(AccountsJourney, AForgottenPasswordIsAlwaysConfirmed)
+{
+    OpenLoginForm();
+    Click("LoginPanel/Forgot");
+    ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
+    RunFor(0.5s);
+    Screenshot("accounts_remind_password");
+    TypeInto("RemindPasswordSendFormPanel/Email", "nobody@example.org");
+    Click("RemindPasswordSendFormPanel/Send");
+    ASSERT_TRUE(WaitForShown("RemindPasswordCompleteSuccesfulPanel/Ok"));
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Requests("auth/password/reset").empty(); }));
+    RunFor(0.5s);
+    Screenshot("accounts_remind_password_sent");
 }
 
 } // namespace
