@@ -315,7 +315,9 @@ void RegistrationPanelUI::OpenServerPage(const char* key)
     if (!selector.IsSelected())
         return;
     const std::string address = selector.Current().Setting(key);
-    if (!address.empty() && BannerManager::Instance())
+    // The address comes from the server: only a web page may open.
+    const bool isWebPage = address.starts_with("https://") || address.starts_with("http://");
+    if (isWebPage && BannerManager::Instance())
         BannerManager::Instance()->OpenURLWithWarningMessage(address);
 }
 
