@@ -24,10 +24,8 @@ protected:
     void OpenLoginForm()
     {
         Launch();
-        // The session flow loads the schedule at start; a sign-in is refused without it.
+        // A sign-in is refused until the schedule is known.
         const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        if (!schedule->IsReady() && !schedule->IsLoading())
-            schedule->Load();
         ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
         ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
@@ -156,6 +154,8 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
     ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
+    // The server's target school is the default one, which needs no request.
+    EXPECT_TRUE(Server().Events("0025_general_assign_duty_to_me").empty());
 }
 
 } // namespace

@@ -34,6 +34,19 @@ using qel3::PlayerProfile;
 
 constexpr Seconds WELCOME_DELAY{2.0F};
 
+/// The forms may sign in only once the server's maintenance schedule is known. The server is selected after the
+/// forms are wired, and the schedule may be loading already.
+Task LoadScheduleOnceSelected()
+{
+    co_await NextFrame();
+    if (!qel3::ServerSelector::Instance().IsSelected())
+        co_return;
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto schedule = general ? general->MaintenanceSchedule() : nullptr;
+    if (schedule && !schedule->IsReady() && !schedule->IsLoading())
+        schedule->Load();
+}
+
 /// Overwrites a secret before it is dropped.
 void Wipe(std::string& secret)
 {
@@ -84,6 +97,8 @@ void BannerManager::WireAccounts()
     auth.OnLoginingFailed.Add(this, &BannerManager::DoLoginFailed);
     auth.OnLogout.Add(this, &BannerManager::DoLogout);
     auth.OnSessionBroke.Add(this, &BannerManager::DoLogout);
+
+    StartTask(LoadScheduleOnceSelected());
 
     login_complete_panel_ui.HideAtOnce();
     if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
@@ -147,6 +162,9 @@ void BannerManager::DoLoggedIn(qel3::IAuth& auth)
     login_panel_ui.Hide();
     if (!is_tervan && games_view_panel_ui.IsVisible())
         ShowMoreGames(false);
+    else if (!is_tervan && Navigation().is_vistal_open)
+        // The quick sign-in hid the bar; without it an open hub would leave the pupil nowhere to go.
+        banner_top_panel_ui.Show();
     if (Accounts().is_registration_logged_in)
         SendDutyLevelEventAfterRegistaration();
     else
