@@ -294,3 +294,21 @@ TEST_F(AccountsJourney, AForgottenPasswordIsAlwaysConfirmed)
 
 } // namespace
 } // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AFailedFirstLoadAfterTheSignInSignsThePupilOutRatherThanLeavingTheWaitUp)
+{
+    OpenLoginForm();
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "index_container", .times = school::Fault::ALWAYS});
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalBusy());
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+}
+
+} // namespace
+} // namespace orbisk::test
