@@ -3,7 +3,7 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
-#include "hub/accounts/sign_in/authentication_exit_codes.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
@@ -308,6 +308,26 @@ TEST_F(AccountsJourney, AFailedFirstLoadAfterTheSignInSignsThePupilOutRatherThan
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_FALSE(BannerManager::Instance()->IsVistalBusy());
     EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheSignInModuleOpensFromTheTopBarAndGoesWhenItEnds)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/SignIn"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("BannerTopPanel/SignIn");
+    ASSERT_TRUE(WaitForShown("SignInModule"));
+    ASSERT_NE(AuthenticationController::Instance(), nullptr);
+
+    AuthenticationController::Instance()->OnComplete.Raise({AuthenticationExitCodes::CancelledByUser});
+    EXPECT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
 }
 
 } // namespace

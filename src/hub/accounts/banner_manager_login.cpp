@@ -4,6 +4,7 @@
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
+#include "data/catalogue/apps/application_manifest.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
@@ -23,6 +24,7 @@
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "scene/objects/templates.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -352,6 +354,16 @@ void BannerManager::OnAuthenticationComplete(const AuthenticationCompleteArgs& a
     }
     UnblockVistalControllers();
     DestroyAuthenticationUI();
+}
+
+void BannerManager::ShowAuthenticalUI()
+{
+    DestroyAuthenticationUI();
+    auto& module = Instantiate<AuthenticationController>(std::string("SignInModule"), Object());
+    Accounts().authC_obj = &module.Object();
+    module.OnComplete.Add(this, &BannerManager::OnAuthenticationComplete);
+    module.Show(GetLanguage(), qel3::ApplicationManifest::TechName(), false, nullptr);
+    BlockVistalControllers();
 }
 
 void BannerManager::DestroyAuthenticationUI()

@@ -131,11 +131,6 @@ void BannerManager::ShowLogin()
     login_panel_ui.Show();
 }
 
-void BannerManager::ShowAuthenticalUI()
-{
-    // SEAM(session): move this function to your sign-in flow and give it its body
-}
-
 void BannerManager::OnOptionsPressed()
 {
     HideAllPanels();
