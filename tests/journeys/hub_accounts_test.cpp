@@ -51,7 +51,12 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     EXPECT_TRUE(WaitForText("Почни з латинської літери"));
     Screenshot("accounts_login_error");
 
-    SignInOnTheForm(demo::PUPIL);
+    // From the keyboard: Return in the name goes on to the password, Return there signs in.
+    TypeInto("LoginPanel/Name", demo::PUPIL);
+    PressKey(Qt::Key_Return);
+    RunFor(0.1s);
+    Type(demo::PASSWORD);
+    PressKey(Qt::Key_Return);
     ASSERT_TRUE(WaitForHidden("LoginPanel"));
     ASSERT_TRUE(WaitForText("Привіт, olena!"));
     Screenshot("accounts_welcome");
