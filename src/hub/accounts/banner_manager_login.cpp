@@ -194,7 +194,7 @@ void BannerManager::DoLoginFailed(const qel3::LoginingInFailedArgs& /*args*/)
     ProcessingPanelUI* busy = processing_panel_ui.get();
     if (!busy)
         return;
-    busy->OnHideComplete.Add(this, &BannerManager::OnProcessingPanelHideComplete);
+    busy->OnHideComplete.AddUnique(this, &BannerManager::OnProcessingPanelHideComplete);
     busy->Hide();
 }
 
