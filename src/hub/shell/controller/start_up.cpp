@@ -35,10 +35,9 @@ void BannerManager::Start()
     WireFrame();
     WirePages();
     WireSession();
+    WireAccounts();
     AnchorPanels();
 
-    // The sign-in flows load the pupil's data once a session is restored; the restore itself ends here.
-    qel3::Auth::Instance().OnSessionRestored.Add(this, &BannerManager::EndRestoreOnSessionRestored);
     SubscribeNoServerConnection();
     PanelManager::OnOrientationChange().Add(this, &BannerManager::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
@@ -85,7 +84,7 @@ void BannerManager::WireFrame()
         menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
         menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
-        // SEAM(tasks): menu->OnChangeProfilePressed.Add(...) so that it runs DoShowChangeProfile
+        menu->OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
     }
     if (status_panel_ui)
         status_panel_ui->OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
