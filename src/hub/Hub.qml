@@ -11,7 +11,7 @@ HubRoot {
     ColorManager {}
     Fader {}
     SceneStarter {}
-    BannerManager { escMenu: escMenu; loadingIndicatorTemplate: BusyIndicator {} }
+    BannerManager { escMenu: escMenu; keyboard: keyboard.keyboard; loadingIndicatorTemplate: BusyIndicator {} }
 
     MainBackScreen { depth: Layer.Background }
 
@@ -72,6 +72,9 @@ HubRoot {
     LostConnectionToast {}
     ReConnectionToast {}
     WelcomeScreen {}
+
+    // Over the blockers and the notices, so that a question's field can still be typed in.
+    OnScreenKeyboardPanel { id: keyboard }
 
     FaderScreen { depth: Layer.Fader }
 }

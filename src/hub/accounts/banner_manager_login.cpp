@@ -1,6 +1,7 @@
 // The hub's side of signing in: the login form's road to a token, what follows any sign-in, and the hand-over to and
 // from the sign-in module.
 
+#include "assets/provider/assets_provider.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
@@ -35,6 +36,7 @@ using qel3::Auth;
 using qel3::PlayerProfile;
 
 constexpr Seconds WELCOME_DELAY{2.0F};
+constexpr char ICON_ATLAS_NAME[] = "a_icons_sd";
 
 /// The forms may sign in only once the server's maintenance schedule is known. The server is selected after the
 /// forms are wired, and the schedule may be loading already.
@@ -314,8 +316,13 @@ Task BannerManager::WelcomeRoutine()
 
 void BannerManager::LoadAtlasFromBundle()
 {
-    // The icon atlas comes with the hub's own sprites until the asset delivery serves "a_icons_sd" to the hub.
     DebugLogNow("BannerManager LoadAtlasFromBundle()");
+    AssetsProvider* assets = AssetsProvider::Instance();
+    if (!assets)
+        return;
+    assets->GetAssetByName<AtlasAsset>(
+        ICON_ATLAS_NAME, {this, [this](const std::shared_ptr<AtlasAsset>& atlas) { GetAtlasFromCallback(atlas->Value()); }},
+        {this, [this](const std::string& /*name*/) { FailAtlasFromCallback(); }});
 }
 
 // Whether a login or a registration may start at all

@@ -27,6 +27,7 @@ class TicketPayload;
 struct QELStringPair;
 } // namespace qel3
 
+class OnScreenKeyboard;
 class SpriteAtlas;
 class VistalEscMenu;
 struct AccountsState;
@@ -67,6 +68,8 @@ public:
     AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
     AUTHORED_REF(VistalEscMenu, escMenu)
+    /// Raised by the inputs that carry an `AutoKeyboardComponent`, while touch input is on.
+    AUTHORED_REF_AS(keyboard, OnScreenKeyboard, Keyboard)
     /// What a list shows while it loads.
     AUTHORED_TEMPLATE(loadingIndicatorTemplate)
 

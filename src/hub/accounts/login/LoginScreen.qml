@@ -48,6 +48,7 @@ HubDialog {
     }
     Input {
         id: name
+        AutoKeyboardComponent {}
         objectName: "Name"
         captionKey: "hub_login_name"; spriteName: "user"
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhNoPredictiveText
@@ -55,6 +56,7 @@ HubDialog {
     }
     Input {
         id: password
+        AutoKeyboardComponent {}
         objectName: "Password"
         captionKey: "hub_login_password"; spriteName: "lock"; masked: true
         onSubmitted: panel.DoPasswordSubmit()

@@ -18,7 +18,7 @@ HubDialog {
         old_password_input: oldPassword; new_password_input: newPassword; new_repassword_input: repeat
         change_button: change
     }
-    Input { id: oldPassword; objectName: "Old"; captionKey: "change_password_old"; masked: true }
-    Input { id: newPassword; objectName: "New"; captionKey: "change_password_new"; placeholderKey: "change_password_new_hint"; masked: true }
-    Input { id: repeat; objectName: "Repeat"; captionKey: "hub_registration_repeat"; masked: true; onSubmitted: change.Click() }
+    Input { id: oldPassword; objectName: "Old"; captionKey: "change_password_old"; masked: true; AutoKeyboardComponent {} }
+    Input { id: newPassword; objectName: "New"; captionKey: "change_password_new"; placeholderKey: "change_password_new_hint"; masked: true; AutoKeyboardComponent {} }
+    Input { id: repeat; objectName: "Repeat"; captionKey: "hub_registration_repeat"; masked: true; onSubmitted: change.Click(); AutoKeyboardComponent {} }
 }

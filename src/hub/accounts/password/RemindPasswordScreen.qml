@@ -18,6 +18,7 @@ HubDialog {
     RemindPasswordSendFormPanelUI { id: panel; email_input: email }
     Input {
         id: email
+        AutoKeyboardComponent {}
         objectName: "Email"
         captionKey: "change_profile_email"; spriteName: "mail"
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase

@@ -53,10 +53,11 @@ HubPanel {
                         Label { id: groups; objectName: "Groups"; role: Theme.Strong; maxLines: 3; Layout.preferredWidth: 1 }
                     }
                     Divider {}
-                    Input { id: firstName; objectName: "FirstName"; captionKey: "change_profile_first_name"; onSubmitted: panel.DoChangeFirstNameSubmit() }
-                    Input { id: lastName; objectName: "LastName"; captionKey: "change_profile_last_name"; onSubmitted: panel.DoChangeLastNameSubmit() }
+                    Input { id: firstName; objectName: "FirstName"; captionKey: "change_profile_first_name"; onSubmitted: panel.DoChangeFirstNameSubmit(); AutoKeyboardComponent {} }
+                    Input { id: lastName; objectName: "LastName"; captionKey: "change_profile_last_name"; onSubmitted: panel.DoChangeLastNameSubmit(); AutoKeyboardComponent {} }
                     Input {
                         id: email
+                        AutoKeyboardComponent {}
                         objectName: "Email"
                         captionKey: "change_profile_email"; spriteName: "mail"
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase

@@ -33,6 +33,7 @@ HubDialog {
     }
     Input {
         id: name
+        AutoKeyboardComponent {}
         objectName: "Name"
         captionKey: "hub_login_name"; placeholderKey: "hub_registration_name_hint"; spriteName: "user"
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhNoPredictiveText
@@ -40,12 +41,14 @@ HubDialog {
     }
     Input {
         id: password
+        AutoKeyboardComponent {}
         objectName: "Password"
         captionKey: "hub_login_password"; spriteName: "lock"; masked: true
         onSubmitted: panel.DoPasswordSubmit()
     }
     Input {
         id: repeat
+        AutoKeyboardComponent {}
         objectName: "RePassword"
         captionKey: "hub_registration_repeat"; spriteName: "lock"; masked: true
         onSubmitted: panel.DoRePasswordSubmit()

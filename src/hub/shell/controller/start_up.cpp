@@ -1,5 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
+#include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
@@ -27,8 +28,12 @@ void BannerManager::OnCreate()
 
 void BannerManager::Start()
 {
-    // SEAM(pupil): without AssetsProvider::Instance(): LogError("Banner manager need AssetsProvider script! Please add
-    // it to your starting scene") and return; else EnableDontDestroyOnLoad()
+    AssetsProvider* assets = AssetsProvider::Instance();
+    if (!assets) {
+        LogError("Banner manager need AssetsProvider script! Please add it to your starting scene");
+        return;
+    }
+    assets->EnableDontDestroyOnLoad();
     LogInfo("BannerManager start");
 
     FindPanels();
