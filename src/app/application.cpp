@@ -25,8 +25,6 @@ void OpenServices()
 void Application::Start()
 {
     OpenServices();
-    // Every screen starts with the options as the pupil last saved them: language, touch input, volumes.
-    GameOptions::RestoreOptions(true);
     Scene::Instance().Window().setTitle("Orbisk");
     Scene::Instance().LoadNow(MAIN_SCENE);
 }

@@ -1,6 +1,7 @@
 // The hub's side of signing in: the login form's road to a token, what follows any sign-in, and the hand-over to and
 // from the sign-in module.
 
+#include "app_services/options/game_options.h"
 #include "assets/provider/assets_provider.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
@@ -321,7 +322,8 @@ void BannerManager::LoadAtlasFromBundle()
     if (!assets)
         return;
     assets->GetAssetByName<AtlasAsset>(
-        ICON_ATLAS_NAME, {this, [this](const std::shared_ptr<AtlasAsset>& atlas) { GetAtlasFromCallback(atlas->Value()); }},
+        ICON_ATLAS_NAME,
+        {this, [this](const std::shared_ptr<AtlasAsset>& atlas) { GetAtlasFromCallback(atlas->Value()); }},
         {this, [this](const std::string& /*name*/) { FailAtlasFromCallback(); }});
 }
 
@@ -362,11 +364,14 @@ void BannerManager::OnAuthenticationComplete(const AuthenticationCompleteArgs& a
 
 void BannerManager::ShowAuthenticalUI()
 {
+    DebugLog("ShowAuthenticalUI ApplicationManifest.TechName : " + qel3::ApplicationManifest::TechName());
     DestroyAuthenticationUI();
     auto& module = Instantiate<AuthenticationController>(std::string("SignInModule"), Object());
     Accounts().authC_obj = &module.Object();
     module.OnComplete.Add(this, &BannerManager::OnAuthenticationComplete);
-    module.Show(GetLanguage(), qel3::ApplicationManifest::TechName(), false, nullptr);
+    // The module offers every language of the options, so the pupil's own choice goes to it as it stands.
+    const std::string language(EnumName(GameOptions::CurrentOptionsData().Language()));
+    module.Show(language, qel3::ApplicationManifest::TechName(), false, nullptr);
     BlockVistalControllers();
 }
 
