@@ -130,6 +130,11 @@ TEST_F(HubJourney, WithTouchOnTheFormsInputsRaiseTheOnScreenKeyboard)
     ASSERT_TRUE(WaitForShown("OnScreenKeyboard/Key 65"));
     RunFor(0.5s);
     Screenshot("hub_login_keyboard");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("hub_login_keyboard_portrait");
+    Rotate();
+    RunFor(0.5s);
     // The rest of the hub waits under the blocker until the keyboard is done.
     EXPECT_TRUE(IsShown("GlobalBlockerPanel"));
     Click("OnScreenKeyboard/Key 65");

@@ -2,10 +2,19 @@
 
 #include "app_services/options/game_options.h"
 #include "hub/shell/banner_manager.h"
+#include "platform/runtime/runtime.h"
 #include "scene/widgets/input.h"
 #include "ui/keyboard/on_screen_keyboard.h"
 
 namespace orbisk {
+namespace {
+
+/// The one input that the keyboard serves: a new connection ends the one before.
+struct Connection {
+    Ref<AutoKeyboardComponent> component;
+};
+
+} // namespace
 
 void AutoKeyboardComponent::OnCreate()
 {
@@ -69,6 +78,10 @@ void AutoKeyboardComponent::Connect()
     Subscribe();
     if (!m_keyboardField || !m_lastInput)
         return;
+    Ref<AutoKeyboardComponent>& current = Runtime::Get<Connection>().component;
+    if (AutoKeyboardComponent* previous = current.get(); previous && previous != this)
+        previous->Disconnect();
+    current = this;
     OnScreenKeyboard* keyboard = BannerManager::Instance()->Keyboard.get();
     BannerManager::Instance()->BlockVistalControllers();
     keyboard->ShowPanel();
@@ -94,6 +107,8 @@ void AutoKeyboardComponent::OnKeyboardSubmit()
 
 void AutoKeyboardComponent::Disconnect()
 {
+    if (Ref<AutoKeyboardComponent>& current = Runtime::Get<Connection>().component; current.get() == this)
+        current = nullptr;
     Unsubscribe();
     if (BannerManager* hub = BannerManager::Instance()) {
         if (hub->Keyboard)
