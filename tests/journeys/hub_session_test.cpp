@@ -2,6 +2,7 @@
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
 #include "core/service/auth.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/crypto/bytes.h"
@@ -58,6 +59,14 @@ void Look(Journey& journey, const std::string& name)
     journey.Screenshot(name + "_portrait");
     journey.Rotate();
     journey.RunFor(0.2s);
+}
+
+/// Presses a school row of the server list that shows `school`.
+void PressSchoolRow(BannerManager& hub, const qel3::ServerInfo& school)
+{
+    SchoolItemBase row;
+    row.SetSchoolItemPreviewInfo(std::make_shared<SchoolItemPreview>(school));
+    hub.DoOnSelectSchoolPressed(row);
 }
 
 /// A journey that begins with a pupil who signed in on the last run.
@@ -342,7 +351,7 @@ TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
     EXPECT_EQ(selector.Current().Name, first.Name);
 
     Server().AddFault({.kind = school::Fault::Kind::Hang, .times = school::Fault::ALWAYS});
-    hub.DoOnSelectSchoolPressed(&second);
+    PressSchoolRow(hub, second);
     EXPECT_EQ(selector.Current().Name, second.Name);
     ASSERT_TRUE(WaitForShown("ServerConnectingProcessingPanel"));
     RunFor(0.5s);
@@ -356,13 +365,13 @@ TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
     unlisted.Host = "127.0.0.1:9";
     unlisted.Name = "Nowhere";
     unlisted.Type = qel3::ServerType::Tessek;
-    hub.DoOnSelectSchoolPressed(&unlisted);
+    PressSchoolRow(hub, unlisted);
     EXPECT_EQ(selector.Current().Name, second.Name);
 
     // A row's record of the first school is equal to the listed one only in name.
     qel3::ServerInfo row;
     row.Deserialize(first.Serialize());
-    hub.DoOnSelectSchoolPressed(&row);
+    PressSchoolRow(hub, row);
     ASSERT_TRUE(
         WaitUntil([&] { return hub.IsCurrentServerReachable() && !IsShown("ServerConnectingProcessingPanel"); }));
     EXPECT_EQ(TryReadFile(AppPaths::Instance().Data() / "current_server.txt"), first.Name);

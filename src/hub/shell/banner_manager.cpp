@@ -10,7 +10,7 @@
 #include "data/schools/school_tables.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
-#include "hub/shell/controller/sign_in_form.h"
+#include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -47,10 +47,7 @@ void BannerManager::SetIsCurrentServerReachable(bool isReachable)
     if (m_isCurrentServerReachable == isReachable)
         return;
     m_isCurrentServerReachable = isReachable;
-    for (const PanelSlot* form : SignInForms()) {
-        if (auto* signInForm = dynamic_cast<ISignInForm*>(form->Panel()))
-            signInForm->SetCurrentServerIndicatorOn(isReachable);
-    }
+    ForEachSignInForm(*this, [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
 }
 
 std::string BannerManager::GetLanguage() const

@@ -27,8 +27,15 @@ class TicketPayload;
 struct QELStringPair;
 } // namespace qel3
 
+class OnScreenKeyboard;
 class SpriteAtlas;
 class VistalEscMenu;
+struct AccountsState;
+class SchoolItemBase;
+struct AuthenticationCompleteArgs;
+namespace qel3 {
+class IAuth;
+} // namespace qel3
 enum class ScreenOrientation;
 struct LeavingState;
 struct NavigationState;
@@ -61,6 +68,8 @@ public:
     AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
     AUTHORED_REF(VistalEscMenu, escMenu)
+    /// Raised by the inputs that carry an `AutoKeyboardComponent`, while touch input is on.
+    AUTHORED_REF_AS(keyboard, OnScreenKeyboard, Keyboard)
     /// What a list shows while it loads.
     AUTHORED_TEMPLATE(loadingIndicatorTemplate)
 
@@ -141,8 +150,6 @@ public:
     void YesNoRestoreSessionAbortComplete();
     void TimeOutRestoreSessionMissClickPressed();
     void DoWrongSchoolMessageYesPressed();
-    /// Asks whether to sign out.
-    void Logout();
     void DoDemoSchoolMessageYesPressed();
     /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
@@ -206,8 +213,8 @@ public:
 
     // school_switch.cpp
 
-    /// A school row was pressed. `school` is the server of its preview, or null if the row has none.
-    void DoOnSelectSchoolPressed(const qel3::ServerInfo* school);
+    /// A school row was pressed: its school is selected if the server list still has it.
+    void DoOnSelectSchoolPressed(SchoolItemBase& row);
     void SelectNewSchool(const qel3::ServerInfo* school);
     /// Selects the school last picked in a list again.
     void ReselectSchool();
@@ -329,6 +336,64 @@ public:
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
+    // accounts/banner_manager_login.cpp: signing in, and the loads that follow it
+
+    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
+    void WireAccounts();
+    void NewOnLoginPressed(const std::string& name, const std::string& pass);
+    void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
+    void SelfPupilDataSuccess_ForLogin();
+    void SelfPupilDataFailed_ForLogin();
+    void DoLoggedIn(qel3::IAuth& auth);
+    void DoSessionRestored(qel3::IAuth& auth);
+    void DoLoginFailed(const qel3::LoginingInFailedArgs& args);
+    Task LoadVistalLoginDataRoutine();
+    void StartWelcome();
+    void StopWelcomeRoutine();
+    void LoadAtlasFromBundle();
+    /// False, after showing why where there is a reason to show, while no login or registration may start.
+    bool CheckIfCanLoginOrRegistration();
+    void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
+    void DestroyAuthenticationUI();
+    /// Not nested: one unblock ends any number of blocks.
+    void BlockVistalControllers();
+    void UnblockVistalControllers();
+    void OnLoginGuestHemlor();
+    void OnLoginCloseHemlor();
+    void OnLoginEscMenuPressed();
+    void OnShowEscMenu();
+    void OnFacebookPressed();
+    void OnAbortWaitingLogin();
+    /// Signs out, or drops the session when the server cannot be reached.
+    void DoInternalLogout();
+    void ShowChangeProfile();
+    void DoShowChangeProfile();
+    void SetIsTervan(bool isTervan);
+    void OnAuthenticalUILoginComplete();
+    void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
+    bool IsVistalBusy() const;
+    bool IsVistalLoggedIn() const;
+
+    // accounts/banner_manager_registration.cpp: registering, signing out and switching the user
+
+    void OnOpenRigistrationHemlor();
+    void OnRegistrationCloseHemlor();
+    void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
+    void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
+    void OnRegistrationPasswordChanged(const std::string& pass);
+    void SendDutyLevelEventAfterRegistaration();
+    void SendDutyToMe(const std::string& schoolUUID);
+    void WrongSchoolLogout();
+    /// Asks the pupil first.
+    void Logout();
+    Task LogoutRoutine();
+    void ForceLogout();
+    void FastLogout();
+    void DoLogout();
+    void SwitchUser();
+    void ManualLogout();
+    void FastLogoutAndVistlClose();
+
 private:
     // start_up.cpp
     void OnCreate() override;
@@ -344,9 +409,6 @@ private:
     // session.cpp
     Task TimeOutRestoreSessionCoroutine();
     Task RestoreSessionAbortCoroutine();
-    void EndRestoreOnSessionRestored();
-    /// Deletes the session file and signs out, unless nobody is signed in or a sign-out is under way.
-    Task SignOutCoroutine();
 
     // maintenance.cpp
     void LoadMaintenanceSchedule();
@@ -422,10 +484,36 @@ private:
     void OnShopItemsBuyComplete();
     void OnShopItemsBuyFailed();
 
+    // accounts/banner_manager_login.cpp
+    void OnProcessingPanelHideComplete();
+    void OnInfoLoadedSeccess();
+    void OnInfoLoadedFailed();
+    void PupilProfileLoadSeccess();
+    void SubjectsLoadSeccess();
+    void NewGamesLoadedSeccess();
+    void NewReportCardLoadedSeccess();
+    void LoggedInComplete();
+    /// Any stage but the first failed: the pupil is signed out.
+    void PupilProfileLoadFailedHandler();
+    Task WelcomeRoutine();
+
+    void ShowSchoolSelector();
+
+    // accounts/banner_manager_registration.cpp
+    void WireRegistrationForm();
+    void Registration_SelfPupilDataSuccess();
+    void OnLogoutYesPressed();
+    void OnLogoutNoPressed();
+    void OnSwitchUserYesPressed();
+    Task SwitchUserRoutine();
+
     const std::unique_ptr<NavigationState> m_navigation;
     const std::unique_ptr<SessionState> m_session;
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingState> m_leaving;
+    /// Made on first use, by accounts/.
+    AccountsState& Accounts() const;
+    mutable std::shared_ptr<AccountsState> m_accounts;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

@@ -7,7 +7,7 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/shell/controller/shell_state.h"
-#include "hub/shell/controller/sign_in_form.h"
+#include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/server/maintenance_text.h"
@@ -25,11 +25,6 @@ std::shared_ptr<qel3::IServerMaintenanceSchedule> CurrentSchedule()
 {
     const auto general = PlayerProfile::Instance().GeneralData();
     return general ? general->MaintenanceSchedule() : nullptr;
-}
-
-ISignInForm* SignInForm(const PanelSlot& panel)
-{
-    return dynamic_cast<ISignInForm*>(panel.Panel());
 }
 
 std::string ServerName()
@@ -330,21 +325,16 @@ void BannerManager::StopWaitWindowRoutine()
 
 void BannerManager::ShowWaitingWindows(int seconds, bool show)
 {
-    for (const PanelSlot* panel : SignInForms()) {
-        if (ISignInForm* form = SignInForm(*panel)) {
-            form->SetWaitingTime(seconds);
-            if (show)
-                form->ShowWaitingWindow();
-        }
-    }
+    ForEachSignInForm(*this, [seconds, show](auto& form) {
+        form.SetWaitingTime(seconds);
+        if (show)
+            form.ShowWaitingWindow();
+    });
 }
 
 void BannerManager::HideWaitingWindows()
 {
-    for (const PanelSlot* panel : SignInForms()) {
-        if (ISignInForm* form = SignInForm(*panel))
-            form->HideWaitingWindow();
-    }
+    ForEachSignInForm(*this, [](auto& form) { form.HideWaitingWindow(); });
 }
 
 bool BannerManager::CheckIfWaitingForTime()

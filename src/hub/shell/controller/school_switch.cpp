@@ -2,6 +2,7 @@
 
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/server/server_panels.h"
@@ -33,10 +34,14 @@ std::optional<ServerInfo> ListedServer(const ServerInfo& school)
 
 } // namespace
 
-void BannerManager::DoOnSelectSchoolPressed(const ServerInfo* school)
+void BannerManager::DoOnSelectSchoolPressed(SchoolItemBase& row)
 {
-    if (school && ServerSelector::Instance().CheckIsServerExists(*school))
-        SelectNewSchool(school);
+    const auto& preview = row.SchoolItemPreviewInfo();
+    if (!preview)
+        return;
+    const ServerInfo school = preview->GetInfo();
+    if (ServerSelector::Instance().CheckIsServerExists(school))
+        SelectNewSchool(&school);
 }
 
 void BannerManager::SelectNewSchool(const ServerInfo* school)

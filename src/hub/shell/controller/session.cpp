@@ -13,8 +13,8 @@
 #include "data/schools/duty_payload.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
+#include "hub/accounts/login/login_panel_ui.h"
 #include "hub/shell/controller/shell_state.h"
-#include "hub/shell/controller/sign_in_form.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -254,7 +254,7 @@ void BannerManager::RestoreCurrentSession()
         DebugLog("BannerManager RestoreCurrentSession() input_session.IsAlive = " + BoolName(session->IsAlive()));
     }
 
-    if (auto* form = dynamic_cast<ISignInForm*>(login_panel_ui.Panel()))
+    if (LoginPanelUI* form = login_panel_ui.get())
         form->SetLoginUserNameInUi(session->Username());
     if (IsMaintenanceNow()) {
         CheckMaintenanceInfo();
@@ -313,14 +313,6 @@ void BannerManager::OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& /
     OnAutoLoginBySessionFailedHandler();
 }
 
-void BannerManager::EndRestoreOnSessionRestored()
-{
-    // The sign-in flows load the pupil's data after this; the restore itself is over.
-    Auth::Instance().OnSessionRestoringFailed.Remove(this, &BannerManager::OnSessionRestoringFailed);
-    SaveCurrentSession();
-    OffFirstServerSetBlocker();
-}
-
 bool BannerManager::CheckIsRightSchool()
 {
     const std::string target = ServerSetting(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_KEY);
@@ -350,7 +342,7 @@ void BannerManager::ShowWrongSchoolMessage()
 void BannerManager::DoWrongSchoolMessageYesPressed()
 {
     wrong_school_message_panel_ui.Hide();
-    StartTask(SignOutCoroutine());
+    StartTask(LogoutRoutine());
 }
 
 bool BannerManager::TryingShowDemoSchoolMessage()
@@ -376,23 +368,7 @@ void BannerManager::DoDemoSchoolMessageYesPressed()
 {
     demo_school_message_panel_ui.Hide();
     if (!is_tervan)
-        StartTask(SignOutCoroutine());
-}
-
-Task BannerManager::SignOutCoroutine()
-{
-    co_await NextFrame();
-    qel3::IAuth& auth = Auth::Instance();
-    if (auth.IsLoggedIn() && !auth.IsLogoutInProcess()) {
-        DeleteCurrentSession();
-        auth.Logout();
-    }
-}
-
-void BannerManager::Logout()
-{
-    yes_no_panel_ui->Ask(Localize("attantion_window_msg_logout"), {this, [this] { StartTask(SignOutCoroutine()); }},
-                         {this, [] { HubEvents::Instance().OnLogoutNoPressed.Raise(); }});
+        StartTask(LogoutRoutine());
 }
 
 void BannerManager::RestoreGameOptionsFromSession(const SessionData& session)

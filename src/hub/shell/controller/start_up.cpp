@@ -1,5 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
+#include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
@@ -27,18 +28,21 @@ void BannerManager::OnCreate()
 
 void BannerManager::Start()
 {
-    // SEAM(pupil): without AssetsProvider::Instance(): LogError("Banner manager need AssetsProvider script! Please add
-    // it to your starting scene") and return; else EnableDontDestroyOnLoad()
+    AssetsProvider* assets = AssetsProvider::Instance();
+    if (!assets) {
+        LogError("Banner manager need AssetsProvider script! Please add it to your starting scene");
+        return;
+    }
+    assets->EnableDontDestroyOnLoad();
     LogInfo("BannerManager start");
 
     FindPanels();
     WireFrame();
     WirePages();
     WireSession();
+    WireAccounts();
     AnchorPanels();
 
-    // The sign-in flows load the pupil's data once a session is restored; the restore itself ends here.
-    qel3::Auth::Instance().OnSessionRestored.Add(this, &BannerManager::EndRestoreOnSessionRestored);
     SubscribeNoServerConnection();
     PanelManager::OnOrientationChange().Add(this, &BannerManager::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
@@ -85,7 +89,7 @@ void BannerManager::WireFrame()
         menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
         menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
-        // SEAM(tasks): menu->OnChangeProfilePressed.Add(...) so that it runs DoShowChangeProfile
+        menu->OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
     }
     if (status_panel_ui)
         status_panel_ui->OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
