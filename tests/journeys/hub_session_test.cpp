@@ -91,8 +91,9 @@ TEST_F(SessionJourney, ARestartSignsThePupilInAgainBehindTheBlocker)
     EXPECT_EQ(fs::status(SessionFile()).permissions() & (fs::perms::group_all | fs::perms::others_all),
               fs::perms::none);
 
-    const std::size_t before = Server().Requests().size();
-    Relaunch();
+    // Counted once the first run has closed, so that none of its late requests counts as the restart's.
+    std::size_t before = 0;
+    Relaunch([&](FakePackageBridge&) { before = Server().Requests().size(); });
     EXPECT_TRUE(WaitForShown("BlockerLoginPanel"));
     ASSERT_TRUE(WaitUntil(IsSignedIn));
     ASSERT_TRUE(WaitForHidden("BlockerLoginPanel"));
