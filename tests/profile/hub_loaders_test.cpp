@@ -1,0 +1,139 @@
+// The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
+
+#include "data/economy/tasks/task_instance_container.h"
+#include "data/player/educational_profile.h"
+#include "data/player/private_items.h"
+#include "data/player/public_items.h"
+#include "profile/player/hub_observer.h"
+#include "school_server/demo/subjects.h"
+#include "support/profile/profile_test.h"
+
+#include <set>
+
+namespace orbisk::test {
+namespace {
+
+using namespace qel3;
+namespace demo = school::demo;
+using Uuids = std::set<std::string>;
+
+/// Keeps what it has seen, as the hub does, and records what it would show.
+class RecordedQuests : public IDoneQuestObserver {
+public:
+    bool IsInited() const override { return inited; }
+    void Init() override { inited = true; }
+    void DeInit() override
+    {
+        inited = false;
+        seen.clear();
+    }
+    void AddAsOld(const std::string& uuid) override { seen.insert(uuid); }
+    void AddAsNew(const std::string& uuid) override
+    {
+        if (seen.insert(uuid).second)
+            shown.push_back(uuid);
+    }
+
+    bool inited = false;
+    Uuids seen;
+    std::vector<std::string> shown;
+};
+
+class HubLoadersTest : public ProfileTest {
+public:
+    HubLoadersTest() { HubObserver::Instance().SetDoneQuests(quests); }
+
+    /// Runs a partial loader to its end; true if it succeeded.
+    using Loader = void (QEL3PlayerProfile::*)(Callback<>, Callback<>);
+
+    bool RunLoader(Loader loader)
+    {
+        std::optional<bool> result;
+        (Profile().*loader)({this, [&] { result = true; }}, {this, [&] { result = false; }});
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        return result.value_or(false);
+    }
+
+    std::string InstanceOf(const char* task)
+    {
+        const auto instance = Private().Tasks()->GetInstanceByTemplate(demo::TaskUuid(task));
+        return instance ? instance->UUID() : std::string();
+    }
+
+    Uuids DoneNow()
+    {
+        Uuids uuids;
+        for (const auto& task : Private().DoneTasks()->All())
+            uuids.insert(task->UUID());
+        return uuids;
+    }
+
+    RecordedQuests quests;
+};
+
+TEST_F(HubLoadersTest, OnlyATaskDoneDuringTheSessionIsAnnouncedAndOnlyOnce)
+{
+    SignInAndLoad();
+    const std::string africa = InstanceOf("africa");
+    const std::string europe = InstanceOf("europe");
+    ASSERT_FALSE(africa.empty() || europe.empty());
+
+    Profile().LoadDoneTasks();
+    ASSERT_TRUE(RunUntil([&] { return quests.inited && Private().DoneTasks()->IsReady(); }));
+    EXPECT_EQ(quests.seen, DoneNow());
+    EXPECT_FALSE(quests.seen.empty());
+    EXPECT_TRUE(quests.shown.empty());
+
+    Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
+    ASSERT_TRUE(RunUntil([&] { return !quests.shown.empty(); }));
+    Settle();
+    EXPECT_EQ(quests.shown, std::vector{africa});
+
+    // A later reload brings the same task again beside a new one.
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("europe"));
+    ASSERT_TRUE(RunUntil([&] { return quests.shown.size() == 2; }));
+    Settle();
+    EXPECT_EQ(quests.shown, (std::vector{africa, europe}));
+
+    // After a new sign-in everything done so far is old.
+    Profile().VistalAbort();
+    SignOut();
+    quests.shown.clear();
+    SignInAndLoad();
+    Profile().LoadDoneTasks();
+    ASSERT_TRUE(RunUntil([&] { return quests.inited && Private().DoneTasks()->IsReady(); }));
+    Settle();
+    EXPECT_TRUE(quests.seen.contains(africa) && quests.seen.contains(europe));
+    EXPECT_TRUE(quests.shown.empty());
+}
+
+TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
+{
+    SignInAndLoad();
+    for (const Loader loader :
+         {Loader{&QEL3PlayerProfile::PupilProfileLoad}, Loader{&QEL3PlayerProfile::SubjectsLoad},
+          Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    std::vector<int> totals;
+    HubObserver::Instance().OnExperienceUpdated.Add(this, [&](int total) { totals.push_back(total); });
+
+    const int total = pupil->TotalExperience();
+    const StudyProgress geography = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
+    EXPECT_EQ(geography.target, school::PERIOD_GOAL);
+    EXPECT_GT(total, 0);
+
+    Server().AddExperience(demo::PUPIL, school::GEOGRAPHY, 30);
+    ASSERT_TRUE(RunUntil([&] { return !totals.empty(); }));
+    Settle();
+    EXPECT_EQ(totals, std::vector{total + 30});
+    EXPECT_EQ(pupil->TotalExperience(), total + 30);
+    const StudyProgress after = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
+    EXPECT_EQ(after.earned, geography.earned + 30);
+    EXPECT_EQ(after.target, school::PERIOD_GOAL);
+}
+
+} // namespace
+} // namespace orbisk::test
