@@ -111,9 +111,8 @@ TEST_F(HubLoadersTest, OnlyATaskDoneDuringTheSessionIsAnnouncedAndOnlyOnce)
 TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
 {
     SignInAndLoad();
-    for (const Loader loader :
-         {Loader{&QEL3PlayerProfile::PupilProfileLoad}, Loader{&QEL3PlayerProfile::SubjectsLoad},
-          Loader{&QEL3PlayerProfile::ReportCardLoad}})
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::PupilProfileLoad}, Loader{&QEL3PlayerProfile::SubjectsLoad},
+                                Loader{&QEL3PlayerProfile::ReportCardLoad}})
         ASSERT_TRUE(RunLoader(loader));
     const auto pupil = Profile().PupilInfo();
     ASSERT_TRUE(pupil);
