@@ -4,6 +4,7 @@
 #include "data/player/educational_profile.h"
 #include "data/player/private_items.h"
 #include "data/player/public_items.h"
+#include "data/schools/school_tables.h"
 #include "profile/player/hub_observer.h"
 #include "school_server/demo/subjects.h"
 #include "support/profile/profile_test.h"
@@ -132,6 +133,28 @@ TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
     const StudyProgress after = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
     EXPECT_EQ(after.earned, geography.earned + 30);
     EXPECT_EQ(after.target, school::PERIOD_GOAL);
+}
+
+TEST_F(HubLoadersTest, BeforeSignInTheDutiesOfWhoeverIsNamedLastLoadWithoutAToken)
+{
+    std::vector<std::string> ends;
+    Profile().SelfPupilDataLoad(demo::PUPIL, {this, [&] { ends.emplace_back("first"); }},
+                                {this, [&] { ends.emplace_back("first failed"); }});
+    // The second name replaces the data that the first load waits for.
+    Profile().SelfPupilDataLoad(demo::OUTSIDER, {this, [&] { ends.emplace_back("second"); }},
+                                {this, [&] { ends.emplace_back("second failed"); }});
+    ASSERT_TRUE(RunUntil([&] { return ends.size() == 2; }));
+    Settle();
+
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Profile().Username(), demo::OUTSIDER);
+    const auto duties = Public().Duties();
+    ASSERT_TRUE(duties->IsReady());
+    EXPECT_TRUE(duties->GetDutyBySchool(demo::SCHOOL)->empty());
+    EXPECT_EQ(duties->GetDutyBySchool(demo::OPEN_SCHOOL)->Count(), 1);
+    EXPECT_FALSE(Server().Requests().empty());
+    for (const school::Request& request : Server().Requests())
+        EXPECT_EQ(request.Header("Authorization"), "") << request.target;
 }
 
 } // namespace
