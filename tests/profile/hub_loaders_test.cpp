@@ -135,6 +135,29 @@ TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
     EXPECT_EQ(after.target, school::PERIOD_GOAL);
 }
 
+TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)
+{
+    SignInAndLoad();
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    const auto names = pupil->GroupmatesUsernames();
+    EXPECT_THAT(names, testing::Contains(demo::CLASSMATE));
+    EXPECT_THAT(names, testing::Not(testing::Contains(demo::PUPIL)));
+
+    const auto mates = pupil->Groupmates();
+    ASSERT_EQ(mates.size(), names.size());
+    EXPECT_EQ(mates, pupil->Groupmates());
+    EXPECT_FALSE(pupil->AreGroupmatesReady());
+    pupil->LoadGroupMatesProfiles();
+    EXPECT_TRUE(pupil->AreGroupmatesLoading());
+    ASSERT_TRUE(RunUntil([&] { return pupil->AreGroupmatesReady(); }));
+    EXPECT_FALSE(pupil->AreGroupmatesLoading());
+    for (const auto& mate : mates) {
+        EXPECT_FALSE(mate->PrivateData());
+        EXPECT_TRUE(mate->PublicData()->Credentials()->IsReady()) << mate->Username().value_or("");
+    }
+}
+
 TEST_F(HubLoadersTest, BeforeSignInTheDutiesOfWhoeverIsNamedLastLoadWithoutAToken)
 {
     std::vector<std::string> ends;
