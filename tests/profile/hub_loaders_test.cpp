@@ -1,7 +1,12 @@
 // The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
 
+#include "core/loading/preparer.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/games/games.h"
+#include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/educational_profile.h"
+#include "data/player/player_general_data.h"
 #include "data/player/private_items.h"
 #include "data/player/public_items.h"
 #include "data/schools/school_tables.h"
@@ -133,6 +138,37 @@ TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
     const StudyProgress after = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
     EXPECT_EQ(after.earned, geography.earned + 30);
     EXPECT_EQ(after.target, school::PERIOD_GOAL);
+}
+
+TEST_F(HubLoadersTest, AGamePromisesTheRewardsOfItsTasksAndHasPaidThoseOfTheDoneOnes)
+{
+    SignInAndLoad();
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::SubjectsLoad}, Loader{&QEL3PlayerProfile::GamesLoad},
+                                Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    const GameKey globe{demo::APPLICATION};
+    const auto entry = Profile().GeneralData()->GamesData()->Item(demo::APPLICATION);
+    ASSERT_TRUE(Load(*entry));
+    ASSERT_TRUE(Load(*Private().DoneTasks()));
+    int prepared = 0;
+    for (const auto& task : entry->Tasks().ToList())
+        Preparer(task->Payload()).Prepare({this, [&] { ++prepared; }}, {this, [] { FAIL(); }});
+    ASSERT_TRUE(RunUntil([&] { return prepared == entry->TasksCount(); }));
+
+    // Europe, Africa, Asia, Oceania and the first spin, each of which can be done once; the last two are done.
+    EXPECT_EQ(pupil->GetTotalGameTargetMoney(globe), (GameTarget{25 + 15 + 20 + 30 + 10, true}));
+    EXPECT_EQ(pupil->GetTotalGameTargetExperience(globe), (GameTarget{30 + 20 + 25 + 25 + 20, true}));
+    EXPECT_EQ(pupil->GetGameTargetExperience(globe, school::GEOGRAPHY).value, 120);
+    EXPECT_EQ(pupil->GetGameTargetExperience(globe, school::ASTRONOMY).value, 0);
+    EXPECT_EQ(pupil->GetTotalGameMoney(globe), 20 + 10);
+    EXPECT_EQ(pupil->GetTotalGameExperienceBySubject(globe, nullptr), 25 + 20);
+    EXPECT_EQ(pupil->GetTotalGameMoney(GameKey{"fraction_pizza"}), 0);
+
+    Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
+    ASSERT_TRUE(RunUntil([&] { return pupil->GetTotalGameMoney(globe) == 20 + 10 + 15; }));
 }
 
 TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)
