@@ -119,15 +119,18 @@ TEST_F(StatementsTest, OnlyARealChangeDropsThePagesInFlight)
     statements.LoadPage(1);
     statements.LoadPage(2);
     statements.LoadPage(3);
+    statements.LoadPage(4);
     statements.SetPageSize(10);
     Server().Answer(PageText({}));
     Server().Answer("", 500);
+    Server().Answer(R"({"results":[],"count":"many"})");
     statements.SetPageSize(5);
     Server().Answer(PageText({}));
 
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].PageNumber(), 1);
     EXPECT_TRUE(Log().Contains("w_00000"));
+    EXPECT_EQ(Log().TakeExceptions().size(), 1u);
 
     statements.OnStatementsPageLoaded.Clear();
     EXPECT_THROW(statements.LoadPage(1), InvalidOperationError);

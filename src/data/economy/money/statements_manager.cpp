@@ -9,6 +9,7 @@
 #include "core/service/rest_error.h"
 #include "platform/errors.h"
 #include "platform/http/http_request.h"
+#include "platform/log.h"
 #include "platform/numeric/wrapping.h"
 
 namespace orbisk::qel3 {
@@ -86,12 +87,17 @@ void StatementsManager::DoOnPageLoaded(const HttpRequestPtr& request, const Http
     if (!IsSuccess(response))
         return RestErrorWarning(request, response, "(statements)");
 
-    const Json page = ParseJson(response->Text());
+    // A page that cannot be read is dropped like a failed one, rather than thrown at the HTTP layer.
     StatementsPageLoadedArgs::Receipts receipts;
-    for (const Json& envelope : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)))
-        receipts.push_back(Make<JsonContainer<ReceiptPayload>>(envelope)->Payload());
-    const int totalPages = WrappingAdd(Read<int>(page, Constants::RESPONSE_FIELD_COUNT) / m_pageSize, 1);
-    OnStatementsPageLoaded.Raise({std::move(receipts), inFlight.mapped(), totalPages});
+    int totalPages = 0;
+    const bool isRead = Guarded("reading a statements page", [&] {
+        const Json page = ParseJson(response->Text());
+        for (const Json& envelope : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)))
+            receipts.push_back(Make<JsonContainer<ReceiptPayload>>(envelope)->Payload());
+        totalPages = WrappingAdd(Read<int>(page, Constants::RESPONSE_FIELD_COUNT) / m_pageSize, 1);
+    });
+    if (isRead)
+        OnStatementsPageLoaded.Raise({std::move(receipts), inFlight.mapped(), totalPages});
 }
 
 } // namespace orbisk::qel3

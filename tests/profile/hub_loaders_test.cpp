@@ -1,0 +1,220 @@
+// The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
+
+#include "core/loading/preparer.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/games/games.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/economy/tasks/task_instance_container.h"
+#include "data/player/educational_profile.h"
+#include "data/player/player_general_data.h"
+#include "data/player/private_items.h"
+#include "data/player/public_items.h"
+#include "data/schools/school_tables.h"
+#include "profile/player/hub_observer.h"
+#include "school_server/demo/subjects.h"
+#include "support/profile/profile_test.h"
+
+#include <set>
+
+namespace orbisk::test {
+namespace {
+
+using namespace qel3;
+namespace demo = school::demo;
+using Uuids = std::set<std::string>;
+
+/// Keeps what it has seen, as the hub does, and records what it would show.
+class RecordedQuests : public IDoneQuestObserver {
+public:
+    bool IsInited() const override { return inited; }
+    void Init() override { inited = true; }
+    void DeInit() override
+    {
+        inited = false;
+        seen.clear();
+    }
+    void AddAsOld(const std::string& uuid) override { seen.insert(uuid); }
+    void AddAsNew(const std::string& uuid) override
+    {
+        if (seen.insert(uuid).second)
+            shown.push_back(uuid);
+    }
+
+    bool inited = false;
+    Uuids seen;
+    std::vector<std::string> shown;
+};
+
+class HubLoadersTest : public ProfileTest {
+public:
+    HubLoadersTest() { HubObserver::Instance().SetDoneQuests(quests); }
+
+    /// Runs a partial loader to its end; true if it succeeded.
+    using Loader = void (QEL3PlayerProfile::*)(Callback<>, Callback<>);
+
+    bool RunLoader(Loader loader)
+    {
+        std::optional<bool> result;
+        (Profile().*loader)({this, [&] { result = true; }}, {this, [&] { result = false; }});
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        return result.value_or(false);
+    }
+
+    std::string InstanceOf(const char* task)
+    {
+        const auto instance = Private().Tasks()->GetInstanceByTemplate(demo::TaskUuid(task));
+        return instance ? instance->UUID() : std::string();
+    }
+
+    Uuids DoneNow()
+    {
+        Uuids uuids;
+        for (const auto& task : Private().DoneTasks()->All())
+            uuids.insert(task->UUID());
+        return uuids;
+    }
+
+    RecordedQuests quests;
+};
+
+TEST_F(HubLoadersTest, OnlyATaskDoneDuringTheSessionIsAnnouncedAndOnlyOnce)
+{
+    SignInAndLoad();
+    const std::string africa = InstanceOf("africa");
+    const std::string europe = InstanceOf("europe");
+    ASSERT_FALSE(africa.empty() || europe.empty());
+
+    Profile().LoadDoneTasks();
+    ASSERT_TRUE(RunUntil([&] { return quests.inited && Private().DoneTasks()->IsReady(); }));
+    EXPECT_EQ(quests.seen, DoneNow());
+    EXPECT_FALSE(quests.seen.empty());
+    EXPECT_TRUE(quests.shown.empty());
+
+    Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
+    ASSERT_TRUE(RunUntil([&] { return !quests.shown.empty(); }));
+    Settle();
+    EXPECT_EQ(quests.shown, std::vector{africa});
+
+    // A later reload brings the same task again beside a new one.
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("europe"));
+    ASSERT_TRUE(RunUntil([&] { return quests.shown.size() == 2; }));
+    Settle();
+    EXPECT_EQ(quests.shown, (std::vector{africa, europe}));
+
+    // After a new sign-in everything done so far is old.
+    Profile().VistalAbort();
+    SignOut();
+    quests.shown.clear();
+    SignInAndLoad();
+    Profile().LoadDoneTasks();
+    ASSERT_TRUE(RunUntil([&] { return quests.inited && Private().DoneTasks()->IsReady(); }));
+    Settle();
+    EXPECT_TRUE(quests.seen.contains(africa) && quests.seen.contains(europe));
+    EXPECT_TRUE(quests.shown.empty());
+}
+
+TEST_F(HubLoadersTest, AnExperiencePushRefreshesTheReportCardAndTheTotal)
+{
+    SignInAndLoad();
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::PupilProfileLoad}, Loader{&QEL3PlayerProfile::SubjectsLoad},
+                                Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    std::vector<int> totals;
+    HubObserver::Instance().OnExperienceUpdated.Add(this, [&](int total) { totals.push_back(total); });
+
+    const int total = pupil->TotalExperience();
+    const StudyProgress geography = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
+    EXPECT_EQ(geography.target, school::PERIOD_GOAL);
+    EXPECT_GT(total, 0);
+
+    Server().AddExperience(demo::PUPIL, school::GEOGRAPHY, 30);
+    ASSERT_TRUE(RunUntil([&] { return !totals.empty(); }));
+    Settle();
+    EXPECT_EQ(totals, std::vector{total + 30});
+    EXPECT_EQ(pupil->TotalExperience(), total + 30);
+    const StudyProgress after = pupil->GetSubjectProgress(school::GEOGRAPHY, true);
+    EXPECT_EQ(after.earned, geography.earned + 30);
+    EXPECT_EQ(after.target, school::PERIOD_GOAL);
+}
+
+TEST_F(HubLoadersTest, AGamePromisesTheRewardsOfItsTasksAndHasPaidThoseOfTheDoneOnes)
+{
+    SignInAndLoad();
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::SubjectsLoad}, Loader{&QEL3PlayerProfile::GamesLoad},
+                                Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    const GameKey globe{demo::APPLICATION};
+    const auto entry = Profile().GeneralData()->GamesData()->Item(demo::APPLICATION);
+    ASSERT_TRUE(Load(*entry));
+    ASSERT_TRUE(Load(*Private().DoneTasks()));
+    int prepared = 0;
+    for (const auto& task : entry->Tasks().ToList())
+        Preparer(task->Payload()).Prepare({this, [&] { ++prepared; }}, {this, [] { FAIL(); }});
+    ASSERT_TRUE(RunUntil([&] { return prepared == entry->TasksCount(); }));
+
+    // Europe, Africa, Asia, Oceania and the first spin, each of which can be done once; the last two are done.
+    EXPECT_EQ(pupil->GetTotalGameTargetMoney(globe), (GameTarget{25 + 15 + 20 + 30 + 10, true}));
+    EXPECT_EQ(pupil->GetTotalGameTargetExperience(globe), (GameTarget{30 + 20 + 25 + 25 + 20, true}));
+    EXPECT_EQ(pupil->GetGameTargetExperience(globe, school::GEOGRAPHY).value, 120);
+    EXPECT_EQ(pupil->GetGameTargetExperience(globe, school::ASTRONOMY).value, 0);
+    EXPECT_EQ(pupil->GetTotalGameMoney(globe), 20 + 10);
+    EXPECT_EQ(pupil->GetTotalGameExperienceBySubject(globe, nullptr), 25 + 20);
+    EXPECT_EQ(pupil->GetTotalGameMoney(GameKey{"fraction_pizza"}), 0);
+
+    Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
+    ASSERT_TRUE(RunUntil([&] { return pupil->GetTotalGameMoney(globe) == 20 + 10 + 15; }));
+}
+
+TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)
+{
+    SignInAndLoad();
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    const auto names = pupil->GroupmatesUsernames();
+    EXPECT_THAT(names, testing::Contains(demo::CLASSMATE));
+    EXPECT_THAT(names, testing::Not(testing::Contains(demo::PUPIL)));
+
+    const auto mates = pupil->Groupmates();
+    ASSERT_EQ(mates.size(), names.size());
+    EXPECT_EQ(mates, pupil->Groupmates());
+    EXPECT_FALSE(pupil->AreGroupmatesReady());
+    pupil->LoadGroupMatesProfiles();
+    EXPECT_TRUE(pupil->AreGroupmatesLoading());
+    ASSERT_TRUE(RunUntil([&] { return pupil->AreGroupmatesReady(); }));
+    EXPECT_FALSE(pupil->AreGroupmatesLoading());
+    for (const auto& mate : mates) {
+        EXPECT_FALSE(mate->PrivateData());
+        EXPECT_TRUE(mate->PublicData()->Credentials()->IsReady()) << mate->Username().value_or("");
+    }
+}
+
+TEST_F(HubLoadersTest, BeforeSignInTheDutiesOfWhoeverIsNamedLastLoadWithoutAToken)
+{
+    std::vector<std::string> ends;
+    Profile().SelfPupilDataLoad(demo::PUPIL, {this, [&] { ends.emplace_back("first"); }},
+                                {this, [&] { ends.emplace_back("first failed"); }});
+    // The second name replaces the data that the first load waits for.
+    Profile().SelfPupilDataLoad(demo::OUTSIDER, {this, [&] { ends.emplace_back("second"); }},
+                                {this, [&] { ends.emplace_back("second failed"); }});
+    ASSERT_TRUE(RunUntil([&] { return ends.size() == 2; }));
+    Settle();
+
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Profile().Username(), demo::OUTSIDER);
+    const auto duties = Public().Duties();
+    ASSERT_TRUE(duties->IsReady());
+    EXPECT_TRUE(duties->GetDutyBySchool(demo::SCHOOL)->empty());
+    EXPECT_EQ(duties->GetDutyBySchool(demo::OPEN_SCHOOL)->Count(), 1);
+    EXPECT_FALSE(Server().Requests().empty());
+    for (const school::Request& request : Server().Requests())
+        EXPECT_EQ(request.Header("Authorization"), "") << request.target;
+}
+
+} // namespace
+} // namespace orbisk::test
