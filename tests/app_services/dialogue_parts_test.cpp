@@ -97,6 +97,44 @@ TEST_F(DialoguePartsTest, ReplyIconsAndColours)
     EXPECT_EQ(ButtonManagerWithIcon::ColourSet(PresetColours::Red).normalTree[3], QColor(211, 46, 44));
 }
 
+TEST_F(DialoguePartsTest, MovingToASampleLeavesOneHiddenCopyToGoBackTo)
+{
+    auto& reply = Find<ButtonManagerWithIcon>("Reply 2");
+    const auto& sample = *Find<SceneObject>("Wheel").Children().front()->FindComponent<ButtonManagerWithIcon>();
+    const QVector3D home = reply.Object().WorldPosition();
+    ASSERT_NE(home, sample.Object().WorldPosition());
+
+    reply.MoveToSamplePositions(sample);
+    reply.MoveToSamplePositions(sample);
+    EXPECT_EQ(reply.Object().WorldPosition(), sample.Object().WorldPosition());
+    const auto copies = std::ranges::count_if(Find<SceneObject>("Wheel").Children(), [](const SceneObject* child) {
+        return child->Name().starts_with("backup_of_");
+    });
+    EXPECT_EQ(copies, 1) << "only the first move makes a copy";
+    ASSERT_NE(reply.BackupManager(), nullptr);
+    EXPECT_FALSE(reply.BackupManager()->Object().IsActive());
+    EXPECT_EQ(reply.BackupManager()->Object().WorldPosition(), home);
+    EXPECT_EQ(reply.NormalTree->SavedPositions().size(), 5u) << "the label and four sprites";
+
+    reply.MoveToDefault();
+    EXPECT_EQ(reply.Object().WorldPosition(), home);
+    EXPECT_EQ(reply.NormalTree->Label->WorldPosition(), reply.BackupManager()->NormalTree->Label->WorldPosition());
+}
+
+TEST_F(DialoguePartsTest, ASubtreeGoesBackToWhereItWasFirstSaved)
+{
+    auto& reply = Find<ButtonManagerWithIcon>("Reply 1");
+    ButtonSubtree& tree = *reply.NormalTree;
+    const QVector3D labelHome = tree.Label->WorldPosition();
+    tree.ReconfigureBasedOnVirtualSubtree(nullptr);
+    EXPECT_TRUE(Log().Contains("null target tree!"));
+    tree.Label->SetWorldPosition(labelHome + QVector3D(40, 10, 0));
+    tree.ReconfigureToDefault();
+    EXPECT_EQ(tree.Label->WorldPosition(), labelHome);
+    EXPECT_EQ(reply.GetSecondary(Button::State::Normal), nullptr);
+    EXPECT_EQ(reply.GetSecondary(Button::State::Hover), reply.NormalTree.get());
+}
+
 TEST_F(DialoguePartsTest, EscapeWithoutAnEscapeMenuCarriesOn)
 {
     Click("TalkOwl");
