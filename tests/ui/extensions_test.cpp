@@ -66,6 +66,39 @@ TEST_F(UiTest, WalksTheHierarchyDepthFirst)
     EXPECT_THAT(names(collected), ElementsAre("A", "A1", "B")) << "the same order, spread over frames";
 }
 
+TEST_F(UiTest, ReparentingAnObjectKeepsItsPlaceAndReparentingATransformItsLocalValues)
+{
+    Load(R"(Item {
+        SceneObject { objectName: "Big"; x: 200; y: 100; scale: 2; rotation: -30 }
+        SceneObject { objectName: "Other"; x: 50; y: 300 }
+        SceneObject { objectName: "Child"; x: 10; y: 20; width: 4; height: 4 } })");
+    auto& big = Find<SceneObject>("Big");
+    auto& other = Find<SceneObject>("Other");
+    auto& child = Find<SceneObject>("Child");
+    const QVector3D onScreen = child.WorldPosition();
+
+    EXPECT_EQ(&SetParent(child, big, true), &child);
+    EXPECT_NEAR(child.WorldPosition().distanceToPoint(onScreen), 0, 1e-3);
+    EXPECT_NEAR(WorldRotation(child), 0, 1e-3);
+    EXPECT_NEAR(child.LocalScale().x(), 0.5, 1e-6);
+
+    const QVector3D local = child.LocalPosition();
+    const float localRotation = child.LocalRotation();
+    SetParent(TransformOf(child), TransformOf(other), true);
+    EXPECT_EQ(child.Parent(), &other);
+    EXPECT_NEAR(child.LocalPosition().distanceToPoint(local), 0, 1e-3) << "true keeps the local values";
+    EXPECT_NEAR(child.LocalRotation(), localRotation, 1e-3);
+
+    const QVector3D before = child.WorldPosition();
+    SetParent(TransformOf(child), TransformOf(big), false);
+    EXPECT_NEAR(child.WorldPosition().distanceToPoint(before), 0, 1e-3) << "false keeps the place on screen";
+    const QVector3D underBig = child.LocalPosition();
+    SetParent(child, other, false);
+    EXPECT_NEAR(child.LocalPosition().distanceToPoint(underBig), 0, 1e-3) << "an object's false keeps local values";
+    EXPECT_EQ(GetComponentSafely<UIZDepthSort>(nullptr, true), nullptr);
+    EXPECT_TRUE(Log().Contains("Null reference"));
+}
+
 TEST_F(UiTest, CopiesAComponentWithItsAuthoredValues)
 {
     Load(R"(SceneObject { objectName: "From"; UIZDepthSort { collisionRadius: 12 } }

@@ -31,5 +31,43 @@ TEST_F(UiTest, OverlappingPanelsTakeTurnsOnTop)
     EXPECT_EQ(a.Depth(), 3) << "the lower one swaps depths with the other";
 }
 
+TEST_F(UiTest, RenderQueueOrdersThePicturesWithinItsObject)
+{
+    Load(R"(Item {
+        SceneObject { objectName: "Plain"; Sprite { objectName: "Hidden"; active: false }
+                      RenderQueue { rendererQueue: 7; runOnUpdate: false; runOnEnable: true } }
+        Sprite { objectName: "Alone"; Sprite { objectName: "Inner" }
+                 RenderQueue { includeChildren: false } } })");
+    EXPECT_EQ(Find<Sprite>("Hidden").z(), 7) << "inactive pictures are included";
+    Step();
+    EXPECT_EQ(Find<Sprite>("Alone").z(), 4000);
+    EXPECT_EQ(Find<Sprite>("Inner").z(), 0);
+}
+
+class CountingSprite : public AnimatedSprite {
+public:
+    int polishes = 0;
+
+protected:
+    void updatePolish() override
+    {
+        ++polishes;
+        AnimatedSprite::updatePolish();
+    }
+};
+
+TEST_F(UiTest, AnAnimatedSpriteIsDrawnAnewEveryFrame)
+{
+    auto& sprite = SceneObject::Create<CountingSprite>("Spinner", Load("SceneObject { width: 40; height: 40 }"));
+    sprite.SetSpriteName("default_texture");
+    sprite.setSize({20, 20});
+    Step();
+    Step();
+    const int before = sprite.polishes;
+    Step();
+    Step();
+    EXPECT_GE(sprite.polishes, before + 2);
+}
+
 } // namespace
 } // namespace orbisk::test
