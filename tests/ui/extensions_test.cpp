@@ -2,6 +2,7 @@
 #include "ui/extensions/component_extensions.h"
 #include "ui/extensions/scene_object_extensions.h"
 #include "ui/extensions/strings_extensions.h"
+#include "ui/values/range.h"
 #include "ui_test.h"
 
 namespace orbisk::test {
@@ -35,6 +36,27 @@ TEST(StringsExtensions, FindsTheLongestCommonRun)
     EXPECT_EQ(LongestCommonSubsequence("abc", "xyz"), (CommonRun{0, 1, 1}));
     EXPECT_EQ(LongestCommonSubsequence("", "xyz"), (CommonRun{0, 0, 0}));
     EXPECT_EQ(LongestCommonSubsequence(std::vector{1, 2, 3, 4}, std::vector{9, 3, 4}), (CommonRun{2, 2, 1}));
+}
+
+TEST(ValueRange, ComparesBothEndsInclusively)
+{
+    const Range<int> upsideDown(5, 2), wide(1, 10), empty;
+    EXPECT_EQ(wide.ToString(), "[1 - 10]");
+    EXPECT_FALSE(upsideDown.IsValid());
+    EXPECT_FALSE(upsideDown.ContainsValue(3));
+    EXPECT_FALSE(wide.ContainsRange(upsideDown));
+    EXPECT_FALSE(upsideDown.IsInsideRange(wide));
+    EXPECT_FALSE(Range<int>(3, 4).IsInsideRange(upsideDown)) << "an invalid range contains nothing";
+    EXPECT_TRUE(wide.ContainsRange(wide));
+    EXPECT_TRUE(wide.IsInsideRange(wide));
+    EXPECT_TRUE(wide.ContainsValue(1) && wide.ContainsValue(10));
+    EXPECT_EQ(empty.ToString(), "[0 - 0]");
+    EXPECT_TRUE(empty.IsValid());
+    EXPECT_TRUE(empty.ContainsValue(0));
+    EXPECT_FALSE(empty.ContainsValue(1));
+    Range<double> filled;
+    filled.SetMaximum(2.5);
+    EXPECT_EQ(filled.ToString(), "[0 - 2.5]");
 }
 
 TEST_F(UiTest, WalksTheHierarchyDepthFirst)
