@@ -4,6 +4,7 @@
 #include "app_services/dialogue/ui/dialogue_helpers.h"
 #include "app_services/dialogue/ui/quest_ui.h"
 #include "app_services/dialogue/wheel/reply_buttons.h"
+#include "app_services/dialogue/wheel/wheel_repositioner.h"
 #include "app_services/options/game_options.h"
 #include "support/scene/scene_test.h"
 
@@ -133,6 +134,24 @@ TEST_F(DialoguePartsTest, ASubtreeGoesBackToWhereItWasFirstSaved)
     EXPECT_EQ(tree.Label->WorldPosition(), labelHome);
     EXPECT_EQ(reply.GetSecondary(Button::State::Normal), nullptr);
     EXPECT_EQ(reply.GetSecondary(Button::State::Hover), reply.NormalTree.get());
+}
+
+TEST_F(DialoguePartsTest, ANewMenuOfTheSameSizeIsLaidOutAgain)
+{
+    const auto forcedTo = [](const char* code) {
+        return DialogueEntry{code, {{"OverrideReplyPosition", std::string(code) + "!", FieldType::Text}}};
+    };
+    const DialogueEntry topLeft = forcedTo("tl"), bottomRight = forcedTo("br");
+    const auto menuOf = [](const DialogueEntry& entry) {
+        ConversationState state;
+        state.pcResponses.push_back({&entry});
+        return state;
+    };
+    WheelRepositioner& wheel = *WheelRepositioner::Instance();
+    wheel.SetTargetPositions(menuOf(topLeft));
+    EXPECT_EQ(wheel.FinalPositions()[0], "tl");
+    wheel.SetTargetPositions(menuOf(bottomRight));
+    EXPECT_EQ(wheel.FinalPositions()[0], "br") << "the buttons did not change, but the replies did";
 }
 
 TEST_F(DialoguePartsTest, EscapeWithoutAnEscapeMenuCarriesOn)
