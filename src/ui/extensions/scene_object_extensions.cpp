@@ -137,7 +137,8 @@ void Reparent(SceneObject& child, SceneObject& parent, bool keepWorld)
     child.SetParent(parent, Keep::WorldPosition);
     const QVector3D above = WorldScale(parent);
     const auto safe = [](float value) { return value == 0 ? 1.0F : value; };
-    child.SetLocalScale(QVector3D(scale.x() / safe(above.x()), scale.y() / safe(above.y()), scale.z() / safe(above.z())));
+    child.SetLocalScale(
+        QVector3D(scale.x() / safe(above.x()), scale.y() / safe(above.y()), scale.z() / safe(above.z())));
     SetRotation(child, rotation);
 }
 

@@ -203,9 +203,9 @@ void ButtonManagerWithIcon::MoveToSamplePositions(const ButtonManagerWithIcon& s
         NormalTree->ReconfigureBasedOnVirtualSubtree(sample.NormalTree);
     else
         LogError("Normal tree is null!");
-    for (auto [own, model] : {std::pair{PressedTree.get(), sample.PressedTree.get()},
-                              std::pair{HoverTree.get(), sample.HoverTree.get()},
-                              std::pair{DisabledTree.get(), sample.DisabledTree.get()}}) {
+    for (auto [own, model] :
+         {std::pair{PressedTree.get(), sample.PressedTree.get()}, std::pair{HoverTree.get(), sample.HoverTree.get()},
+          std::pair{DisabledTree.get(), sample.DisabledTree.get()}}) {
         if (own)
             own->ReconfigureBasedOnVirtualSubtree(model);
     }

@@ -82,10 +82,22 @@ public:
     Q_INVOKABLE void OnClickHudGearButtonHandler() {}
     Q_INVOKABLE void DestroyEscMenuGo() {}
     /// Each a new callback, for the end of a menu's tween, that calls `DestroyEscMenuGo`.
-    std::function<void()> OnClickedContinueTweenFinish() { return [this] { DestroyEscMenuGo(); }; }
-    std::function<void()> OnClickedQuitTweenFinish() { return [this] { DestroyEscMenuGo(); }; }
-    std::function<void()> OnClickedMainMenuTweenFinish() { return [this] { DestroyEscMenuGo(); }; }
-    std::function<void()> OnClickedRestartMissionTweenFinish() { return [this] { DestroyEscMenuGo(); }; }
+    std::function<void()> OnClickedContinueTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedQuitTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedMainMenuTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedRestartMissionTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
 
     const std::array<std::string, 5>& FinalPositions() const { return m_finalPositions; }
 
