@@ -1,4 +1,6 @@
+#include "app_services/options/game_options.h"
 #include "scene/layout/panel.h"
+#include "support/scene/fake_display.h"
 #include "ui/controls/layout_helpers.h"
 #include "ui_test.h"
 
@@ -42,6 +44,24 @@ TEST_F(UiTest, RenderQueueOrdersThePicturesWithinItsObject)
     Step();
     EXPECT_EQ(Find<Sprite>("Alone").z(), 4000);
     EXPECT_EQ(Find<Sprite>("Inner").z(), 0);
+}
+
+TEST_F(UiTest, TheDrawnCursorChangesWhileTheButtonIsHeldAndGivesWayToTouch)
+{
+    auto& display = FakeDisplay::Install();
+    GameOptions::CurrentOptionsData().SetTouch(false);
+    Load(R"(SceneObject { objectName: "Ground"; width: 400; height: 400; hitArea: true
+        TwoTextureMouseCursor { unPressedTexture: "cursor"; pressedTexture: "cursor_pressed" } })");
+    ASSERT_TRUE(display.cursor);
+    EXPECT_EQ(display.cursor->shape(), Qt::BitmapCursor);
+    const qint64 open = display.cursor->pixmap().cacheKey();
+    Press("Ground");
+    RunFor(100ms);
+    EXPECT_EQ(display.cursor->shape(), Qt::BitmapCursor);
+    EXPECT_NE(display.cursor->pixmap().cacheKey(), open) << "the pressed picture while the button is held";
+    Release();
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    EXPECT_EQ(display.cursor->shape(), Qt::ArrowCursor) << "touch always has the system's cursor";
 }
 
 class CountingSprite : public AnimatedSprite {
