@@ -4,6 +4,7 @@
 #include "app_services/dialogue/ui/dialogue_helpers.h"
 #include "app_services/dialogue/ui/quest_ui.h"
 #include "app_services/dialogue/wheel/reply_buttons.h"
+#include "app_services/dialogue/wheel/wheel_repositioner.h"
 #include "app_services/options/game_options.h"
 #include "support/scene/scene_test.h"
 
@@ -95,6 +96,62 @@ TEST_F(DialoguePartsTest, ReplyIconsAndColours)
     EXPECT_EQ(ButtonManagerWithIcon::IconSpriteName("star"), "dlg_icon_star");
     EXPECT_EQ(ButtonManagerWithIcon::IconSpriteName("dlg_icon_dialog"), "dlg_icon_dialog");
     EXPECT_EQ(ButtonManagerWithIcon::ColourSet(PresetColours::Red).normalTree[3], QColor(211, 46, 44));
+}
+
+TEST_F(DialoguePartsTest, MovingToASampleLeavesOneHiddenCopyToGoBackTo)
+{
+    auto& reply = Find<ButtonManagerWithIcon>("Reply 2");
+    const auto& sample = *Find<SceneObject>("Wheel").Children().front()->FindComponent<ButtonManagerWithIcon>();
+    const QVector3D home = reply.Object().WorldPosition();
+    ASSERT_NE(home, sample.Object().WorldPosition());
+
+    reply.MoveToSamplePositions(sample);
+    reply.MoveToSamplePositions(sample);
+    EXPECT_EQ(reply.Object().WorldPosition(), sample.Object().WorldPosition());
+    const auto copies = std::ranges::count_if(Find<SceneObject>("Wheel").Children(), [](const SceneObject* child) {
+        return child->Name().starts_with("backup_of_");
+    });
+    EXPECT_EQ(copies, 1) << "only the first move makes a copy";
+    ASSERT_NE(reply.BackupManager(), nullptr);
+    EXPECT_FALSE(reply.BackupManager()->Object().IsActive());
+    EXPECT_EQ(reply.BackupManager()->Object().WorldPosition(), home);
+    EXPECT_EQ(reply.NormalTree->SavedPositions().size(), 5u) << "the label and four sprites";
+
+    reply.MoveToDefault();
+    EXPECT_EQ(reply.Object().WorldPosition(), home);
+    EXPECT_EQ(reply.NormalTree->Label->WorldPosition(), reply.BackupManager()->NormalTree->Label->WorldPosition());
+}
+
+TEST_F(DialoguePartsTest, ASubtreeGoesBackToWhereItWasFirstSaved)
+{
+    auto& reply = Find<ButtonManagerWithIcon>("Reply 1");
+    ButtonSubtree& tree = *reply.NormalTree;
+    const QVector3D labelHome = tree.Label->WorldPosition();
+    tree.ReconfigureBasedOnVirtualSubtree(nullptr);
+    EXPECT_TRUE(Log().Contains("null target tree!"));
+    tree.Label->SetWorldPosition(labelHome + QVector3D(40, 10, 0));
+    tree.ReconfigureToDefault();
+    EXPECT_EQ(tree.Label->WorldPosition(), labelHome);
+    EXPECT_EQ(reply.GetSecondary(Button::State::Normal), nullptr);
+    EXPECT_EQ(reply.GetSecondary(Button::State::Hover), reply.NormalTree.get());
+}
+
+TEST_F(DialoguePartsTest, ANewMenuOfTheSameSizeIsLaidOutAgain)
+{
+    const auto forcedTo = [](const char* code) {
+        return DialogueEntry{code, {{"OverrideReplyPosition", std::string(code) + "!", FieldType::Text}}};
+    };
+    const DialogueEntry topLeft = forcedTo("tl"), bottomRight = forcedTo("br");
+    const auto menuOf = [](const DialogueEntry& entry) {
+        ConversationState state;
+        state.pcResponses.push_back({&entry});
+        return state;
+    };
+    WheelRepositioner& wheel = *WheelRepositioner::Instance();
+    wheel.SetTargetPositions(menuOf(topLeft));
+    EXPECT_EQ(wheel.FinalPositions()[0], "tl");
+    wheel.SetTargetPositions(menuOf(bottomRight));
+    EXPECT_EQ(wheel.FinalPositions()[0], "br") << "the buttons did not change, but the replies did";
 }
 
 TEST_F(DialoguePartsTest, EscapeWithoutAnEscapeMenuCarriesOn)

@@ -2,6 +2,7 @@
 #include "ui/extensions/component_extensions.h"
 #include "ui/extensions/scene_object_extensions.h"
 #include "ui/extensions/strings_extensions.h"
+#include "ui/values/range.h"
 #include "ui_test.h"
 
 namespace orbisk::test {
@@ -37,6 +38,27 @@ TEST(StringsExtensions, FindsTheLongestCommonRun)
     EXPECT_EQ(LongestCommonSubsequence(std::vector{1, 2, 3, 4}, std::vector{9, 3, 4}), (CommonRun{2, 2, 1}));
 }
 
+TEST(ValueRange, ComparesBothEndsInclusively)
+{
+    const Range<int> upsideDown(5, 2), wide(1, 10), empty;
+    EXPECT_EQ(wide.ToString(), "[1 - 10]");
+    EXPECT_FALSE(upsideDown.IsValid());
+    EXPECT_FALSE(upsideDown.ContainsValue(3));
+    EXPECT_FALSE(wide.ContainsRange(upsideDown));
+    EXPECT_FALSE(upsideDown.IsInsideRange(wide));
+    EXPECT_FALSE(Range<int>(3, 4).IsInsideRange(upsideDown)) << "an invalid range contains nothing";
+    EXPECT_TRUE(wide.ContainsRange(wide));
+    EXPECT_TRUE(wide.IsInsideRange(wide));
+    EXPECT_TRUE(wide.ContainsValue(1) && wide.ContainsValue(10));
+    EXPECT_EQ(empty.ToString(), "[0 - 0]");
+    EXPECT_TRUE(empty.IsValid());
+    EXPECT_TRUE(empty.ContainsValue(0));
+    EXPECT_FALSE(empty.ContainsValue(1));
+    Range<double> filled;
+    filled.SetMaximum(2.5);
+    EXPECT_EQ(filled.ToString(), "[0 - 2.5]");
+}
+
 TEST_F(UiTest, WalksTheHierarchyDepthFirst)
 {
     auto& root = Load(R"(SceneObject { objectName: "Root"
@@ -64,6 +86,39 @@ TEST_F(UiTest, WalksTheHierarchyDepthFirst)
     for (SceneObject* object : *spread)
         collected.push_back(object);
     EXPECT_THAT(names(collected), ElementsAre("A", "A1", "B")) << "the same order, spread over frames";
+}
+
+TEST_F(UiTest, ReparentingAnObjectKeepsItsPlaceAndReparentingATransformItsLocalValues)
+{
+    Load(R"(Item {
+        SceneObject { objectName: "Big"; x: 200; y: 100; scale: 2; rotation: -30 }
+        SceneObject { objectName: "Other"; x: 50; y: 300 }
+        SceneObject { objectName: "Child"; x: 10; y: 20; width: 4; height: 4 } })");
+    auto& big = Find<SceneObject>("Big");
+    auto& other = Find<SceneObject>("Other");
+    auto& child = Find<SceneObject>("Child");
+    const QVector3D onScreen = child.WorldPosition();
+
+    EXPECT_EQ(&SetParent(child, big, true), &child);
+    EXPECT_NEAR(child.WorldPosition().distanceToPoint(onScreen), 0, 1e-3);
+    EXPECT_NEAR(WorldRotation(child), 0, 1e-3);
+    EXPECT_NEAR(child.LocalScale().x(), 0.5, 1e-6);
+
+    const QVector3D local = child.LocalPosition();
+    const float localRotation = child.LocalRotation();
+    SetParent(TransformOf(child), TransformOf(other), true);
+    EXPECT_EQ(child.Parent(), &other);
+    EXPECT_NEAR(child.LocalPosition().distanceToPoint(local), 0, 1e-3) << "true keeps the local values";
+    EXPECT_NEAR(child.LocalRotation(), localRotation, 1e-3);
+
+    const QVector3D before = child.WorldPosition();
+    SetParent(TransformOf(child), TransformOf(big), false);
+    EXPECT_NEAR(child.WorldPosition().distanceToPoint(before), 0, 1e-3) << "false keeps the place on screen";
+    const QVector3D underBig = child.LocalPosition();
+    SetParent(child, other, false);
+    EXPECT_NEAR(child.LocalPosition().distanceToPoint(underBig), 0, 1e-3) << "an object's false keeps local values";
+    EXPECT_EQ(GetComponentSafely<UIZDepthSort>(nullptr, true), nullptr);
+    EXPECT_TRUE(Log().Contains("Null reference"));
 }
 
 TEST_F(UiTest, CopiesAComponentWithItsAuthoredValues)

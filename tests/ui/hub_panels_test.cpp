@@ -81,6 +81,39 @@ TEST_F(UiTest, TheOrientationWatchCanStartAgain)
     EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait));
 }
 
+TEST_F(UiTest, AnExclusiveGroupSetsTheVisiblePanelsAsideAndBringsThemBack)
+{
+    Load(R"(HubRoot {
+        HubPanel { objectName: "A"; HUDAnimationPanel {} }
+        HubPanel { objectName: "B"; HUDAnimationPanel {} }
+        HubPanel { objectName: "M"; HUDAnimationPanel {} }
+    })");
+    auto& manager = *PanelManager::Instance();
+    const auto visible = [&] {
+        std::string names;
+        for (const char* name : {"A", "B", "M"})
+            names += manager.GetPanelByName(name)->IsVisible() ? name : "";
+        return names;
+    };
+    manager.ExclusiveShowGroupByName("M");
+    EXPECT_EQ(visible(), "") << "without any group nothing happens";
+    manager.GetPanelByName("M")->Show(0);
+    manager.CreatePanelsGroupByVisiblePanels("M");
+    manager.GetPanelByName("M")->Hide(0);
+    manager.CreatePanelsGroupByVisiblePanels("Empty");
+    manager.ShowGroupByName("Empty");
+    manager.GetPanelByName("A")->Show(0);
+    manager.GetPanelByName("B")->Show(0);
+    ASSERT_EQ(visible(), "AB");
+
+    manager.ExclusiveShowGroupByName("M");
+    RunFor(1s);
+    EXPECT_EQ(visible(), "M");
+    manager.ExclusiveHideGroupByName("M");
+    RunFor(1s);
+    EXPECT_EQ(visible(), "AB");
+}
+
 TEST_F(UiTest, AGenericPanelSettlesInTheStateLastAskedFor)
 {
     Load(R"(GamePanel { objectName: "Game"; GenericPanelManagerWithTweens { startsShown: true } })");

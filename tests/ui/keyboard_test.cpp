@@ -1,4 +1,5 @@
 #include "app_services/options/game_options.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/canvas_group.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
@@ -117,11 +118,36 @@ TEST_F(UiTest, TheKeysStartInTheLanguageOfTheInterface)
     EXPECT_EQ(KeyboardLayoutManager::SystemKeyboardLayout(), KeyboardLayout::English);
 }
 
-TEST_F(KeyboardTest, FitsBothOrientations)
+TEST_F(KeyboardTest, FitsBothOrientationsWithFingerSizedKeys)
 {
+    const auto expectFingerSizedKeys = [](const char* orientation) {
+        const QRectF screen(QPointF(), QSizeF(Scene::Instance().Window().size()));
+        const auto rectOf = [](const QQuickItem& item) {
+            return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+        };
+        int keys = 0;
+        for (OnScreenKeyboardKey* key : Scene::Instance().FindAll<OnScreenKeyboardKey>()) {
+            if (!key->Object().isVisible())
+                continue; // the special keys that sit in another row in this orientation
+            const QRectF area = rectOf(key->Object());
+            SCOPED_TRACE(fmt::format("{}, {}", orientation, key->Object().Name()));
+            EXPECT_GE(area.width(), 48);
+            EXPECT_GE(area.height(), 48);
+            EXPECT_TRUE(screen.contains(area));
+            if (key->TopLeftCaption->isVisible() && key->CenterRightCaption->isVisible())
+                EXPECT_FALSE(rectOf(*key->TopLeftCaption).intersects(rectOf(*key->CenterRightCaption)))
+                    << "the shifted character stays clear of the main one";
+            ++keys;
+        }
+        EXPECT_GE(keys, 53);
+    };
+    Tap("Shift");
+    Tap("Shift");
+    expectFingerSizedKeys("landscape");
     Screenshot("keyboard_landscape");
     Rotate();
     RunFor(500ms);
+    expectFingerSizedKeys("portrait");
     Screenshot("keyboard_portrait");
 }
 

@@ -1,4 +1,6 @@
+#include "app_services/options/game_options.h"
 #include "scene/layout/panel.h"
+#include "support/scene/fake_display.h"
 #include "ui/controls/layout_helpers.h"
 #include "ui_test.h"
 
@@ -29,6 +31,62 @@ TEST_F(UiTest, OverlappingPanelsTakeTurnsOnTop)
     Find<UIZDepthSort>("B").Sort();
     EXPECT_EQ(b.Depth(), 4);
     EXPECT_EQ(a.Depth(), 3) << "the lower one swaps depths with the other";
+}
+
+TEST_F(UiTest, RenderQueueOrdersThePicturesWithinItsObject)
+{
+    Load(R"(Item {
+        SceneObject { objectName: "Plain"; Sprite { objectName: "Hidden"; active: false }
+                      RenderQueue { rendererQueue: 7; runOnUpdate: false; runOnEnable: true } }
+        Sprite { objectName: "Alone"; Sprite { objectName: "Inner" }
+                 RenderQueue { includeChildren: false } } })");
+    EXPECT_EQ(Find<Sprite>("Hidden").z(), 7) << "inactive pictures are included";
+    Step();
+    EXPECT_EQ(Find<Sprite>("Alone").z(), 4000);
+    EXPECT_EQ(Find<Sprite>("Inner").z(), 0);
+}
+
+TEST_F(UiTest, TheDrawnCursorChangesWhileTheButtonIsHeldAndGivesWayToTouch)
+{
+    auto& display = FakeDisplay::Install();
+    GameOptions::CurrentOptionsData().SetTouch(false);
+    Load(R"(SceneObject { objectName: "Ground"; width: 400; height: 400; hitArea: true
+        TwoTextureMouseCursor { unPressedTexture: "cursor"; pressedTexture: "cursor_pressed" } })");
+    ASSERT_TRUE(display.cursor);
+    EXPECT_EQ(display.cursor->shape(), Qt::BitmapCursor);
+    const qint64 open = display.cursor->pixmap().cacheKey();
+    Press("Ground");
+    RunFor(100ms);
+    EXPECT_EQ(display.cursor->shape(), Qt::BitmapCursor);
+    EXPECT_NE(display.cursor->pixmap().cacheKey(), open) << "the pressed picture while the button is held";
+    Release();
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    EXPECT_EQ(display.cursor->shape(), Qt::ArrowCursor) << "touch always has the system's cursor";
+}
+
+class CountingSprite : public AnimatedSprite {
+public:
+    int polishes = 0;
+
+protected:
+    void updatePolish() override
+    {
+        ++polishes;
+        AnimatedSprite::updatePolish();
+    }
+};
+
+TEST_F(UiTest, AnAnimatedSpriteIsDrawnAnewEveryFrame)
+{
+    auto& sprite = SceneObject::Create<CountingSprite>("Spinner", Load("SceneObject { width: 40; height: 40 }"));
+    sprite.SetSpriteName("default_texture");
+    sprite.setSize({20, 20});
+    Step();
+    Step();
+    const int before = sprite.polishes;
+    Step();
+    Step();
+    EXPECT_GE(sprite.polishes, before + 2);
 }
 
 } // namespace

@@ -15,5 +15,7 @@ SceneObject {
             ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
             ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
         }
+        // The list starts under the title; what is left of the page stays below it.
+        Item { Layout.fillHeight: true }
     }
 }

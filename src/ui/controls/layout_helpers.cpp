@@ -8,6 +8,7 @@
 #include "scene/pictures/sprite_atlas.h"
 #include "scene/stage/display_device.h"
 #include "scene/tweens/tween.h"
+#include "scene/widgets/graphic.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -53,6 +54,37 @@ Task UIAnchorUpdater::ReanchorSoon()
         if (anchors)
             anchors->Apply();
     }
+}
+
+void RenderQueue::SetQuery(const std::vector<Graphic*>& renderers, int queue)
+{
+    for (Graphic* renderer : renderers) {
+        if (renderer)
+            renderer->setZ(queue);
+    }
+}
+
+void RenderQueue::Apply()
+{
+    // The object itself comes first among what lies within it.
+    std::vector<Graphic*> renderers;
+    if (IncludeChildren)
+        renderers = Object().FindAllInChildren<Graphic>(Inactive::Include);
+    else if (auto* own = qobject_cast<Graphic*>(&Object()))
+        renderers.push_back(own);
+    SetQuery(renderers, RendererQueue);
+}
+
+void RenderQueue::OnEnable()
+{
+    if (RunOnEnable)
+        Apply();
+}
+
+void RenderQueue::Update()
+{
+    if (RunOnUpdate)
+        Apply();
 }
 
 float UIMinMaxEdgePosition::Align(MinMidMax align, float low, float high)

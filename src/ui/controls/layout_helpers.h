@@ -2,6 +2,7 @@
 
 #include "scene/layout/panel.h"
 #include "scene/objects/component.h"
+#include "scene/widgets/sprite.h"
 
 #include <QVector2D>
 
@@ -10,6 +11,7 @@
 namespace orbisk {
 
 class EdgeAnchors;
+class Graphic;
 class Widget;
 
 /// Applies the edge anchors within its object again a little after the screen resolution changed.
@@ -82,6 +84,38 @@ public:
 
 private:
     void Update() override { Sort(); }
+};
+
+/// Puts what its object draws, and with `IncludeChildren` what lies within it, at one place in the drawing order:
+/// each picture's depth among its siblings becomes `RendererQueue`.
+class RenderQueue : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    AUTHORED(int, RendererQueue, 4000)
+    AUTHORED(bool, RunOnUpdate, true)
+    AUTHORED(bool, RunOnEnable, false)
+    AUTHORED(bool, IncludeChildren, true)
+
+    static void SetQuery(const std::vector<Graphic*>& renderers, int queue);
+    void Apply();
+
+private:
+    void OnEnable() override;
+    void Update() override;
+};
+
+/// A sprite that is drawn anew every frame, for pictures that change without telling it.
+class AnimatedSprite : public Sprite {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Sprite::Sprite;
+
+protected:
+    void LateUpdate() override { Redraw(); }
 };
 
 /// Plays every tween of its object and within it forward, once everything has started.

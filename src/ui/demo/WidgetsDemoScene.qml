@@ -57,6 +57,8 @@ SceneObject {
                 }
             }
         }
+        // The cards start under the title; what is left of the page stays below them.
+        Item { Layout.fillHeight: true }
     }
     OnScreenKeyboardPanel { id: keyboard }
     Connections {

@@ -73,20 +73,104 @@ SceneObject& AppendChild(SceneObject& parent, const std::vector<SceneObject*>& c
 {
     for (SceneObject* child : children) {
         if (child)
-            child->SetParent(parent, Keep::WorldPosition);
+            SetParent(*child, parent, true);
     }
     return parent;
+}
+
+float WorldRotation(const SceneObject& object)
+{
+    float rotation = 0;
+    for (const SceneObject* each = &object; each; each = each->Parent())
+        rotation += each->LocalRotation();
+    return rotation;
+}
+
+SceneObject& SetRotation(SceneObject& object, float degrees)
+{
+    object.SetLocalRotation(degrees - (object.Parent() ? WorldRotation(*object.Parent()) : 0.0F));
+    return object;
+}
+
+SceneObject& SetLocalRotation(SceneObject& object, float degrees)
+{
+    object.SetLocalRotation(degrees);
+    return object;
+}
+
+SceneObject& SetPosition(SceneObject& object, QVector3D position)
+{
+    object.SetWorldPosition(position);
+    return object;
+}
+
+SceneObject& SetLocalPosition(SceneObject& object, QVector3D position)
+{
+    object.SetLocalPosition(position);
+    return object;
+}
+
+SceneObject& SetLocalScale(SceneObject& object, QVector3D scale)
+{
+    object.SetLocalScale(scale);
+    return object;
+}
+
+namespace {
+
+QVector3D WorldScale(const SceneObject& object)
+{
+    QVector3D scale(1, 1, 1);
+    for (const SceneObject* each = &object; each; each = each->Parent())
+        scale *= each->LocalScale();
+    return scale;
+}
+
+void Reparent(SceneObject& child, SceneObject& parent, bool keepWorld)
+{
+    if (!keepWorld) {
+        child.SetParent(parent, Keep::LocalPosition);
+        return;
+    }
+    const float rotation = WorldRotation(child);
+    const QVector3D scale = WorldScale(child);
+    child.SetParent(parent, Keep::WorldPosition);
+    const QVector3D above = WorldScale(parent);
+    const auto safe = [](float value) { return value == 0 ? 1.0F : value; };
+    child.SetLocalScale(
+        QVector3D(scale.x() / safe(above.x()), scale.y() / safe(above.y()), scale.z() / safe(above.z())));
+    SetRotation(child, rotation);
+}
+
+} // namespace
+
+SceneObject& SetParent(SceneObject& child, SceneObject& parent, bool worldPositionStays)
+{
+    Reparent(child, parent, worldPositionStays);
+    return child;
+}
+
+SceneObject& SetParent(SceneObject& child, Transform parent, bool worldPositionStays)
+{
+    return SetParent(child, *parent.object, worldPositionStays);
+}
+
+Transform SetParent(Transform child, SceneObject& parent, bool worldPositionStays)
+{
+    Reparent(*child.object, parent, worldPositionStays);
+    return child;
+}
+
+Transform SetParent(Transform child, Transform parent, bool worldPositionStays)
+{
+    Reparent(*child.object, *parent.object, !worldPositionStays);
+    return child;
 }
 
 SceneObject& EquateTransform(SceneObject& target, const SceneObject& source, bool setScale)
 {
     target.SetWorldPosition(source.WorldPosition());
-    float rotation = 0;
-    for (const SceneObject* each = &source; each; each = each->Parent())
-        rotation += each->LocalRotation();
-    for (const SceneObject* each = target.Parent(); each; each = each->Parent())
-        rotation -= each->LocalRotation();
-    target.SetLocalRotation(rotation);
+    SetRotation(target, WorldRotation(source));
     if (setScale)
         target.SetLocalScale(source.LocalScale());
     return target;

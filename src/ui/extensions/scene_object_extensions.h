@@ -2,6 +2,7 @@
 
 #include "scene/objects/scene_object.h"
 
+#include "platform/log.h"
 #include "platform/runtime/task.h"
 
 #include <functional>
@@ -12,6 +13,51 @@
 // its children, and children in their sibling order.
 
 namespace orbisk {
+
+/// An object seen as its placement. Re-parenting one placement under another keeps its local values when asked to keep
+/// its world position, and keeps the world placement otherwise: the opposite of re-parenting an object.
+struct Transform {
+    SceneObject* object;
+};
+inline Transform TransformOf(SceneObject& object)
+{
+    return {&object};
+}
+
+/// `worldPositionStays` keeps where the child is on screen (its position, rotation and scale); false keeps its local
+/// values. Returns the child.
+SceneObject& SetParent(SceneObject& child, SceneObject& parent, bool worldPositionStays);
+SceneObject& SetParent(SceneObject& child, Transform parent, bool worldPositionStays);
+Transform SetParent(Transform child, SceneObject& parent, bool worldPositionStays);
+/// True keeps the child's local position, rotation and scale, so that it moves on screen; false keeps it in place.
+Transform SetParent(Transform child, Transform parent, bool worldPositionStays);
+
+SceneObject& SetPosition(SceneObject& object, QVector3D position);
+SceneObject& SetLocalPosition(SceneObject& object, QVector3D position);
+SceneObject& SetLocalScale(SceneObject& object, QVector3D scale);
+/// In degrees, counter-clockwise, on screen.
+SceneObject& SetRotation(SceneObject& object, float degrees);
+SceneObject& SetLocalRotation(SceneObject& object, float degrees);
+/// The rotation on screen: its own and that of every object above it.
+float WorldRotation(const SceneObject& object);
+
+/// The direct children only.
+inline std::vector<SceneObject*> GetChildren(const SceneObject& object)
+{
+    return object.Children();
+}
+
+/// The object's `T`; null for a missing object, after logging that when `logErrors`.
+template <class T>
+T* GetComponentSafely(const SceneObject* object, bool logErrors)
+{
+    if (!object) {
+        if (logErrors)
+            LogError(std::string("Null reference: no object to find a ") + T::staticMetaObject.className() + " on");
+        return nullptr;
+    }
+    return object->FindComponent<T>();
+}
 
 /// The object itself when `includeSelf`, then all that lies within it.
 std::vector<SceneObject*> GetAllChildren(SceneObject& object, bool includeSelf);

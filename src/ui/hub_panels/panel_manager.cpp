@@ -131,7 +131,9 @@ void PanelManager::CreatePanelsGroupByVisiblePanels(const QString& name)
             group.Add(*panel);
     }
     auto& groups = m_groups ? *m_groups : m_groups.emplace();
-    std::erase_if(groups, [&](const PanelsGroup& old) { return old.Name == group.Name; });
+    // Only the first of several groups of that name makes way.
+    if (const auto old = std::ranges::find(groups, group.Name, &PanelsGroup::Name); old != groups.end())
+        groups.erase(old);
     if (!group.IsEmpty())
         groups.push_back(std::move(group));
 }

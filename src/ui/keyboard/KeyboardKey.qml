@@ -2,7 +2,8 @@ import QtQuick
 import Orbisk
 
 // One key of the on-screen keyboard. A character key shows what it types large, and what Shift would give small in
-// its corner; a special key shows its `text` or icon.
+// its top left corner, with the large one moved towards the bottom right to keep them apart; a special key shows its
+// `text` or icon.
 ButtonBase {
     id: root
 
@@ -32,7 +33,7 @@ ButtonBase {
     OnScreenKeyboardKey { id: key; topLeftCaption: corner; centerRightCaption: caption; allowUpdateLabel: root.typesCharacter }
     Label {
         id: corner
-        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: 2 }
+        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: 3 }
         role: Theme.Caption
         dark: true
         overflow: LabelBase.ResizeFreely
@@ -40,7 +41,12 @@ ButtonBase {
     }
     Label {
         id: caption
-        anchors.centerIn: parent
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            horizontalCenterOffset: corner.visible ? parent.width / 6 : 0
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: corner.visible ? parent.height / 8 : 0
+        }
         role: Theme.Strong
         dark: true
         overflow: LabelBase.ResizeFreely

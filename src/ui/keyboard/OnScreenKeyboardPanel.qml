@@ -13,7 +13,7 @@ CanvasGroup {
 
     objectName: "OnScreenKeyboard"
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    height: board.implicitHeight + 2 * Theme.gap
+    height: board.implicitHeight + 2 * board.anchors.margins
     z: Layer.Keyboard
     keepsInputFocus: true
 
@@ -33,11 +33,16 @@ CanvasGroup {
     ColumnLayout {
         id: board
 
+        // Where fifteen keys in a row would be narrower than a finger, as in portrait, the keyboard packs its rows
+        // to thirteen keys: Backspace moves down beside Shift and the space bar shrinks.
+        readonly property bool compact: root.width - 2 * Theme.gap < 15 * Theme.touchTarget + 14 * Theme.gapSmall
+        readonly property int keysInWidestRow: compact ? 13 : 15
         // Each key is as wide as the widest row allows, and no wider than a comfortable key.
-        readonly property real keyWidth: Math.min((width - 14 * spacing) / 15, Theme.touchTarget * 1.6)
+        readonly property real keyWidth: Math.min((width - (keysInWidestRow - 1) * spacing) / keysInWidestRow,
+                                                  Theme.touchTarget * 1.6)
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-        spacing: Theme.gapSmall
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: compact ? Theme.gapSmall : Theme.gap }
+        spacing: compact ? Theme.gapSmall / 2 : Theme.gapSmall
 
         Input { id: field; objectName: "KeyboardInput"; Layout.maximumWidth: Theme.formWidth; Layout.alignment: Qt.AlignHCenter }
 
@@ -69,7 +74,7 @@ CanvasGroup {
                     }
                 }
                 KeyboardKey {
-                    visible: row.index === 0
+                    visible: row.index === (board.compact ? 3 : 0)
                     objectName: "Backspace"; typesCharacter: false; keyCode: 0x08; spriteName: "keyboard_backspace"
                     units: 1.5; implicitWidth: board.keyWidth * units
                 }
@@ -90,7 +95,7 @@ CanvasGroup {
                 id: layoutKey
                 objectName: "Layout"; typesCharacter: false; text: manager.layoutName; units: 1.5; implicitWidth: board.keyWidth * units
             }
-            KeyboardKey { objectName: "Space"; keyCode: 0x20; units: 6; implicitWidth: board.keyWidth * units }
+            KeyboardKey { objectName: "Space"; keyCode: 0x20; units: board.compact ? 5 : 6; implicitWidth: board.keyWidth * units }
             KeyboardKey { id: fadeKey; objectName: "Fade"; typesCharacter: false; spriteName: "keyboard_fade"; units: 1.5; implicitWidth: board.keyWidth * units }
             KeyboardKey { id: closeKey; objectName: "Submit"; typesCharacter: false; spriteName: "keyboard_submit"; units: 2; implicitWidth: board.keyWidth * units }
         }

@@ -4,6 +4,7 @@
 #include "app_services/dialogue/wheel/wheel_repositioner.h"
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
+#include "scene/objects/templates.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -77,6 +78,68 @@ void ButtonSubtree::SetSprite(const std::string& spriteName)
         IconSprite->SetSpriteName(spriteName);
 }
 
+std::vector<SceneObject*> ButtonSubtree::SaveableTransforms() const
+{
+    if (!Label) {
+        const SceneObject* parent = Object().Parent();
+        LogWarning(fmt::format("Null Label:{};{}", Name(), parent ? parent->Name() : std::string()));
+        throw std::logic_error("A button subtree needs its label");
+    }
+    std::vector<SceneObject*> transforms{Label.get()};
+    for (Sprite* sprite : SimpleSpriteList)
+        transforms.push_back(sprite);
+    return transforms;
+}
+
+void ButtonSubtree::SavePositionsIfNeeded(bool force)
+{
+    if (force || !m_mySavedPos)
+        m_mySavedPos = Object().WorldPosition();
+    if (force || !m_hasSavedList) {
+        m_savedPositions.clear();
+        for (const SceneObject* transform : SaveableTransforms())
+            m_savedPositions.push_back(transform ? transform->WorldPosition() : QVector3D());
+        m_hasSavedList = true;
+    }
+}
+
+void ButtonSubtree::ReconfigureBasedOnVirtualSubtree(const ButtonSubtree* tree)
+{
+    SavePositionsIfNeeded(false);
+    if (!tree) {
+        LogError("null target tree!");
+        return;
+    }
+    Object().SetWorldPosition(tree->Object().WorldPosition());
+    const std::vector<SceneObject*> own = SaveableTransforms();
+    const std::vector<SceneObject*> model = tree->SaveableTransforms();
+    if (own.size() != model.size())
+        LogError(fmt::format("SaveableTransforms have different counts between this and target {}", tree->Name()));
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (own[i] && model.at(i))
+            own[i]->SetWorldPosition(model[i]->WorldPosition());
+    }
+}
+
+void ButtonSubtree::ReconfigureToDefault()
+{
+    if (!m_mySavedPos)
+        m_mySavedPos = Object().WorldPosition();
+    Object().SetWorldPosition(*m_mySavedPos);
+    SavePositionsIfNeeded(false);
+    const std::vector<SceneObject*> own = SaveableTransforms();
+    for (std::size_t i = 0; i < own.size() && i < m_savedPositions.size(); ++i) {
+        SceneObject* transform = own[i];
+        if (!transform)
+            continue;
+        const auto text = [](QVector3D v) { return fmt::format("({}, {}, {})", v.x(), v.y(), v.z()); };
+        LogInfo(fmt::format("{} at {} moving to {}", transform->Name(), text(transform->WorldPosition()),
+                            text(m_savedPositions[i])));
+        transform->SetWorldPosition(m_savedPositions[i]);
+        LogInfo(fmt::format("{} now at {}", transform->Name(), text(transform->WorldPosition())));
+    }
+}
+
 Button& ButtonManagerWithIcon::PrimaryButton() const
 {
     Button* button = UiButton ? UiButton.get() : FindInParents<Button>();
@@ -107,10 +170,78 @@ void ButtonManagerWithIcon::OnSecondaryClicked()
 
 void ButtonManagerWithIcon::MoveToSamplePositions(const ButtonManagerWithIcon& sample)
 {
-    // The first place is kept, to go back to.
-    if (!m_home)
-        m_home = PrimaryButton().WorldPosition();
-    PrimaryButton().SetWorldPosition(sample.PrimaryButton().WorldPosition());
+    SceneObject& object = Object();
+    if (!m_backupManager) {
+        // Where the button was first is kept in a hidden copy, to go back to.
+        if (QQuickItem* parent = object.parentItem()) {
+            SceneObject& copy = Duplicate(object, *parent);
+            copy.SetActive(false);
+            copy.SetName("backup_of_" + copy.Name());
+            copy.SetWorldPosition(object.WorldPosition());
+            copy.SetLocalRotation(object.LocalRotation());
+            copy.SetLocalScale(object.LocalScale());
+            m_backupManager = copy.FindComponent<ButtonManagerWithIcon>();
+        }
+    }
+    object.SetWorldPosition(sample.Object().WorldPosition());
+    Button& button = PrimaryButton();
+    Widget& target = button.target ? *button.target : button;
+    const Button& sampleButton = sample.PrimaryButton();
+    if (&target != &object)
+        target.SetWorldPosition(sampleButton.target ? sampleButton.target->WorldPosition()
+                                                    : sampleButton.WorldPosition());
+    for (std::size_t i = 0; i < SecondaryUiButtons.size(); ++i) {
+        Button* secondary = SecondaryUiButtons[i];
+        const Button* model = sample.SecondaryUiButtons.at(i);
+        if (!secondary || !model)
+            continue;
+        secondary->SetWorldPosition(model->WorldPosition());
+        if (secondary->target && model->target)
+            secondary->target->SetWorldPosition(model->target->WorldPosition());
+    }
+    if (NormalTree)
+        NormalTree->ReconfigureBasedOnVirtualSubtree(sample.NormalTree);
+    else
+        LogError("Normal tree is null!");
+    for (auto [own, model] :
+         {std::pair{PressedTree.get(), sample.PressedTree.get()}, std::pair{HoverTree.get(), sample.HoverTree.get()},
+          std::pair{DisabledTree.get(), sample.DisabledTree.get()}}) {
+        if (own)
+            own->ReconfigureBasedOnVirtualSubtree(model);
+    }
+}
+
+ButtonSubtree* ButtonManagerWithIcon::GetSubtree(Button::State state) const
+{
+    switch (state) {
+    case Button::State::Normal:
+        return NormalTree;
+    case Button::State::Hover:
+        return HoverTree;
+    case Button::State::Pressed:
+        return PressedTree;
+    case Button::State::Disabled:
+        return DisabledTree;
+    }
+    return nullptr;
+}
+
+ButtonSubtree* ButtonManagerWithIcon::GetSecondary(Button::State state) const
+{
+    const auto stateOf = [](int number) {
+        return number >= 0 && number <= 3 ? static_cast<Button::State>(number) : Button::State::Normal;
+    };
+    switch (state) {
+    case Button::State::Disabled:
+        return GetSubtree(stateOf(OnNullDisabled));
+    case Button::State::Pressed:
+        return GetSubtree(stateOf(OnNullPressed));
+    case Button::State::Hover:
+        return GetSubtree(stateOf(OnNullHover));
+    case Button::State::Normal:
+        break;
+    }
+    return nullptr;
 }
 
 void ButtonManagerWithIcon::MoveToTop()
@@ -127,8 +258,8 @@ void ButtonManagerWithIcon::MoveToSideCentred()
 
 void ButtonManagerWithIcon::MoveToDefault()
 {
-    if (m_home)
-        PrimaryButton().SetWorldPosition(*m_home);
+    if (ButtonManagerWithIcon* backup = m_backupManager.get())
+        MoveToSamplePositions(*backup);
 }
 
 std::vector<ButtonSubtree*> ButtonManagerWithIcon::NonNullSubtrees() const

@@ -43,8 +43,21 @@ public:
     void SetColours(const std::array<QColor, 4>& colours);
     void SetSprite(const std::string& spriteName);
 
+    /// What moves with a sample: the label first, then the sprites of the list. Throws without a label.
+    std::vector<SceneObject*> SaveableTransforms() const;
+    /// Remembers where the subtree and its saveable transforms are, unless that was done before and `force` is false.
+    void SavePositionsIfNeeded(bool force);
+    /// Takes the places of `tree`, after remembering the first places of its own.
+    void ReconfigureBasedOnVirtualSubtree(const ButtonSubtree* tree);
+    /// Back to the remembered places.
+    void ReconfigureToDefault();
+    const std::vector<QVector3D>& SavedPositions() const { return m_savedPositions; }
+
 private:
     float m_maxSpriteAlpha = 0;
+    std::vector<QVector3D> m_savedPositions;
+    bool m_hasSavedList = false;
+    std::optional<QVector3D> m_mySavedPos;
 };
 
 /// A reply button of the wheel, over the runner's reply button, which it leaves transparent: its subtrees follow the
@@ -64,12 +77,22 @@ public:
     AUTHORED_REF(ButtonSubtree, DisabledTree)
     AUTHORED_REF(ButtonManagerWithIcon, SideStateVirtualManager)
     AUTHORED_REF(ButtonManagerWithIcon, TopStateVirtualManager)
+    /// The states, by their number, whose subtrees stand in for a missing pressed, hover or disabled one.
+    AUTHORED(int, OnNullPressed, 0)
+    AUTHORED(int, OnNullHover, 0)
+    AUTHORED(int, OnNullDisabled, 0)
 
     Button& PrimaryButton() const;
     DialogueResponseButton* TheResponseButton() const;
 
-    /// The sample's place becomes this button's.
+    /// The sample's places become this button's: its object, its hit areas and the parts of its subtrees. The first
+    /// move leaves a hidden copy behind, to go back to.
     void MoveToSamplePositions(const ButtonManagerWithIcon& sample);
+    /// The hidden copy made at the first move; null before it.
+    ButtonManagerWithIcon* BackupManager() const { return m_backupManager.get(); }
+    ButtonSubtree* GetSubtree(Button::State state) const;
+    /// The subtree that stands in for a missing pressed, hover or disabled one; null for the normal state.
+    ButtonSubtree* GetSecondary(Button::State state) const;
     /// "icon_x" and "x" both give "dlg_icon_x"; an empty name gives the wheel's default.
     void SetIconSprite(const std::string& spriteName);
     static std::string IconSpriteName(const std::string& spriteName);
@@ -96,7 +119,7 @@ private:
     Button::State HighestNonDisabledState() const;
 
     float m_nominalScale = 1;
-    std::optional<QVector3D> m_home;
+    Ref<ButtonManagerWithIcon> m_backupManager;
 };
 
 /// Swaps the continue button's icon between going on ("dlg_but_continue") and choosing a reply ("dlg_icon_dialog").

@@ -4,6 +4,7 @@
 #include "app_services/dialogue/wheel/reply_buttons.h"
 #include "app_services/dialogue/wheel/wheel_layout.h"
 
+#include <functional>
 #include <optional>
 
 namespace orbisk {
@@ -72,6 +73,31 @@ public:
     Q_INVOKABLE void StopDialogueButtonPressed();
     /// The dialogue screen has no menu of its own yet: it says so and carries on.
     Q_INVOKABLE virtual void EscapeMenuFromDlgButtonPressed();
+
+    // What a menu of the dialogue screen would do is still open: its buttons can be bound to these, which do nothing.
+    Q_INVOKABLE void ClickedContinue() {}
+    Q_INVOKABLE void ClickedQuitConfirm() {}
+    Q_INVOKABLE void ClickedMainMenuConfirm() {}
+    Q_INVOKABLE void ClickedRestartMissionConfirm() {}
+    Q_INVOKABLE void OnClickHudGearButtonHandler() {}
+    Q_INVOKABLE void DestroyEscMenuGo() {}
+    /// Each a new callback, for the end of a menu's tween, that calls `DestroyEscMenuGo`.
+    std::function<void()> OnClickedContinueTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedQuitTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedMainMenuTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
+    std::function<void()> OnClickedRestartMissionTweenFinish()
+    {
+        return [this] { DestroyEscMenuGo(); };
+    }
 
     const std::array<std::string, 5>& FinalPositions() const { return m_finalPositions; }
 
