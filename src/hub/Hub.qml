@@ -16,6 +16,7 @@ HubRoot {
     MainBackScreen { depth: Layer.Background }
 
     // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
+    GamesViewScreen { depth: Layer.Page }
     OptionsPage {
         id: optionsPage
         VistalEscMenu { id: escMenu; optionsPanel: options }
@@ -33,6 +34,7 @@ HubRoot {
     ProfileMenu { depth: Layer.Menu }
 
     // The filters' list: Layer.DropDown.
+    OmniSelectorScreen { depth: Layer.DropDown }
 
     // The login and registration forms: Layer.SignIn.
 

@@ -6,6 +6,8 @@
 #include "data/catalogue/general/study_subjects.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -92,7 +94,8 @@ void BannerManager::LoadGames(bool controlProcessingPanel)
 Task BannerManager::ShowMoreGameCoroutine()
 {
     co_await NextFrame();
-    // SEAM(pages): games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
+    if (games_view_panel_ui)
+        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
     UpdateGamesTableViewOrientation();
     if (!m_navigation->is_vistal_open)
         HubEvents::Instance().OnShowMoreGames.Raise();

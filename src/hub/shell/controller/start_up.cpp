@@ -1,5 +1,7 @@
 #include "hub/shell/banner_manager.h"
 
+#include "hub/content/catalogue/games_view_panel_ui.h"
+
 #include "connection/servers/server_selector.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
@@ -85,7 +87,9 @@ void BannerManager::WireFrame()
 
 void BannerManager::WirePages()
 {
-    // SEAM(pages): games_view_panel_ui->CreatePull(50); its OnGameClickPressed -> OnBannerTableViewGameClickPressed
+    if (games_view_panel_ui)
+        games_view_panel_ui->CreatePull(50);
+    // SEAM(pages): games_view_panel_ui's OnGameClickPressed -> OnBannerTableViewGameClickPressed
     // SEAM(pages): report_card_panel_ui->OnSubjectPressed -> OnReportCardSubjectPressed(the row's subject)
     // SEAM(pages): description_game_info_panel_ui->OnFilterAllTasksByGame -> OnDescriptionGameFilterAllTasks
     // SEAM(tasks): tasks_view_panel_ui->OnTaskDetailPressed -> OnTaskDetailPressed; its OnGameDetailPressed ->
