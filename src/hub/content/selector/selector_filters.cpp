@@ -9,8 +9,8 @@
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
 #include "hub/shell/banner_manager.h"
-#include "scene/layout/coordinates.h"
 #include "platform/errors.h"
+#include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
 
 #include <algorithm>
@@ -122,8 +122,8 @@ void ContentTypeOmniSelectorFilter::Init()
 void ContentTypeOmniSelectorFilter::UpdateLocalization()
 {
     AbstractOmniSelectorFilter::UpdateLocalization();
-    static constexpr std::array KEYS{"profile_games",     "profile_tasks",   "profile_lessons", "profile_templates",
-                                     "profile_tickets",   "profile_books",   "profile_items"};
+    static constexpr std::array KEYS{"profile_games",   "profile_tasks", "profile_lessons", "profile_templates",
+                                     "profile_tickets", "profile_books", "profile_items"};
     for (std::size_t value = 0; value < KEYS.size(); ++value)
         Add(static_cast<int>(value), Localize(KEYS[value]));
 }
@@ -315,8 +315,8 @@ OmniSelector::AnchorPreset FilterForOmniSelectorManager::Place(QRectF widget, QS
     return preset;
 }
 
-OmniSelector::SelectorParams FilterForOmniSelectorManager::CalculateParametersByPerentWidget(
-    const QQuickItem& parent_widget, int list_count) const
+OmniSelector::SelectorParams
+FilterForOmniSelectorManager::CalculateParametersByPerentWidget(const QQuickItem& parent_widget, int list_count) const
 {
     // The world's units are those of the screen, 720 high in landscape; the list keeps its size in them.
     const QSizeF screen = Scene::Instance().Root().size();

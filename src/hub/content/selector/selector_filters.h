@@ -154,7 +154,8 @@ public:
 };
 
 /// The subject chosen on the report card; the subject with id 0 stands for all.
-class SelectedSubjectOmniSelectorFilter : public AbstractOmniSelectorFilter<std::shared_ptr<qel3::StudySubjectPayload>> {
+class SelectedSubjectOmniSelectorFilter
+    : public AbstractOmniSelectorFilter<std::shared_ptr<qel3::StudySubjectPayload>> {
 public:
     void Init() override;
     void UpdateLocalization() override;

@@ -1,7 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
 #include "hub/content/catalogue/games_view_panel_ui.h"
-
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -133,7 +132,8 @@ Task BannerManager::UpdateTableViewOrientationCoroutine()
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
     if (IsLandscape(orientation) || IsPortrait(orientation)) {
         if (games_view_panel_ui)
-            games_view_panel_ui->RepositionAllCellsByRow(IsLandscape(orientation) && !IsReportCardPanelVisible() ? 2 : 1);
+            games_view_panel_ui->RepositionAllCellsByRow(IsLandscape(orientation) && !IsReportCardPanelVisible() ? 2
+                                                                                                                 : 1);
     }
     co_await NextFrame();
     if (games_view_panel_ui)

@@ -1,8 +1,7 @@
 #include "hub/shell/banner_manager.h"
 
-#include "hub/content/catalogue/games_view_panel_ui.h"
-
 #include "connection/servers/server_selector.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
