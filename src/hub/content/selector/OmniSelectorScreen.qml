@@ -2,7 +2,7 @@ import QtQuick
 import Orbisk
 
 // The hub's one drop-down list, over everything but the dialogs. A tap beside it closes it.
-SceneObject {
+Panel {
     objectName: "OmniSelector"
     anchors.fill: parent
     active: false
