@@ -27,6 +27,7 @@ HubRoot {
     }
 
     // Details: Layer.Details, and a game's detail one higher.
+    GameDetailScreen { depth: Layer.Details + 1 }
 
     // The frame
     StatusScreen { depth: Layer.Bar - 1 }

@@ -14,7 +14,26 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     RunFor(1s);
     Screenshot("catalogue_landscape");
 
+    // This application itself is installed and up to date.
+    Click("GamesViewPanel/Table/0001");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Installed"));
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Install"));
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Quests"));
+    RunFor(1s);
+    Screenshot("game_detail_landscape");
     Resize(720, 1280);
+    RunFor(1s);
+    Screenshot("game_detail_portrait");
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+    EXPECT_TRUE(IsShown("GamesViewPanel/Table"));
     RunFor(1s);
     Screenshot("catalogue_portrait");
 }

@@ -20,7 +20,9 @@ class TicketPayload;
 struct QELStringPair;
 } // namespace qel3
 
+class GameItemBase;
 class SpriteAtlas;
+class TemplateGamePreview;
 class VistalEscMenu;
 enum class ScreenOrientation;
 struct NavigationState;
@@ -139,6 +141,8 @@ public:
 
     // details.cpp: what opens over a page
 
+    void ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview);
+    void OnBannerTableViewGameClickPressed(GameItemBase& cell);
     void OnGameDetailPressed(const GamePtr& game);
     void OnGameDetailPressedFromTaskDetails(const GamePtr& game);
     void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);

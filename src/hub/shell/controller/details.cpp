@@ -1,5 +1,7 @@
 #include "hub/shell/banner_manager.h"
 
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 
@@ -12,18 +14,30 @@ constexpr char TICKET_DETAIL_TITLE[] = "profile_ticket_detail_info";
 
 } // namespace
 
-// SEAM(pages): add ShowDescriptionGamePanel(preview): SetDescriptionGamePreviewInfo(preview),
-// description_game_info_panel_ui.Show(), SetTitle(GAME_DETAIL_TITLE) SEAM(pages): add
-// OnBannerTableViewGameClickPressed(cell): while the top bar is visible, ShowDescriptionGamePanel(the cell's preview)
-// and SetIsButtonBackShow(true)
-
-bool BannerManager::OpenGameDetail([[maybe_unused]] const GamePtr& game)
+void BannerManager::ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview)
 {
-    if (!banner_top_panel_ui.IsVisible())
+    description_game_info_panel_ui->SetDescriptionGamePreviewInfo(preview);
+    description_game_info_panel_ui.Show();
+    SetTitle(GAME_DETAIL_TITLE);
+}
+
+void BannerManager::OnBannerTableViewGameClickPressed(GameItemBase& cell)
+{
+    if (!banner_top_panel_ui.IsVisible() || !cell.GamePreviewInfo())
+        return;
+    ShowDescriptionGamePanel(cell.GamePreviewInfo());
+    banner_top_panel_ui->SetIsButtonBackShow(true);
+}
+
+bool BannerManager::OpenGameDetail(const GamePtr& game)
+{
+    if (!banner_top_panel_ui.IsVisible() || !game || !games_view_panel_ui)
         return false;
-    // SEAM(pages): preview = games_view_panel_ui->GetGamePreviewByDescriptionData(game); return false if there is none
+    const auto preview = games_view_panel_ui->GetGamePreviewByDescriptionData(*game);
+    if (!preview)
+        return false;
     detail_task_info_panel_ui.HideIfVisible();
-    // SEAM(pages): ShowDescriptionGamePanel(preview);
+    ShowDescriptionGamePanel(preview);
     banner_top_panel_ui->SetIsButtonBackShow(true);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "connection/servers/server_selector.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -86,11 +87,14 @@ void BannerManager::WireFrame()
 
 void BannerManager::WirePages()
 {
-    if (games_view_panel_ui)
+    if (games_view_panel_ui) {
         games_view_panel_ui->CreatePull(50);
-    // SEAM(pages): games_view_panel_ui's OnGameClickPressed -> OnBannerTableViewGameClickPressed
+        games_view_panel_ui->OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
+    }
     // SEAM(pages): report_card_panel_ui->OnSubjectPressed -> OnReportCardSubjectPressed(the row's subject)
-    // SEAM(pages): description_game_info_panel_ui->OnFilterAllTasksByGame -> OnDescriptionGameFilterAllTasks
+    if (description_game_info_panel_ui)
+        description_game_info_panel_ui->OnFilterAllTasksByGame.Add(this,
+                                                                   &BannerManager::OnDescriptionGameFilterAllTasks);
     // SEAM(tasks): tasks_view_panel_ui->OnTaskDetailPressed -> OnTaskDetailPressed; its OnGameDetailPressed ->
     // OnGameDetailPressed SEAM(tasks): detail_task_info_panel_ui->OnGameDetailPressed ->
     // OnGameDetailPressedFromTaskDetails; then its StartInit() SEAM(shop):
