@@ -17,6 +17,8 @@ HubRoot {
 
     // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
     GamesViewScreen { depth: Layer.Page }
+    TasksViewScreen { depth: Layer.Page }
+    ReportCardScreen { depth: Layer.Page + 1 }
     OptionsPage {
         id: optionsPage
         VistalEscMenu { id: escMenu; optionsPanel: options }
@@ -27,6 +29,7 @@ HubRoot {
     }
 
     // Details: Layer.Details, and a game's detail one higher.
+    TaskDetailScreen { depth: Layer.Details }
     GameDetailScreen { depth: Layer.Details + 1 }
 
     // The frame

@@ -1,6 +1,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 
 #include "core/filters/condition_item_info.h"
+#include "core/service/auth.h"
 #include "data/catalogue/games/games.h"
 #include "data/economy/money/currency_info.h"
 #include "data/economy/study/study_subject_payload.h"
@@ -121,6 +122,9 @@ void GameItemBase::ClearTexture()
 void GamesViewPanelUI::Start()
 {
     HUDAnimationPanel::Start();
+    qel3::IAuth& auth = qel3::Auth::Instance();
+    auth.OnLogout.Add(this, &GamesViewPanelUI::ClearObjList);
+    auth.OnSessionBroke.Add(this, &GamesViewPanelUI::ClearObjList);
     OnShowStart.Add(this, [this] {
         UpdateLabelForContentTypeOmniSelector();
         RoutineManager::Instance()->StartTask([](Ref<GamesViewPanelUI> page) -> Task {

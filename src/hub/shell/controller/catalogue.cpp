@@ -7,6 +7,7 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -113,7 +114,8 @@ void BannerManager::SetAllSubjects()
     if (!subjects->IsReady())
         return;
     m_navigation->all_subjects = subjects;
-    // SEAM(pages): report_card_panel_ui->all_subjects = subjects;
+    if (report_card_panel_ui)
+        report_card_panel_ui->SetStudySubjects(subjects);
 }
 
 void BannerManager::OnProfileGamesPressed()

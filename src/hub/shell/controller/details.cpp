@@ -2,6 +2,7 @@
 
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 
@@ -53,13 +54,13 @@ void BannerManager::OnGameDetailPressedFromTaskDetails(const GamePtr& game)
         m_navigation->is_show_game_info_after_task_details = true;
 }
 
-void BannerManager::OnTaskDetailPressed([[maybe_unused]] const std::shared_ptr<qel3::TaskContainer>& task)
+void BannerManager::OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task)
 {
-    if (!banner_top_panel_ui.IsVisible())
+    if (!banner_top_panel_ui.IsVisible() || !detail_task_info_panel_ui)
         return;
-    // SEAM(tasks): detail_task_info_panel_ui->SetDescriptionTaskPreviewInfo(task);
+    detail_task_info_panel_ui->SetDescriptionTaskPreviewInfo(task);
     detail_task_info_panel_ui.Show();
-    // SEAM(tasks): detail_task_info_panel_ui->SetScrollViewToStart();
+    detail_task_info_panel_ui->SetScrollViewToStart();
     SetTitle(TASK_DETAIL_TITLE);
     banner_top_panel_ui->SetIsButtonBackShow(true);
 }

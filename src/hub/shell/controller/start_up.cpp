@@ -3,6 +3,9 @@
 #include "connection/servers/server_selector.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -91,13 +94,21 @@ void BannerManager::WirePages()
         games_view_panel_ui->CreatePull(50);
         games_view_panel_ui->OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
     }
-    // SEAM(pages): report_card_panel_ui->OnSubjectPressed -> OnReportCardSubjectPressed(the row's subject)
+    if (report_card_panel_ui)
+        report_card_panel_ui->OnSubjectPressed.Add(
+            this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
     if (description_game_info_panel_ui)
         description_game_info_panel_ui->OnFilterAllTasksByGame.Add(this,
                                                                    &BannerManager::OnDescriptionGameFilterAllTasks);
-    // SEAM(tasks): tasks_view_panel_ui->OnTaskDetailPressed -> OnTaskDetailPressed; its OnGameDetailPressed ->
-    // OnGameDetailPressed SEAM(tasks): detail_task_info_panel_ui->OnGameDetailPressed ->
-    // OnGameDetailPressedFromTaskDetails; then its StartInit() SEAM(shop):
+    if (tasks_view_panel_ui) {
+        tasks_view_panel_ui->OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
+        tasks_view_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
+    }
+    if (detail_task_info_panel_ui) {
+        detail_task_info_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
+        detail_task_info_panel_ui->StartInit();
+    }
+    // SEAM(shop):
     // zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed SEAM(shop):
     // ShopPanel::Instance()->OnBuyComplete -> OnShopItemsBuyComplete; its OnBuyFailed -> OnShopItemsBuyFailed
 
