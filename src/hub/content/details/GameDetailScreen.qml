@@ -18,8 +18,9 @@ HubPanel {
     }
 
     component ExperienceReward: Badge {
+        id: badge
         spriteName: "000_default"
-        RewardExpIconItem { exp_count_Label: parent.label; subject_icon_Sprite: parent.icon }
+        RewardExpIconItem { exp_count_Label: badge.label; subject_icon_Sprite: badge.icon }
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }

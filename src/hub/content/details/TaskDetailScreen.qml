@@ -17,10 +17,12 @@ HubPanel {
         template_subtask: Step {}
     }
 
-    component Step: ListRow {
-        implicitHeight: Theme.rowHeight
+    component Step: Box {
+        implicitHeight: Math.max(Theme.rowHeight, stepText.implicitHeight + Theme.gap)
+        radius: Theme.radiusSmall
+        color: Theme.page
         SubTaskItemBase { m_subtask_IconCompleteSprite: done; m_subtask_DescriptionLabel: stepText }
-        Label { id: stepText; anchors { left: parent.left; leftMargin: Theme.gap; right: done.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } maxLines: 2 }
+        Label { id: stepText; anchors { left: parent.left; leftMargin: Theme.gap; right: done.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } maxLines: 3 }
         Emblem { id: done; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } spriteName: "check"; tone: Theme.Success; size: 32; active: false }
     }
 

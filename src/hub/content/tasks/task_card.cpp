@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
+#include "scene/widgets/widget.h"
 
 namespace orbisk {
 

@@ -7,6 +7,7 @@ namespace orbisk {
 
 class Badge;
 class Label;
+class Widget;
 
 /// The reward badge of a task card, and the count of the other rewards beside it.
 class RewardsPreviewComponent : public AbstractRewardsPreview {
@@ -35,7 +36,7 @@ public:
     AUTHORED_REF(Label, rewardLabel)
     AUTHORED_REF(SceneObject, additionalRewards)
     AUTHORED_REF(Label, labelAdditionalRewardsCount)
-    AUTHORED_REF(Sprite, colorStripe)
+    AUTHORED_REF(Widget, colorStripe)
 
 private:
     void Gives(bool gives, std::uint8_t priority);

@@ -310,7 +310,9 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedRewards()
                 continue;
             // An unknown subject takes the default icon and theme.
             const auto subject = GeneralSubject(*id);
-            preview->SetExperienceCategoryIcon(subject ? QELIcons::GetIcon(*subject) : QELIcons::GetIcon());
+            // Until the hub has its atlas, the built-in default stands in.
+            preview->SetExperienceCategoryIcon(subject && QELIcons::Atlas() ? QELIcons::GetIcon(*subject)
+                                                                            : QELIcons::GetIcon());
             preview->SetExperienceValue(*amount);
             preview->SetGivesExperience(true);
             int themeId = *id;
