@@ -34,8 +34,8 @@ CardButton {
             Flow {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
-                Badge { id: experience; objectName: "Experience"; spriteName: "star"; icon.color: Theme.star }
-                Badge { id: money; objectName: "Money"; spriteName: "crystal" }
+                RewardPill { id: experience; objectName: "Experience"; spriteName: "star"; icon.color: Theme.star }
+                RewardPill { id: money; objectName: "Money"; spriteName: "crystal" }
             }
         }
     }

@@ -17,7 +17,7 @@ HubPanel {
         exp_template: ExperienceReward {}
     }
 
-    component ExperienceReward: Badge {
+    component ExperienceReward: RewardPill {
         id: badge
         spriteName: "000_default"
         RewardExpIconItem { exp_count_Label: badge.label; subject_icon_Sprite: badge.icon }
@@ -76,9 +76,9 @@ HubPanel {
                     id: rewardTable
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
-                    Badge { id: totalExperience; objectName: "Experience"; spriteName: "star"; icon.color: Theme.star; active: false }
-                    Badge { id: money; objectName: "Money"; spriteName: "crystal"; active: false }
-                    Badge { id: itemReward; objectName: "Item"; spriteName: "art_hub_shop"; textKey: "game_detail_item_reward"; active: false }
+                    RewardPill { id: totalExperience; objectName: "Experience"; spriteName: "star"; icon.color: Theme.star; active: false }
+                    RewardPill { id: money; objectName: "Money"; spriteName: "crystal"; active: false }
+                    RewardPill { id: itemReward; objectName: "Item"; spriteName: "art_hub_shop"; textKey: "game_detail_item_reward"; active: false }
                 }
             }
             Card {

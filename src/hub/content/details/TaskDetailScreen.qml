@@ -50,7 +50,11 @@ HubPanel {
                         id: gameRow
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Theme.gapSmall
-                        Texture { id: gameIcon; implicitWidth: 40; implicitHeight: 40; radius: 8; fit: Texture.Cover }
+                        Item {
+                            implicitWidth: 40; implicitHeight: 40
+                            Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 32; active: !gameIcon.hasImage }
+                            Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
+                        }
                         Label { id: gameName; muted: true; overflow: Label.Elide }
                     }
                 }
@@ -69,9 +73,9 @@ HubPanel {
                 Flow {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
-                    Badge { id: experience; objectName: "Experience"; spriteName: "000_default"; active: false }
-                    Badge { id: money; objectName: "Money"; spriteName: "crystal"; active: false }
-                    Badge { id: more; objectName: "MoreRewards"; spriteName: "art_hub_shop"; textKey: "task_detail_more_rewards"; active: false }
+                    RewardPill { id: experience; objectName: "Experience"; spriteName: "000_default"; active: false }
+                    RewardPill { id: money; objectName: "Money"; spriteName: "crystal"; active: false }
+                    RewardPill { id: more; objectName: "MoreRewards"; spriteName: "art_hub_shop"; textKey: "task_detail_more_rewards"; active: false }
                 }
             }
             Card {

@@ -16,12 +16,14 @@ ButtonBase {
     ReportCardCategoryItemBase {
         id: item
         m_selectSprite: selected; m_back_Sprite: back; m_categorySprite: icon; m_categoryBackSprite: iconBack
-        m_categoryNameLabel: name; m_expLabel: figure; m_expProgressBar: bar
+        m_categoryNameLabel: name; m_expLabel: figure; m_expProgressBar: bar; m_progressBackSprite: bar.track; m_progresSprite: bar.bar
         m_foldButton: fold; m_foldButtonSprite: fold.icon; m_limitBack: limit; m_limitLabel: limit.label
         sub_category_template: row.subRowTemplate
     }
 
-    Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0 } radius: Theme.radiusSmall; color: Theme.card }
+    Box { anchors { fill: back } radius: Theme.radiusSmall; color: Theme.card }
+    // The theme's colour, softened so that dark text stays readable on every subject.
+    Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0 } radius: Theme.radiusSmall; color: Theme.card; opacity: row.isSub ? 0.35 : 0.6 }
     Box { id: selected; anchors.fill: back; radius: Theme.radiusSmall; color: "transparent"; border.width: 3; border.color: Theme.primary; active: false }
 
     RowLayout {

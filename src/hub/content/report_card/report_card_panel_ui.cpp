@@ -21,6 +21,7 @@
 #include "scene/widgets/progress_bar.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
+#include "scene/widgets/widget.h"
 
 #include <cmath>
 
@@ -200,6 +201,8 @@ void ReportCardCategoryItemBase::ApplyColors()
 void ReportCardCategoryItemBase::SetRootColors(const ColorItem& theme)
 {
     m_back_Sprite->SetColor(theme.main_color);
+    m_progressBackSprite->SetColor(theme.main_add_1_color);
+    m_progresSprite->SetColor(theme.main_add_2_color);
     m_categoryBackSprite->SetColor(theme.main_icon_1_color);
     m_categorySprite->SetColor(theme.main_icon_2_color);
     if (m_foldButtonSprite)
@@ -211,6 +214,8 @@ void ReportCardCategoryItemBase::SetRootColors(const ColorItem& theme)
 void ReportCardCategoryItemBase::SetChildColors(const ColorItem& theme)
 {
     m_back_Sprite->SetColor(theme.sub_color);
+    m_progressBackSprite->SetColor(theme.sub_add_1_color);
+    m_progresSprite->SetColor(theme.sub_add_2_color);
     m_categoryBackSprite->SetColor(theme.sub_icon_1_color);
     m_categorySprite->SetColor(theme.sub_icon_2_color);
     m_categoryNameLabel->SetColor(theme.sub_label_1_color);

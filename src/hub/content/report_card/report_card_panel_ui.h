@@ -63,6 +63,8 @@ public:
     AUTHORED_REF(Label, m_categoryNameLabel)
     AUTHORED_REF(Label, m_expLabel)
     AUTHORED_REF(ProgressBar, m_expProgressBar)
+    AUTHORED_REF(Widget, m_progressBackSprite)
+    AUTHORED_REF(Widget, m_progresSprite)
     AUTHORED_REF(SceneObject, m_foldButton)
     AUTHORED_REF(Sprite, m_foldButtonSprite)
     AUTHORED_REF(SceneObject, m_limitBack)

@@ -34,9 +34,9 @@ CardButton {
             Badge {
                 id: status
                 objectName: "Status"
-                property int status: 0
-                tone: status === 2 ? Theme.Success : status === 3 ? Theme.Primary : status === 1 ? Theme.Danger : Theme.Neutral
-                spriteName: status === 2 ? "check" : status === 1 ? "close" : ""
+                property int taskStatus: 0
+                tone: taskStatus === 2 ? Theme.Success : taskStatus === 3 ? Theme.Primary : taskStatus === 1 ? Theme.Danger : Theme.Neutral
+                spriteName: taskStatus === 2 ? "check" : taskStatus === 1 ? "close" : ""
             }
         }
         Label { id: description; objectName: "Description"; muted: true; maxLines: 3 }
@@ -54,13 +54,17 @@ CardButton {
                     id: gameRow
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.gapSmall
-                    Texture { id: gameIcon; implicitWidth: 36; implicitHeight: 36; radius: 8; fit: Texture.Cover }
+                    Item {
+                        implicitWidth: 36; implicitHeight: 36
+                        Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 28; active: !gameIcon.hasImage }
+                        Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
+                    }
                     Label { id: gameName; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.maximumWidth: 220 }
                 }
             }
             Item { Layout.fillWidth: true }
-            Badge { id: reward; objectName: "Reward"; active: false }
-            Badge { id: more; objectName: "More"; active: false }
+            RewardPill { id: reward; objectName: "Reward"; active: false }
+            RewardPill { id: more; objectName: "More"; active: false }
         }
     }
 }

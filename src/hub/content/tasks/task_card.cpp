@@ -107,7 +107,7 @@ void TaskPreviewComponent::SetStatus(const std::string& text, TaskStatus status)
 {
     labelStatus->SetText(text);
     if (statusBadge)
-        statusBadge->setProperty("status", static_cast<int>(status));
+        statusBadge->setProperty("taskStatus", static_cast<int>(status));
 }
 
 void TaskPreviewComponent::SetShortDescription(const std::string& text)
