@@ -114,6 +114,32 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
     RunFor(1s);
     Screenshot("task_detail_portrait");
+
+    // A broken session leaves nothing of the pupil's cards, as a sign-out does.
+    qel3::Auth::Instance().BreakSession();
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() == nullptr; }));
+    EXPECT_TRUE(ReportCardPanelUI::Instance()->RootRows().empty());
+}
+
+TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
+{
+    SignIn();
+    BannerManager::Instance()->OnProfileGamesPressed();
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+    Click("DescriptionGameInfoPanel/Quests");
+    ASSERT_TRUE(WaitUntil([] {
+        const TasksPreviewFilter* filter = Tasks()->GetTaskFilter();
+        return filter && Tasks()->Object().IsActive() && filter->FilteredCount() > 0;
+    }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+        EXPECT_TRUE(card->CheckGameTechName("star_counter"));
+    EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
+    RunFor(1s);
+    Screenshot("tasks_of_a_game");
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
