@@ -1,14 +1,19 @@
+#include "app_services/localization/localize.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "core/service/auth.h"
 #include "data/economy/study/study_subject_payload.h"
+#include "data/economy/tasks/task_instance_container.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
 #include "data/player/public_items.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/widgets/label.h"
 #include "school_server/demo/demo.h"
 
 namespace orbisk::test {
@@ -140,6 +145,31 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
     RunFor(1s);
     Screenshot("tasks_of_a_game");
+}
+
+TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
+{
+    SignIn();
+    BannerManager::Instance()->OnProfileTasksPressed();
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    Tasks()->FilterByStatus(qel3::TaskStatus::Active);
+    ASSERT_GT(Tasks()->GetTaskFilter()->FilteredCount(), 0);
+    const auto card = Tasks()->GetTaskFilter()->FilteredItems()[0];
+    const auto& taskTemplate = static_cast<const TaskTemplatePreviewLogic&>(*card).GetTaskContainer();
+    const auto instance = TaskTemplatePreviewLogic::TryFindingInstence(*taskTemplate);
+    ASSERT_TRUE(instance);
+    Click(card->Preview()->Object());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    const std::string done = Localize("detail_task_status_success");
+    const auto detailStatus = [this] { return Find<DetailTaskInfoPanelUI>().m_taskStatusLabel->Text(); };
+    const auto cardStatus = [&] { return static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text(); };
+    EXPECT_NE(detailStatus(), done);
+    EXPECT_NE(cardStatus(), done);
+
+    Server().CompleteTask(school::demo::PUPIL, instance->UUID());
+    EXPECT_TRUE(WaitUntil([&] { return detailStatus() == done && cardStatus() == done; }));
+    EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)

@@ -15,6 +15,7 @@
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/routine_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "scene/widgets/grid.h"
@@ -70,11 +71,21 @@ void DetailTaskInfoPanelUI::Subscribe()
 {
     // The lists exist once the profile has its private data, which follows the sign-in.
     const auto privateData = PlayerProfile::Instance().PrivateData();
-    if (!privateData)
+    if (!privateData) {
+        RoutineManager::Instance()->StartTask(WaitPrivateDataRoutine(this));
         return;
+    }
     privateData->Tasks()->OnLoaded.AddUnique(this, &DetailTaskInfoPanelUI::UpdateStatus);
     privateData->DoneTasks()->OnLoaded.AddUnique(this, &DetailTaskInfoPanelUI::UpdateStatus);
     qel3::TaskInstanceContainer::OnSubtaskChangeSuccess().AddUnique(this, &DetailTaskInfoPanelUI::UpdateSubtasks);
+}
+
+Task DetailTaskInfoPanelUI::WaitPrivateDataRoutine(Ref<DetailTaskInfoPanelUI> page)
+{
+    while (page && qel3::Auth::Instance().IsLoggedIn() && !PlayerProfile::Instance().PrivateData())
+        co_await NextFrame();
+    if (page && qel3::Auth::Instance().IsLoggedIn())
+        page->Subscribe();
 }
 
 void DetailTaskInfoPanelUI::Unsubscribe()
@@ -126,6 +137,8 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
     task = std::move(newTask);
     if (!task)
         return;
+    if (qel3::Auth::Instance().IsLoggedIn())
+        Subscribe();
     TaskInfoUIUpdate();
     UpdateStatus();
 

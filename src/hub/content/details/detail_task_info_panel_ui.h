@@ -71,6 +71,7 @@ public:
 
 private:
     void Subscribe();
+    static Task WaitPrivateDataRoutine(Ref<DetailTaskInfoPanelUI> page);
     void Unsubscribe();
     void TaskInfoUIUpdate();
     void ShowStatus(qel3::TaskStatus status);

@@ -171,13 +171,17 @@ TaskTemplatePreviewLogic::TryFindingInstence(const qel3::TaskContainer& task)
     const auto privateData = PlayerProfile::Instance().PrivateData();
     if (!privateData)
         return nullptr;
+    // Both lists may hold a copy of one instance, and only the one that reloaded has its change: the newer copy wins,
+    // and the assigned one on a tie.
+    std::shared_ptr<qel3::TaskInstanceContainer> found;
     for (const auto& list : {privateData->Tasks(), privateData->DoneTasks()}) {
         if (!list || !list->IsReady())
             continue;
-        if (auto instance = list->GetInstanceByTemplate(task))
-            return instance;
+        auto instance = list->GetInstanceByTemplate(task);
+        if (instance && (!found || instance->LastModified() > found->LastModified()))
+            found = std::move(instance);
     }
-    return nullptr;
+    return found;
 }
 
 bool TaskTemplatePreviewLogic::CheckStudySubject(int studySubjectID) const

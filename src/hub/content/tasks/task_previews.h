@@ -107,7 +107,8 @@ public:
     void ShowTaskPreview() override;
     void Destroy() override;
 
-    /// The pupil's instance: of the assigned tasks, else of the done ones; or null.
+    /// The pupil's instance: the newer of the copies in the assigned and the done tasks, the assigned on a tie; or
+    /// null.
     static std::shared_ptr<qel3::TaskInstanceContainer> TryFindingInstence(const qel3::TaskContainer& taskTemplate);
 
 private:
