@@ -106,7 +106,11 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     Screenshot("task_status_list");
     Click("OmniSelector/Outside");
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
-    Tasks()->FilterByStatus(qel3::TaskStatus::Success);
+    Click("TaskViewPanel/TaskStatus");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List"));
+    Click("OmniSelector/List/Row2");
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_success_key"));
     const int done = Tasks()->GetTaskFilter()->FilteredCount();
     EXPECT_GT(done, 0);
     EXPECT_LT(done, Tasks()->GetTaskFilter()->TotalCount());

@@ -36,6 +36,7 @@ void OmniSelector::Create(const SelectorParams& params, std::vector<std::shared_
     m_content = std::move(content);
     for (const auto& data : m_content) {
         auto& row = Instantiate<SelectorItem>(RowTemplate, *SelectorGrid);
+        row.Object().SetName(fmt::format("Row{}", m_items.size()));
         row.SetFields(data);
         row.OnSelectDelegate = {this, &OmniSelector::OnItemSelected};
         if (row.checkSprite)
