@@ -9,7 +9,7 @@ from pathlib import Path
 
 MODULE = '"Orbisk", 1'
 NEEDS_MOC = re.compile(r"^\s*Q_(OBJECT|GADGET|NAMESPACE)\b", re.MULTILINE)
-REFERENCE = re.compile(r"^\s*AUTHORED_REFS?\((\w+),", re.MULTILINE)
+REFERENCE = re.compile(r"^\s*AUTHORED_REFS?(?:_AS\(\w+,\s*|\()(\w+),", re.MULTILINE)
 AUTHORED = re.compile(r"\b(AUTHORED(?:_REFS?|_TEXTS?|_TEMPLATE)?)\(([\w:<>]+(?:, \w+)?)")
 TYPED_MACROS = ("AUTHORED", "AUTHORED_REF", "AUTHORED_REFS")
 META_CALL = re.compile(r"^(void ([\w:]+)::qt_static_metacall\(.*?\)\n)(\{\n.*?^\})", re.MULTILINE | re.DOTALL)

@@ -3,6 +3,7 @@
 #include "school_server/rules/duties.h"
 #include "school_server/rules/economy.h"
 #include "school_server/rules/feedback.h"
+#include "school_server/rules/orbisk.h"
 #include "school_server/rules/profiles.h"
 #include "school_server/rules/rewards.h"
 
@@ -88,6 +89,8 @@ void HandleEvent(School& school, ReceivedEvent& event)
     try {
         if (const auto handler = HANDLERS.find(event.key); handler != HANDLERS.end()) {
             handler->second({school, event.user, event.parameter});
+        } else {
+            RecordOrbiskMilestone(school, event.user, event.key);
         }
     } catch (const Refusal& refusal) {
         if (refusal.status == 400) {

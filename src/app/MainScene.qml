@@ -5,5 +5,8 @@ import Orbisk
 // `Layer` orders them.
 SceneObject {
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
+    GeoGame {}
     Hub {}
+    Analytics {}
+    DebugTools {}
 }

@@ -46,12 +46,25 @@ HubRoot {
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
     BusyScreen { depth: Layer.Busy }
+    RestoreBlockerScreen {}
+    ServerConnectingScreen {}
+    GlobalBlockerScreen {}
 
     // Notices: Layer.Alert. The question lies over them, and over the blocker that it can end.
     EscMenuScreen { depth: Layer.Alert }
+    RestoreTimeOutScreen {}
+    WrongSchoolScreen {}
+    DemoSchoolScreen {}
+    CheckUpdateScreen {}
+    SqueezeOutScreen {}
+    MaintenanceInfoScreen {}
+    MaintenanceNowScreen {}
+    NoConnectionScreen {}
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
+    LostConnectionToast {}
+    ReConnectionToast {}
 
     FaderScreen { depth: Layer.Fader }
 }

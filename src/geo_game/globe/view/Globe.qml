@@ -5,6 +5,7 @@ import Orbisk
 GlobeItem {
     objectName: "Globe"
     anchors.fill: parent
+    hitArea: true
     colors: Theme.globe
 
     SceneObject {

@@ -72,9 +72,12 @@ void GlobeItem::Update()
                      .WheelSteps = Pointer::WheelSteps()};
     for (const Touch& touch : Pointer::Touches())
         frame.Touches.push_back({touch.fingerId, ToScreenPoint(touch.position)});
-    // The hit test walks the scene, so an idle frame leaves it out.
-    if (frame.IsPrimaryHeld || Pointer::WentUp() || frame.WheelSteps != 0 || !frame.Touches.empty())
-        frame.IsMouseOnUI = Pointer::IsOverWidget();
+    // The hit test walks the scene, so an idle frame leaves it out. The globe takes the pointer itself, so that
+    // nothing behind it does.
+    if (frame.IsPrimaryHeld || Pointer::WentUp() || frame.WheelSteps != 0 || !frame.Touches.empty()) {
+        const SceneObject* hit = Pointer::ObjectAt(Pointer::Position());
+        frame.IsMouseOnUI = hit && hit != this;
+    }
 
     m_model->Controller().SetScreenSize({width(), height()});
     if (Pointer::WentDown())

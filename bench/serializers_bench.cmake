@@ -1,0 +1,1 @@
+orbisk_benchmark(serializers_bench SOURCES serializers_bench.cpp LINK orbisk_serializers)

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The home screen: a column of big buttons beside the globe in landscape, under it in portrait.
+GamePanel {
+    property alias query: manager.queryPanelManager
+    property alias options: manager.optionsPanelManager
+
+    objectName: "MainMenuPanel"
+
+    MainMenuPanel {
+        id: manager
+        startsShown: false
+        playButton: playClick
+        vistalButton: gamesClick
+        optionsButton: optionsClick
+        quitButton: quitClick
+        mainMenuSceneName: "Main"
+    }
+
+    Card {
+        id: menu
+        width: Viewport.portrait ? parent.width - 2 * Theme.gapHuge : 380
+        anchors {
+            left: Viewport.portrait ? undefined : parent.left
+            leftMargin: Theme.gapHuge
+            verticalCenter: Viewport.portrait ? undefined : parent.verticalCenter
+            horizontalCenter: Viewport.portrait ? parent.horizontalCenter : undefined
+            bottom: Viewport.portrait ? parent.bottom : undefined
+            bottomMargin: Theme.gapHuge * 2
+        }
+        spacing: Theme.gap
+
+        RowLayout {
+            spacing: Theme.gap
+            Sprite { spriteName: "art_globe"; size: 56 }
+            Label { textKey: "geo_title"; role: Theme.Title; Layout.fillWidth: true }
+        }
+        PrimaryButton {
+            objectName: "Play"; textKey: "geo_play"; spriteName: "play"
+            Layout.fillWidth: true; implicitHeight: Theme.rowHeight
+            GenericClickable { id: playClick }
+        }
+        Button {
+            objectName: "MoreGames"; textKey: "geo_more_games"; spriteName: "geo_more_games"; Layout.fillWidth: true
+            GenericClickable { id: gamesClick }
+        }
+        Button {
+            objectName: "Options"; textKey: "OptionsTitle"; spriteName: "settings"; Layout.fillWidth: true
+            GenericClickable { id: optionsClick }
+        }
+        Button {
+            objectName: "Quit"; textKey: "PauseQuit"; spriteName: "sign_out"; Layout.fillWidth: true
+            GenericClickable { id: quitClick }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The choice of a mode, beside the globe.
+GamePanel {
+    objectName: "GameModeSelectPanel"
+
+    GameModeSelectPanel {
+        startsShown: false
+        gameModeClickablesWithStars: [country.clickable, capital.clickable, flag.clickable]
+    }
+
+    Card {
+        width: Viewport.portrait ? parent.width - 2 * Theme.gapHuge : 420
+        anchors {
+            left: Viewport.portrait ? undefined : parent.left
+            leftMargin: Theme.gapHuge
+            verticalCenter: Viewport.portrait ? undefined : parent.verticalCenter
+            horizontalCenter: Viewport.portrait ? parent.horizontalCenter : undefined
+            bottom: Viewport.portrait ? parent.bottom : undefined
+            bottomMargin: Theme.gapHuge * 2
+        }
+        spacing: Theme.gapSmall
+
+        Label { textKey: "geo_choose_mode"; role: Theme.Heading }
+        ModeButton { id: country; mode: "Country"; spriteName: "geo_country"; hasStars: true }
+        ModeButton { id: capital; mode: "Capital"; spriteName: "geo_capital"; hasStars: true }
+        ModeButton { id: flag; mode: "Flag"; spriteName: "geo_flag"; hasStars: true }
+        ModeButton { mode: "Training"; spriteName: "geo_training" }
+        ModeButton { mode: "Exploration"; spriteName: "geo_explore" }
+    }
+}

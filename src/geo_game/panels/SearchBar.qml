@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The search of exploration at the top of the screen, with its list of found countries below it.
+Panel {
+    anchors.fill: parent
+    depth: Layer.Details
+
+    GamePanel {
+        objectName: "SearchPanel"
+        SearchPanel { startsShown: false; inputField: input; searchButton: searchClick; closeButton: closeClick }
+
+        Card {
+            id: bar
+            objectName: "Bar"
+            hitArea: true
+            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
+            padding: Theme.gapSmall
+
+            RowLayout {
+                spacing: Theme.gapSmall
+                Input { id: input; objectName: "Search"; placeholderKey: "geo_find"; spriteName: "search"; Layout.fillWidth: true }
+                IconButton { objectName: "Find"; spriteName: "search"; textKey: "geo_find"; GenericClickable { id: searchClick } }
+                IconButton { objectName: "Clear"; spriteName: "close"; textKey: "Close"; active: false; GenericClickable { id: closeClick } }
+            }
+        }
+    }
+
+    GamePanel {
+        objectName: "SearchListPanel"
+        SearchListPanel {
+            startsShown: false
+            searchResultClickables: [r0.clickable, r1.clickable, r2.clickable, r3.clickable, r4.clickable, r5.clickable, r6.clickable, r7.clickable]
+            moreResultsClickable: more.clickable
+            flyToCountryAnimationDuration: 1
+        }
+
+        Card {
+            objectName: "Results"
+            hitArea: true
+            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap + 84 }
+            padding: Theme.gapSmall
+            spacing: Theme.gapSmall / 2
+
+            SearchResultButton { id: r0 }
+            SearchResultButton { id: r1 }
+            SearchResultButton { id: r2 }
+            SearchResultButton { id: r3 }
+            SearchResultButton { id: r4 }
+            SearchResultButton { id: r5 }
+            SearchResultButton { id: r6 }
+            SearchResultButton { id: r7 }
+            SearchResultButton { id: more; textKey: "geo_more_results"; enabled: false }
+        }
+    }
+}

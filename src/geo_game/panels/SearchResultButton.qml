@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// One found country: its name, or its capital with the country in brackets.
+MenuRow {
+    property alias clickable: clickable
+
+    active: false
+    Layout.fillWidth: true
+
+    SearchResultClickable { id: clickable; countryName: label }
+}

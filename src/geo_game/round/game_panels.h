@@ -1,0 +1,156 @@
+#pragma once
+
+#include "geo_game/round/game_settings.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/owner.h"
+#include "platform/runtime/runtime.h"
+
+#include <vector>
+
+namespace orbisk {
+
+class Country;
+class CountryClickable;
+
+// What the game flow needs of the screens. The panels of the scene implement these faces and enter themselves in
+// `GamePanels` when they are created; the flow never knows Qt. A panel that is missing is skipped.
+
+/// A panel that the flow shows and hides.
+class IGamePanel : public virtual Owner {
+public:
+    virtual void ShowPanel() = 0;
+    virtual void HidePanel() = 0;
+    /// While appearing or shown.
+    virtual bool IsVisible() const = 0;
+};
+
+class IMapPanel : public virtual IGamePanel {
+public:
+    virtual void SetCountriesClickEnabled(bool isActive) = 0;
+};
+
+/// The question, the answer, the counts and the timer bar of a quiz. When a question's time runs out while it counts,
+/// it calls `GenericGameController::TimerStopped`.
+class IGameScorePanel : public virtual IGamePanel {
+public:
+    virtual void StartTimer(float seconds) = 0;
+    virtual void PauseTimer() = 0;
+    virtual void ResumeTimer() = 0;
+    virtual void StopTimer() = 0;
+    virtual void UpdateCountry(const CountryClickable& country) = 0;
+    virtual void UpdateScoreLabelText(int correct, int incorrect) = 0;
+    virtual void ShowCorrectAnimation() = 0;
+    /// Shows the asked country's name, capital and flag as the answer.
+    virtual void ShowIncorrectAnimation() = 0;
+    virtual void ClearAnimation() = 0;
+};
+
+/// The countdown before the first question.
+class ICounterPanel : public virtual IGamePanel {
+public:
+    virtual void StartCountdown() = 0;
+    virtual bool IsCounting() const = 0;
+    virtual void StopCountdown() = 0;
+    virtual void SetCyclesCount(int cycles) = 0;
+};
+
+/// The button that ends a game, perhaps after asking.
+class IEndGameButtonPanel : public virtual IGamePanel {
+public:
+    virtual void SetShowExitConfirmationDialog(bool show) = 0;
+};
+
+/// The result of a quiz. Its button calls `GameController::EndGame`.
+class IEndGamePanel : public virtual IGamePanel {
+public:
+    virtual void ShowResult(int questionCount, int correctCount, int progress) = 0;
+};
+
+class ITrainingContinentInfoPanel : public virtual IGamePanel {
+public:
+    virtual void UpdateContinentLabel(ContinentType continent, int exploredCount, int totalCount) = 0;
+};
+
+class ITrainingCountryInfoPanel : public virtual IGamePanel {
+public:
+    /// The country's two-letter code is the key of its name.
+    virtual void SetCountry(const Country& country) = 0;
+};
+
+/// The country card of training and exploration.
+class ICountryInfoPanel : public virtual IGamePanel {
+public:
+    Event<> OnShow;
+    Event<> OnHide;
+
+    /// Shows the country that the current mode has selected.
+    virtual void UpdateSelectedCountry() = 0;
+};
+
+class ISearchPanel : public virtual IGamePanel {
+public:
+    /// Empties the input and lights every country again.
+    virtual void ClearSearch() = 0;
+};
+
+/// The quiz continents, whose buttons own their settings.
+class IGameContinentSelectPanel : public virtual IGamePanel {
+public:
+    virtual std::vector<GameSettings*> ContinentSettings() = 0;
+};
+
+/// Refers to a panel without owning it; null once the panel is gone.
+template <class T>
+class PanelRef {
+public:
+    PanelRef() = default;
+    PanelRef(T* panel) : m_panel(panel), m_lifetime(panel ? panel->GetLifetime() : Lifetime()) {}
+
+    T* get() const { return m_panel && m_lifetime.IsAlive() ? m_panel : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* m_panel = nullptr;
+    Lifetime m_lifetime;
+};
+
+/// The panels of the running scene. A panel enters itself when it is created; a later one replaces an earlier one.
+struct GamePanels {
+    static GamePanels& Instance() { return Runtime::Get<GamePanels>(); }
+
+    PanelRef<IGamePanel> IntroPanel;
+    PanelRef<IGamePanel> MainMenuPanel;
+    PanelRef<IGamePanel> EscapeMenuPanel;
+    PanelRef<IGamePanel> EscapeMenuButtonPanel;
+    PanelRef<IGamePanel> GameModeSelectPanel;
+    /// The continents of training.
+    PanelRef<IGamePanel> ContinentSelectPanel;
+    PanelRef<IGameContinentSelectPanel> GameContinentSelectPanel;
+    PanelRef<IMapPanel> MapPanel;
+    PanelRef<IGameScorePanel> GameScorePanel;
+    PanelRef<ICounterPanel> CounterPanel;
+    PanelRef<IEndGameButtonPanel> EndGameButtonPanel;
+    PanelRef<IEndGamePanel> EndGamePanel;
+    PanelRef<IGamePanel> RandomButtonPanel;
+    PanelRef<ITrainingContinentInfoPanel> TrainingSelectedContinentInfoPanel;
+    PanelRef<ITrainingCountryInfoPanel> TrainingSelectedCountryInfoPanel;
+    PanelRef<ICountryInfoPanel> CountryInfoPanel;
+    PanelRef<ISearchPanel> SearchPanel;
+};
+
+template <class T>
+void Show(const PanelRef<T>& panel)
+{
+    if (T* shown = panel.get())
+        shown->ShowPanel();
+}
+
+template <class T>
+void Hide(const PanelRef<T>& panel)
+{
+    if (T* hidden = panel.get())
+        hidden->HidePanel();
+}
+
+} // namespace orbisk

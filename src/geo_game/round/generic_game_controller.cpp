@@ -1,0 +1,295 @@
+#include "geo_game/round/generic_game_controller.h"
+
+#include "geo_game/globe/countries/country_database.h"
+#include "geo_game/globe/countries/map_color_scheme.h"
+#include "geo_game/globe/motion/globe_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_debugger.h"
+#include "geo_game/round/game_panels.h"
+#include "geo_game/service/app_interactions_helper.h"
+#include "geo_game/service/game_save_manager.h"
+#include "platform/runtime/main_loop.h"
+
+namespace orbisk {
+namespace {
+
+GamePanels& Panels()
+{
+    return GamePanels::Instance();
+}
+
+GlobeController* Globe()
+{
+    return GlobeController::Instance();
+}
+
+bool AnimationsSkipped()
+{
+    const GameDebugger* debugger = GameDebugger::Instance();
+    return debugger && debugger->SkipGameAnimations();
+}
+
+} // namespace
+
+Task GenericGameController::GameRoutine()
+{
+    const GameSettings settings = Settings();
+    if (GlobeController* globe = Globe())
+        globe->Animation.PlayChangeStateAnimation(settings.DefaultContinentGlobeState, 3);
+    if (MapColorScheme* colors = MapColorScheme::Instance())
+        colors->SetGameColors(settings.Continent);
+    SetIsPaused(false);
+
+    GameCountries.clear();
+    if (const CountryDatabase* database = CountryDatabase::Instance()) {
+        const CountryList continent = CountryDatabase::GetCountriesByContinent(
+            CountryDatabase::ExcludeColonies(database->Countries), settings.Continent, 0);
+        // Dealt pass by pass, so that a limit may be as large as it likes.
+        m_deck = CountryDeck(continent, settings.CountryLimit);
+    }
+
+    if (!GameSounds::IsMainMusicPlaying() && (!m_gameMusic || !m_gameMusic->IsPlaying()))
+        m_gameMusic = GameSounds::Play(GameMusicAudioKey);
+    Show(Panels().GameScorePanel);
+    if (IEndGameButtonPanel* button = Panels().EndGameButtonPanel.get()) {
+        button->SetShowExitConfirmationDialog(true);
+        button->ShowPanel();
+    }
+    ResetScore();
+
+    if (ICounterPanel* counter = Panels().CounterPanel.get()) {
+        counter->StartCountdown();
+        while (Panels().CounterPanel && Panels().CounterPanel->IsCounting())
+            co_await NextFrame();
+    }
+    Show(Panels().MapPanel);
+
+    while (CountryClickable* question = NextQuestion()) {
+        m_correctCountryClickable = question;
+        co_await QuestionRound();
+        m_correctCountryClickable = nullptr;
+    }
+    FinishGame();
+}
+
+CountryClickable* GenericGameController::NextQuestion()
+{
+    if (GameCountries.empty() && !m_deck.IsEmpty())
+        GameCountries = m_deck.DealPass();
+    if (GameCountries.empty())
+        return nullptr;
+    CountryClickable* drawn = CountryDatabase::GetRandomCountry(GameCountries);
+    GameCountries.erase(std::ranges::find(GameCountries, drawn));
+    return drawn;
+}
+
+Task GenericGameController::QuestionRound()
+{
+    m_isRoundRunning = true;
+    if (IGameScorePanel* score = Panels().GameScorePanel.get()) {
+        score->StartTimer(Settings().TimeLimit);
+        score->UpdateCountry(*m_correctCountryClickable);
+    }
+    m_isTiming = true;
+    if (m_isPaused)
+        if (IGameScorePanel* score = Panels().GameScorePanel.get())
+            score->PauseTimer();
+    if (IMapPanel* map = Panels().MapPanel.get())
+        map->SetCountriesClickEnabled(true);
+    while (m_isRoundRunning)
+        co_await NextFrame();
+}
+
+void GenericGameController::OnClickOnCountry(CountryClickable& clickable)
+{
+    if (m_isPaused || m_endRoundRoutine.IsRunning())
+        return;
+    const ContinentType continent = Settings().Continent;
+    if (continent != ContinentType::AllWorld && clickable.Country && clickable.Country->Continent() != continent)
+        return;
+    StartEndRound(&clickable);
+}
+
+void GenericGameController::TimerStopped()
+{
+    if (m_endRoundRoutine.IsRunning())
+        return;
+    StartEndRound(nullptr);
+}
+
+void GenericGameController::StartEndRound(CountryClickable* clicked)
+{
+    // With the animations skipped the handling may end inside `Start`; the handle then counts as ended.
+    m_endRoundRoutine = Tasks().Start(EndRound(clicked));
+}
+
+Task GenericGameController::EndRound(CountryClickable* clicked)
+{
+    if (!m_isRoundRunning)
+        co_return;
+    if (IMapPanel* map = Panels().MapPanel.get())
+        map->SetCountriesClickEnabled(false);
+    m_isTiming = false;
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->PauseTimer();
+    if (clicked && IsCorrectAnswer(clicked->Country)) {
+        ++CorrectAnswersCount;
+        co_await CorrectAnswerIndication();
+    } else {
+        ++IncorrectAnswersCount;
+        co_await IncorrectAnswerIndication(clicked);
+    }
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->ClearAnimation();
+    m_isRoundRunning = false;
+}
+
+Task GenericGameController::CorrectAnswerIndication()
+{
+    GameSounds::PlayCorrectAnswerSound();
+    CountryClickable* asked = m_correctCountryClickable;
+    asked->AnswerHighlighter.PlayOutlineAnimation(CorrectOutlineParameters, AnswerAnimationDuration);
+    if (IGameScorePanel* score = Panels().GameScorePanel.get()) {
+        score->ShowCorrectAnimation();
+        score->UpdateScoreLabelText(CorrectAnswersCount, IncorrectAnswersCount);
+    }
+    if (AnimationsSkipped())
+        co_return;
+    while (asked->AnswerHighlighter.IsAnimationPlaying())
+        co_await NextFrame();
+}
+
+Task GenericGameController::IncorrectAnswerIndication(CountryClickable* clicked)
+{
+    GameSounds::PlayIncorrectAnswerSound();
+    CountryClickable* asked = m_correctCountryClickable;
+    GlobeController* globe = Globe();
+    if (globe) {
+        GlobeState target = asked->ZoomedOnCountryState(0.1f);
+        const float maxZoom = globe->CurrentGlobeLimit.MaxGlobeState.ZoomLevel();
+        if (target.ZoomLevel() > maxZoom)
+            target.SetZoomLevel(maxZoom);
+        globe->Animation.PlayChangeStateAnimation(target, FlyToCountryAnimationDuration);
+    }
+    if (clicked)
+        clicked->AnswerHighlighter.PlayOutlineAnimation(IncorrectOutlineParameters,
+                                                        FlyToCountryAnimationDuration + ScaleAnswerAnimationDuration);
+    if (IGameScorePanel* score = Panels().GameScorePanel.get()) {
+        score->ShowIncorrectAnimation();
+        score->UpdateScoreLabelText(CorrectAnswersCount, IncorrectAnswersCount);
+    }
+    if (!AnimationsSkipped())
+        while (Globe() && Globe()->Animation.IsPlaying())
+            co_await NextFrame();
+    asked->AnswerHighlighter.PlayOutlineScaleAnimation(CorrectOutlineParameters, ScaleAnswerAnimationDuration, 1.25f);
+    if (AnimationsSkipped())
+        co_return;
+    while (asked->AnswerHighlighter.IsAnimationPlaying())
+        co_await NextFrame();
+}
+
+bool GenericGameController::IsCorrectAnswer(const Country* country) const
+{
+    const GameDebugger* debugger = GameDebugger::Instance();
+    if (debugger && debugger->AlwaysCorrect())
+        return true;
+    if (!country || !m_correctCountryClickable)
+        return false;
+    const Country* asked = m_correctCountryClickable->Country;
+    return country == asked || (country->ParentCountry() && country->ParentCountry() == asked);
+}
+
+void GenericGameController::ResetScore()
+{
+    CorrectAnswersCount = 0;
+    IncorrectAnswersCount = 0;
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->UpdateScoreLabelText(0, 0);
+}
+
+void GenericGameController::SaveGameProgress(const GameSettings& settings, int progress)
+{
+    GameSaveManager::Save().SetProgress(settings.GameMode, settings.Continent, progress);
+    GameSaveManager::SaveGameProgress();
+}
+
+void GenericGameController::FinishGame()
+{
+    m_isTiming = false;
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->StopTimer();
+    Hide(Panels().MapPanel);
+    if (GlobeController* globe = Globe())
+        globe->CurrentInputController->SetControllerEnabledState(false, false);
+    const GameSettings settings = Settings();
+    const int progress = GameDataManager::CalculateProgress(CorrectAnswersCount, settings);
+    SaveGameProgress(settings, progress);
+    if (AppInteractionsHelper::BookContinent() != ContinentType::None)
+        return;
+    if (IEndGamePanel* end = Panels().EndGamePanel.get())
+        end->ShowResult(settings.CountryLimit, CorrectAnswersCount, progress);
+}
+
+void GenericGameController::CleanupGame()
+{
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->ClearAnimation();
+    Tasks().StopAll();
+    if (m_correctCountryClickable)
+        m_correctCountryClickable->AnswerHighlighter.FinishAnimation();
+    m_correctCountryClickable = nullptr;
+    ResetScore();
+    m_endRoundRoutine = {};
+    m_isRoundRunning = false;
+    m_isTiming = false;
+    GameCountries.clear();
+    m_deck = {};
+}
+
+void GenericGameController::RestoreUI()
+{
+    if (MapColorScheme* colors = MapColorScheme::Instance())
+        colors->SetMenuColors();
+    if (GlobeController* globe = Globe())
+        globe->ResetGlobeState(1);
+    Show(Panels().GameContinentSelectPanel);
+    if (ICounterPanel* counter = Panels().CounterPanel.get())
+        counter->StopCountdown();
+    if (IGameScorePanel* score = Panels().GameScorePanel.get())
+        score->StopTimer();
+    Hide(Panels().GameScorePanel);
+    Hide(Panels().EndGameButtonPanel);
+    Hide(Panels().MapPanel);
+}
+
+void GenericGameController::PauseGame(bool paused)
+{
+    m_pausedByFocus = false;
+    SetIsPaused(paused);
+}
+
+void GenericGameController::SetIsPaused(bool paused)
+{
+    m_isPaused = paused;
+    MainLoop::Instance().SetTimeScale(paused ? 0 : 1);
+    IGameScorePanel* score = Panels().GameScorePanel.get();
+    if (!score || !m_isTiming)
+        return;
+    if (paused)
+        score->PauseTimer();
+    else
+        score->ResumeTimer();
+}
+
+void GenericGameController::OnApplicationFocus(bool hasFocus)
+{
+    if (!hasFocus && !m_isPaused) {
+        SetIsPaused(true);
+        m_pausedByFocus = true;
+    } else if (hasFocus && m_pausedByFocus) {
+        m_pausedByFocus = false;
+        SetIsPaused(false);
+    }
+}
+
+} // namespace orbisk

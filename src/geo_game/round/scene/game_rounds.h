@@ -1,0 +1,62 @@
+#pragma once
+
+#include "geo_game/round/exploration_game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_debugger.h"
+#include "geo_game/round/game_panels.h"
+#include "geo_game/round/generic_game_controller.h"
+#include "geo_game/round/scene/geo_escape_menu_host.h"
+#include "geo_game/round/training_game_controller.h"
+#include "geo_game/service/qel_first_login.h"
+#include "geo_game/service/qel_player_loader.h"
+#include "scene/objects/component.h"
+
+namespace orbisk {
+
+class CountryClickable;
+
+/// Puts the game's flow into the scene: the data manager, the three mode controllers, the debugger, the save loader
+/// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, as
+/// the first component of the game scene's root, so that it provides the flow before any screen asks for one:
+///
+///     Panel { objectName: "GeoGame"; GameRounds {} ... }
+///
+/// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
+/// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
+/// they have entered themselves, answers the escape menu, then loads the progress. Everything ends with the scene.
+class GameRounds : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    GameRounds();
+    ~GameRounds() override;
+
+    GameDataManager* DataManager() const { return m_dataManager.get(); }
+    GameDebugger& Debugger() { return m_debugger; }
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+
+    void EnterPanels();
+    void OnCountryClicked(CountryClickable& clickable);
+    void OnBackgroundClicked();
+    void OnRestoreGameOptionsFromSession();
+
+    GenericGameController m_quiz;
+    TrainingGameController m_training;
+    ExplorationGameController m_exploration;
+    GameDebugger m_debugger;
+    QELPlayerLoader m_loader;
+    QELFirstLogin m_firstLogin;
+    std::vector<std::unique_ptr<IGamePanel>> m_faces;
+    std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
+    std::unique_ptr<GameDataManager> m_dataManager;
+    std::shared_ptr<void> m_panelsBridge;
+};
+
+} // namespace orbisk

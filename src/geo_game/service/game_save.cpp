@@ -1,0 +1,176 @@
+#include "geo_game/service/game_save.h"
+
+#include "platform/errors.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orbisk {
+namespace {
+
+constexpr std::array<ContinentType, 7> CONTINENTS = {
+    ContinentType::Africa,       ContinentType::Europe,    ContinentType::Asia,     ContinentType::NorthAmerica,
+    ContinentType::SouthAmerica, ContinentType::Australia, ContinentType::AllWorld,
+};
+
+int ReadInt(const JsonObject& object, std::string_view key)
+{
+    const Json& value = Member(object, key);
+    if (value.is_int64())
+        return static_cast<int>(std::clamp<std::int64_t>(value.get_int64(), INT32_MIN, INT32_MAX));
+    if (value.is_uint64())
+        return INT32_MAX;
+    throw FormatError(fmt::format("\"{}\" is no integer", key));
+}
+
+std::size_t IndexOf(GameMode gameMode)
+{
+    return static_cast<std::size_t>(gameMode) - static_cast<std::size_t>(GameMode::Country);
+}
+
+bool IsQuiz(GameMode gameMode)
+{
+    return gameMode == GameMode::Country || gameMode == GameMode::Capital || gameMode == GameMode::Flag;
+}
+
+} // namespace
+
+int* GameModeProgress::Field(ContinentType continent)
+{
+    const auto found = std::ranges::find(CONTINENTS, continent);
+    if (found == CONTINENTS.end())
+        return nullptr;
+    return &m_progress[static_cast<std::size_t>(found - CONTINENTS.begin())];
+}
+
+int GameModeProgress::GetProgress(ContinentType continent) const
+{
+    if (continent == ContinentType::Antarctica)
+        return 0;
+    if (const int* field = const_cast<GameModeProgress*>(this)->Field(continent))
+        return *field;
+    throw OutOfRangeError("continent");
+}
+
+void GameModeProgress::SetProgress(ContinentType continent, int percentDone, bool force)
+{
+    if (continent == ContinentType::None || continent == ContinentType::Antarctica)
+        return;
+    int* field = Field(continent);
+    if (!field)
+        throw OutOfRangeError("continent");
+    *field = std::min(force ? percentDone : std::max(*field, percentDone), 100);
+}
+
+int GameModeProgress::GetTotalProgress() const
+{
+    return std::accumulate(m_progress.begin(), m_progress.end(), 0);
+}
+
+Json GameModeProgress::Serialize() const
+{
+    JsonObject object;
+    for (std::size_t i = 0; i < CONTINENTS.size(); ++i)
+        object[EnumName(CONTINENTS[i])] = m_progress[i];
+    return object;
+}
+
+void GameModeProgress::Deserialize(const Json& data, int serializeVersion)
+{
+    if (serializeVersion != 1) {
+        Reset();
+        LogError(fmt::format("Unknown serialization version {}", serializeVersion));
+        return;
+    }
+    const JsonObject& object = AsObject(data);
+    for (std::size_t i = 0; i < CONTINENTS.size(); ++i)
+        m_progress[i] = std::min(ReadInt(object, EnumName(CONTINENTS[i])), 100);
+}
+
+GameSave::GameSave() = default;
+
+const GameModeProgress* GameSave::ProgressOf(GameMode gameMode) const
+{
+    return IsQuiz(gameMode) ? &m_modes[IndexOf(gameMode)] : nullptr;
+}
+
+GameModeProgress* GameSave::ProgressOf(GameMode gameMode)
+{
+    return IsQuiz(gameMode) ? &m_modes[IndexOf(gameMode)] : nullptr;
+}
+
+int GameSave::GetProgress(GameMode gameMode, ContinentType continent) const
+{
+    const GameModeProgress* mode = ProgressOf(gameMode);
+    return mode ? mode->GetProgress(continent) : 0;
+}
+
+void GameSave::SetProgress(GameMode gameMode, ContinentType continent, int progress)
+{
+    if (GameModeProgress* mode = ProgressOf(gameMode))
+        mode->SetProgress(continent, progress);
+}
+
+int GameSave::GetTotalProgress() const
+{
+    int total = 0;
+    for (const GameModeProgress& mode : m_modes)
+        total += mode.GetTotalProgress();
+    return total;
+}
+
+void GameSave::Reset()
+{
+    for (GameModeProgress& mode : m_modes)
+        mode.Reset();
+}
+
+Json GameSave::Serialize() const
+{
+    JsonObject object;
+    object["sv"] = SerializeVersion;
+    object["User"] = m_username ? Json(*m_username) : Json(nullptr);
+    object["TutorialDone"] = TutorialDone;
+    for (const GameModeProgress& mode : m_modes)
+        object[mode.Key()] = mode.Serialize();
+    return object;
+}
+
+std::string GameSave::ToJson() const
+{
+    return WriteJson(Serialize());
+}
+
+void GameSave::Deserialize(const Json& json)
+{
+    const JsonObject& object = AsObject(json);
+    const Json* version = FindMember(object, "sv");
+    const int serializeVersion = version ? ReadInt(object, "sv") : -1;
+    if (serializeVersion != 1 && serializeVersion != 2) {
+        Reset();
+        LogError(fmt::format("Unknown serialization version {}", serializeVersion));
+        return;
+    }
+    const Json& user = Member(object, "User");
+    if (user.is_null())
+        m_username.reset();
+    else if (user.is_string())
+        m_username = std::string(user.get_string());
+    else
+        throw FormatError("\"User\" is no text");
+    const Json& tutorial = Member(object, "TutorialDone");
+    if (!tutorial.is_bool())
+        throw FormatError("\"TutorialDone\" is no truth value");
+    TutorialDone = tutorial.get_bool();
+    for (GameModeProgress& mode : m_modes)
+        mode.Deserialize(Member(object, mode.Key()), 1);
+}
+
+void GameSave::Deserialize(std::string_view text)
+{
+    if (!text.empty())
+        Deserialize(ParseJson(text));
+}
+
+} // namespace orbisk

@@ -1,0 +1,349 @@
+#include "app_services/app_services.h"
+#include "app_services/options/game_options.h"
+#include "app_services/options/game_options_data.h"
+#include "geo_game/globe/countries/country_database.h"
+#include "geo_game/globe/motion/continent_view.h"
+#include "geo_game/panels/continent_select_panels.h"
+#include "geo_game/panels/country_card_panels.h"
+#include "geo_game/panels/in_game_panels.h"
+#include "geo_game/panels/main_menu_panels.h"
+#include "geo_game/panels/offline_game_flow.h"
+#include "platform/runtime/main_loop.h"
+#include "scene/widgets/label.h"
+#include "support/scene/fake_display.h"
+#include "support/scene/needs_opengl.h"
+#include "support/scene/scene_test.h"
+#include "ui/escape/escape_menu_host.h"
+
+namespace orbisk::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Counts the star sounds, which a test cannot hear.
+struct ListeningFlow : OfflineGameFlow {
+    void PlayStarUnlockSound() override { ++stars; }
+    int stars = 0;
+};
+
+class PanelsTest : public SceneTest {
+protected:
+    PanelsTest()
+    {
+        OpenAppServices();
+        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+        Runtime::Provide<IGameFlow>(flow);
+        Runtime::Provide<IEscapeMenuHost>(flow);
+        Load("GeoGame {}");
+    }
+
+    void Choose(std::initializer_list<const char*> buttons)
+    {
+        for (const char* button : buttons) {
+            Click(button);
+            RunFor(500ms);
+        }
+    }
+
+    /// Past the intro, on the main menu.
+    void Start()
+    {
+        RunFor(3.5s);
+        ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+        RunFor(500ms);
+    }
+
+    static CountryClickable& CountryOf(const char* code) { return *CountryDatabase::FindClickable(code); }
+    std::string TextOf(std::string_view path) { return Find<Label>(path).Text(); }
+
+    FakeDisplay& display = FakeDisplay::Install();
+    std::shared_ptr<ListeningFlow> flow = std::make_shared<ListeningFlow>();
+};
+
+TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
+{
+    EXPECT_TRUE(IsShown("IntroPanel"));
+    Screenshot("intro");
+    Start();
+    EXPECT_FALSE(IsShown("IntroPanel"));
+    Screenshot("main_menu");
+
+    Choose({"MainMenuPanel/Play"});
+    EXPECT_TRUE(IsShown("GameModeSelectPanel"));
+    EXPECT_FALSE(IsShown("MainMenuPanel"));
+    EXPECT_EQ(TextOf("GameModeSelectPanel/Country/Stars"), "0/6");
+    Screenshot("modes");
+
+    Choose({"GameModeSelectPanel/Capital"});
+    EXPECT_TRUE(IsShown("GameContinentSelectPanel"));
+    EXPECT_EQ(TextOf("ContinentSelectInfoPanel/Mode"), "Capitals");
+    Screenshot("quiz_continents");
+
+    Choose({"BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"});
+    EXPECT_TRUE(IsShown("MainMenuPanel"));
+    EXPECT_FALSE(IsShown("GameModeSelectPanel"));
+    EXPECT_FALSE(IsShown("GameContinentSelectPanel"));
+}
+
+TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEighty)
+{
+    Start();
+    flow->SetProgress(GameMode::Country, ContinentType::Europe, 100);
+    flow->SetProgress(GameMode::Capital, ContinentType::Europe, 59);
+    flow->SetProgress(GameMode::Capital, ContinentType::AllWorld, 79);
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Capital"});
+    auto& quiz = *GameContinentSelectPanel::Instance();
+    const auto button = [&](int index) -> GameContinentClickable& { return *quiz.ContinentClickables.at(index); };
+    EXPECT_FALSE(button(1).Unlocked()) << "Asia";
+    EXPECT_EQ(TextOf("GameContinentSelectPanel/Europe/Progress"), "59%");
+    EXPECT_EQ(TextOf("GameContinentSelectPanel/AllWorld/Progress"), "79%");
+    EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "");
+
+    // A load of the progress refreshes the open panel.
+    flow->SetProgress(GameMode::Capital, ContinentType::Europe, 80);
+    EXPECT_TRUE(button(1).Unlocked());
+    EXPECT_TRUE(button(0).StarUnlocked());
+    EXPECT_EQ(TextOf("GameContinentSelectPanel/Europe/Progress"), "");
+    EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "0%");
+    EXPECT_FALSE(button(2).Unlocked()) << "Australia";
+    Screenshot("quiz_continents_open");
+}
+
+TEST_F(PanelsTest, ALockedContinentSaysWhatOpensItForFiveSecondsFromTheLastClick)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Flag", "GameContinentSelectPanel/Africa"});
+    EXPECT_TRUE(IsShown("MessagePanel"));
+    EXPECT_EQ(TextOf("MessagePanel/Message"),
+              "Get 60% right answers in North America, in South America to open Africa!");
+    Screenshot("locked");
+    EXPECT_EQ(flow->GameInProgress(), false);
+
+    RunFor(2.5s);
+    Choose({"GameContinentSelectPanel/Africa"});
+    RunFor(4s);
+    EXPECT_TRUE(IsShown("MessagePanel"));
+    RunFor(1.5s);
+    EXPECT_FALSE(IsShown("MessagePanel"));
+}
+
+TEST_F(PanelsTest, AnOpenContinentStartsItsRoundWithItsOwnSettings)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"});
+    ASSERT_TRUE(flow->GameInProgress());
+    EXPECT_EQ(flow->Settings().GameMode, GameMode::Country);
+    EXPECT_EQ(flow->Settings().Continent, ContinentType::Europe);
+    EXPECT_EQ(flow->Settings().CountryLimit, 10);
+    EXPECT_FALSE(IsShown("GameContinentSelectPanel"));
+}
+
+TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    TypeInto("SearchPanel/Search", "kyi");
+    RunFor(500ms);
+    EXPECT_TRUE(Shows("Kyiv (Ukraine)"));
+    EXPECT_TRUE(CountryOf("UA").IsActive);
+    EXPECT_FALSE(CountryOf("PL").IsActive);
+    Screenshot("search");
+
+    Click(FindText("Kyiv (Ukraine)"));
+    RunFor(1.5s);
+    EXPECT_FALSE(IsShown("SearchListPanel"));
+    EXPECT_FALSE(IsShown("SearchPanel"));
+    ASSERT_TRUE(IsShown("CountryInfoPanel"));
+    EXPECT_TRUE(Shows("Ukraine"));
+    EXPECT_TRUE(CountryOf("PL").IsActive) << "choosing a result clears the search";
+    Screenshot("card");
+
+    Choose({"CountryInfoPanel/Close"});
+    EXPECT_FALSE(IsShown("CountryInfoPanel"));
+    EXPECT_TRUE(IsShown("SearchPanel"));
+}
+
+TEST_F(PanelsTest, ASearchListsEightAndMarksTheRestAndTheRandomButtonWaitsForTheFlight)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    TypeInto("SearchPanel/Search", "an");
+    RunFor(500ms);
+    const auto& buttons = SearchListPanel::Instance()->SearchResultClickables;
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& button) { return button->Object().IsActive(); }), 8);
+    EXPECT_TRUE(Shows("And more"));
+    Screenshot("search_many");
+    Click(FindText("And more"));
+    RunFor(500ms);
+    EXPECT_EQ(flow->SelectedClickable(), nullptr);
+    Choose({"SearchPanel/Clear"});
+    EXPECT_FALSE(IsShown("SearchListPanel"));
+    EXPECT_TRUE(CountryOf("PL").IsActive);
+
+    Click("RandomButtonPanel/Random");
+    const CountryClickable* first = flow->SelectedClickable();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->Country->IsColony());
+    RunFor(100ms);
+    Click("RandomButtonPanel/Random");
+    EXPECT_EQ(flow->SelectedClickable(), first) << "the globe is still flying";
+    RunFor(3s);
+    EXPECT_TRUE(IsShown("CountryInfoPanel"));
+}
+
+TEST_F(PanelsTest, ClosingTheCardInTrainingBringsBackNoSearchBar)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Training", "ContinentSelectPanel/Europe"});
+    ASSERT_EQ(flow->Settings().GameMode, GameMode::Training);
+    flow->OnClickOnCountry(CountryOf("FR"));
+    RunFor(1.5s);
+    ASSERT_TRUE(IsShown("CountryInfoPanel"));
+    Choose({"CountryInfoPanel/Close"});
+    EXPECT_FALSE(IsShown("SearchPanel"));
+}
+
+TEST_F(PanelsTest, TheFirstTutorialWaitsForItsBarBeforeOkAndLaterOnesDoNot)
+{
+    Start();
+    Choose({"TutorialButtonPanel/Help"});
+    ASSERT_TRUE(IsShown("TutorialPanel"));
+    EXPECT_FALSE(TutorialPanel::Instance()->IsOkButtonEnabled());
+    Screenshot("tutorial");
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_TRUE(IsShown("TutorialPanel"));
+
+    RunFor(2.5s);
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+    EXPECT_TRUE(flow->IsTutorialShown());
+
+    Choose({"TutorialButtonPanel/Help"});
+    EXPECT_TRUE(TutorialPanel::Instance()->IsOkButtonEnabled());
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+}
+
+TEST_F(PanelsTest, TheOptionsOpenTheResetQuestion)
+{
+    Start();
+    Choose({"MainMenuPanel/Options"});
+    ASSERT_TRUE(IsShown("OptionsPanel"));
+    Screenshot("options");
+    Choose({"OptionsPanel/Reset"});
+    EXPECT_TRUE(IsShown("ResetGamePanel"));
+    EXPECT_FALSE(IsShown("OptionsPanel"));
+    Screenshot("reset");
+}
+
+TEST_F(PanelsTest, ThePauseMenusWayToTheMainMenuEndsTheRoundAndLeavesOnlyTheMenu)
+{
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Training", "ContinentSelectPanel/Asia"});
+    ASSERT_TRUE(flow->GameInProgress());
+    Choose({"EscapeMenuButtonPanel/Pause"});
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 0);
+    Screenshot("pause");
+    Choose({"EscapeMenuPanel/MainMenu", "QueryPanel/Ok"});
+    EXPECT_FALSE(flow->GameInProgress());
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 1);
+    EXPECT_TRUE(WaitForShown("MainMenuPanel")) << "after the flight back";
+    for (const char* panel :
+         {"GameModeSelectPanel", "ContinentSelectPanel", "EndGameButtonPanel", "EscapeMenuButtonPanel"})
+        EXPECT_FALSE(IsShown(panel)) << panel;
+}
+
+TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
+{
+    Start();
+    for (const auto& [typed, deletes] : {std::pair{"ygrhlh ", false}, {"Ygrhlh", true}, {"YGRHLH", true}}) {
+        flow->SetProgress(GameMode::Flag, ContinentType::Asia, 70);
+        ResetGamePanel::Instance()->ShowResetGamePanel();
+        RunFor(500ms);
+        EXPECT_THAT(ResetGamePanel::Instance()->TextLabel->Text(), HasSubstr("ygrhlh"));
+        TypeInto("ResetGamePanel/Word", typed);
+        Choose({"ResetGamePanel/Ok"});
+        EXPECT_EQ(flow->GetProgress(GameMode::Flag, ContinentType::Asia), deletes ? 0 : 70) << typed;
+        EXPECT_EQ(IsShown("ResetGamePanel"), !deletes) << typed;
+        if (!deletes)
+            Choose({"ResetGamePanel/Cancel"});
+    }
+}
+
+TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
+{
+    Start();
+    const auto [view, limit] = ContinentView::Of(ContinentType::Europe);
+    auto europe =
+        std::make_shared<GameSettings>(GameSettings{GameMode::Country, ContinentType::Europe, 10, 15, view, limit});
+    flow->StartGame(europe);
+    auto& counter = *CounterPanel::Instance();
+    std::vector<std::string> shown;
+    counter.StartCountdown(0.1F, 3, 0.7F);
+    while (counter.IsCounting()) {
+        RunFor(50ms);
+        if (const std::string number = TextOf("CounterPanel/Number"); shown.empty() || shown.back() != number)
+            shown.push_back(number);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "3", "2", "1", "0"}));
+    EXPECT_FALSE(IsShown("CounterPanel"));
+
+    auto& score = *GameScorePanel::Instance();
+    score.ShowPanel();
+    score.UpdateCountry(*CountryOf("FR").Country);
+    score.UpdateScoreLabelText(2, 1);
+    score.StartTimer(15);
+    RunFor(500ms);
+    EXPECT_EQ(TextOf("GameScorePanel/Question"), "France");
+    EXPECT_EQ(TextOf("GameScorePanel/Correct"), "2");
+    EXPECT_EQ(TextOf("GameScorePanel/Answered"), "3/10");
+    Screenshot("quiz_header");
+    score.ShowIncorrectAnimation();
+    RunFor(300ms);
+    EXPECT_TRUE(Shows("Paris"));
+
+    // Only a clock that was counting comes back after a pause.
+    score.PauseTimer();
+    score.ResumeTimer();
+    EXPECT_TRUE(score.IsCounting());
+    score.StopTimer();
+    score.PauseTimer();
+    score.ResumeTimer();
+    EXPECT_FALSE(score.IsCounting());
+
+    for (const auto& [progress, fill, complete, stars] :
+         {std::tuple{75, 0.9375F, true, 0}, {59, 59 / 80.0F, false, 0}, {100, 1.0F, true, 1}}) {
+        EndGamePanel::Instance()->ShowPanel(10, progress / 10, progress);
+        RunFor(1.5s);
+        EXPECT_FLOAT_EQ(EndGamePanel::Instance()->StarFillAmount(), fill) << progress;
+        EXPECT_EQ(IsShown("EndGamePanel/Complete"), complete) << progress;
+        EXPECT_EQ(flow->stars, stars) << progress;
+        EXPECT_FALSE(IsShown("GameScorePanel"));
+        if (progress == 75)
+            Screenshot("result");
+        Choose({"EndGamePanel/Done"});
+    }
+    EXPECT_FALSE(flow->GameInProgress());
+    EXPECT_TRUE(IsShown("MainMenuPanel"));
+}
+
+TEST_F(PanelsTest, TheMenusFitInPortrait)
+{
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+    Resize(720, 1280);
+    Start();
+    Screenshot("portrait_main_menu");
+    Choose({"MainMenuPanel/Play"});
+    Screenshot("portrait_modes");
+    Choose({"GameModeSelectPanel/Country"});
+    Screenshot("portrait_quiz_continents");
+    Choose({"BackToGameModeSelectButtonPanel/Back", "GameModeSelectPanel/Exploration"});
+    flow->OnClickOnCountry(CountryOf("BR"));
+    RunFor(1.5s);
+    Screenshot("portrait_card");
+}
+
+} // namespace
+} // namespace orbisk::test
