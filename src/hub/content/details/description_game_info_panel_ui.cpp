@@ -42,9 +42,9 @@ bool IsWebAddress(const std::string& url)
 void RewardExpIconItem::UpdateInfo(int exp_count, const qel3::StudySubjectPayload& subject)
 {
     exp_count_Label->SetText(std::to_string(exp_count));
-    if (!QELIcons::Atlas())
-        return;
-    QELIcons::GetIcon(subject).ApplyTo(*subject_icon_Sprite);
+    // Until the atlas is there, the default picture takes the subject's colour.
+    if (QELIcons::Atlas())
+        QELIcons::GetIcon(subject).ApplyTo(*subject_icon_Sprite);
     const auto parents = subject.Parents();
     const int themeId = parents.empty() ? subject.Id() : parents.front()->Id();
     if (const ColorManager* colors = ColorManager::Instance())

@@ -166,11 +166,11 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
         if (colors)
             m_discipline_line_sprite->SetColor(colors->GetColorItemByID(themeId).sub_color);
         m_ExpLabel->SetText(experience->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT));
-        if (QELIcons::Atlas()) {
+        if (QELIcons::Atlas())
             QELIcons::GetIcon(*subject).ApplyTo(*m_ExpIconSprite);
-            if (colors)
-                m_ExpIconSprite->SetColor(colors->GetColorItemByID(themeId).sub_icon_2_color);
-        }
+        // Until the atlas is there, the default picture takes the subject's colour.
+        if (colors)
+            m_ExpIconSprite->SetColor(colors->GetColorItemByID(themeId).sub_icon_2_color);
     } else {
         m_taskSubjectLabel->SetText("");
         m_discipline_line_sprite->SetColor(QColor(128, 128, 128));

@@ -203,7 +203,10 @@ void ReportCardCategoryItemBase::SetRootColors(const ColorItem& theme)
     m_back_Sprite->SetColor(theme.main_color);
     m_progressBackSprite->SetColor(theme.main_add_1_color);
     m_progresSprite->SetColor(theme.main_add_2_color);
-    m_categoryBackSprite->SetColor(theme.main_icon_1_color);
+    // The themes draw a root's icon in the colour of its ground, so the ground takes the subject's own colour.
+    m_categoryBackSprite->SetColor(theme.main_icon_1_color.Color() == theme.main_icon_2_color.Color()
+                                       ? theme.main_color
+                                       : theme.main_icon_1_color);
     m_categorySprite->SetColor(theme.main_icon_2_color);
     if (m_foldButtonSprite)
         m_foldButtonSprite->SetColor(theme.main_button_1_color);
