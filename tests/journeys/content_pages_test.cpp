@@ -23,6 +23,14 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
 
     Click("GamesViewPanel/Table/0002");
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    // Not installed: the button asks before it opens the entry's page.
+    Click("DescriptionGameInfoPanel/Install");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    EXPECT_TRUE(Bridge().openedUrls.empty());
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    ASSERT_EQ(Bridge().openedUrls.size(), 1U);
+    EXPECT_TRUE(Bridge().openedUrls[0].starts_with("http"));
     EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
     EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Quests"));
     RunFor(1s);

@@ -4,6 +4,7 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "support/core/envelopes.h"
 #include "support/scene/scene_test.h"
@@ -69,6 +70,14 @@ TEST_F(CatalogueFiltersTest, TheExperienceBadgeShowsTheTargetOrNoLimit)
     EXPECT_EQ(GameItemBase::ExperienceText(12, 40, true), "12/99+");
     EXPECT_EQ(GameItemBase::ExperienceText(12, 40, false), "12/40");
     EXPECT_EQ(GameItemBase::ExperienceText(0, 0, false), "0/0");
+}
+
+TEST_F(CatalogueFiltersTest, OnlyWebAddressesOfTheServerAreOpened)
+{
+    EXPECT_TRUE(DescriptionGameInfoPanelUI::IsWebAddress("https://store.test/atlas"));
+    EXPECT_TRUE(DescriptionGameInfoPanelUI::IsWebAddress("http://school.test/atlas.apk.html"));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "store.test", " https://a.test"})
+        EXPECT_FALSE(DescriptionGameInfoPanelUI::IsWebAddress(url)) << url;
 }
 
 TEST_F(CatalogueFiltersTest, AListOpensAtItsLabelAndStaysOnTheScreen)

@@ -31,13 +31,12 @@ std::string Language()
     return hub ? hub->GetLanguage() : "en";
 }
 
-/// Server texts lead only to web pages.
-bool IsWebAddress(const std::string& url)
+} // namespace
+
+bool DescriptionGameInfoPanelUI::IsWebAddress(const std::string& url)
 {
     return url.starts_with("https://") || url.starts_with("http://");
 }
-
-} // namespace
 
 void RewardExpIconItem::UpdateInfo(int exp_count, const qel3::StudySubjectPayload& subject)
 {

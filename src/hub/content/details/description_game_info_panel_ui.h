@@ -46,6 +46,8 @@ public:
     static const std::map<int, std::string>& GameStatusLocaliser();
     /// The key of the install-or-run button: by the entry's status, or the link's while no server is selected.
     static std::string ButtonKey(const qel3::GameDescriptionData& entry, bool isServerSelected);
+    /// An address from the server is opened only if it leads to a web page.
+    static bool IsWebAddress(const std::string& url);
 
     Q_INVOKABLE void DoInstallButtonPressed();
     Q_INVOKABLE void DoFilterAllTasksByGame();
