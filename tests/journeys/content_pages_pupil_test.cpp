@@ -195,6 +195,19 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     RunFor(1s);
     Screenshot("report_card_subject");
 
+    // Folding hides a subject's parts; a second tap within the press lock is ignored.
+    const auto& root = rows.front();
+    ASSERT_FALSE(root->SubCategories().empty());
+    const std::string fold = "ReportCardPanel/Rows/Subject" + std::to_string(root->CategoryInfo()->Id()) + "/Fold";
+    Click(fold);
+    EXPECT_FALSE(root->SubCategoriesIsShow());
+    EXPECT_FALSE(root->SubCategories().front()->Object().IsActive());
+    Click(fold);
+    EXPECT_FALSE(root->SubCategoriesIsShow());
+    RunFor(1s);
+    Click(fold);
+    EXPECT_TRUE(root->SubCategoriesIsShow());
+
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("report_card_portrait");
