@@ -208,6 +208,12 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Click(fold);
     EXPECT_TRUE(root->SubCategoriesIsShow());
 
+    // Experience that the server adds reaches the figures.
+    const auto& part = root->SubCategories().front();
+    const std::string before = part->m_expLabel->Text();
+    Server().AddExperience(school::demo::PUPIL, part->CategoryInfo()->Id(), 15);
+    EXPECT_TRUE(WaitUntil([&] { return part->m_expLabel->Text() != before; }));
+
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("report_card_portrait");

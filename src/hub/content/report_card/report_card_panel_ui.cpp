@@ -16,6 +16,7 @@
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/runtime/main_loop.h"
+#include "profile/player/hub_observer.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/progress_bar.h"
@@ -302,6 +303,8 @@ void ReportCardPanelUI::Start()
     qel3::IAuth& auth = qel3::Auth::Instance();
     auth.OnLogout.Add(this, &ReportCardPanelUI::DoLogout);
     auth.OnSessionBroke.Add(this, &ReportCardPanelUI::DoLogout);
+    // Pushed experience reloads the table, and the figures follow.
+    qel3::HubObserver::Instance().OnExperienceUpdated.Add(this, &ReportCardPanelUI::UpdateExpirienceOfAllSubjects);
     OnReportCardPanelShowStart();
 }
 
