@@ -44,6 +44,11 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     EXPECT_TRUE(IsShown("GamesViewPanel/Table"));
     RunFor(1s);
     Screenshot("catalogue_portrait");
+
+    // The menu's tutor entry opens the details of that one entry.
+    BannerManager::Instance()->OnZentorPressed();
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
+    EXPECT_TRUE(Shows("Зентор"));
 }
 
 } // namespace

@@ -158,12 +158,15 @@ void BannerManager::OnZentorPressed()
     ShowSingleEntry(ZENTOR_TECH_NAME_KEY);
 }
 
-void BannerManager::ShowSingleEntry([[maybe_unused]] const std::string& techName)
+void BannerManager::ShowSingleEntry(const std::string& techName)
 {
     HideAllPanels();
     profile_panel_ui.Hide();
-    // SEAM(pages): games_view_panel_ui->InitAllGames(Game); if GetGameItemBaseByTechName(techName) gives a cell,
-    // ShowDescriptionGamePanel(its preview)
+    if (games_view_panel_ui) {
+        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+        if (const GameItemBase* cell = games_view_panel_ui->GetGameItemBaseByTechName(techName))
+            ShowDescriptionGamePanel(cell->GamePreviewInfo());
+    }
     banner_top_panel_ui->SetIsButtonBackShow(false);
 }
 
