@@ -16,6 +16,9 @@ HubRoot {
     MainBackScreen { depth: Layer.Background }
 
     // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
+    GamesViewScreen { depth: Layer.Page }
+    TasksViewScreen { depth: Layer.Page }
+    ReportCardScreen { depth: Layer.Page + 1 }
     OptionsPage {
         id: optionsPage
         VistalEscMenu { id: escMenu; optionsPanel: options }
@@ -29,6 +32,8 @@ HubRoot {
     ChangeSchoolInfoScreen {}
 
     // Details: Layer.Details, and a game's detail one higher.
+    TaskDetailScreen { depth: Layer.Details }
+    GameDetailScreen { depth: Layer.Details + 1 }
 
     // The frame
     StatusScreen { depth: Layer.Bar - 1 }
@@ -36,6 +41,7 @@ HubRoot {
     ProfileMenu { depth: Layer.Menu }
 
     // The filters' list: Layer.DropDown.
+    OmniSelectorScreen { depth: Layer.DropDown }
 
     // The login and registration forms: Layer.SignIn.
     LoginScreen {}

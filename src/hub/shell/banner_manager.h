@@ -28,7 +28,9 @@ struct QELStringPair;
 } // namespace qel3
 
 class OnScreenKeyboard;
+class GameItemBase;
 class SpriteAtlas;
+class TemplateGamePreview;
 class VistalEscMenu;
 struct AccountsState;
 class SchoolItemBase;
@@ -270,6 +272,8 @@ public:
 
     // details.cpp: what opens over a page
 
+    void ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview);
+    void OnBannerTableViewGameClickPressed(GameItemBase& cell);
     void OnGameDetailPressed(const GamePtr& game);
     void OnGameDetailPressedFromTaskDetails(const GamePtr& game);
     void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);

@@ -6,6 +6,9 @@
 #include "data/catalogue/general/study_subjects.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -92,7 +95,8 @@ void BannerManager::LoadGames(bool controlProcessingPanel)
 Task BannerManager::ShowMoreGameCoroutine()
 {
     co_await NextFrame();
-    // SEAM(pages): games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
+    if (games_view_panel_ui)
+        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
     UpdateGamesTableViewOrientation();
     if (!m_navigation->is_vistal_open)
         HubEvents::Instance().OnShowMoreGames.Raise();
@@ -110,7 +114,8 @@ void BannerManager::SetAllSubjects()
     if (!subjects->IsReady())
         return;
     m_navigation->all_subjects = subjects;
-    // SEAM(pages): report_card_panel_ui->all_subjects = subjects;
+    if (report_card_panel_ui)
+        report_card_panel_ui->SetStudySubjects(subjects);
 }
 
 void BannerManager::OnProfileGamesPressed()
@@ -153,12 +158,15 @@ void BannerManager::OnZentorPressed()
     ShowSingleEntry(ZENTOR_TECH_NAME_KEY);
 }
 
-void BannerManager::ShowSingleEntry([[maybe_unused]] const std::string& techName)
+void BannerManager::ShowSingleEntry(const std::string& techName)
 {
     HideAllPanels();
     profile_panel_ui.Hide();
-    // SEAM(pages): games_view_panel_ui->InitAllGames(Game); if GetGameItemBaseByTechName(techName) gives a cell,
-    // ShowDescriptionGamePanel(its preview)
+    if (games_view_panel_ui) {
+        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+        if (const GameItemBase* cell = games_view_panel_ui->GetGameItemBaseByTechName(techName))
+            ShowDescriptionGamePanel(cell->GamePreviewInfo());
+    }
     banner_top_panel_ui->SetIsButtonBackShow(false);
 }
 

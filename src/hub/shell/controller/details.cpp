@@ -1,5 +1,8 @@
 #include "hub/shell/banner_manager.h"
 
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 
@@ -12,18 +15,30 @@ constexpr char TICKET_DETAIL_TITLE[] = "profile_ticket_detail_info";
 
 } // namespace
 
-// SEAM(pages): add ShowDescriptionGamePanel(preview): SetDescriptionGamePreviewInfo(preview),
-// description_game_info_panel_ui.Show(), SetTitle(GAME_DETAIL_TITLE) SEAM(pages): add
-// OnBannerTableViewGameClickPressed(cell): while the top bar is visible, ShowDescriptionGamePanel(the cell's preview)
-// and SetIsButtonBackShow(true)
-
-bool BannerManager::OpenGameDetail([[maybe_unused]] const GamePtr& game)
+void BannerManager::ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview)
 {
-    if (!banner_top_panel_ui.IsVisible())
+    description_game_info_panel_ui->SetDescriptionGamePreviewInfo(preview);
+    description_game_info_panel_ui.Show();
+    SetTitle(GAME_DETAIL_TITLE);
+}
+
+void BannerManager::OnBannerTableViewGameClickPressed(GameItemBase& cell)
+{
+    if (!banner_top_panel_ui.IsVisible() || !cell.GamePreviewInfo())
+        return;
+    ShowDescriptionGamePanel(cell.GamePreviewInfo());
+    banner_top_panel_ui->SetIsButtonBackShow(true);
+}
+
+bool BannerManager::OpenGameDetail(const GamePtr& game)
+{
+    if (!banner_top_panel_ui.IsVisible() || !game || !games_view_panel_ui)
         return false;
-    // SEAM(pages): preview = games_view_panel_ui->GetGamePreviewByDescriptionData(game); return false if there is none
+    const auto preview = games_view_panel_ui->GetGamePreviewByDescriptionData(*game);
+    if (!preview)
+        return false;
     detail_task_info_panel_ui.HideIfVisible();
-    // SEAM(pages): ShowDescriptionGamePanel(preview);
+    ShowDescriptionGamePanel(preview);
     banner_top_panel_ui->SetIsButtonBackShow(true);
     return true;
 }
@@ -39,13 +54,13 @@ void BannerManager::OnGameDetailPressedFromTaskDetails(const GamePtr& game)
         m_navigation->is_show_game_info_after_task_details = true;
 }
 
-void BannerManager::OnTaskDetailPressed([[maybe_unused]] const std::shared_ptr<qel3::TaskContainer>& task)
+void BannerManager::OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task)
 {
-    if (!banner_top_panel_ui.IsVisible())
+    if (!banner_top_panel_ui.IsVisible() || !detail_task_info_panel_ui)
         return;
-    // SEAM(tasks): detail_task_info_panel_ui->SetDescriptionTaskPreviewInfo(task);
+    detail_task_info_panel_ui->SetDescriptionTaskPreviewInfo(task);
     detail_task_info_panel_ui.Show();
-    // SEAM(tasks): detail_task_info_panel_ui->SetScrollViewToStart();
+    detail_task_info_panel_ui->SetScrollViewToStart();
     SetTitle(TASK_DETAIL_TITLE);
     banner_top_panel_ui->SetIsButtonBackShow(true);
 }

@@ -1,5 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
+#include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -130,11 +131,13 @@ Task BannerManager::UpdateTableViewOrientationCoroutine()
     co_await NextFrame();
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
     if (IsLandscape(orientation) || IsPortrait(orientation)) {
-        // SEAM(pages): games_view_panel_ui->RepositionAllCellsByRow(IsLandscape(orientation) &&
-        // !IsReportCardPanelVisible() ? 2 : 1);
+        if (games_view_panel_ui)
+            games_view_panel_ui->RepositionAllCellsByRow(IsLandscape(orientation) && !IsReportCardPanelVisible() ? 2
+                                                                                                                 : 1);
     }
     co_await NextFrame();
-    // SEAM(pages): games_view_panel_ui->FastReposition();
+    if (games_view_panel_ui)
+        games_view_panel_ui->FastReposition();
 }
 
 } // namespace orbisk

@@ -1,7 +1,10 @@
 #include "hub/shell/banner_manager.h"
 
+#include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/routine_manager.h"
 
@@ -24,13 +27,15 @@ void BannerManager::OnProfileReportCardPressed()
     if (report_card_panel_ui.IsVisible())
         return;
 
-    // SEAM(pages): games_view_panel_ui->InitAllGames(Game);
+    if (games_view_panel_ui)
+        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
     HideAllPanels();
     PlaceReportCard();
     banner_top_panel_ui.Show();
     report_card_panel_ui.Show();
     main_back_panel_ui.Show();
-    // SEAM(pages): report_card_panel_ui->SetFilterObjectOn(false);
+    if (report_card_panel_ui)
+        report_card_panel_ui->SetFilterObjectOn(false);
     ShowBusy();
     LoadReportCardData(0);
 }
@@ -60,12 +65,18 @@ Task BannerManager::ShowNewReportCardCoroutine()
 {
     DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
     co_await NextFrame();
-    // SEAM(pages): report_card_panel_ui->PeriodTypeUpdateCurrentType(); report_card_panel_ui->UnSelectAllCategories();
+    if (report_card_panel_ui) {
+        report_card_panel_ui->PeriodTypeUpdateCurrentType();
+        report_card_panel_ui->UnSelectAllCategories();
+    }
     ShowContentWithReportCard();
     ConnectPanelsToReportCardPanel();
     UpdateGamesTableViewOrientation();
     processing_panel_ui.Hide();
-    // SEAM(pages): report_card_panel_ui->OnReportCardPanelShowStart(); report_card_panel_ui->SetFilterObjectOn(true);
+    if (report_card_panel_ui) {
+        report_card_panel_ui->OnReportCardPanelShowStart();
+        report_card_panel_ui->SetFilterObjectOn(true);
+    }
     HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
 }
 
@@ -79,7 +90,8 @@ Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
     if (subject->Id() == GetCurrentSelectedSubjectId())
         co_return;
     m_navigation->current_subject_selected = std::move(subject);
-    // SEAM(pages): report_card_panel_ui->SetNewSelectedSubject();
+    if (report_card_panel_ui)
+        report_card_panel_ui->SetNewSelectedSubject();
     if (!banner_top_panel_ui.IsVisible())
         co_return;
     co_await ShowSelectedSubjectInContent();
@@ -120,14 +132,16 @@ BannerManager::SubjectPtr BannerManager::GetCurrentSelectedSubject() const
 void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_navigation->current_subject_selected = std::move(subject);
-    // SEAM(pages): report_card_panel_ui->SetNewSelectedSubject();
+    if (report_card_panel_ui)
+        report_card_panel_ui->SetNewSelectedSubject();
     // SEAM(shop): if (items_view_panel_ui.IsVisible()) items_view_panel_ui->UpdateInfo();
 }
 
 void BannerManager::ResetCurrentSelectedSubject()
 {
     m_navigation->current_subject_selected = nullptr;
-    // SEAM(pages): report_card_panel_ui->DoSubjectSelectionReset();
+    if (report_card_panel_ui)
+        report_card_panel_ui->DoSubjectSelectionReset();
 }
 
 } // namespace orbisk

@@ -8,6 +8,9 @@
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
 #include "data/player/public_items.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
+#include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
 
 namespace orbisk {
@@ -15,14 +18,14 @@ namespace {
 
 int SelectedContentType()
 {
-    // SEAM(pages): return FilterForOmniSelectorManager::Instance()->content_type_filter's GetCurrentValue()
-    return 0;
+    FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+    return filters ? filters->content_type_filter.GetCurrentValue() : 0;
 }
 
 PeriodType SelectedPeriod()
 {
-    // SEAM(pages): return FilterForOmniSelectorManager::Instance()->period_type_filter's GetCurrentValue(), cast
-    return PeriodType::CurrentLevel;
+    FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+    return static_cast<PeriodType>(filters ? filters->period_type_filter.GetCurrentValue() : 0);
 }
 
 bool IsTaughtAtPupilsLevel(const qel3::StudySubjectPayload& subject)
@@ -80,10 +83,12 @@ void BannerManager::ShowGamesViewWithReportCard(ContentType type)
     UpdateGamesViewWithReportCard(type);
 }
 
-void BannerManager::UpdateGamesViewWithReportCard([[maybe_unused]] ContentType type)
+void BannerManager::UpdateGamesViewWithReportCard(ContentType type)
 {
-    // SEAM(pages): with GetCurrentSelectedSubject(): games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
-    // else ShowAllGamePreview(GameTypeOf(type))
+    if (games_view_panel_ui && GetCurrentSelectedSubject())
+        games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
+    else if (games_view_panel_ui)
+        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
 }
 
 void BannerManager::ShowTasksViewWithReportCard()
@@ -148,7 +153,8 @@ void BannerManager::ChangePeriodType()
 
 void BannerManager::ResetAllContentFilters()
 {
-    // SEAM(pages): games_view_panel_ui->ResetFilterForGamePreview();
+    if (games_view_panel_ui)
+        games_view_panel_ui->ResetFilterForGamePreview();
 }
 
 bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
@@ -158,8 +164,7 @@ bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
 
 BannerManager::SubjectPtr BannerManager::GetCurrentSubjectGameFilter() const
 {
-    // SEAM(pages): return games_view_panel_ui ? games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
-    return nullptr;
+    return games_view_panel_ui ? games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
 }
 
 bool BannerManager::IsActualSubject(const qel3::StudySubjectPayload& subject) const

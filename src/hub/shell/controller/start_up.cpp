@@ -5,6 +5,11 @@
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
 #include "core/service/auth.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
@@ -128,12 +133,25 @@ void BannerManager::WireSession()
 
 void BannerManager::WirePages()
 {
-    // SEAM(pages): games_view_panel_ui->CreatePull(50); its OnGameClickPressed -> OnBannerTableViewGameClickPressed
-    // SEAM(pages): report_card_panel_ui->OnSubjectPressed -> OnReportCardSubjectPressed(the row's subject)
-    // SEAM(pages): description_game_info_panel_ui->OnFilterAllTasksByGame -> OnDescriptionGameFilterAllTasks
-    // SEAM(tasks): tasks_view_panel_ui->OnTaskDetailPressed -> OnTaskDetailPressed; its OnGameDetailPressed ->
-    // OnGameDetailPressed SEAM(tasks): detail_task_info_panel_ui->OnGameDetailPressed ->
-    // OnGameDetailPressedFromTaskDetails; then its StartInit() SEAM(shop):
+    if (games_view_panel_ui) {
+        games_view_panel_ui->CreatePull(50);
+        games_view_panel_ui->OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
+    }
+    if (report_card_panel_ui)
+        report_card_panel_ui->OnSubjectPressed.Add(
+            this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
+    if (description_game_info_panel_ui)
+        description_game_info_panel_ui->OnFilterAllTasksByGame.Add(this,
+                                                                   &BannerManager::OnDescriptionGameFilterAllTasks);
+    if (tasks_view_panel_ui) {
+        tasks_view_panel_ui->OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
+        tasks_view_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
+    }
+    if (detail_task_info_panel_ui) {
+        detail_task_info_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
+        detail_task_info_panel_ui->StartInit();
+    }
+    // SEAM(shop):
     // zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed SEAM(shop):
     // ShopPanel::Instance()->OnBuyComplete -> OnShopItemsBuyComplete; its OnBuyFailed -> OnShopItemsBuyFailed
 

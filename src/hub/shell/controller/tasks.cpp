@@ -6,6 +6,7 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/routine_manager.h"
@@ -77,7 +78,8 @@ Task BannerManager::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
     co_await NextFrame();
     ResetAllContentFilters();
     co_await NextFrame();
-    // SEAM(tasks): tasks_view_panel_ui->FilterByGameTechName(techName);
+    if (tasks_view_panel_ui)
+        tasks_view_panel_ui->FilterByGameTechName(techName);
     ShowTasks();
     banner_top_panel_ui->SetIsButtonBackShow(false);
 }

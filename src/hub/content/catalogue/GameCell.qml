@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// One entry of the catalogue: its icon, name, and the pupil's experience and money in it.
+CardButton {
+    id: cell
+
+    implicitHeight: 132
+    onClicked: item.DoGameClickPressed()
+
+    GameItemBase {
+        id: item
+        m_gameIconTexture: icon; m_gameIconDefaultSprite: placeholder; m_gameNameLabel: name
+        m_game_exp_Label: experience.label; m_exp_icon_sprite: experience
+        m_game_money_Label: money.label; m_money_badge: money; m_money_icon_sprite: money.icon
+    }
+
+    RowLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gap
+
+        Item {
+            implicitWidth: 100; implicitHeight: 100
+            Box { id: placeholder; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.page
+                Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 64 } }
+            Texture { id: icon; objectName: "Icon"; anchors.fill: parent; fit: Texture.Cover; radius: Theme.radiusSmall }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2 }
+            Flow {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+                RewardPill { id: experience; objectName: "Experience"; spriteName: "star"; icon.color: Theme.star }
+                RewardPill { id: money; objectName: "Money"; spriteName: "crystal" }
+            }
+        }
+    }
+}

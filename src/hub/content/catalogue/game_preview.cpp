@@ -1,0 +1,135 @@
+#include "hub/content/catalogue/game_preview.h"
+
+#include "core/filters/complex_condition.h"
+#include "core/filters/condition_item_info.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "hub/shell/banner_manager.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
+#include "ui/cards/textures_runtime_cache.h"
+
+namespace orbisk {
+namespace {
+
+bool IsActual(const qel3::StudySubjectPayload& subject)
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return !hub || hub->IsActualSubject(subject);
+}
+
+} // namespace
+
+std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry)
+{
+    std::shared_ptr<TemplateGamePreview> preview(new TemplateGamePreview(std::move(entry)));
+    const auto& icon = preview->m_game->Icon();
+    if (icon->IsReady()) {
+        preview->TakeIcon();
+    } else {
+        const BannerManager* hub = BannerManager::Instance();
+        if (hub && hub->IsCurrentServerReachable() && !icon->IsLoading())
+            icon->Load({preview.get(), &TemplateGamePreview::IconLoadComplete},
+                       {preview.get(), &TemplateGamePreview::IconLoadingFailed});
+        else if (icon->IsLoading())
+            icon->OnLoaded.Add(preview.get(), [p = preview.get()] { p->IconLoadComplete(); });
+    }
+    return preview;
+}
+
+const qel3::LocalizedString& TemplateGamePreview::GameName() const
+{
+    return m_game->Name();
+}
+
+const qel3::LocalizedString& TemplateGamePreview::Description() const
+{
+    return m_game->Description();
+}
+
+std::string TemplateGamePreview::URL() const
+{
+    return m_game->URL();
+}
+
+void TemplateGamePreview::TakeIcon()
+{
+    const auto bytes = m_game->Icon()->TextureSD() ? m_game->Icon()->TextureSD() : m_game->Icon()->TextureHD();
+    if (bytes)
+        m_iconSD = TexturesRuntimeCache::Get(ByteView(*bytes));
+}
+
+void TemplateGamePreview::IconLoadComplete()
+{
+    TakeIcon();
+    OnIconLoadComplete.Raise(*this);
+}
+
+void TemplateGamePreview::IconLoadingFailed()
+{
+    m_iconSD.reset();
+    OnIconLoadingFailed.Raise(*this);
+}
+
+bool TemplateGamePreview::Check(const qel3::ComplexCondition& condition) const
+{
+    bool result = true;
+    for (const qel3::ConditionItemInfo& item : condition) {
+        if (!result)
+            break;
+        result = item.m_flag != qel3::FilterFlagType::Custom1 || CheckCustom(1, item);
+    }
+    return result;
+}
+
+bool TemplateGamePreview::CheckCustom(int number, const qel3::ConditionItemInfo& item) const
+{
+    if (number != 1)
+        return true;
+    if (item.m_comparison != qel3::ComparisonType::Contains)
+        return false;
+    const auto& selected = item.m_data.Get<qel3::StudySubjectPayload>();
+    const auto children = selected.Children();
+    for (const auto& subject : m_game->StudySubjects()) {
+        if (subject.get() == &selected && IsActual(*subject))
+            return true;
+        const bool isChild = std::ranges::any_of(children, [&](const auto& child) { return child == subject; });
+        if (isChild && IsActual(*subject))
+            return true;
+    }
+    return false;
+}
+
+bool GamePreviewComparer::Equals(const TemplateGamePreview& x, const TemplateGamePreview& y) const
+{
+    return x.GameInfo()->TechnicalName() == y.GameInfo()->TechnicalName();
+}
+
+std::size_t GamePreviewComparer::GetHashCode(const TemplateGamePreview& preview) const
+{
+    return std::hash<std::string>{}(preview.GameInfo()->TechnicalName());
+}
+
+void GamePreviewComponent::OnCreate()
+{
+    m_iconClicked = std::make_unique<SafeClickedWrapper>(this);
+}
+
+void GamePreviewComponent::SetName(const std::string& name)
+{
+    if (labelName)
+        labelName->SetText(name);
+}
+
+void GamePreviewComponent::SetIcon(const QImage& image)
+{
+    if (icon)
+        icon->SetImage(image);
+}
+
+void GamePreviewComponent::DoClick()
+{
+    m_iconClicked->Run(ClickedArgs{});
+}
+
+} // namespace orbisk

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/filters/default_filter.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "hub/content/catalogue/game_preview.h"
+#include "ui/hub_panels/hud_animation_panel.h"
+
+#include <unordered_map>
+
+namespace orbisk {
+
+namespace qel3 {
+class StudySubjectPayload;
+}
+
+class Grid;
+class Label;
+class ScrollView;
+class SelectorItem;
+class Sprite;
+class Texture;
+
+/// One cell of the catalogue: icon, name, the pupil's experience and money against what the entry offers.
+/// Cells are pooled by the page and never destroyed.
+class GameItemBase : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr char INFINITY_EXP_COUNT[] = "/99+";
+    static constexpr char STONE_SPRITE_NAME[] = "stone_128";
+    static constexpr char DIAMANT_SPRITE_NAME[] = "crystal";
+
+    Event<GameItemBase&> OnGameClickPressed;
+
+    const std::shared_ptr<TemplateGamePreview>& GamePreviewInfo() const { return m_preview; }
+    /// Attaches a preview and fills the cell. A late icon of an earlier preview is ignored.
+    void SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview);
+    void GamePreviewInfoUpdate();
+    void ClearTexture();
+    /// "earned/target", or "earned/99+" for an entry without a limit.
+    static std::string ExperienceText(int earned, int target, bool isInfinite);
+
+    Q_INVOKABLE void DoGameClickPressed() { OnGameClickPressed.Raise(*this); }
+
+    AUTHORED_REF(Texture, m_gameIconTexture)
+    AUTHORED_REF(SceneObject, m_gameIconDefaultSprite)
+    AUTHORED_REF(Label, m_gameNameLabel)
+    AUTHORED_REF(Label, m_game_exp_Label)
+    AUTHORED_REF(Label, m_game_money_Label)
+    AUTHORED_REF(SceneObject, m_exp_icon_sprite)
+    AUTHORED_REF(SceneObject, m_money_badge)
+    AUTHORED_REF(Sprite, m_money_icon_sprite)
+
+private:
+    void UpdateExpData(const qel3::GameDescriptionData& entry);
+    void UpdateMoneyData(const qel3::GameDescriptionData& entry);
+    void OnIconArrived(TemplateGamePreview& preview);
+
+    std::shared_ptr<TemplateGamePreview> m_preview;
+};
+
+/// The catalogue page: the entries of one type, games or books, in a grid of pooled cells; filtered by the report
+/// card's subject while it stands beside the page. Main thread only.
+class GamesViewPanelUI : public HUDAnimationPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Preview = std::shared_ptr<TemplateGamePreview>;
+    using GameTypes = qel3::GameDescriptionData::GameTypes;
+
+    Event<GameItemBase&> OnGameClickPressed;
+    Event<> OnFilterContentTypePressed;
+
+    void CreatePull(int count);
+    void ClearObjList();
+    const std::vector<Ref<GameItemBase>>& GetObjList() const { return m_objList; }
+
+    void ShowAllGamePreview(GameTypes gameType);
+    void ShowGamePreviewBySubject(GameTypes gameType);
+    void InitAllGames(GameTypes gameType);
+    void ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtred);
+    void ResetFilterForGamePreview();
+    std::shared_ptr<qel3::StudySubjectPayload> GetCurrentSubjectGameFilter() const;
+    GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
+    Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
+    const std::vector<Preview>& AllPreviews() const { return m_previews; }
+
+    void RepositionAllCellsByRow(int rowCount);
+    void RepositionCurrent();
+    void FastReposition();
+
+    using HUDAnimationPanel::Show;
+    void Show(float time) override;
+    void OpenFilterLine();
+    void CloseFilterLine();
+    void UpdateLabelForContentTypeOmniSelector();
+
+    Q_INVOKABLE void DoContentTypeOmniSelectorShow();
+
+    AUTHORED_REF(Grid, base_table)
+    AUTHORED_REF(QQuickItem, pull_parent_obj)
+    AUTHORED_REF(ScrollView, m_scroll_view)
+    AUTHORED_REF(SceneObject, empty_list_obj)
+    AUTHORED_REF(SceneObject, m_filter_line)
+    AUTHORED_REF(QQuickItem, content_type_main_widget)
+    AUTHORED_REF(Label, content_type_main_label)
+    AUTHORED_TEMPLATE(template_cell_obj)
+
+private:
+    void Start() override;
+    void AddToPull(GameItemBase& cell);
+    void AddToViewByCount(int count);
+    void DoGameClickPressed(GameItemBase& cell) { OnGameClickPressed.Raise(cell); }
+    void OnContentTypeItemSelected(SelectorItem& item);
+
+    std::vector<Ref<GameItemBase>> m_objList;
+    std::vector<Ref<GameItemBase>> m_pullList;
+    std::vector<Preview> m_previews;
+    std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> m_filter;
+    std::unordered_map<std::string, Ref<GameItemBase>> m_allGames;
+};
+
+} // namespace orbisk

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The look of a subject on the report card: its icon, name, figure and bar. A root row can fold its parts away.
+ButtonBase {
+    id: row
+
+    property bool isSub: false
+    property Component subRowTemplate: null
+    property alias item: item
+
+    implicitHeight: isSub ? 64 : Theme.rowHeight
+    onClicked: item.DoClick()
+
+    ReportCardCategoryItemBase {
+        id: item
+        m_selectSprite: selected; m_back_Sprite: back; m_categorySprite: icon; m_categoryBackSprite: iconBack
+        m_categoryNameLabel: name; m_expLabel: figure; m_expProgressBar: bar; m_progressBackSprite: bar.track; m_progresSprite: bar.bar
+        m_foldButton: fold; m_foldButtonSprite: fold.icon; m_limitBack: limit; m_limitLabel: limit.label
+        sub_category_template: row.subRowTemplate
+    }
+
+    Box { anchors { fill: back } radius: Theme.radiusSmall; color: Theme.card }
+    // The theme's colour, softened so that dark text stays readable on every subject.
+    Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0 } radius: Theme.radiusSmall; color: Theme.card; opacity: row.isSub ? 0.35 : 0.6 }
+    Box { id: selected; anchors.fill: back; radius: Theme.radiusSmall; color: "transparent"; border.width: 3; border.color: Theme.primary; active: false }
+
+    RowLayout {
+        anchors { fill: back; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+        spacing: Theme.gapSmall
+
+        Box {
+            id: iconBack
+            implicitWidth: row.isSub ? 40 : 48; implicitHeight: implicitWidth; radius: width / 2
+            Sprite { id: icon; anchors.centerIn: parent; width: parent.width * 0.7; height: width; spriteName: "000_default" }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            RowLayout {
+                Layout.fillWidth: true
+                Label { id: name; objectName: "Name"; role: row.isSub ? Theme.Body : Theme.Strong; overflow: Label.Elide; Layout.fillWidth: true }
+                Badge { id: limit; objectName: "Period"; active: false }
+                Label { id: figure; objectName: "Figure"; role: Theme.Caption }
+            }
+            ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 8 }
+        }
+        IconButton { id: fold; objectName: "Fold"; spriteName: "chevron_down"; textKey: "report_card_fold"; active: false; onClicked: item.DoFoldClick() }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The pupil's progress per subject, for the current period or for all; a subject filters the page beside it.
+HubPanel {
+    objectName: "ReportCardPanel"
+
+    ReportCardPanelUI {
+        id: panel
+        filter_obj: filters; m_table: rows; m_scroll_view: scroll
+        period_type_main_widget: period; period_type_main_label: period.label
+        selected_subject_main_widget: subject; selected_subject_main_label: subject.label
+        report_card_level_0_template_object: ReportCardRow {}
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.page }
+
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gap
+
+        SceneObject {
+            id: filters
+            objectName: "Filters"
+            Layout.fillWidth: true
+            implicitHeight: filterFlow.implicitHeight
+            Flow {
+                id: filterFlow
+                width: parent.width
+                spacing: Theme.gapSmall
+                SelectorButton { id: period; objectName: "Period"; width: Math.min(260, filters.width); onClicked: panel.DoPeriodTypeOmniSelectorShow() }
+                SelectorButton { id: subject; objectName: "Subject"; width: Math.min(260, filters.width); onClicked: panel.DoSelectedSubjectOmniSelectorShow() }
+            }
+        }
+        ScrollView {
+            id: scroll
+            objectName: "Scroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Table { id: rows; objectName: "Rows"; width: parent.width; spacing: Theme.gapSmall }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ui/hub_panels/hud_animation_panel.h"
+
+#include <map>
+
+namespace orbisk {
+
+namespace qel3 {
+class IStudySubjects;
+class StudySubjectPayload;
+} // namespace qel3
+
+class Widget;
+class ColorItem;
+class Grid;
+class Label;
+class ProgressBar;
+class ScrollView;
+class SelectorItem;
+class Sprite;
+
+/// One row of the report card: a subject's icon, name, experience figure and bar, in the colours of its root.
+/// A root row makes the rows of its children below itself.
+class ReportCardCategoryItemBase : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SubjectPtr = std::shared_ptr<qel3::StudySubjectPayload>;
+    enum class SubjectPeriodStatus { Current, Prev, Next };
+
+    Callback<ReportCardCategoryItemBase&> OnClick;
+    Callback<ReportCardCategoryItemBase&> OnFoldClick;
+
+    const SubjectPtr& CategoryInfo() const { return m_categoryInfo; }
+    void SetCategoryInfo(SubjectPtr subject);
+    void CategoryExperienceUpdate();
+    void DoSelect();
+    void DoUnSelect();
+    void SetRootColors(const ColorItem& theme);
+    void SetChildColors(const ColorItem& theme);
+    bool SubCategoriesIsShow() const { return m_subcatigories_is_show; }
+    void SetSubCategoriesIsShow(bool isShown);
+    void RemoveSubcategorySubjects();
+    void UpdateInfoForSubcategorySubjects();
+    const std::vector<Ref<ReportCardCategoryItemBase>>& SubCategories() const { return sub_category_list; }
+    /// The label of a root row in the all-periods view: the percentage, halves to the even neighbour.
+    static std::string PercentText(int earned, int target);
+
+    Q_INVOKABLE void DoClick();
+    Q_INVOKABLE void DoFoldClick();
+
+    bool is_current_period_only = true;
+    int current_period = 0;
+    int target_period = 0;
+    std::optional<std::vector<SubjectPtr>> child_subjects;
+
+    AUTHORED_REF(SceneObject, m_selectSprite)
+    AUTHORED_REF(Widget, m_back_Sprite)
+    AUTHORED_REF(Sprite, m_categorySprite)
+    AUTHORED_REF(Widget, m_categoryBackSprite)
+    AUTHORED_REF(Label, m_categoryNameLabel)
+    AUTHORED_REF(Label, m_expLabel)
+    AUTHORED_REF(ProgressBar, m_expProgressBar)
+    AUTHORED_REF(Widget, m_progressBackSprite)
+    AUTHORED_REF(Widget, m_progresSprite)
+    AUTHORED_REF(SceneObject, m_foldButton)
+    AUTHORED_REF(Sprite, m_foldButtonSprite)
+    AUTHORED_REF(SceneObject, m_limitBack)
+    AUTHORED_REF(Label, m_limitLabel)
+    AUTHORED_TEMPLATE(sub_category_template)
+
+private:
+    void CategoryInfoUpdate();
+    void AddSubCategory(const SubjectPtr& subject);
+    void ApplyColors();
+    bool IsRoot() const;
+
+    SubjectPtr m_categoryInfo;
+    std::vector<Ref<ReportCardCategoryItemBase>> sub_category_list;
+    SubjectPeriodStatus m_period_status = SubjectPeriodStatus::Current;
+    bool m_subcatigories_is_show = true;
+};
+
+/// The pupil's progress per subject, for the current period or for all; a tap on a row selects its subject for the
+/// page beside the card. Its rows are built anew when the period filter changes, and go at sign-out. Main thread only.
+class ReportCardPanelUI : public HUDAnimationPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SubjectPtr = std::shared_ptr<qel3::StudySubjectPayload>;
+
+    SCENE_INSTANCE(ReportCardPanelUI)
+
+    Event<ReportCardCategoryItemBase&> OnSubjectPressed;
+    Event<ReportCardCategoryItemBase&> OnFoldSubjectPressed;
+    Event<> OnSubjectSelectionReset;
+
+    void SetStudySubjects(std::shared_ptr<qel3::IStudySubjects> subjects) { all_subjects = std::move(subjects); }
+    void PeriodTypeUpdateCurrentType() { OnChangePeriodType(); }
+    void OnChangePeriodType();
+    void UnSelectAllCategories();
+    void OnReportCardPanelShowStart();
+    void SetFilterObjectOn(bool isOn);
+    void UpdateExpirienceOfAllSubjects();
+    void RemoveAllSubjects();
+    void DoLogout();
+    void DoSubjectSelectionReset();
+    void SetNewSelectedSubject();
+    const std::vector<Ref<ReportCardCategoryItemBase>>& RootRows() const { return root_category_list; }
+
+    Q_INVOKABLE void DoPeriodTypeOmniSelectorShow();
+    Q_INVOKABLE void DoSelectedSubjectOmniSelectorShow();
+
+    AUTHORED_REF(SceneObject, filter_obj)
+    AUTHORED_REF(Grid, m_table)
+    AUTHORED_REF(ScrollView, m_scroll_view)
+    AUTHORED_REF(QQuickItem, period_type_main_widget)
+    AUTHORED_REF(Label, period_type_main_label)
+    AUTHORED_REF(QQuickItem, selected_subject_main_widget)
+    AUTHORED_REF(Label, selected_subject_main_label)
+    AUTHORED_TEMPLATE(report_card_level_0_template_object)
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    Task ChangePeriodRoutine();
+    void CreateSubjects(bool onlyCurrentPeriod);
+    void AddToRootCategoryList(const SubjectPtr& subject, const std::vector<SubjectPtr>& children, bool onlyCurrent);
+    void CheckExistSelectedSubjectInCurrentPeriod();
+    void DoSubcategoryClick(ReportCardCategoryItemBase& row);
+    void DoFoldSubcategoryClick(ReportCardCategoryItemBase& row);
+    void OnPeriodTypeItemSelected(SelectorItem& item);
+    void OnSelectedSubjectItemSelected(SelectorItem& item);
+    void DoLanguageChange();
+
+    std::shared_ptr<qel3::IStudySubjects> all_subjects;
+    std::vector<Ref<ReportCardCategoryItemBase>> root_category_list;
+    std::vector<std::pair<SubjectPtr, std::vector<SubjectPtr>>> last_period_tree;
+    int cashed_period = -1;
+    bool is_first_open = true;
+    TaskHandle change_period_routine;
+};
+
+} // namespace orbisk

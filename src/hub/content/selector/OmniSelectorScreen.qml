@@ -1,0 +1,32 @@
+import QtQuick
+import Orbisk
+
+// The hub's one drop-down list, over everything but the dialogs. A tap beside it closes it.
+Panel {
+    objectName: "OmniSelector"
+    anchors.fill: parent
+    active: false
+
+    OmniSelector { id: selector; selectorScrollPanel: list; selectorScrollView: scroll; selectorGrid: rows; rowTemplate: SelectorRow {} }
+    FilterForOmniSelectorManager {}
+
+    Modal {
+        objectName: "Outside"
+        anchors.fill: parent
+        onClicked: selector.OnMissclickCallback()
+        onEscaped: selector.OnMissclickCallback()
+    }
+    Box {
+        id: list
+        objectName: "List"
+        color: Theme.card
+        radius: Theme.radiusSmall
+        hitArea: true
+        Shadow {}
+        ScrollView {
+            id: scroll
+            anchors.fill: parent
+            Table { id: rows; width: parent.width }
+        }
+    }
+}

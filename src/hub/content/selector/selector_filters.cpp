@@ -1,0 +1,330 @@
+#include "hub/content/selector/selector_filters.h"
+
+#include "app_services/localization/localize.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
+#include "data/schools/school_data_payload.h"
+#include "data/schools/school_tables.h"
+#include "hub/shell/banner_manager.h"
+#include "platform/errors.h"
+#include "scene/layout/coordinates.h"
+#include "scene/stage/scene.h"
+
+#include <algorithm>
+
+namespace orbisk {
+namespace {
+
+using qel3::PlayerProfile;
+
+constexpr char DEFAULT_SCHOOL_UUID[] = "c7fbc6450a3e463a8506b132edfffcbe";
+constexpr char ALL[] = "all";
+constexpr char ALL_KEY[] = "selected_filter_all_key";
+constexpr float REFERENCE_HEIGHT = 720;
+constexpr float LIST_WIDTH = 400;
+constexpr float ROW_HEIGHT = 50;
+const QColor ACCENT{0x25, 0x63, 0xEB};
+
+struct Category {
+    const char* value;
+    const char* key;
+};
+
+struct CategoryGroup {
+    const char* parent;
+    std::vector<Category> rows;
+};
+
+const std::vector<Category> LEVEL_1{{"character", "_top_panel_state_character"}, {"colors", "_category_colors"}};
+
+const std::vector<CategoryGroup> LEVEL_2{
+    {"character",
+     {{"head", "_category_head"},
+      {"hairs", "_category_hair"},
+      {"body", "_category_body"},
+      {"accessories", "_category_accessories"}}},
+    {"colors", {{"paints", "_category_paints"}, {"skins", "_category_skins"}}},
+};
+
+const std::vector<CategoryGroup> LEVEL_3{
+    {"head", {{"face", "_subcategory_face"}, {"nose", "_subcategory_nose"}, {"ears", "_subcategory_ears"}}},
+    {"hairs",
+     {{"hairstyle", "_subcategory_hairstyle"},
+      {"eyebrows", "_subcategory_eyebrows"},
+      {"tails", "_subcategory_tails"},
+      {"beard", "_subcategory_beard"},
+      {"mustache", "_subcategory_mustache"}}},
+    {"body",
+     {{"dress", "_subcategory_dress"},
+      {"hands", "_subcategory_hands"},
+      {"shoes", "_subcategory_shoes"},
+      {"pants", "_subcategory_pants"}}},
+    {"accessories",
+     {{"glasses", "_subcategory_glasses"},
+      {"earstaff", "_subcategory_ear_stuff"},
+      {"mouthstuff", "_subcategory_mouth_stuff"},
+      {"headwear", "_subcategory_headwear"},
+      {"belts", "_subcategory_belts"},
+      {"neckwear", "_subcategory_neckwear"},
+      {"backpacks", "_subcategory_backpacks"}}},
+};
+
+const std::vector<Category>* RowsUnder(const std::vector<CategoryGroup>& groups, const std::string& parent)
+{
+    const auto found = std::ranges::find_if(groups, [&](const CategoryGroup& group) { return group.parent == parent; });
+    return found == groups.end() ? nullptr : &found->rows;
+}
+
+ItemShopCategoryOmniSelectorFilter* Level(int level)
+{
+    FilterForOmniSelectorManager* manager = FilterForOmniSelectorManager::Instance();
+    if (!manager)
+        return nullptr;
+    switch (level) {
+    case 1:
+        return &manager->item_shop_category_1_filter;
+    case 2:
+        return &manager->item_shop_category_2_filter;
+    case 3:
+        return &manager->item_shop_category_3_filter;
+    default:
+        return nullptr;
+    }
+}
+
+int PupilLevel()
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
+    return info && info->IsReady() ? info->Level() : 0;
+}
+
+std::shared_ptr<qel3::StudySubjectPayload> AllSubjectsEntry()
+{
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto subjects = general ? general->Subjects() : nullptr;
+    if (!subjects || !subjects->Contains(0))
+        return nullptr;
+    return subjects->Item(0)->Payload();
+}
+
+} // namespace
+
+void ContentTypeOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = 0;
+}
+
+void ContentTypeOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    static constexpr std::array KEYS{"profile_games",   "profile_tasks", "profile_lessons", "profile_templates",
+                                     "profile_tickets", "profile_books", "profile_items"};
+    for (std::size_t value = 0; value < KEYS.size(); ++value)
+        Add(static_cast<int>(value), Localize(KEYS[value]));
+}
+
+void ContentTypeOmniSelectorFilter::OnItemSelected(SelectorItem& item)
+{
+    AbstractOmniSelectorFilter::OnItemSelected(item);
+    if (BannerManager* hub = BannerManager::Instance())
+        hub->ChangeContentType();
+}
+
+void ContentSourceOmniSelectorFilter::Init()
+{
+    if (!is_inited)
+        current_selected = GetDefaultSelectedSchoolIndex();
+    AbstractOmniSelectorFilter::Init();
+}
+
+void ContentSourceOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto schools = publicData ? publicData->VellacadsData() : nullptr;
+    if (!schools)
+        return;
+    for (int index = 0; index < schools->SchoolsCount(); ++index)
+        Add(index, schools->GetSchool(index)->Payload()->Name());
+}
+
+int ContentSourceOmniSelectorFilter::GetDefaultSelectedSchoolIndex()
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto schools = publicData ? publicData->VellacadsData() : nullptr;
+    if (!schools)
+        return 0;
+    for (int index = 0; index < schools->SchoolsCount(); ++index) {
+        if (schools->GetSchool(index)->UUID() == DEFAULT_SCHOOL_UUID)
+            return index;
+    }
+    return 0;
+}
+
+void PeriodTypeOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = 0;
+}
+
+void PeriodTypeOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    Add(0, Localize("group_level_" + std::to_string(PupilLevel()) + "_key"));
+    Add(1, Localize("report_card_filter_period_all"));
+}
+
+void TaskStatusOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = TaskStatus::Undefined;
+}
+
+void TaskStatusOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    Add(TaskStatus::Undefined, Localize("task_status_all_key"));
+    Add(TaskStatus::Failed, Localize("task_status_failed_key"));
+    Add(TaskStatus::Success, Localize("task_status_success_key"));
+    Add(TaskStatus::Active, Localize("task_status_active_key"));
+    Add(TaskStatus::Inactive, Localize("task_status_inactive_key"));
+}
+
+void TicketStatusOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = TicketStatusType::Active;
+}
+
+void TicketStatusOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    Add(TicketStatusType::Undefined, Localize("ticket_status_all_key"));
+    Add(TicketStatusType::Active, Localize("ticket_status_active_key"));
+    Add(TicketStatusType::Success, Localize("ticket_status_success_key"));
+    Add(TicketStatusType::Canceled, Localize("ticket_status_canceled_key"));
+    Add(TicketStatusType::Abandoned, Localize("ticket_status_abandoned_key"));
+    Add(TicketStatusType::Failed, Localize("ticket_status_failed_key"));
+}
+
+void TicketAssignOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = true;
+}
+
+void TicketAssignOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    Add(true, Localize("tickets_isonly_to_me_true_key"));
+    Add(false, Localize("tickets_isonly_to_me_false_key"));
+}
+
+void SelectedSubjectOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = AllSubjectsEntry();
+}
+
+void SelectedSubjectOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    const auto all = AllSubjectsEntry();
+    Add(all, Localize("selected_study_subject_all_key"));
+    const BannerManager* hub = BannerManager::Instance();
+    const auto selected = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    if (selected && selected != all) {
+        Add(selected, selected->Name()[hub->GetLanguage()]);
+        current_selected = selected;
+    } else {
+        current_selected = all;
+    }
+}
+
+void ItemShopCategoryOmniSelectorFilter::Init()
+{
+    AbstractOmniSelectorFilter::Init();
+    current_selected = ALL;
+}
+
+void ItemShopCategoryOmniSelectorFilter::UpdateLocalization()
+{
+    AbstractOmniSelectorFilter::UpdateLocalization();
+    Add(ALL, Localize(ALL_KEY));
+    const std::vector<Category>* rows = &LEVEL_1;
+    if (m_level > 1) {
+        ItemShopCategoryOmniSelectorFilter* above = Level(m_level - 1);
+        rows = above ? RowsUnder(m_level == 2 ? LEVEL_2 : LEVEL_3, above->current_selected) : nullptr;
+    }
+    if (!rows)
+        return;
+    for (const Category& row : *rows)
+        Add(row.value, Localize(row.key));
+}
+
+void ItemShopCategoryOmniSelectorFilter::OnItemSelected(SelectorItem& item)
+{
+    for (int below = m_level + 1; below <= 3; ++below) {
+        if (ItemShopCategoryOmniSelectorFilter* filter = Level(below)) {
+            filter->UpdateLocalization();
+            filter->SetValue(ALL);
+        }
+    }
+    AbstractOmniSelectorFilter::OnItemSelected(item);
+}
+
+void FilterForOmniSelectorManager::OnCreate()
+{
+    if (Instance())
+        throw InvalidOperationError("");
+    SetInstance(this);
+}
+
+OmniSelector::AnchorPreset FilterForOmniSelectorManager::Place(QRectF widget, QSizeF screen, int list_count)
+{
+    const auto share = [](qreal length, qreal whole) {
+        return static_cast<float>(std::clamp(length / whole, 0.0, 1.0));
+    };
+    const qreal scale = screen.height() / REFERENCE_HEIGHT;
+    const float fx = share(widget.center().x(), screen.width());
+    const float fy = share(widget.center().y(), screen.height());
+    const float halfWidth = share(widget.width() / 2, screen.width());
+    const float halfHeight = share(widget.height() / 2, screen.height());
+    const float width = share(scale * LIST_WIDTH, screen.width());
+    const float length = share(scale * ROW_HEIGHT * list_count, screen.height());
+
+    OmniSelector::AnchorPreset preset;
+    preset.LeftAnchorPointOffset = fx - halfWidth;
+    if (preset.LeftAnchorPointOffset < 0) {
+        preset.LeftAnchorPointOffset = 0;
+        preset.RightAnchorPointOffset = width;
+    } else {
+        preset.RightAnchorPointOffset = preset.LeftAnchorPointOffset + width;
+        if (preset.RightAnchorPointOffset > 1) {
+            preset.LeftAnchorPointOffset = 1 - width;
+            preset.RightAnchorPointOffset = 1;
+        }
+    }
+    preset.TopAnchorPointOffset = fy + halfHeight;
+    preset.BottomAnchorPointOffset = preset.TopAnchorPointOffset - length;
+    return preset;
+}
+
+OmniSelector::SelectorParams
+FilterForOmniSelectorManager::CalculateParametersByPerentWidget(const QQuickItem& parent_widget, int list_count) const
+{
+    // The world's units are those of the screen, 720 high in landscape; the list keeps its size in them.
+    const QSizeF screen = Scene::Instance().Root().size();
+    const QRectF bounds = WorldBounds(parent_widget);
+    return {.IsArrowsEnabled = IsArrowsEnabled,
+            .Preset = std::make_shared<OmniSelector::AnchorPreset>(
+                Place(bounds, {screen.width() * REFERENCE_HEIGHT / screen.height(), REFERENCE_HEIGHT}, list_count)),
+            .AccentColor = ACCENT};
+}
+
+} // namespace orbisk

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// One task: its name, what to do, its status, its game and its reward. The card opens the task's details.
+CardButton {
+    id: card
+
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    onClicked: preview.DoClick()
+
+    TaskPreviewComponent {
+        id: preview
+        gamePreview: gameBadge; rewardPreview: rewards; statusBadge: status
+        labelStatus: status.label; labelShortDescription: description; labelName: name
+    }
+    RewardsPreviewComponent {
+        id: rewards
+        reward: reward; rewardSprite: reward.icon; rewardLabel: reward.label
+        additionalRewards: more; labelAdditionalRewardsCount: more.label; colorStripe: stripe
+    }
+
+    Box { id: stripe; width: 6; radius: 3; anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gapSmall } color: Theme.primary }
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; leftMargin: Theme.gapLarge }
+        spacing: Theme.gapSmall
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+            Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2; Layout.fillWidth: true }
+            Badge {
+                id: status
+                objectName: "Status"
+                property int taskStatus: 0
+                tone: taskStatus === 2 ? Theme.Success : taskStatus === 3 ? Theme.Primary : taskStatus === 1 ? Theme.Danger : Theme.Neutral
+                spriteName: taskStatus === 2 ? "check" : taskStatus === 1 ? "close" : ""
+            }
+        }
+        Label { id: description; objectName: "Description"; muted: true; maxLines: 3 }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+            ButtonBase {
+                id: gameButton
+                objectName: "Game"
+                implicitWidth: gameRow.implicitWidth + Theme.gap
+                implicitHeight: Theme.touchTarget
+                onClicked: gameBadge.DoClick()
+                GamePreviewComponent { id: gameBadge; icon: gameIcon; labelName: gameName }
+                RowLayout {
+                    id: gameRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gapSmall
+                    Item {
+                        implicitWidth: 36; implicitHeight: 36
+                        Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 28; active: !gameIcon.hasImage }
+                        Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
+                    }
+                    Label { id: gameName; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.maximumWidth: 220 }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            RewardPill { id: reward; objectName: "Reward"; active: false }
+            RewardPill { id: more; objectName: "More"; active: false }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The tasks that teachers gave: a card each, filtered by subject, game and status.
+HubPanel {
+    objectName: "TaskViewPanel"
+
+    TasksViewPanelUI {
+        id: panel
+        base_table: table; scroll: scroll; empty_list_obj: empty; loading_indicator_object: loading
+        filter_line: filterLine; content_type_main_widget: contentType; content_type_main_label: contentType.label
+        task_status_main_widget: taskStatus; task_status_main_label: taskStatus.label
+        taskPreview: TaskCard {}
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.page }
+
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gap
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+            SceneObject {
+                id: filterLine
+                width: contentType.width; height: contentType.height
+                active: false
+                SelectorButton { id: contentType; objectName: "ContentType"; width: 260; onClicked: panel.DoContentTypeOmniSelectorShow() }
+            }
+            SelectorButton { id: taskStatus; objectName: "TaskStatus"; width: 260; onClicked: panel.DoTaskStatusOmniSelectorShow() }
+        }
+        ScrollView {
+            id: scroll
+            objectName: "Scroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Grid {
+                id: table
+                objectName: "Table"
+                width: parent.width
+                columns: Viewport.portrait ? 1 : 2
+                stretch: true
+                spacing: Theme.gap
+                sortByName: true
+            }
+        }
+    }
+    EmptyState { id: empty; objectName: "Empty"; anchors.centerIn: parent; active: false; titleKey: "tasks_list_empty"; textKey: "tasks_list_empty_hint" }
+    BusyIndicator { id: loading; objectName: "Loading"; anchors.centerIn: parent; active: false }
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/filters/filterable.h"
+#include "core/service/task_flags.h"
+#include "scene/objects/component.h"
+#include "scene/objects/templates.h"
+#include "ui/cards/clicked_wrapper.h"
+
+#include <QColor>
+
+#include <map>
+#include <memory>
+
+namespace orbisk {
+
+namespace qel3 {
+class RewardPayload;
+class TaskContainer;
+class TaskInstanceContainer;
+} // namespace qel3
+
+class AbstractGamePreview;
+class Label;
+class SceneObject;
+class Sprite;
+struct SpriteInfo;
+
+using qel3::TaskStatus;
+using StatusKeys = std::map<TaskStatus, std::string>;
+
+/// The one reward that a card shows, by priority experience, money, item, and "+N" for the others.
+/// Its values are set between `Reset` and `Apply`; a setter after `Apply` throws.
+class AbstractRewardsPreview : public Component {
+    Q_OBJECT
+
+public:
+    virtual void SetGivesExperience(bool gives) = 0;
+    virtual void SetGivesMoney(bool gives) = 0;
+    virtual void SetGivesItem(bool gives) = 0;
+    virtual void SetExperienceCategoryIcon(const SpriteInfo& icon) = 0;
+    virtual void SetMoneyIcon(const SpriteInfo& icon) = 0;
+    virtual void SetExperienceValue(int value) = 0;
+    virtual void SetMoneyValue(int value) = 0;
+    virtual void SetColor(const QColor& color) = 0;
+    virtual void Reset() = 0;
+    virtual void Apply() = 0;
+};
+
+/// A task card as its preview object drives it.
+class AbstractTaskPreview : public Component {
+    Q_OBJECT
+
+public:
+    virtual void AddOnDetailsClicked(const Clicked& handler) = 0;
+    virtual void RemoveOnDetailsClicked(const Clicked& handler) = 0;
+    virtual AbstractGamePreview* AssociatedGame() const = 0;
+    virtual AbstractRewardsPreview* AssociatedReward() const = 0;
+    virtual void SetStatus(const std::string& text, TaskStatus status) = 0;
+    virtual void SetShortDescription(const std::string& text) = 0;
+    virtual void SetName(const std::string& text) = 0;
+};
+
+class TaskPreviewContentUpdater;
+
+/// The filter checks of one task card, and the card itself, which it makes, shows and hides.
+///
+/// Checks: Custom1 a study subject (inside a Complex1 group of alternatives), Custom2 a game's technical name,
+/// Custom3 hidden (written NotEqual), Custom4 the game in the pupil's catalogue, Custom5 a status. Any other flag or
+/// comparison throws NotImplementedError. Main thread only.
+class AbstractFilterableTaskPreview : public qel3::IFilterable, public virtual Owner {
+public:
+    bool Check(const qel3::ComplexCondition& condition) const override;
+    bool CheckCustom(int number, const qel3::ConditionItemInfo& item) const override;
+    bool CheckComplex(int number, const qel3::ComplexCondition& group) const override;
+
+    virtual AbstractTaskPreview* Preview() const = 0;
+    virtual bool CheckStudySubject(int studySubjectID) const = 0;
+    virtual bool CheckGameTechName(const std::string& gameTechnicalName) const = 0;
+    virtual bool CheckTaskIsHidden() const = 0;
+    virtual bool IsAssociatedGameReleased() const = 0;
+    virtual bool CheckTaskStatus(TaskStatus task_status) const = 0;
+    virtual void HideTaskPreview() = 0;
+    virtual void ShowTaskPreview() = 0;
+    virtual void Destroy() = 0;
+};
+
+/// A template that the pupil may have an instance of. The instance is looked up whenever it is needed, so that a
+/// card and its status check follow the pupil's lists as they reload.
+class TaskTemplatePreviewLogic : public AbstractFilterableTaskPreview {
+public:
+    /// Without a parent, the card is not made: the object then only answers checks.
+    TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate, const Template* cardTemplate,
+                             QQuickItem* parent);
+    ~TaskTemplatePreviewLogic() override;
+
+    const std::shared_ptr<qel3::TaskContainer>& GetTaskContainer() const { return taskTemplate; }
+    AbstractTaskPreview* Preview() const override;
+    void ApplyLocalizationSettings(StatusKeys statusLocalizationKeys);
+    void ApplyInteractionSettings(const Clicked& doOnClickedDetails, const Clicked& doOnClickedIcon);
+
+    bool CheckStudySubject(int studySubjectID) const override;
+    bool CheckGameTechName(const std::string& gameTechnicalName) const override;
+    bool CheckTaskIsHidden() const override;
+    bool IsAssociatedGameReleased() const override;
+    bool CheckTaskStatus(TaskStatus task_status) const override;
+    void HideTaskPreview() override;
+    void ShowTaskPreview() override;
+    void Destroy() override;
+
+    /// The pupil's instance: the newer of the copies in the assigned and the done tasks, the assigned on a tie; or
+    /// null.
+    static std::shared_ptr<qel3::TaskInstanceContainer> TryFindingInstence(const qel3::TaskContainer& taskTemplate);
+
+private:
+    std::shared_ptr<qel3::TaskContainer> taskTemplate;
+    Ref<AbstractTaskPreview> previewComponent;
+    StatusKeys statusLocalizationKeys;
+    std::unique_ptr<TaskPreviewContentUpdater> previewContentUpdater;
+};
+
+/// Fills a card once from its task, then follows the pupil's task lists for the status and the language for texts.
+/// Its subscriptions end with it, and its card may go first.
+class TaskPreviewContentUpdater : public virtual Owner {
+public:
+    TaskPreviewContentUpdater(std::shared_ptr<qel3::TaskContainer> taskTemplate, AbstractTaskPreview& preview,
+                              StatusKeys statusLocalizationKeys);
+
+    void FillPreview();
+    void FillInformationAboutAssociatedGame();
+    void FillInformationAboutAssociatedRewards();
+    void FillStaticInformationAboutTask();
+    void FillDynamicInformationAboutTask();
+
+    /// "+N" for a gain, the bare number otherwise.
+    static std::string ConvertNumericValueToString(int value);
+    /// Null for a reward that names no subject or an unknown one.
+    static std::optional<int> GetSubjectID(const qel3::RewardPayload& reward);
+
+private:
+    std::shared_ptr<qel3::TaskContainer> taskTemplate;
+    Ref<AbstractTaskPreview> previewComponent;
+    StatusKeys statusLocalizationKeys;
+};
+
+} // namespace orbisk

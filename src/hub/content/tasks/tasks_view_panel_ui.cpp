@@ -1,0 +1,302 @@
+#include "hub/content/tasks/tasks_view_panel_ui.h"
+
+#include "core/filters/complex_condition.h"
+#include "core/service/auth.h"
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/tasks.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/private_items.h"
+#include "hub/content/catalogue/game_preview.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
+#include "hub/shell/banner_manager.h"
+#include "scene/widgets/grid.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
+
+namespace orbisk {
+namespace {
+
+using qel3::ComparisonType;
+using qel3::ConditionItemInfo;
+using qel3::FilterFlagType;
+using qel3::PlayerProfile;
+
+FilterForOmniSelectorManager* Filters()
+{
+    return FilterForOmniSelectorManager::Instance();
+}
+
+} // namespace
+
+void TasksPreviewFilter::HideAll()
+{
+    for (const Item& item : m_items)
+        item->HideTaskPreview();
+}
+
+void TasksPreviewFilter::ShowFiltered()
+{
+    for (const Item& item : m_filteredItems)
+        item->ShowTaskPreview();
+}
+
+void TasksPreviewFilter::DestroyAll()
+{
+    for (const Item& item : m_items)
+        item->Destroy();
+    m_filteredItems.clear();
+    m_items.clear();
+    m_condition.Clear();
+}
+
+const StatusKeys& TasksViewPanelUI::StatusesLocalizationKeys()
+{
+    static const StatusKeys keys{
+        {TaskStatus::Inactive, "detail_task_status_inactive"},   {TaskStatus::Active, "detail_task_status_active"},
+        {TaskStatus::Success, "detail_task_status_success"},     {TaskStatus::Failed, "detail_task_status_failed"},
+        {TaskStatus::Undefined, "detail_task_status_undefined"},
+    };
+    return keys;
+}
+
+void TasksViewPanelUI::Start()
+{
+    HUDAnimationPanel::Start();
+    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance()) {
+        reportCard->OnSubjectPressed.Add(this, &TasksViewPanelUI::DoOnSubjectPressedOntoReportCard);
+        reportCard->OnSubjectSelectionReset.Add(this, &TasksViewPanelUI::DoOnSubjectSelectionReset);
+    }
+    OnShowStart.Add(this, &TasksViewPanelUI::RefreshLabels);
+    // The old pupil's cards go however the session ends.
+    qel3::IAuth& auth = qel3::Auth::Instance();
+    auth.OnLogout.Add(this, &TasksViewPanelUI::ClearPanel);
+    auth.OnSessionBroke.Add(this, &TasksViewPanelUI::ClearPanel);
+    RefreshLabels();
+}
+
+void TasksViewPanelUI::RefreshLabels()
+{
+    if (FilterForOmniSelectorManager* filters = Filters()) {
+        content_type_main_label->SetText(filters->content_type_filter.GetCurrentText());
+        task_status_main_label->SetText(filters->task_status_filter.GetCurrentText());
+    }
+}
+
+void TasksViewPanelUI::Show(float time)
+{
+    HUDAnimationPanel::Show(time);
+    SetLoadingIndicatorOn(true);
+    const BannerManager* hub = BannerManager::Instance();
+    if (hub && hub->IsReportCardPanelVisible()) {
+        filter_line->SetActive(true);
+        ClearFilter();
+        ShowTasks();
+    } else {
+        filter_line->SetActive(false);
+        TryCreatingFilter();
+        TryFiltering();
+    }
+}
+
+void TasksViewPanelUI::TryCreatingFilter()
+{
+    const auto general = PlayerProfile::Instance().GeneralData();
+    if (tasksFilter || !general)
+        return;
+    const auto tasks = general->Tasks();
+    if (tasks->IsReady()) {
+        tasksFilter = std::make_unique<TasksPreviewFilter>();
+        tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
+        tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
+        const Clicked onDetails{this, [this](QObject* sender, const ClickedArgs&) {
+                                    for (const auto& item : tasksFilter->Items()) {
+                                        const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
+                                        if (preview->Preview() == sender)
+                                            OnTaskDetailPressed.Raise(preview->GetTaskContainer());
+                                    }
+                                }};
+        const Clicked onGame{this, [this](QObject* sender, const ClickedArgs&) {
+                                 for (const auto& item : tasksFilter->Items()) {
+                                     const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
+                                     if (!preview->Preview() || preview->Preview()->AssociatedGame() != sender)
+                                         continue;
+                                     const auto games = PlayerProfile::Instance().GeneralData()->GamesData();
+                                     if (const auto game = games->Item(preview->GetTaskContainer()->OwnerLogin()))
+                                         OnGameDetailPressed.Raise(game);
+                                 }
+                             }};
+        std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
+        for (const auto& task : tasks->All()) {
+            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, &taskPreview, base_table.get());
+            preview->ApplyLocalizationSettings(StatusesLocalizationKeys());
+            preview->ApplyInteractionSettings(onDetails, onGame);
+            if (AbstractTaskPreview* card = preview->Preview())
+                card->Object().SetName(fmt::format("{:04}", previews.size()));
+            previews.push_back(std::move(preview));
+        }
+        tasksFilter->Init(std::move(previews));
+        if (preparedCondition)
+            tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
+    } else if (tasks->IsLoading()) {
+        tasks->OnLoaded.AddUnique(this, &TasksViewPanelUI::DoOnListLoaded);
+    } else {
+        tasks->Load({this, &TasksViewPanelUI::DoOnListLoaded}, {});
+    }
+    if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
+        for (const auto& list : {privateData->DoneTasks(), privateData->Tasks()}) {
+            if (list->IsReady())
+                continue;
+            if (list->IsLoading())
+                list->OnLoaded.AddUnique(this, &TasksViewPanelUI::DoOnListLoaded);
+            else
+                list->Load({this, &TasksViewPanelUI::DoOnListLoaded}, {});
+        }
+    }
+}
+
+void TasksViewPanelUI::DoOnListLoaded()
+{
+    const auto general = PlayerProfile::Instance().GeneralData();
+    if (general)
+        general->Tasks()->OnLoaded.RemoveAll(this);
+    if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
+        privateData->Tasks()->OnLoaded.RemoveAll(this);
+        privateData->DoneTasks()->OnLoaded.RemoveAll(this);
+    }
+    ShowTasks();
+}
+
+void TasksViewPanelUI::TryFiltering()
+{
+    if (!Object().IsActiveInHierarchy() || !tasksFilter)
+        return;
+    tasksFilter->Filter();
+    tasksFilter->HideAll();
+    tasksFilter->ShowFiltered();
+    base_table->Reposition();
+    scroll->ResetPosition();
+    empty_list_obj->SetActive(tasksFilter->FilteredCount() == 0);
+    SetLoadingIndicatorOn(false);
+    OnQuestsLoadingComplete.Raise();
+}
+
+void TasksViewPanelUI::AddCondition(ConditionItemInfo condition)
+{
+    if (tasksFilter)
+        tasksFilter->Condition().Add(std::move(condition));
+    else
+        preparedCondition = std::move(condition);
+}
+
+void TasksViewPanelUI::FilterByGameTechName(const std::string& game_tech_name)
+{
+    TryCreatingFilter();
+    if (tasksFilter) {
+        tasksFilter->Condition().Remove(FilterFlagType::Complex1);
+        tasksFilter->Condition().Remove(FilterFlagType::Custom2);
+    }
+    AddCondition({FilterFlagType::Custom2, ComparisonType::Equal, game_tech_name});
+    TryFiltering();
+}
+
+void TasksViewPanelUI::FilterByStatus(TaskStatus task_status)
+{
+    TryCreatingFilter();
+    if (tasksFilter)
+        tasksFilter->Condition().Remove(FilterFlagType::Custom5);
+    AddCondition({FilterFlagType::Custom5, ComparisonType::Equal, task_status});
+    TryFiltering();
+}
+
+void TasksViewPanelUI::ClearFilter()
+{
+    if (!tasksFilter) {
+        preparedCondition.reset();
+        return;
+    }
+    tasksFilter->Condition().Remove(FilterFlagType::Complex1);
+    tasksFilter->Condition().Remove(FilterFlagType::Custom2);
+}
+
+void TasksViewPanelUI::ClearStatusFilter()
+{
+    if (tasksFilter)
+        tasksFilter->Condition().Remove(FilterFlagType::Custom5);
+    else
+        preparedCondition.reset();
+}
+
+void TasksViewPanelUI::ShowTasks()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    if (hub && hub->GetCurrentSelectedSubject()) {
+        DoOnSubjectPressedOntoReportCard();
+        return;
+    }
+    TryCreatingFilter();
+    TryFiltering();
+}
+
+void TasksViewPanelUI::DoOnSubjectPressedOntoReportCard()
+{
+    TryCreatingFilter();
+    ClearFilter();
+    const BannerManager* hub = BannerManager::Instance();
+    const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    if (subject) {
+        qel3::ComplexCondition group;
+        group.Add({FilterFlagType::Custom1, ComparisonType::Equal, subject->Id()});
+        for (const auto& child : subject->Children())
+            group.Add({FilterFlagType::Custom1, ComparisonType::Equal, child->Id()});
+        AddCondition({FilterFlagType::Complex1, ComparisonType::Complex, std::move(group)});
+    }
+    TryFiltering();
+}
+
+void TasksViewPanelUI::DoOnSubjectSelectionReset()
+{
+    ClearFilter();
+    TryFiltering();
+}
+
+void TasksViewPanelUI::ClearPanel()
+{
+    if (tasksFilter)
+        tasksFilter->DestroyAll();
+    tasksFilter.reset();
+    preparedCondition.reset();
+}
+
+void TasksViewPanelUI::SetLoadingIndicatorOn(bool isOn)
+{
+    if (loading_indicator_object)
+        loading_indicator_object->SetActive(isOn);
+}
+
+void TasksViewPanelUI::DoContentTypeOmniSelectorShow()
+{
+    if (FilterForOmniSelectorManager* filters = Filters())
+        filters->content_type_filter.CreateOmniSelector(*content_type_main_widget,
+                                                        {this, [this](SelectorItem&) { RefreshLabels(); }});
+}
+
+void TasksViewPanelUI::DoTaskStatusOmniSelectorShow()
+{
+    if (FilterForOmniSelectorManager* filters = Filters())
+        filters->task_status_filter.CreateOmniSelector(*task_status_main_widget,
+                                                       {this, &TasksViewPanelUI::OnTaskStatusItemSelected});
+}
+
+void TasksViewPanelUI::OnTaskStatusItemSelected(SelectorItem&)
+{
+    if (FilterForOmniSelectorManager* filters = Filters())
+        FilterByStatus(filters->task_status_filter.GetCurrentValue());
+    RefreshLabels();
+}
+
+} // namespace orbisk

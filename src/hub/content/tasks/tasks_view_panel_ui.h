@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/filters/condition_item_info.h"
+#include "core/filters/default_filter.h"
+#include "hub/content/tasks/task_previews.h"
+#include "ui/hub_panels/hud_animation_panel.h"
+
+namespace orbisk {
+
+namespace qel3 {
+class GameDescriptionData;
+}
+
+class Grid;
+class ScrollView;
+class SelectorItem;
+
+/// The filter of the task cards, which also shows and hides them.
+class TasksPreviewFilter : public qel3::DefaultFilter<AbstractFilterableTaskPreview> {
+public:
+    void HideAll();
+    void ShowFiltered();
+    void DestroyAll();
+    const std::vector<Item>& Items() const { return m_items; }
+};
+
+/// The task list: a card for each task template of the server, but hidden ones and those whose game the pupil's
+/// catalogue lacks; filtered by the report card's subject, by one game, and by status. The cards are made once per
+/// sign-in, when the templates are there, and go at sign-out or when the session breaks. Main thread only.
+class TasksViewPanelUI : public HUDAnimationPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Event<const std::shared_ptr<qel3::TaskContainer>&> OnTaskDetailPressed;
+    Event<const std::shared_ptr<qel3::GameDescriptionData>&> OnGameDetailPressed;
+    Event<> OnQuestsLoadingComplete;
+
+    static const StatusKeys& StatusesLocalizationKeys();
+
+    using HUDAnimationPanel::Show;
+    void Show(float time) override;
+    void FilterByGameTechName(const std::string& game_tech_name);
+    void FilterByStatus(TaskStatus task_status);
+    void ClearFilter();
+    void ClearStatusFilter();
+    void ShowTasks();
+    /// Drops every card; the next show builds them again.
+    void ClearPanel();
+    TasksPreviewFilter* GetTaskFilter() const { return tasksFilter.get(); }
+    const std::optional<qel3::ConditionItemInfo>& PreparedCondition() const { return preparedCondition; }
+
+    Q_INVOKABLE void DoContentTypeOmniSelectorShow();
+    Q_INVOKABLE void DoTaskStatusOmniSelectorShow();
+
+    AUTHORED_REF(Grid, base_table)
+    AUTHORED_REF(ScrollView, scroll)
+    AUTHORED_REF(SceneObject, empty_list_obj)
+    AUTHORED_REF(SceneObject, loading_indicator_object)
+    AUTHORED_REF(SceneObject, filter_line)
+    AUTHORED_REF(QQuickItem, content_type_main_widget)
+    AUTHORED_REF(Label, content_type_main_label)
+    AUTHORED_REF(QQuickItem, task_status_main_widget)
+    AUTHORED_REF(Label, task_status_main_label)
+    AUTHORED_TEMPLATE(taskPreview)
+
+private:
+    void Start() override;
+    void TryCreatingFilter();
+    void TryFiltering();
+    void AddCondition(qel3::ConditionItemInfo condition);
+    void DoOnSubjectPressedOntoReportCard();
+    void DoOnSubjectSelectionReset();
+    void DoOnListLoaded();
+    void OnTaskStatusItemSelected(SelectorItem& item);
+    void RefreshLabels();
+    void SetLoadingIndicatorOn(bool isOn);
+
+    std::unique_ptr<TasksPreviewFilter> tasksFilter;
+    std::optional<qel3::ConditionItemInfo> preparedCondition;
+};
+
+} // namespace orbisk

@@ -1,0 +1,55 @@
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
+{
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table"));
+    EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
+    RunFor(1s);
+    Screenshot("catalogue_landscape");
+
+    // This application itself is installed and up to date.
+    Click("GamesViewPanel/Table/0001");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Installed"));
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Install"));
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    // Not installed: the button asks before it opens the entry's page.
+    Click("DescriptionGameInfoPanel/Install");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    EXPECT_TRUE(Bridge().openedUrls.empty());
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    ASSERT_EQ(Bridge().openedUrls.size(), 1U);
+    EXPECT_TRUE(Bridge().openedUrls[0].starts_with("http"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Quests"));
+    RunFor(1s);
+    Screenshot("game_detail_landscape");
+    Resize(720, 1280);
+    RunFor(1s);
+    Screenshot("game_detail_portrait");
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+    EXPECT_TRUE(IsShown("GamesViewPanel/Table"));
+    RunFor(1s);
+    Screenshot("catalogue_portrait");
+
+    // The menu's tutor entry opens the details of that one entry.
+    BannerManager::Instance()->OnZentorPressed();
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
+    EXPECT_TRUE(Shows("Зентор"));
+}
+
+} // namespace
+} // namespace orbisk::test
