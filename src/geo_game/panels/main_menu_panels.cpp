@@ -8,9 +8,11 @@
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/globe/view/map_panel.h"
 #include "geo_game/panels/continent_select_panels.h"
-#include "geo_game/panels/game_flow.h"
 #include "geo_game/panels/game_mode_select_panel.h"
 #include "geo_game/panels/menu_globe.h"
+#include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_sounds.h"
+#include "geo_game/service/game_save_manager.h"
 #include "hub/shell/banner_manager.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
@@ -47,13 +49,12 @@ void Show(Panel* panel)
 void MainMenuPanel::OnCreate()
 {
     SetInstance(this);
-    // The pause menu asks the flow from its first click on, so the stand-in must be there by then.
-    GameFlow();
+    GamePanels::Instance().MainMenuPanel = this;
 }
 
 Task MainMenuPanel::ShowPanelImplementation()
 {
-    GameFlow().StartMainMusic();
+    GameSounds::StartMainMusic();
     if (MapColorScheme* colors = MapColorScheme::Instance())
         colors->SetMenuColors();
     SetGlobeInput(true, false);
@@ -100,6 +101,7 @@ void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
 void IntroPanel::OnCreate()
 {
     SetInstance(this);
+    GamePanels::Instance().IntroPanel = this;
     LocalizeLoadTexture();
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &IntroPanel::LocalizeLoadTexture);
 }
@@ -152,7 +154,7 @@ void TutorialPanel::SetOkButtonEnabled(bool enabled)
 
 Task TutorialPanel::ShowPanelImplementation()
 {
-    if (!GameFlow().IsTutorialShown()) {
+    if (!GameSaveManager::Save().TutorialDone) {
         DisableOkButton();
         Q_EMIT okButtonLocked();
     }
@@ -163,15 +165,16 @@ void TutorialPanel::OnClickableWasClicked(GenericClickable& clickable)
 {
     if (!IsNotNullAndEqualsTo(OkButton, clickable))
         return;
-    GameFlow().CompleteTutorial();
+    GameSaveManager::Save().TutorialDone = true;
+    GameSaveManager::SaveGameProgress();
     HidePanel();
     // The tutorial button paused the round that it interrupted.
-    GameFlow().Pause(false);
+    GameController::Pause(false);
 }
 
 void TutorialButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
 {
-    GameFlow().Pause(true);
+    GameController::Pause(true);
     Show(TutorialPanel::Instance());
 }
 
@@ -197,7 +200,7 @@ void ResetGamePanel::TryToDeleteGameProgress()
 {
     if (!PanelInput || !EqualsIgnoreCase(PanelInput->Text(), ConfirmationWord))
         return;
-    GameFlow().ResetGameProgress();
+    GameSaveManager::ResetGameProgress();
     HidePanel();
 }
 

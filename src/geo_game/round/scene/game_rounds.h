@@ -13,17 +13,14 @@
 
 namespace orbisk {
 
-class CountryClickable;
-
 /// Puts the game's flow into the scene: the data manager, the three mode controllers, the debugger, the save loader
 /// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, as
 /// the first component of the game scene's root, so that it provides the flow before any screen asks for one:
 ///
 ///     Panel { objectName: "GeoGame"; GameRounds {} ... }
 ///
-/// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
-/// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
-/// they have entered themselves, answers the escape menu, then loads the progress. Everything ends with the scene.
+/// The game's panels enter themselves in `GamePanels` when they are created; at its start this enters the escape
+/// menu's two panels, answers the escape menu, then loads the progress. Everything ends with the scene.
 class GameRounds : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +40,6 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void EnterPanels();
-    void OnCountryClicked(CountryClickable& clickable);
-    void OnBackgroundClicked();
     void OnRestoreGameOptionsFromSession();
 
     GenericGameController m_quiz;
@@ -56,7 +51,6 @@ private:
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
     std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
     std::unique_ptr<GameDataManager> m_dataManager;
-    std::shared_ptr<void> m_panelsBridge;
 };
 
 } // namespace orbisk
