@@ -90,7 +90,8 @@ Task ContinentSelectPanel::ShowSelection()
     SetGlobeInput(true, false);
     if (auto* back = BackToGameModeSelectButtonPanel::Instance())
         back->ShowPanel();
-    if (auto* escape = EscapeMenuButtonPanel::Instance())
+    // Before a round there is nothing to pause or restart; after a book's round, the pause menu is the way back.
+    if (auto* escape = EscapeMenuButtonPanel::Instance(); escape && IsStartedFromBook())
         escape->ShowPanel();
     if (auto* info = ContinentSelectInfoPanel::Instance()) {
         info->SetGameMode(GameMode);

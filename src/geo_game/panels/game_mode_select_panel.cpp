@@ -4,6 +4,7 @@
 #include "geo_game/panels/menu_globe.h"
 #include "geo_game/round/game_controller.h"
 #include "geo_game/round/game_data_manager.h"
+#include "geo_game/service/app_interactions_helper.h"
 #include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -105,7 +106,9 @@ Task GameModeSelectPanel::ShowPanelImplementation()
     SetGlobeInput(false, false);
     if (BackToMenuButtonPanel* back = BackToMenuButtonPanel::Instance())
         back->ShowPanel();
-    if (EscapeMenuButtonPanel* escape = EscapeMenuButtonPanel::Instance())
+    // As on the continents: only a book's game has a round to go back to.
+    if (EscapeMenuButtonPanel* escape = EscapeMenuButtonPanel::Instance();
+        escape && AppInteractionsHelper::BookContinent() != ContinentType::None)
         escape->ShowPanel();
     UpdateStarProgress();
     co_await ClickablesPanel::ShowPanelImplementation();

@@ -12,6 +12,7 @@
 #include "geo_game/panels/menu_globe.h"
 #include "geo_game/round/game_controller.h"
 #include "geo_game/round/game_sounds.h"
+#include "geo_game/service/app_interactions_helper.h"
 #include "geo_game/service/game_save_manager.h"
 #include "hub/shell/banner_manager.h"
 #include "scene/widgets/button.h"
@@ -20,10 +21,7 @@
 #include "ui/escape/escape_menu_button_panel.h"
 #include "ui/escape/escape_menu_panel.h"
 
-#include "platform/runtime/main_loop.h"
 #include "platform/text/unicode.h"
-#include "scene/input/keyboard.h"
-#include "scene/input/pointer.h"
 
 #include <QImage>
 
@@ -61,6 +59,8 @@ Task MainMenuPanel::ShowPanelImplementation()
     if (MainMenuAudioSource && !MainMenuAudioKey.empty() && !MainMenuAudioSource->IsPlaying())
         AudioPlayer::Play(MainMenuAudioSource.get(), MainMenuAudioKey);
 
+    if (BookButton)
+        BookButton->Object().SetActive(AppInteractionsHelper::BookContinent() != ContinentType::None);
     Hide(GameModeSelectPanel::Instance());
     Hide(MapPanel::Instance());
     Hide(EscapeMenuButtonPanel::Instance());
@@ -104,21 +104,6 @@ void IntroPanel::OnCreate()
     GamePanels::Instance().IntroPanel = this;
     LocalizeLoadTexture();
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &IntroPanel::LocalizeLoadTexture);
-}
-
-void IntroPanel::Start()
-{
-    if (HideByItselfAfter > 0)
-        StartTask(HideByItself(Seconds(HideByItselfAfter)));
-}
-
-Task IntroPanel::HideByItself(Seconds after)
-{
-    const Seconds until = MainLoop::Instance().GameTime() + after;
-    do
-        co_await NextFrame();
-    while (MainLoop::Instance().GameTime() < until && !Keyboard::WentDown(Qt::Key_Escape) && !Pointer::WentDown());
-    HidePanel();
 }
 
 void IntroPanel::LocalizeLoadTexture()

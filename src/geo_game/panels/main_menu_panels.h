@@ -54,19 +54,12 @@ public:
     AUTHORED_REF(Texture, LoadSprite)
     /// The pictures of the languages, as "uk=path" lines; a language without one keeps the picture.
     AUTHORED_TEXTS(LocalizedTextures)
-    /// Above 0, it hides by itself after that long, or at a click or Escape: for a scene without the game's data
-    /// manager, which otherwise hides it.
-    AUTHORED(float, HideByItselfAfter, 0)
 
     void LocalizeLoadTexture();
 
 protected:
     void OnCreate() override;
-    void Start() override;
     Task HidePanelImplementation() override;
-
-private:
-    Task HideByItself(Seconds after);
 };
 
 /// How to play. The first time, OK waits until the scene calls `EnableOkButton`.

@@ -9,6 +9,7 @@
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/round/exploration_game_controller.h"
 #include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_debugger.h"
 #include "geo_game/round/game_sounds.h"
 #include "geo_game/service/game_save_manager.h"
 #include "platform/runtime/main_loop.h"
@@ -73,15 +74,18 @@ TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
     EXPECT_FALSE(IsShown("IntroPanel"));
     Screenshot("main_menu");
 
+    EXPECT_FALSE(IsShown("MainMenuPanel/Book")) << "no book started the game";
     Choose({"MainMenuPanel/Play"});
     EXPECT_TRUE(IsShown("GameModeSelectPanel"));
     EXPECT_FALSE(IsShown("MainMenuPanel"));
+    EXPECT_FALSE(IsShown("EscapeMenuButtonPanel")) << "no round to pause yet";
     EXPECT_EQ(TextOf("GameModeSelectPanel/Country/Stars"), "0/6");
     Screenshot("modes");
 
     Choose({"GameModeSelectPanel/Capital"});
     EXPECT_TRUE(IsShown("GameContinentSelectPanel"));
     EXPECT_EQ(TextOf("ContinentSelectInfoPanel/Mode"), "Capitals");
+    EXPECT_FALSE(IsShown("EscapeMenuButtonPanel"));
     Screenshot("quiz_continents");
 
     Choose({"BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"});
@@ -112,6 +116,31 @@ TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEig
     EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "0%");
     EXPECT_FALSE(button(2).Unlocked()) << "Australia";
     Screenshot("quiz_continents_open");
+}
+
+TEST_F(PanelsTest, TheDebuggersSwitchOpensEveryQuizContinentInADevelopmentBuild)
+{
+    Start();
+    GameDebugger::Instance()->SetContinentsAlwaysUnlocked(true);
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Flag"});
+    EXPECT_EQ(Find<GameContinentClickable>("GameContinentSelectPanel/Africa").Unlocked(),
+              GameDebugger::IsDebugModeEnabled());
+}
+
+TEST_F(PanelsTest, StartingAgainFromTheMainMenuReloadsTheGameWhichThenPlays)
+{
+    // Reloading needs the scene by its name.
+    LoadScene("GeoGame");
+    Start();
+    Choose({"MainMenuPanel/Restart"});
+    EXPECT_TRUE(IsShown("MainMenuPanel")) << "the menu stays under its question";
+    Choose({"QueryPanel/Ok"});
+    RunFor(100ms);
+    EXPECT_TRUE(IsShown("IntroPanel"));
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"});
+    EXPECT_TRUE(GameController::GameInProgress());
+    EXPECT_TRUE(WaitForShown("CounterPanel"));
 }
 
 TEST_F(PanelsTest, ALockedContinentSaysWhatOpensItForFiveSecondsFromTheLastClick)
