@@ -118,7 +118,7 @@ TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEig
     Screenshot("quiz_continents_open");
 }
 
-TEST_F(PanelsTest, TheDebuggersSwitchOpensEveryQuizContinentInADevelopmentBuild)
+TEST_F(PanelsTest, TheDebuggersSwitchOpensEveryQuizContinentOnlyInADevelopmentBuild)
 {
     Start();
     GameDebugger::Instance()->SetContinentsAlwaysUnlocked(true);
