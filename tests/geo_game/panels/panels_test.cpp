@@ -14,9 +14,13 @@
 #include "geo_game/service/game_save_manager.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
+
+#include <QDir>
+#include <QImage>
 
 namespace orbisk::test {
 namespace {
@@ -116,6 +120,27 @@ TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEig
     EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "0%");
     EXPECT_FALSE(button(2).Unlocked()) << "Australia";
     Screenshot("quiz_continents_open");
+}
+
+TEST_F(PanelsTest, TheIntrosPictureFollowsTheLanguageAtOnceAndStaysWithoutOneOfItsOwn)
+{
+    const QString folder = QDir::tempPath() + "/orbisk_intro_test";
+    QDir().mkpath(folder);
+    for (const auto& [name, width] : {std::pair{"uk.png", 20}, {"ru.png", 30}}) {
+        QImage picture(width, 10, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(folder + '/' + name));
+    }
+    IntroPanel& intro = *IntroPanel::Instance();
+    intro.LocalizedTextures = {"uk=" + (folder + "/uk.png").toStdString(), "ru=" + (folder + "/ru.png").toStdString()};
+    const auto width = [&] { return intro.LoadSprite->Image().width(); };
+
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+    EXPECT_EQ(width(), 20);
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+    EXPECT_EQ(width(), 30);
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+    EXPECT_EQ(width(), 30) << "English has no picture of its own";
 }
 
 TEST_F(PanelsTest, TheDebuggersSwitchOpensEveryQuizContinentOnlyInADevelopmentBuild)
