@@ -2,6 +2,7 @@
 #include "app_services/options/game_options.h"
 #include "geo_game/round/continent_settings.h"
 #include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_debugger.h"
 #include "support/fake_package_bridge.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/needs_opengl.h"
@@ -59,6 +60,39 @@ TEST_F(GameRoundsTest, EndingExplorationShowsTheModesAndTheEscapeMenuAsksTheGame
     Step();
     EXPECT_FALSE(host->IsRoundInProgress());
     EXPECT_TRUE(Visible("GameModeSelectPanel"));
+}
+
+/// The scene as a developer authors the debugger's direct start.
+class DirectStartTest : public SceneTest {
+protected:
+    DirectStartTest()
+    {
+        OpenAppServices();
+        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+        Load(R"(GeoGame {
+                    rounds.startInRound: true; rounds.skipCountdown: true; rounds.infiniteRounds: true
+                    rounds.defaultGameMode: "Flag"
+                })");
+        Step();
+    }
+
+    std::shared_ptr<FakePackageBridge> bridge = FakePackageBridge::Install();
+    FakeDisplay& display = FakeDisplay::Install();
+};
+
+TEST_F(DirectStartTest, AnEndlessFlagQuizOnEuropeStartsAtOnceOnlyInADevelopmentBuild)
+{
+    if (!GameDebugger::IsDebugModeEnabled()) {
+        EXPECT_FALSE(GameController::GameInProgress());
+        RunFor(3.5s);
+        EXPECT_TRUE(IsShown("MainMenuPanel"));
+        return;
+    }
+    ASSERT_TRUE(GameController::GameInProgress());
+    EXPECT_EQ(GameController::Settings().GameMode, GameMode::Flag);
+    EXPECT_EQ(GameController::Settings().Continent, ContinentType::Europe);
+    EXPECT_EQ(GameController::Settings().CountryLimit, GameDebugger::InfiniteCountryLimit);
+    EXPECT_FALSE(IsShown("IntroPanel"));
 }
 
 } // namespace

@@ -86,6 +86,11 @@ GameRounds::~GameRounds() = default;
 
 void GameRounds::OnCreate()
 {
+    m_debugger.StartInRound = StartInRound;
+    m_debugger.SkipCountdown = SkipCountdown;
+    m_debugger.InfiniteRounds = InfiniteRounds;
+    m_debugger.DefaultGameMode = ParseEnum<GameMode>(DefaultGameMode);
+    m_debugger.DefaultContinentType = ParseEnum<ContinentType>(DefaultContinentType);
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();

@@ -26,6 +26,14 @@ class GameRounds : public Component {
     QML_ELEMENT
 
 public:
+    /// The debugger's direct start into a round, for development builds: `GameRounds { startInRound: true;
+    /// defaultGameMode: "Flag"; infiniteRounds: true }`. A release build ignores it.
+    AUTHORED_AS(startInRound, bool, StartInRound, false)
+    AUTHORED_AS(skipCountdown, bool, SkipCountdown, false)
+    AUTHORED_AS(infiniteRounds, bool, InfiniteRounds, false)
+    AUTHORED_TEXT_AS(defaultGameMode, DefaultGameMode, "Country")
+    AUTHORED_TEXT_AS(defaultContinentType, DefaultContinentType, "Europe")
+
     GameRounds();
     ~GameRounds() override;
 
