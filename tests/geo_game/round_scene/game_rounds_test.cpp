@@ -92,7 +92,10 @@ TEST_F(DirectStartTest, AnEndlessFlagQuizOnEuropeStartsAtOnceOnlyInADevelopmentB
     EXPECT_EQ(GameController::Settings().GameMode, GameMode::Flag);
     EXPECT_EQ(GameController::Settings().Continent, ContinentType::Europe);
     EXPECT_EQ(GameController::Settings().CountryLimit, GameDebugger::InfiniteCountryLimit);
+    RunFor(1s);
     EXPECT_FALSE(IsShown("IntroPanel"));
+    EXPECT_FALSE(IsShown("MainMenuPanel")) << "the round stands alone";
+    EXPECT_TRUE(IsShown("GameScorePanel"));
 }
 
 } // namespace
