@@ -11,7 +11,7 @@ HubRoot {
     ColorManager {}
     Fader {}
     SceneStarter {}
-    BannerManager { escMenu: escMenu; loadingIndicatorTemplate: BusyIndicator {} }
+    BannerManager { escMenu: escMenu; keyboard: keyboard.keyboard; loadingIndicatorTemplate: BusyIndicator {} }
 
     MainBackScreen { depth: Layer.Background }
 
@@ -25,6 +25,9 @@ HubRoot {
         }
     }
 
+    ChangeProfileScreen {}
+    ChangeSchoolInfoScreen {}
+
     // Details: Layer.Details, and a game's detail one higher.
 
     // The frame
@@ -35,17 +38,43 @@ HubRoot {
     // The filters' list: Layer.DropDown.
 
     // The login and registration forms: Layer.SignIn.
+    LoginScreen {}
+    RegistrationScreen {}
+    RemindPasswordScreen {}
+    RemindPasswordSentScreen {}
+    SchoolSelectorScreen {}
 
     // The pages' own dialogs and pop-ups: Layer.Dialog.
+    PasswordScreens {}
+    PasswordChangedScreen {}
+    PasswordNotChangedScreen {}
+    UserMessageScreen {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
     BusyScreen { depth: Layer.Busy }
+    RestoreBlockerScreen {}
+    ServerConnectingScreen {}
+    GlobalBlockerScreen {}
 
     // Notices: Layer.Alert. The question lies over them, and over the blocker that it can end.
     EscMenuScreen { depth: Layer.Alert }
+    RestoreTimeOutScreen {}
+    WrongSchoolScreen {}
+    DemoSchoolScreen {}
+    CheckUpdateScreen {}
+    SqueezeOutScreen {}
+    MaintenanceInfoScreen {}
+    MaintenanceNowScreen {}
+    NoConnectionScreen {}
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
+    LostConnectionToast {}
+    ReConnectionToast {}
+    WelcomeScreen {}
+
+    // Over the blockers and the notices, so that a question's field can still be typed in.
+    OnScreenKeyboardPanel { id: keyboard }
 
     FaderScreen { depth: Layer.Fader }
 }

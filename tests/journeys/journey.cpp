@@ -17,11 +17,13 @@ void Journey::Launch()
     Step();
 }
 
-void Journey::Relaunch()
+void Journey::Relaunch(const std::function<void(FakePackageBridge&)>& prepare)
 {
     Runtime::Get<Lifecycle>().NotifyQuit();
     RestartRuntime();
     PrepareClient();
+    if (prepare)
+        prepare(*m_bridge);
     Launch();
 }
 

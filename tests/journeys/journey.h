@@ -26,8 +26,9 @@ public:
 
     /// Starts the application, and runs its first frame. Prepare the server, the settings and the files before it.
     void Launch();
-    /// Quits, and launches again over the same folders. The server goes on.
-    void Relaunch();
+    /// Quits, and launches again over the same folders. The server goes on. `prepare` may give the new start its
+    /// start parameters.
+    void Relaunch(const std::function<void(FakePackageBridge&)>& prepare = {});
 
 private:
     void PrepareClient();

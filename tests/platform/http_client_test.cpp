@@ -184,7 +184,8 @@ TEST_F(HttpClientTest, SendsCookiesOnlyWhileTheyAreEnabled)
 TEST_F(HttpClientTest, StreamsADownloadWithProgress)
 {
     const std::string content = BytesToString(SecureRandomBytes(300'000));
-    m_server.Get("/big", [&](const auto&, httplib::Response& response) { response.set_content(content, "a/b"); });
+    // By value: the server's thread may still be in the handler when the test ends.
+    m_server.Get("/big", [content](const auto&, httplib::Response& response) { response.set_content(content, "a/b"); });
     const auto request = Request("/big");
     request->UseStreaming(100'000);
     std::string streamed;

@@ -16,6 +16,7 @@ namespace orbisk::qel3 {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
+constexpr int TOO_MANY_REQUESTS = 429;
 
 /// The server's own words for an error; empty if the body has none.
 std::string ErrorDetails(const HttpResponse& response)
@@ -129,6 +130,10 @@ void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpRespo
     const std::string details = ErrorDetails(*response);
     if (const Seconds delay = ThrottlingDelay(details); delay >= 1s && mayResend)
         m_resends.Start(ReloadAfterThrottling(delay, request));
+    // The hub reads the wait from this line, to count it down on the sign-in forms.
+    if (response->StatusCode() == TOO_MANY_REQUESTS)
+        Debugger::AutoLog(Format(Debugging::E_QEL_00004_UNEXPECTED_HTTP_RESPONSE_CODE__0_CODE__1_DETAILS,
+                                 response->StatusCode(), details));
     LogWarning(Format("RestError:{0}\n{1}\n{2}", details.empty() ? " no details" : details, address, response->Text()));
     OnErrorAnswer.Raise();
 }

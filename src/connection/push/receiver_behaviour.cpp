@@ -10,6 +10,9 @@
 #include "platform/push/subscriber_socket.h"
 #include "platform/storage/settings.h"
 
+#include <mutex>
+#include <optional>
+
 namespace orbisk::qel3 {
 namespace {
 
@@ -22,6 +25,35 @@ std::string PushAddress(const std::string& host)
     return fmt::format("{}://{}:{}", Constants::ZMQ_PUSH_MESSAGES_PROTOCOL, Uri("https://" + host).Host(),
                        Settings::Instance().Get("server.push_port", Constants::ZMQ_PUSH_MESSAGES_PORT));
 }
+
+/// The messaging library sets its shared state up and tears it down with each socket's context, which is unsafe when
+/// two threads do so at once, as an ending listener and its successor may.
+class GuardedSocket {
+public:
+    GuardedSocket()
+    {
+        const std::scoped_lock lock(Lifetimes());
+        m_socket.emplace();
+    }
+    ~GuardedSocket()
+    {
+        const std::scoped_lock lock(Lifetimes());
+        m_socket.reset();
+    }
+    GuardedSocket(const GuardedSocket&) = delete;
+    GuardedSocket& operator=(const GuardedSocket&) = delete;
+
+    SubscriberSocket* operator->() { return &*m_socket; }
+
+private:
+    static std::mutex& Lifetimes()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    std::optional<SubscriberSocket> m_socket;
+};
 
 /// The message of the first of `Kinds` that accepts the text, or null.
 template <class... Kinds>
@@ -97,12 +129,12 @@ void ReceiverBehaviour::Listen(const IAuth& auth, const std::string& address, co
                                std::stop_token stop)
 {
     Trace("listening to " + address);
-    SubscriberSocket socket;
-    socket.Connect(address);
+    GuardedSocket socket;
+    socket->Connect(address);
     for (const std::string& topic : topics)
-        socket.Subscribe(topic);
+        socket->Subscribe(topic);
 
-    for (std::string username = auth.Username(); auto message = socket.Receive(stop);) {
+    for (std::string username = auth.Username(); auto message = socket->Receive(stop);) {
         Trace(message->topic + " " + message->text);
         // The first message after a change of user may still be meant for the previous one.
         const std::string awaitedFor = std::exchange(username, auth.Username());

@@ -9,13 +9,21 @@
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/shell_state.h"
+#include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "scene/widgets/modal.h"
 
 namespace orbisk {
 
-BannerManager::BannerManager() : m_navigation(std::make_unique<NavigationState>()) {}
+BannerManager::BannerManager()
+    : m_navigation(std::make_unique<NavigationState>()),
+      m_session(std::make_unique<SessionState>()),
+      m_server(std::make_unique<ServerState>()),
+      m_leaving(std::make_unique<LeavingState>())
+{}
 
 BannerManager::~BannerManager() = default;
 
@@ -39,7 +47,7 @@ void BannerManager::SetIsCurrentServerReachable(bool isReachable)
     if (m_isCurrentServerReachable == isReachable)
         return;
     m_isCurrentServerReachable = isReachable;
-    // SEAM(session): login_panel_ui->SetCurrentServerIndicatorOn(isReachable); the same for registration_panel_ui
+    ForEachSignInForm(*this, [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
 }
 
 std::string BannerManager::GetLanguage() const
@@ -85,6 +93,16 @@ std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
     const auto schools = qel3::PlayerProfile::Instance().PublicData()->VellacadsData();
     const auto school = schools->GetSchool(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_VALUE);
     return school ? school->Payload() : nullptr;
+}
+
+bool BannerManager::IsDialogOpen() const
+{
+    // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.
+    return std::ranges::any_of(m_panels, [](const PanelSlot* slot) {
+        const HUDAnimationPanel* panel = slot->Panel();
+        return panel && panel->Object().IsActive() && panel->Object().opacity() > 0 &&
+               panel->FindInChildren<Modal>() != nullptr;
+    });
 }
 
 void BannerManager::ShowBusy()

@@ -3,6 +3,7 @@
 #include "hub/shell/content_type.h"
 #include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/hub_events.h"
+#include "platform/http/http_fwd.h"
 #include "scene/objects/component.h"
 #include "scene/objects/templates.h"
 
@@ -12,6 +13,12 @@ namespace qel3 {
 template <class Payload>
 class JsonContainer;
 class GameDescriptionData;
+class IServerMaintenanceSchedule;
+class ServerInfo;
+class SessionData;
+struct LogArgs;
+struct ServerMaintenanceStatusChangedArgs;
+struct LoginingInFailedArgs;
 class IStudySubjects;
 class SchoolDataPayload;
 class StudySubjectPayload;
@@ -20,10 +27,20 @@ class TicketPayload;
 struct QELStringPair;
 } // namespace qel3
 
+class OnScreenKeyboard;
 class SpriteAtlas;
 class VistalEscMenu;
+struct AccountsState;
+class SchoolItemBase;
+struct AuthenticationCompleteArgs;
+namespace qel3 {
+class IAuth;
+} // namespace qel3
 enum class ScreenOrientation;
+struct LeavingState;
 struct NavigationState;
+struct ServerState;
+struct SessionState;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
@@ -51,6 +68,8 @@ public:
     AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
     AUTHORED_REF(VistalEscMenu, escMenu)
+    /// Raised by the inputs that carry an `AutoKeyboardComponent`, while touch input is on.
+    AUTHORED_REF_AS(keyboard, OnScreenKeyboard, Keyboard)
     /// What a list shows while it loads.
     AUTHORED_TEMPLATE(loadingIndicatorTemplate)
 
@@ -66,6 +85,7 @@ public:
     bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
     void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
+    bool IsNeedRestoreSession() const { return m_isNeedRestoreSession; }
     const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
@@ -83,6 +103,8 @@ public:
     void AddToExpectDMDChange(int dmdCount);
     std::shared_ptr<qel3::SchoolDataPayload> GetSelectSchool() const;
 
+    /// Whether a panel that holds the keyboard, such as a question, is showing or fading out.
+    bool IsDialogOpen() const;
     /// Shows the busy panel without its abort button.
     void ShowBusy();
     /// Logs `text`, or `AtNow(text)`, if the debug switch is on.
@@ -90,6 +112,115 @@ public:
     void DebugLogNow(std::string_view text) const;
 
     NavigationState& Navigation() const { return *m_navigation; }
+    SessionState& Session() const { return *m_session; }
+    ServerState& Server() const { return *m_server; }
+    LeavingState& Leaving() const { return *m_leaving; }
+
+    // session.cpp: the session that is resumed at start, and the files that keep it
+
+    /// A handed-over session that is signed in, or else the session file. False for good after a failed restore.
+    bool CheckIfAnySessionExist();
+    /// Starts the restore's time-out, and covers the hub.
+    void StartFirstServerSetBlocker();
+    /// Ends the time-out and the cover, and withdraws the question whether to stop; for good in this run.
+    void OffFirstServerSetBlocker();
+    /// Gives up the restore if no server was remembered.
+    void FirstServerSet();
+    std::string GetRestoreServerName() const;
+    void SaveCurrentServer();
+    /// Writes the present sign-in, readable only by this user.
+    void SaveCurrentSession();
+    void DeleteCurrentSession();
+    void RestoreSessionIfNeed();
+    void RestoreCurrentSession();
+    void SelfPupilDataSuccess_ForAutoSession();
+    void SelfPupilDataFailed_AutoSession();
+    void OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args);
+    /// False, after showing the server's message, if the pupil has no duty in the school that the server serves.
+    bool CheckIsRightSchool();
+    void ShowWrongSchoolMessage();
+    /// Shows the server's message if the pupil's school has no currency.
+    bool TryingShowDemoSchoolMessage();
+    /// Every failure of the restore ends here: the notice, no session file, signed out.
+    void OnAutoLoginBySessionFailedHandler();
+    void RestoreSessionAbort();
+    void RestoreSessionBlockerMissClickPressed();
+    void OnRestoreSessionAbortYesPressed();
+    void OnRestoreSessionAbortNoPressed();
+    void YesNoRestoreSessionAbortComplete();
+    void TimeOutRestoreSessionMissClickPressed();
+    void DoWrongSchoolMessageYesPressed();
+    void DoDemoSchoolMessageYesPressed();
+    /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
+    void RestoreGameOptionsFromSession(const qel3::SessionData& session);
+    const std::string& GetSessionOptions() const;
+
+    // maintenance.cpp: the server's maintenance, whether it answers, and the waits that it imposes
+
+    bool IsMaintenanceNow() const;
+    /// Announces maintenance once per schedule, and refuses sign-ins while it lasts.
+    void CheckMaintenanceInfo();
+    /// After the caller has selected another school server.
+    void DoChangeServer(const qel3::ServerInfo& newServer);
+    void ConnectServerWaitingOn();
+    void ConnectServerWaitingOff();
+    void OnAbortConnectServer();
+    void OnServerLostConnection(const HttpRequestPtr& request);
+    void OnServerFindConnection();
+    void ShowServerConectionProblem();
+    void StartWaitWindowForTime(int waitTime);
+    void StartWaitingAfterSchoolSelected(int waitTime);
+    void StopWaitWindowRoutine();
+    /// Both show or hide the wait on the sign-in forms, and tell whether there is one.
+    bool CheckIfWaitingForTime();
+    bool CheckIfWaitingAfterSelectSchool();
+    int CurrentWaitErrorTime() const;
+    void SetCurrentWaitErrorTime(int seconds);
+    int CurrentTimeAfterSelectSchool() const;
+    void SetCurrentTimeAfterSelectSchool(int seconds);
+    void SubscribeNoServerConnection();
+    void UnsubscribeNoServerConnection();
+    void SetupNoServerConnection();
+    void ResetNoServerConnection();
+
+    // update_check.cpp: whether this application is the version that the school's catalogue names
+
+    Task CheckUpdate();
+    /// Shows the update panel unless the last check found this version up to date.
+    bool IsUpdateVersion();
+
+    // leaving.cpp: quitting, links, other applications and tutoring lessons
+
+    void Quit();
+    /// Asks first. Only web addresses are ever opened.
+    void OpenURLWithWarningMessage(std::string url);
+    bool CanStartAnotherApp() const;
+    /// Covers the hub until the application has the focus again.
+    void StartAnotherApp();
+    bool CanLostFocus() const;
+    void StartLostFocus();
+    /// Asks whether to play the lesson in the tutoring application.
+    void AttentionZentorLessonRun(std::string lessonContainerName);
+    void CheckZentorStatus();
+    const std::string& ZentorLessonUUID() const;
+    void SetZentorLessonUUID(std::string uuid);
+    const std::string& ZentorLessonContainerName() const;
+    void SetZentorLessonContainerName(std::string name);
+    void ShowSqueezeOutAttention();
+    void SqueezeOutOkPressed();
+    void OnEscMenuOptionsPressed();
+    void OnEscMenuExitPressed();
+
+    // school_switch.cpp
+
+    /// A school row was pressed: its school is selected if the server list still has it.
+    void DoOnSelectSchoolPressed(SchoolItemBase& row);
+    void SelectNewSchool(const qel3::ServerInfo* school);
+    /// Selects the school last picked in a list again.
+    void ReselectSchool();
+    void DoOnRefreshSchoolPressed() {}
+    void OnNoServerConnectionCloseHemlor();
+    void OnNoServerConnectionShowHemlor();
 
     // navigation.cpp: closing pages, and the top bar's buttons
 
@@ -205,6 +336,64 @@ public:
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
+    // accounts/banner_manager_login.cpp: signing in, and the loads that follow it
+
+    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
+    void WireAccounts();
+    void NewOnLoginPressed(const std::string& name, const std::string& pass);
+    void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
+    void SelfPupilDataSuccess_ForLogin();
+    void SelfPupilDataFailed_ForLogin();
+    void DoLoggedIn(qel3::IAuth& auth);
+    void DoSessionRestored(qel3::IAuth& auth);
+    void DoLoginFailed(const qel3::LoginingInFailedArgs& args);
+    Task LoadVistalLoginDataRoutine();
+    void StartWelcome();
+    void StopWelcomeRoutine();
+    void LoadAtlasFromBundle();
+    /// False, after showing why where there is a reason to show, while no login or registration may start.
+    bool CheckIfCanLoginOrRegistration();
+    void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
+    void DestroyAuthenticationUI();
+    /// Not nested: one unblock ends any number of blocks.
+    void BlockVistalControllers();
+    void UnblockVistalControllers();
+    void OnLoginGuestHemlor();
+    void OnLoginCloseHemlor();
+    void OnLoginEscMenuPressed();
+    void OnShowEscMenu();
+    void OnFacebookPressed();
+    void OnAbortWaitingLogin();
+    /// Signs out, or drops the session when the server cannot be reached.
+    void DoInternalLogout();
+    void ShowChangeProfile();
+    void DoShowChangeProfile();
+    void SetIsTervan(bool isTervan);
+    void OnAuthenticalUILoginComplete();
+    void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
+    bool IsVistalBusy() const;
+    bool IsVistalLoggedIn() const;
+
+    // accounts/banner_manager_registration.cpp: registering, signing out and switching the user
+
+    void OnOpenRigistrationHemlor();
+    void OnRegistrationCloseHemlor();
+    void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
+    void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
+    void OnRegistrationPasswordChanged(const std::string& pass);
+    void SendDutyLevelEventAfterRegistaration();
+    void SendDutyToMe(const std::string& schoolUUID);
+    void WrongSchoolLogout();
+    /// Asks the pupil first.
+    void Logout();
+    Task LogoutRoutine();
+    void ForceLogout();
+    void FastLogout();
+    void DoLogout();
+    void SwitchUser();
+    void ManualLogout();
+    void FastLogoutAndVistlClose();
+
 private:
     // start_up.cpp
     void OnCreate() override;
@@ -213,6 +402,37 @@ private:
     void WireFrame();
     void WirePages();
     void SelectFirstServer();
+    void WireSession();
+    void LookForSession();
+    void OnApplicationFocus(bool hasFocus) override;
+
+    // session.cpp
+    Task TimeOutRestoreSessionCoroutine();
+    Task RestoreSessionAbortCoroutine();
+
+    // maintenance.cpp
+    void LoadMaintenanceSchedule();
+    void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
+    void MaintenanceScheduleLoadingFailed();
+    void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
+    void ShowMaintenanceInfo();
+    void ShowMaintenanceNow();
+    void DoOnRegistrationLog(const qel3::LogArgs& log);
+    Task WaitWindowForTimeCoroutine(int waitTime);
+    Task WaitingAfterSchoolSelectedCoroutine(int waitTime);
+    void ShowWaitingWindows(int seconds, bool show);
+    void HideWaitingWindows();
+
+    // update_check.cpp
+    void OnCheckUpdateCompleteUpToDate();
+    void OnCheckUpdateCompleteNeedUpdate();
+    void OnCheckUpdateFailed();
+    void CheckUpdateClosePressed();
+
+    // leaving.cpp
+    Task QuitCoroutine();
+    Task OpenURLCoroutine(std::string url);
+    void YesNoOpenURLComplete();
 
     // navigation.cpp
     void SetTitle(const std::string& key);
@@ -264,7 +484,36 @@ private:
     void OnShopItemsBuyComplete();
     void OnShopItemsBuyFailed();
 
+    // accounts/banner_manager_login.cpp
+    void OnProcessingPanelHideComplete();
+    void OnInfoLoadedSeccess();
+    void OnInfoLoadedFailed();
+    void PupilProfileLoadSeccess();
+    void SubjectsLoadSeccess();
+    void NewGamesLoadedSeccess();
+    void NewReportCardLoadedSeccess();
+    void LoggedInComplete();
+    /// Any stage but the first failed: the pupil is signed out.
+    void PupilProfileLoadFailedHandler();
+    Task WelcomeRoutine();
+
+    void ShowSchoolSelector();
+
+    // accounts/banner_manager_registration.cpp
+    void WireRegistrationForm();
+    void Registration_SelfPupilDataSuccess();
+    void OnLogoutYesPressed();
+    void OnLogoutNoPressed();
+    void OnSwitchUserYesPressed();
+    Task SwitchUserRoutine();
+
     const std::unique_ptr<NavigationState> m_navigation;
+    const std::unique_ptr<SessionState> m_session;
+    const std::unique_ptr<ServerState> m_server;
+    const std::unique_ptr<LeavingState> m_leaving;
+    /// Made on first use, by accounts/.
+    AccountsState& Accounts() const;
+    mutable std::shared_ptr<AccountsState> m_accounts;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

@@ -27,6 +27,13 @@ Button::Button(QQuickItem* parent) : Widget(parent)
     connect(this, &Button::tintChanged, this, &Button::DressTarget);
 }
 
+Button::~Button()
+{
+    // The scene object hides itself while it is torn down, after this part of it is gone.
+    disconnect(this, &QQuickItem::visibleChanged, this, &Button::ForgetPointer);
+    disconnect(this, &QQuickItem::enabledChanged, this, &Button::ForgetPointer);
+}
+
 Event<>& Button::OnAnyClicked()
 {
     struct AnyClick : Event<> {};

@@ -26,6 +26,7 @@ public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     explicit Button(QQuickItem* parent = nullptr);
+    ~Button() override;
 
     /// Before the handlers of whichever button was clicked. The click sound hangs on it.
     static Event<>& OnAnyClicked();

@@ -245,6 +245,29 @@ TEST_F(CurriculumTest, TheCacheFillsOnlyAListThatHasNothingYet)
     EXPECT_FALSE(cached->Default()->Copy()->LoadCache(Cache()));
 }
 
+TEST_F(CurriculumTest, AnEntryWhoseUuidLeadsOutOfTheCacheTouchesNoFile)
+{
+    std::vector<std::string> touched;
+    CachingToolsSet tools;
+    tools.checker = [&](const std::string& key) {
+        touched.push_back(key);
+        return true;
+    };
+    tools.reader = [&](const std::string& key) {
+        touched.push_back(key);
+        return std::string("{}");
+    };
+    tools.cleaner = [&](const std::string& key) { touched.push_back(key); };
+
+    for (const char* uuid : {"../../settings", "a/b", ".."}) {
+        const auto entry = Make<SingleCurriculumData>();
+        entry->SetUUID(uuid);
+        EXPECT_FALSE(entry->LoadCache(tools));
+        entry->ClearCache(tools);
+    }
+    EXPECT_THAT(touched, testing::IsEmpty());
+}
+
 } // namespace
 
 } // namespace orbisk::test

@@ -152,6 +152,31 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     EXPECT_TRUE(empty->IsReady());
 }
 
+TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead)
+{
+    std::map<std::string, Bytes> files{{"x.png", {1, 2}}};
+    CachingToolsSet tools;
+    tools.checker = [&](const std::string& key) { return files.contains(key); };
+    tools.readerBin = [&](const std::string& key) { return files.at(key); };
+    tools.writerBin = [&](const std::string& key, const Bytes& bytes) { files[key] = bytes; };
+
+    const auto icon = Make<IconData>(R"({"sd":"s","hd":"h","xhd":"x"})");
+    EXPECT_TRUE(icon->LoadCache(tools));
+    EXPECT_EQ(icon->TextureSD(), nullptr);
+    EXPECT_EQ(icon->TextureHD(), nullptr);
+    EXPECT_THAT(*icon->TextureXHD(), ElementsAre(1, 2));
+    EXPECT_FALSE(icon->IsReady());
+
+    icon->SetTextureSD(std::make_shared<const Bytes>());
+    icon->SetTextureHD(std::make_shared<const Bytes>(Bytes{3}));
+    icon->StoreCache(tools);
+    EXPECT_FALSE(files.contains("s.png"));
+    EXPECT_THAT(files.at("h.png"), ElementsAre(3));
+
+    icon->Deserialize(ParseJson(R"({"sv":1,"sd":"other"})"));
+    EXPECT_EQ(icon->SD(), "s");
+}
+
 } // namespace
 
 } // namespace orbisk::test

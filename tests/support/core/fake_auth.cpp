@@ -117,7 +117,10 @@ void FakeAuth::SetReachable(bool reachable, const HttpRequestPtr& cause)
 
 void FakeAuth::SignIn(std::string username)
 {
-    m_username = std::move(username);
+    {
+        const std::scoped_lock lock(m_usernameMutex);
+        m_username = std::move(username);
+    }
     OnLoggedIn.Raise(*this);
 }
 
@@ -150,7 +153,10 @@ void FakeAuth::BreakSession()
 void FakeAuth::EndSession(const char* call, const Event<>& event)
 {
     calls.emplace_back(call);
-    m_username.clear();
+    {
+        const std::scoped_lock lock(m_usernameMutex);
+        m_username.clear();
+    }
     logoutConditions.clear();
     event.Raise();
 }

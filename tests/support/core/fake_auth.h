@@ -4,6 +4,7 @@
 #include "platform/http/http_request.h"
 
 #include <functional>
+#include <mutex>
 
 namespace orbisk::test {
 
@@ -14,7 +15,8 @@ namespace orbisk::test {
 ///     Server().Route("name=0003_level", levelContainers); // every such request, on the next frame
 ///
 /// Addresses keep the host placeholder. Aborting a request directly leaves it waiting, so that a test can still
-/// deliver the late answer. Main thread only.
+/// deliver the late answer. Main thread only, except the session getters, which the push listener reads on its own
+/// thread as it does with the real service.
 class FakeAuth : public qel3::IAuth {
 public:
     struct Sent {
@@ -57,11 +59,15 @@ public:
     std::vector<std::string> calls;
     bool accountsSucceed = true;
 
-    bool IsLoggedIn() const override { return !m_username.empty(); }
+    bool IsLoggedIn() const override { return !Username().empty(); }
     bool IsGuest() const override { return false; }
     bool IsSessionRestoringInProcess() const override { return false; }
     bool IsLogoutInProcess() const override { return false; }
-    std::string Username() const override { return m_username; }
+    std::string Username() const override
+    {
+        const std::scoped_lock lock(m_usernameMutex);
+        return m_username;
+    }
     std::string Token() const override { return IsLoggedIn() ? "token-of-" + m_username : ""; }
     std::string WebsiteAuthUrl() const override { return "https://website.test/?token=" + Token(); }
     qel3::OAuthProvider CurrentProvider() const override { return qel3::OAuthProvider::None; }
@@ -113,6 +119,7 @@ private:
     std::vector<HttpRequestPtr> m_waiting;
     std::vector<std::pair<std::string, std::function<HttpResponse(const HttpRequest&)>>> m_routes;
     std::string m_host = "school.test";
+    mutable std::mutex m_usernameMutex;
     std::string m_username;
     bool m_isReachable = true;
     bool m_isCachingEnabled = false;

@@ -6,7 +6,7 @@ namespace orbisk::AnalyticsReportSender {
 
 void Send(const std::string& signal)
 {
-    qel3::Analytics::Send(signal, AnalyticsCategory, std::nullopt, 0);
+    qel3::Analytics::Send(signal, AnalyticsCategory);
 }
 
 void SendRegistrationSuccess()

@@ -69,6 +69,8 @@ public:
     PanelOf<class MaintainceInfoPanelUI> maintaince_info_panel_ui{m_panels, "MaintainceInfoPanel"};
     PanelOf<class MaintainceNowPanelUI> maintaince_now_panel_ui{m_panels, "MaintainceNowPanel"};
 
+    /// The login and the registration forms.
+
     /// The lists that can stand beside the report card.
     std::array<const PanelSlot*, 5> ContentPanels() const
     {

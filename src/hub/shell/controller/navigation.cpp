@@ -1,6 +1,7 @@
 #include "hub/shell/banner_manager.h"
 
 #include "core/service/auth.h"
+#include "hub/accounts/profile/change_profile_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -77,7 +78,7 @@ void BannerManager::OnBannerTopBackPressed()
     if (!banner_top_panel_ui.IsVisible() || CloseDetail())
         return;
     if (change_profile_panel_ui.IsVisible()) {
-        // SEAM(tasks): change_profile_panel_ui->TopPanelBackPressed();
+        change_profile_panel_ui->TopPanelBackPressed();
         return;
     }
     banner_top_panel_ui->SetIsButtonBackShow(false);
@@ -128,11 +129,6 @@ void BannerManager::ShowLogin()
 {
     SetIsVistalOpenFromLogin(true);
     login_panel_ui.Show();
-}
-
-void BannerManager::ShowAuthenticalUI()
-{
-    // SEAM(session): move this function to your sign-in flow and give it its body
 }
 
 void BannerManager::OnOptionsPressed()

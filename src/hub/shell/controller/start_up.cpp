@@ -1,10 +1,18 @@
 #include "hub/shell/banner_manager.h"
 
+#include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
+#include "connection/session/session_data.h"
+#include "core/log/debugger.h"
+#include "core/service/auth.h"
+#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shell/server/server_panels.h"
+#include "hub/shell/session/check_update_panel_ui.h"
+#include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
@@ -20,22 +28,30 @@ void BannerManager::OnCreate()
 
 void BannerManager::Start()
 {
-    // SEAM(pupil): without AssetsProvider::Instance(): LogError("Banner manager need AssetsProvider script! Please add
-    // it to your starting scene") and return; else EnableDontDestroyOnLoad()
+    AssetsProvider* assets = AssetsProvider::Instance();
+    if (!assets) {
+        LogError("Banner manager need AssetsProvider script! Please add it to your starting scene");
+        return;
+    }
+    assets->EnableDontDestroyOnLoad();
     LogInfo("BannerManager start");
 
     FindPanels();
     WireFrame();
     WirePages();
-    // SEAM(session): wire your panels
+    WireSession();
+    WireAccounts();
     AnchorPanels();
 
-    // SEAM(session): subscribe to the authentication events; SubscribeNoServerConnection()
+    SubscribeNoServerConnection();
     PanelManager::OnOrientationChange().Add(this, &BannerManager::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
 
     SelectFirstServer();
-    // SEAM(session): look for a session; listen to the logger
+    LookForSession();
+    qel3::Debugger::OnLog().Add(this, &BannerManager::DoOnRegistrationLog);
+    qel3::SessionSources::Instance().pendingLessonName = {this,
+                                                          [this] { return m_leaving->zentor_lesson_container_name; }};
 }
 
 void BannerManager::FindPanels()
@@ -72,14 +88,41 @@ void BannerManager::WireFrame()
         menu->OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
         menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        // SEAM(session): menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
-        // SEAM(tasks): menu->OnChangeProfilePressed.Add(...) so that it runs DoShowChangeProfile
+        menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
+        menu->OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
     }
     if (status_panel_ui)
         status_panel_ui->OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
     if (esc_menu_panel_ui) {
-        esc_menu_panel_ui->OnButtonOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        // SEAM(session): esc_menu_panel_ui->OnButtonExitPressed.Add(this, &BannerManager::Quit);
+        esc_menu_panel_ui->OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
+        esc_menu_panel_ui->OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
+    }
+}
+
+void BannerManager::WireSession()
+{
+    SetupNoServerConnection();
+    if (squeeze_out_attention_panel_ui)
+        squeeze_out_attention_panel_ui->OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
+    if (blocker_login_panel_ui)
+        blocker_login_panel_ui->OnMissClickPressed.Add(this, &BannerManager::RestoreSessionBlockerMissClickPressed);
+    if (timeout_restore_session_panel_ui)
+        timeout_restore_session_panel_ui->OnMissClickPressed.Add(this,
+                                                                 &BannerManager::TimeOutRestoreSessionMissClickPressed);
+    if (demo_school_message_panel_ui) {
+        demo_school_message_panel_ui->SetMessageText("This is demo school - any currency not found");
+        demo_school_message_panel_ui->OnButtonYesPressed.Add(this, &BannerManager::DoDemoSchoolMessageYesPressed);
+    }
+    if (wrong_school_message_panel_ui) {
+        wrong_school_message_panel_ui->SetMessageText("This is wrong school - login right school");
+        wrong_school_message_panel_ui->OnButtonYesPressed.Add(this, &BannerManager::DoWrongSchoolMessageYesPressed);
+    }
+    if (CheckUpdatePanelUI* update = check_update_panel_ui.get()) {
+        update->OnButtonClosePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
+        update->OnButtonUpdatePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
+        update->OnCheckUpdateCompleteNeedUpdate.Add(this, &BannerManager::OnCheckUpdateCompleteNeedUpdate);
+        update->OnCheckUpdateCompleteUpToDate.Add(this, &BannerManager::OnCheckUpdateCompleteUpToDate);
+        update->OnCheckUpdateFailed.Add(this, &BannerManager::OnCheckUpdateFailed);
     }
 }
 
@@ -111,7 +154,21 @@ void BannerManager::SelectFirstServer()
     const auto servers = selector.Servers();
     const bool isNewlySelected = selector.Select(*servers.begin());
     SetIsCurrentServerReachable(isNewlySelected);
-    // SEAM(session): if (isNewlySelected) set is_restore_server and load the maintenance schedule
+    if (isNewlySelected) {
+        m_session->is_restore_server = true;
+        LoadMaintenanceSchedule();
+    }
+}
+
+void BannerManager::LookForSession()
+{
+    if (!CheckIfAnySessionExist()) {
+        OnAutoLoginBySessionFailedHandler();
+        return;
+    }
+    if (m_isNeedRestoreSession)
+        Instance()->StartFirstServerSetBlocker();
+    FirstServerSet();
 }
 
 } // namespace orbisk

@@ -1,0 +1,212 @@
+#include "hub/accounts/login/login_panel_ui.h"
+
+#include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
+#include "connection/servers/server_selector.h"
+#include "hub/accounts/login/username_check.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/routine_manager.h"
+#include "scene/widgets/button.h"
+#include "scene/widgets/input.h"
+#include "scene/widgets/label.h"
+
+namespace orbisk {
+namespace {
+
+void SetActive(SceneObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+} // namespace
+
+void LoginPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    OnShowComplete.Add(this, &LoginPanelUI::DoOnShowComplete);
+    OnHideStart.Add(this, &LoginPanelUI::StopUpdate);
+    if (m_inputLogin)
+        m_inputLogin->OnChanged.Add(this, [this] { m_inputLogin->SetError(""); });
+}
+
+void LoginPanelUI::Start()
+{
+    BannerManager* hub = BannerManager::Instance();
+    const bool isTervan = hub && hub->IsTervan();
+    SetActive(m_closeButton, !isTervan);
+    SetActive(m_escMenuButton, isTervan);
+    if (isTervan && m_versionLabel) {
+        m_versionLabel->Object().SetActive(true);
+        m_versionLabel->SetText("v" + hub->GetCommonHudVersion());
+    }
+    // Nothing offers the keyboard switch on this form.
+    SetActive(auto_keybord_button_obj, false);
+    UpdateLoginTitleName();
+    if (hub)
+        SetCurrentServerIndicatorOn(hub->IsCurrentServerReachable());
+}
+
+void LoginPanelUI::Show(float time)
+{
+    HUDAnimationPanel::Show(time);
+    BannerManager* hub = BannerManager::Instance();
+    if (!hub)
+        return;
+    hub->DebugLogNow("LoginPanelUI Show()");
+    hub->SetIsVistalOpenFromLogin(true);
+    SetCurrentServerIndicatorOn(hub->IsCurrentServerReachable());
+    if (!hub->CheckIfWaitingForTime())
+        hub->CheckIfWaitingAfterSelectSchool();
+}
+
+void LoginPanelUI::Hide(float time)
+{
+    HUDAnimationPanel::Hide(time);
+    if (BannerManager* hub = BannerManager::Instance())
+        hub->DebugLogNow(hub->IsVistalOpen() ? "LoginPanelUI Hide(), the hub stays open" : "LoginPanelUI Hide()");
+}
+
+void LoginPanelUI::DoOnShowComplete()
+{
+    BannerManager* hub = BannerManager::Instance();
+    if (hub && hub->CurrentWaitErrorTime() > 0)
+        hub->ReselectSchool();
+    UpdateAutoKeyboardInfo();
+    if (!update_routine.IsRunning() && RoutineManager::Instance())
+        update_routine = RoutineManager::Instance()->StartTask(LoginPanelUpdateRoutine());
+}
+
+void LoginPanelUI::StopUpdate()
+{
+    std::exchange(update_routine, {}).Stop();
+}
+
+Task LoginPanelUI::LoginPanelUpdateRoutine()
+{
+    co_await NextFrame();
+    for (;;) {
+        if (m_inputLogin)
+            OnLoginChanged.Raise(m_inputLogin->Text());
+        if (m_loginButton)
+            m_loginButton->SetInteractive(true);
+        co_await NextFrame();
+    }
+}
+
+void LoginPanelUI::ShowWaitingWindow()
+{
+    SetActive(wait_window_object, true);
+}
+
+void LoginPanelUI::HideWaitingWindow()
+{
+    SetActive(wait_window_object, false);
+}
+
+void LoginPanelUI::SetWaitingTime(int seconds)
+{
+    if (wait_window_counter_label)
+        wait_window_counter_label->SetText(std::to_string(seconds));
+}
+
+void LoginPanelUI::UpdateLoginTitleName()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    const bool isTervan = hub && hub->IsTervan();
+    SetActive(m_tervan_title_obj, isTervan);
+    SetActive(m_kelvora_title_obj, !isTervan);
+}
+
+void LoginPanelUI::SetCurrentServerIndicatorOn(bool isOn)
+{
+    m_current_server_indicator_on = isOn;
+    SetActive(m_currentServerIndicatorOn, isOn);
+    SetActive(m_currentServerIndicatorOff, !isOn);
+    if (m_serverNameLabel && m_server_name.empty() && qel3::ServerSelector::Instance().IsSelected())
+        m_serverNameLabel->SetText(qel3::ServerSelector::Instance().Current().Name);
+}
+
+void LoginPanelUI::SetCurrentServerIndicatorHide(bool isHidden)
+{
+    m_current_server_indicator_hide = isHidden;
+    SetActive(m_currentServerIndicator, !isHidden);
+}
+
+void LoginPanelUI::SetServerName(const std::string& name)
+{
+    m_server_name = name;
+    if (m_serverNameLabel)
+        m_serverNameLabel->SetText(name);
+}
+
+void LoginPanelUI::EnableCloseButton(bool isEnabled)
+{
+    SetActive(m_closeButton, isEnabled);
+}
+
+void LoginPanelUI::SetLoginUserNameInUi(const std::string& loginName)
+{
+    if (m_inputLogin)
+        m_inputLogin->SetText(loginName);
+}
+
+bool LoginPanelUI::CheckUserNameIsValid(const std::string& username)
+{
+    const char* errorKey = UsernameErrorKey(username);
+    if (!errorKey)
+        return true;
+    if (m_inputLogin)
+        m_inputLogin->SetError(Localize(errorKey));
+    return false;
+}
+
+void LoginPanelUI::DoButtonLoginPressed()
+{
+    const std::string username = m_inputLogin ? m_inputLogin->Text() : "";
+    if (!CheckUserNameIsValid(username))
+        return;
+    if (!BannerManager::Instance() || !BannerManager::Instance()->CheckIfCanLoginOrRegistration())
+        return;
+    OnButtonLoginPressed.Raise(username, m_inputPassword ? m_inputPassword->Text() : "");
+}
+
+void LoginPanelUI::DoLoginSubmit()
+{
+    if (RoutineManager::Instance())
+        RoutineManager::Instance()->StartTask(LoginLateTabPressedRoutine());
+}
+
+Task LoginPanelUI::LoginLateTabPressedRoutine()
+{
+    co_await NextFrame();
+    if (m_inputPassword)
+        m_inputPassword->SetFocused(true);
+}
+
+void LoginPanelUI::DoButtonRegistrationPressed()
+{
+    BannerManager* hub = BannerManager::Instance();
+    if (hub && qel3::ServerSelector::Instance().IsSelected() && hub->IsMaintenanceNow()) {
+        hub->CheckMaintenanceInfo();
+        return;
+    }
+    OnButtonRegistrationPressed.Raise();
+}
+
+void LoginPanelUI::DoKeyboardSwitch()
+{
+    auto& options = GameOptions::CurrentOptionsData();
+    options.SetTouch(!options.Touch());
+    GameOptions::SaveOptions();
+    UpdateAutoKeyboardInfo();
+}
+
+void LoginPanelUI::UpdateAutoKeyboardInfo()
+{
+    const bool isTouch = GameOptions::CurrentOptionsData().Touch();
+    SetActive(on_keybord_icon_obj, isTouch);
+    SetActive(off_keybord_icon_obj, !isTouch);
+}
+
+} // namespace orbisk

@@ -1,0 +1,12 @@
+import QtQuick
+import Orbisk
+
+HubNotice {
+    objectName: "RemindPasswordCompleteSuccesfulPanel"
+    depth: Layer.SignIn + 1
+    tone: Theme.Success
+    textKey: "remind_password_sent"
+    onAccepted: panel.DoClose()
+
+    RemindPasswordCompleteSuccesfulPanelUI { id: panel }
+}

@@ -1,0 +1,175 @@
+#include "hub/shell/banner_manager.h"
+
+#include "app_services/localization/localize.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/games/games.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "hub/shell/controller/shell_state.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/session/session_panels.h"
+#include "platform/device/package_bridge.h"
+#include "platform/identity/uri.h"
+#include "platform/log.h"
+
+namespace orbisk {
+namespace {
+
+/// Catalogue links come from the server, and the system's opener would as readily run a local file.
+bool IsWebAddress(const std::string& url)
+{
+    const auto uri = Uri::TryParse(url);
+    return uri && (uri->Scheme() == "https" || uri->Scheme() == "http");
+}
+
+} // namespace
+
+void BannerManager::Quit()
+{
+    // Quits a frame after the answer, once the question has begun to close.
+    yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, [this] { StartTask(QuitCoroutine()); }});
+}
+
+Task BannerManager::QuitCoroutine()
+{
+    co_await NextFrame();
+    PackageBridge::Instance().Quit();
+}
+
+void BannerManager::OpenURLWithWarningMessage(std::string url)
+{
+    m_leaving->temp_url = std::move(url);
+    yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
+                         {this,
+                          [this] {
+                              StartTask(OpenURLCoroutine(m_leaving->temp_url));
+                              YesNoOpenURLComplete();
+                          }},
+                         {this, &BannerManager::YesNoOpenURLComplete});
+}
+
+void BannerManager::YesNoOpenURLComplete()
+{
+    m_leaving->temp_url.clear();
+}
+
+Task BannerManager::OpenURLCoroutine(std::string url)
+{
+    co_await NextFrame();
+    if (url.empty())
+        co_return;
+    if (!IsWebAddress(url)) {
+        LogWarning("BannerManager: a link that is no web address was not opened");
+        co_return;
+    }
+    StartLostFocus();
+    // A browser that does not start would leave the pupil behind the busy panel for good.
+    if (!PackageBridge::Instance().OpenUrl(url)) {
+        processing_panel_ui.HideIfVisible();
+        m_leaving->is_lost_focus = false;
+    }
+}
+
+bool BannerManager::CanStartAnotherApp() const
+{
+    return !m_leaving->is_running_another_app;
+}
+
+void BannerManager::StartAnotherApp()
+{
+    processing_panel_ui->Show(1.0F, false);
+    m_leaving->is_running_another_app = true;
+}
+
+bool BannerManager::CanLostFocus() const
+{
+    return !m_leaving->is_lost_focus;
+}
+
+void BannerManager::StartLostFocus()
+{
+    processing_panel_ui->Show(1.0F, false);
+    m_leaving->is_lost_focus = true;
+}
+
+void BannerManager::OnApplicationFocus(bool hasFocus)
+{
+    if (!hasFocus)
+        return;
+    LeavingState& state = *m_leaving;
+    if (state.is_lost_focus) {
+        processing_panel_ui.HideIfVisible();
+        state.is_lost_focus = false;
+    }
+    if (state.is_running_another_app) {
+        processing_panel_ui.HideIfVisible();
+        state.is_running_another_app = false;
+    }
+}
+
+void BannerManager::AttentionZentorLessonRun(std::string lessonContainerName)
+{
+    m_leaving->zentor_lesson_container_name = std::move(lessonContainerName);
+    yes_no_panel_ui->Ask(Localize("attantion_zentor_lesson_msg"), {this, &BannerManager::CheckZentorStatus},
+                         {this, [this] { m_leaving->zentor_lesson_container_name.clear(); }});
+}
+
+void BannerManager::CheckZentorStatus()
+{
+    using Status = qel3::GameDescriptionData::StatusType;
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    const auto games = general ? general->GamesData() : nullptr;
+    m_leaving->zentor_data = games ? games->Item(ZENTOR_TECH_NAME_KEY) : nullptr;
+    // An entry that is missing counts as an application that is not installed.
+    const auto& tutor = m_leaving->zentor_data;
+    if (tutor && tutor->Status() == Status::InstalledAndUpToDate) {
+        StartAnotherApp();
+        if (!tutor->Run())
+            OnApplicationFocus(true);
+        return;
+    }
+    OnZentorPressed();
+}
+
+const std::string& BannerManager::ZentorLessonUUID() const
+{
+    return m_leaving->zentor_lesson_uuid;
+}
+
+void BannerManager::SetZentorLessonUUID(std::string uuid)
+{
+    m_leaving->zentor_lesson_uuid = std::move(uuid);
+}
+
+const std::string& BannerManager::ZentorLessonContainerName() const
+{
+    return m_leaving->zentor_lesson_container_name;
+}
+
+void BannerManager::SetZentorLessonContainerName(std::string name)
+{
+    m_leaving->zentor_lesson_container_name = std::move(name);
+}
+
+void BannerManager::ShowSqueezeOutAttention()
+{
+    squeeze_out_attention_panel_ui.Show();
+}
+
+void BannerManager::SqueezeOutOkPressed()
+{
+    squeeze_out_attention_panel_ui.Hide();
+}
+
+void BannerManager::OnEscMenuOptionsPressed()
+{
+    OnOptionsPressed();
+}
+
+void BannerManager::OnEscMenuExitPressed()
+{
+    Quit();
+}
+
+} // namespace orbisk

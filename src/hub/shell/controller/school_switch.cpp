@@ -1,0 +1,86 @@
+#include "hub/shell/banner_manager.h"
+
+#include "connection/servers/server_selector.h"
+#include "core/service/auth.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
+#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/shell_state.h"
+#include "hub/shell/server/server_panels.h"
+
+namespace orbisk {
+
+namespace {
+
+using qel3::ServerInfo;
+using qel3::ServerSelector;
+
+/// The selector's own record of the school, which is the only one it selects: a row may hold a copy that matches it
+/// only by name or by installation. Nothing if the school is no longer listed.
+std::optional<ServerInfo> ListedServer(const ServerInfo& school)
+{
+    std::optional<ServerInfo> sameName;
+    std::optional<ServerInfo> sameInstallation;
+    for (const ServerInfo& listed : ServerSelector::Instance().Servers()) {
+        if (listed == school)
+            return listed;
+        if (!sameName && listed.Name == school.Name)
+            sameName = listed;
+        const bool areBothWorld = listed.Type == qel3::ServerType::World && school.Type == qel3::ServerType::World;
+        if (!sameInstallation && areBothWorld && listed.InstanceUUID() == school.InstanceUUID())
+            sameInstallation = listed;
+    }
+    return sameName ? sameName : sameInstallation;
+}
+
+} // namespace
+
+void BannerManager::DoOnSelectSchoolPressed(SchoolItemBase& row)
+{
+    const auto& preview = row.SchoolItemPreviewInfo();
+    if (!preview)
+        return;
+    const ServerInfo school = preview->GetInfo();
+    if (ServerSelector::Instance().CheckIsServerExists(school))
+        SelectNewSchool(&school);
+}
+
+void BannerManager::SelectNewSchool(const ServerInfo* school)
+{
+    if (!school)
+        return;
+    const auto listed = ListedServer(*school);
+    if (!listed)
+        return;
+    m_server->old_school_item_info = *listed;
+    ServerSelector::Instance().Select(*listed);
+    DoChangeServer(*listed);
+}
+
+void BannerManager::ReselectSchool()
+{
+    const ServerInfo& school = m_server->old_school_item_info;
+    if (school.Name == "noserverselected" && school.Host.empty())
+        return;
+    const auto listed = ListedServer(school);
+    if (listed && ServerSelector::Instance().Select(*listed))
+        DoChangeServer(*listed);
+}
+
+void BannerManager::OnNoServerConnectionCloseHemlor()
+{
+    no_server_connection_panel_ui.Hide();
+    if (m_navigation->processing_routine.IsRunning()) {
+        StopProcessingRoutine();
+        processing_panel_ui.HideIfVisible();
+    }
+    VistalClose();
+    // Until the server answers again: OnServerFindConnection listens once more.
+    qel3::Auth::Instance().OnServerBeacmeUnreachable.Remove(this, &BannerManager::OnServerLostConnection);
+}
+
+void BannerManager::OnNoServerConnectionShowHemlor()
+{
+    no_server_connection_panel_ui.Show();
+}
+
+} // namespace orbisk

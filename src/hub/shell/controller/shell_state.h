@@ -1,0 +1,77 @@
+#pragma once
+
+#include "connection/servers/server_info.h"
+#include "platform/runtime/task.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orbisk {
+
+namespace qel3 {
+class GameDescriptionData;
+class IServerMaintenanceSchedule;
+class SessionData;
+} // namespace qel3
+
+/// The session that the hub resumes when it starts.
+struct SessionState {
+    bool is_need_start_block_for_restore_session = true;
+    /// In ticks of one second.
+    int restore_session_timeout = 10;
+    int current_restore_session_time = 0;
+    TaskHandle timeout_restore_session_routine;
+    /// The first server was selected at start, and its session may be restored once.
+    bool is_restore_server = false;
+    bool can_start_first_server_set_blocker_on = true;
+    /// After one failure no session counts as existing for the rest of the run.
+    bool is_first_server_started_failed = false;
+    /// The one handed over in the start parameters; null if there was none.
+    std::shared_ptr<const qel3::SessionData> input_session;
+    /// The one read from the session file.
+    std::shared_ptr<qel3::SessionData> temp_save_session;
+    /// The options text that a handed-over session carried.
+    std::string session_options_str;
+};
+
+/// What `ServerState::old_school_item_info` holds before any school was picked.
+inline qel3::ServerInfo NoSchoolPicked()
+{
+    qel3::ServerInfo none;
+    none.Name = "noserverselected";
+    none.APIVersion = "0";
+    none.Type = qel3::ServerType::World;
+    return none;
+}
+
+/// The selected server: its maintenance, whether it answers, and the waits it imposes.
+struct ServerState {
+    std::shared_ptr<qel3::IServerMaintenanceSchedule> m_maintenance_info;
+    bool is_maintenance_now = false;
+    /// The last-modified ticks of the scheduled maintenance that has been announced.
+    std::int64_t is_sheduled_maintenance_last_modifed_ticks = 0;
+    /// A change of school server waits for its maintenance schedule.
+    bool is_server_connecting = false;
+    /// Seconds left of the wait after too many requests, and after a school selection.
+    int current_wait_error_time = 0;
+    int current_time_after_select_school = 0;
+    TaskHandle wait_window_routine;
+    int subscribe_no_server_connection_count = 0;
+    /// The school server last picked in a school list.
+    qel3::ServerInfo old_school_item_info = NoSchoolPicked();
+    bool is_uptodate_version = false;
+};
+
+/// What takes the pupil out of the application for a while.
+struct LeavingState {
+    std::string temp_url;
+    bool is_running_another_app = false;
+    bool is_lost_focus = false;
+    std::string zentor_lesson_uuid;
+    /// While set, every session handed to another application carries the command to play this lesson.
+    std::string zentor_lesson_container_name;
+    std::shared_ptr<qel3::GameDescriptionData> zentor_data;
+};
+
+} // namespace orbisk

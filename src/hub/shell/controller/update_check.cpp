@@ -1,0 +1,51 @@
+#include "hub/shell/banner_manager.h"
+
+#include "data/catalogue/apps/application_manifest.h"
+#include "hub/shell/controller/shell_state.h"
+#include "hub/shell/hub_log.h"
+#include "hub/shell/session/check_update_panel_ui.h"
+
+namespace orbisk {
+
+Task BannerManager::CheckUpdate()
+{
+    LogInfo(AtNow("BannerManager CheckUpdate()"));
+    m_server->is_uptodate_version = false;
+    co_await NextFrame();
+    if (check_update_panel_ui)
+        check_update_panel_ui->Check(qel3::ApplicationManifest::TechName());
+    else
+        OnCheckUpdateFailed();
+}
+
+void BannerManager::OnCheckUpdateCompleteUpToDate()
+{
+    RestoreSessionIfNeed();
+    m_server->is_uptodate_version = true;
+}
+
+void BannerManager::OnCheckUpdateCompleteNeedUpdate()
+{
+    OnAutoLoginBySessionFailedHandler();
+    m_server->is_uptodate_version = false;
+}
+
+void BannerManager::OnCheckUpdateFailed()
+{
+    OnAutoLoginBySessionFailedHandler();
+}
+
+void BannerManager::CheckUpdateClosePressed()
+{
+    check_update_panel_ui.Hide();
+}
+
+bool BannerManager::IsUpdateVersion()
+{
+    if (m_server->is_uptodate_version)
+        return true;
+    check_update_panel_ui.Show();
+    return false;
+}
+
+} // namespace orbisk

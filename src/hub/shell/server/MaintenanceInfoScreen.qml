@@ -1,0 +1,15 @@
+import QtQuick
+import Orbisk
+
+HubDialog {
+    objectName: "MaintainceInfoPanel"
+    depth: Layer.Alert
+    spriteName: "hub_maintenance"
+    defaultButton: ok
+    cancelButton: ok
+    buttons: [
+        PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.CloseClick() }
+    ]
+
+    MaintainceInfoPanelUI { id: panel; m_server_name_label: titleLabel; m_full_message_label: textLabel }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Orbisk
+
+// The school server's own message about the pupil's school.
+HubDialog {
+    objectName: "DemoSchoolMessagePanel"
+    depth: Layer.Alert
+    spriteName: "hub_school"
+    titleKey: "hub_school_message_title"
+    defaultButton: ok
+    buttons: [
+        PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.DoButtonYesPressed() }
+    ]
+
+    DemoSchoolMessagePanelUI { id: panel; m_message_label: textLabel }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Orbisk
+
+// The restore has been given up. A press anywhere closes it.
+HubDialog {
+    objectName: "TimeOutRestoreSessionPanel"
+    depth: Layer.Alert
+    spriteName: "hub_hourglass"
+    titleKey: "hub_restore_timeout_title"
+    textKey: "hub_restore_timeout_text"
+    defaultButton: ok
+    cancelButton: ok
+    buttons: [
+        PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.DoMissClickPressed() }
+    ]
+    Connections { target: dialog; function onClicked() { panel.DoMissClickPressed() } }
+
+    TimeOutRestoreSessionPanelUI { id: panel }
+}

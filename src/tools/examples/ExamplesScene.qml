@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// The list of example screens. Each row opens a scene that has a way back here.
+SceneObject {
+    Rectangle { anchors.fill: parent; color: Theme.page }
+    SceneSwitch { id: go }
+
+    Page {
+        titleKey: "ExamplesTitle"
+        maxContentWidth: Theme.formWidth
+
+        Card {
+            ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
+            ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
+        }
+    }
+}

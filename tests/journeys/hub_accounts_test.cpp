@@ -1,0 +1,339 @@
+#include "connection/maintenance/maintenance_schedule.h"
+#include "core/service/auth.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "hub/accounts/servers/school_selector_panel_ui.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+#include "platform/json/json.h"
+#include "platform/storage/app_paths.h"
+#include "scene/widgets/button.h"
+#include "school_server/demo/demo.h"
+#include "ui/hub_panels/panel_manager.h"
+
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+class AccountsJourney : public Journey {
+protected:
+    void OpenLoginForm()
+    {
+        Launch();
+        // A sign-in is refused until the schedule is known.
+        const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
+        ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
+        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("BannerTopPanel/Login");
+        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+        RunFor(0.5s);
+    }
+
+    void SignInOnTheForm(std::string_view name)
+    {
+        TypeInto("LoginPanel/Name", name);
+        TypeInto("LoginPanel/Password", demo::PASSWORD);
+        Click("LoginPanel/SignIn");
+    }
+};
+
+TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
+{
+    OpenLoginForm();
+    Screenshot("accounts_login_landscape");
+    TypeInto("LoginPanel/Name", "Olena");
+    Click("LoginPanel/SignIn");
+    EXPECT_TRUE(WaitForText("Почни з латинської літери"));
+    Screenshot("accounts_login_error");
+
+    // From the keyboard: Return in the name goes on to the password, Return there signs in.
+    TypeInto("LoginPanel/Name", demo::PUPIL);
+    PressKey(Qt::Key_Return);
+    RunFor(0.1s);
+    Type(demo::PASSWORD);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    ASSERT_TRUE(WaitForText("Привіт, olena!"));
+    Screenshot("accounts_welcome");
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_TRUE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
+}
+
+TEST_F(AccountsJourney, APupilOfAnotherSchoolIsRefusedBeforeAnyTokenRequest)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::OUTSIDER);
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(IsShown("LoginPanel"));
+    EXPECT_EQ(Server().Requests("auth/token/obtain").size(), 0U);
+}
+
+TEST_F(AccountsJourney, TheFormsLookRightInPortrait)
+{
+    Resize(720, 1280);
+    OpenLoginForm();
+    Screenshot("accounts_login_portrait");
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+    RunFor(0.5s);
+    Screenshot("accounts_registration_portrait");
+    Resize(1280, 720);
+    RunFor(0.5s);
+    Screenshot("accounts_registration_landscape");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForgetsTheSession)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    Screenshot("accounts_start_up_message");
+    Click("UserMessagePanel/Ok");
+    ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto requests = Server().Requests("containers/");
+        return std::ranges::any_of(requests, [](const auto& request) { return request.method == "PATCH"; });
+    }));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+
+    BannerManager::Instance()->ShowTopPanelWithProfile();
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Logout"));
+    RunFor(0.5s);
+    Click("ProfilePanel/Logout");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
+
+    BannerManager::Instance()->ShowLogin();
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    RunFor(3s);
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+}
+
+TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)
+{
+    OpenLoginForm();
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+    TypeInto("RegistrationPanel/Name", "Bohdan");
+    EXPECT_TRUE(Shows("bohdan"));
+    TypeInto("RegistrationPanel/Password", "bohdan1");
+    Click("RegistrationPanel/Agreement");
+    Click("RegistrationPanel/Privacy");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Пароль надто схожий на ім'я"));
+
+    TypeInto("RegistrationPanel/Name", demo::PUPIL);
+    TypeInto("RegistrationPanel/Password", "sunflower7");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Таке ім'я вже хтось узяв"));
+    Screenshot("accounts_registration_taken");
+
+    TypeInto("RegistrationPanel/Name", "bohdan");
+    TypeInto("RegistrationPanel/RePassword", "sunflower8");
+    Click("RegistrationPanel/Register");
+    EXPECT_TRUE(WaitForText("Паролі не збігаються"));
+    EXPECT_EQ(Server().Requests("auth/registration").size(), 0U);
+
+    TypeInto("RegistrationPanel/RePassword", "sunflower7");
+    Click("RegistrationPanel/Register");
+    ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
+    // The server's target school is the default one, which needs no request.
+    EXPECT_TRUE(Server().Events("0025_general_assign_duty_to_me").empty());
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager::Instance()->ShowTopPanelWithProfile();
+    ASSERT_TRUE(WaitForShown("ProfilePanel/ChangeProfile"));
+    RunFor(0.5s);
+    Click("ProfilePanel/ChangeProfile");
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/FirstName"));
+    ASSERT_TRUE(WaitForText("olena"));
+    RunFor(1s);
+    Screenshot("accounts_profile_landscape");
+
+    TypeInto("ChangeProfilePanel/Email", "olena school@example.org");
+    EXPECT_TRUE(Shows("olenaschool@example.org"));
+    TypeInto("ChangeProfilePanel/FirstName", "Олена");
+
+    Click("ChangeProfilePanel/Schools");
+    RunFor(1s);
+    Screenshot("accounts_school_page");
+    ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/Cancel"));
+    Click("ChangeSchoolInfoPanel/Cancel");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0026_general_resolve_duty_request").empty(); }));
+    EXPECT_TRUE(WaitForShown("ChangeSchoolInfoPanel/NoRequests"));
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("ChangeSchoolInfoPanel"));
+    EXPECT_TRUE(IsShown("ChangeProfilePanel/FirstName"));
+    Resize(720, 1280);
+    RunFor(0.5s);
+    Screenshot("accounts_profile_portrait");
+
+    // Leaving the page saves what was edited.
+    BannerManager::Instance()->VistalClose();
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
+    const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
+    EXPECT_EQ(Member(Member(saved, "public"), "first_name").as_string(), "Олена");
+    EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), "olenaschool@example.org");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheLoginFormOffersTheSchoolServersAndTheirReachability)
+{
+    OpenLoginForm();
+    Click("LoginPanel/ChooseSchool");
+    ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
+    const auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
+    ASSERT_EQ(selector->Previews().size(), 1U);
+    SchoolItemBase* row = selector->RowOf(selector->Previews().front());
+    ASSERT_TRUE(WaitUntil([&] { return row->State() == SchoolItemBase::ServerSelectorState::On_World; }));
+    EXPECT_TRUE(row->IsSelected());
+    RunFor(0.5s);
+    Screenshot("accounts_school_selector");
+
+    Click("SchoolSelectorPanel/school_item_100");
+    ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
+    EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, APasswordChangesOnlyAfterTheOldOneIsProved)
+{
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // A late hand-back from the sign-in module must not cover the finished hub with the busy panel.
+    BannerManager::Instance()->OnAuthenticationComplete({AuthenticationExitCodes::LoginSuccess});
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Password"));
+    RunFor(0.5s);
+    Click("ChangeProfilePanel/Password");
+    ASSERT_TRUE(WaitForShown("ChangePasswordPanel/Change"));
+    RunFor(0.5s);
+    TypeInto("ChangePasswordPanel/Old", "not-my-password");
+    TypeInto("ChangePasswordPanel/New", "short");
+    EXPECT_FALSE(Find<Button>("ChangePasswordPanel/Change").IsInteractive());
+    TypeInto("ChangePasswordPanel/New", "meadow42");
+    TypeInto("ChangePasswordPanel/Repeat", "Meadow42");
+    Click("ChangePasswordPanel/Change");
+    EXPECT_TRUE(WaitForText("Паролі не збігаються"));
+    const std::size_t tokenRequests = Server().Requests("auth/token/obtain").size();
+
+    TypeInto("ChangePasswordPanel/Repeat", "meadow42");
+    Click("ChangePasswordPanel/Change");
+    EXPECT_TRUE(WaitForText("Старий пароль не підходить"));
+    EXPECT_EQ(Server().Requests("auth/token/obtain").size(), tokenRequests + 1);
+    EXPECT_TRUE(Server().Requests("auth/password/change").empty());
+    Screenshot("accounts_password_wrong");
+
+    TypeInto("ChangePasswordPanel/Old", demo::PASSWORD);
+    Click("ChangePasswordPanel/Change");
+    ASSERT_TRUE(WaitForShown("ChangePasswordCompleteSeccesfulPanel/Ok"));
+    EXPECT_EQ(Server().Requests("auth/password/change").size(), 1U);
+}
+
+TEST_F(AccountsJourney, AForgottenPasswordIsAlwaysConfirmed)
+{
+    OpenLoginForm();
+    Click("LoginPanel/Forgot");
+    ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
+    RunFor(0.5s);
+    Screenshot("accounts_remind_password");
+    TypeInto("RemindPasswordSendFormPanel/Email", "nobody@example.org");
+    Click("RemindPasswordSendFormPanel/Send");
+    ASSERT_TRUE(WaitForShown("RemindPasswordCompleteSuccesfulPanel/Ok"));
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Requests("auth/password/reset").empty(); }));
+    RunFor(0.5s);
+    Screenshot("accounts_remind_password_sent");
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AFailedFirstLoadAfterTheSignInSignsThePupilOutRatherThanLeavingTheWaitUp)
+{
+    OpenLoginForm();
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "index_container", .times = school::Fault::ALWAYS});
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalBusy());
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheSignInModuleOpensFromTheTopBarAndGoesWhenItEnds)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/SignIn"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("BannerTopPanel/SignIn");
+    ASSERT_TRUE(WaitForShown("SignInModule"));
+    ASSERT_NE(AuthenticationController::Instance(), nullptr);
+
+    AuthenticationController::Instance()->OnComplete.Raise({AuthenticationExitCodes::CancelledByUser});
+    EXPECT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+}
+
+} // namespace
+} // namespace orbisk::test

@@ -1,0 +1,136 @@
+#include "app_services/options/game_options.h"
+#include "connection/session/session_data.h"
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
+#include "scene/objects/lifecycle.h"
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(Journey, EscapeOffersTheMenuAndQuittingAsksFirst)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForShown("EscMenuPanel"));
+    Click("EscMenuPanel/Exit");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    EXPECT_TRUE(WaitForHidden("EscMenuPanel"));
+    // Escape answers no, and the same stroke opens no menu behind the question that it closed.
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("EscMenuPanel"));
+    EXPECT_EQ(Bridge().quitCount, 0);
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForShown("EscMenuPanel"));
+    Click("EscMenuPanel/Exit");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return Bridge().quitCount == 1; }));
+}
+
+TEST_F(Journey, OptionsChangedInTheHubAreKeptHoweverThePageCloses)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const bool touch = GameOptions::CurrentOptionsData().Touch();
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForShown("EscMenuPanel"));
+    Click("EscMenuPanel/Options");
+    ASSERT_TRUE(WaitForShown("OptionsPage/Touch"));
+    EXPECT_FALSE(IsShown("OptionsPage/Graphics"));
+    // A generic panel takes no clicks while it is still appearing.
+    RunFor(0.5s);
+    Click("OptionsPage/Touch/Switch");
+    RunFor(0.5s);
+    Screenshot("hub_options");
+
+    // Closing the hub closes the options, and keeps what was changed.
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("OptionsPage"));
+    EXPECT_EQ(GameOptions::CurrentOptionsData().Touch(), !touch);
+    const auto stored = TryReadFile(AppPaths::Instance().Config() / "preferences.json");
+    ASSERT_TRUE(stored);
+    EXPECT_THAT(*stored, testing::HasSubstr(touch ? R"(\"Touch\":false)" : R"(\"Touch\":true)"));
+}
+
+TEST_F(Journey, ALessonThatThePupilAgreedToTravelsWithEverySessionUntilALaterNo)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+    const auto handedOver = [] { return qel3::SessionData::Create().ToJson(); };
+
+    hub.AttentionZentorLessonRun("lesson_fractions_1");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_THAT(handedOver(), testing::HasSubstr("lesson_fractions_1"));
+    // The tutor is not installed here, so nothing was launched.
+    EXPECT_TRUE(Bridge().launches.empty());
+    RunFor(1s);
+    EXPECT_THAT(handedOver(), testing::HasSubstr("lesson_fractions_1"));
+
+    hub.AttentionZentorLessonRun("lesson_fractions_2");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_THAT(handedOver(), testing::Not(testing::HasSubstr("lesson_fractions")));
+}
+
+TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+
+    hub.OpenURLWithWarningMessage("https://school.example/update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_TRUE(hub.CanLostFocus());
+
+    // Whatever the catalogue says, no local file is handed to the system's opener.
+    hub.OpenURLWithWarningMessage("file:///etc/passwd");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    RunFor(0.5s);
+    EXPECT_TRUE(Bridge().openedUrls.empty());
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+
+    // The hub waits behind the busy panel until the pupil is back from the browser.
+    hub.OpenURLWithWarningMessage("https://school.example/update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return Bridge().openedUrls.size() == 1; }));
+    EXPECT_EQ(Bridge().openedUrls.front(), "https://school.example/update");
+    EXPECT_TRUE(WaitForShown("ProcessingPanel"));
+    EXPECT_FALSE(hub.CanLostFocus());
+    // The window has the focus again.
+    Runtime::Get<Lifecycle>().NotifyFocus(true);
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(hub.CanLostFocus());
+
+    // A browser that cannot start does not leave the pupil behind the busy panel.
+    Bridge().canStart = false;
+    hub.OpenURLWithWarningMessage("https://school.example/update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+    EXPECT_TRUE(hub.CanLostFocus());
+}
+
+} // namespace
+} // namespace orbisk::test

@@ -1,0 +1,109 @@
+#include "scene/widgets/drop_down.h"
+#include "scene/widgets/label.h"
+#include "ui/lists/ui_popup_list_scrollable.h"
+#include "ui_test.h"
+
+namespace orbisk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PopupListTest : public UiTest {
+protected:
+    PopupListTest()
+    {
+        Load(R"(Page {
+            DropDown {
+                objectName: "Servers"
+                UIPopupListScrollable { id: servers; textLabel: chosen }
+            }
+            Label { id: chosen; objectName: "Chosen" }
+            DropDown { objectName: "Empty"; UIPopupListScrollable {} }
+        })");
+        for (int i = 0; i < 30; ++i)
+            list().AddItem(fmt::format("Server {}", i), i);
+        list().onChange.Add(this, [this](const std::string& text) {
+            picks.push_back(text);
+            valuesSeen.push_back(list().Value().value_or("null"));
+        });
+        list().onChangeData.Add(this, [this](const QVariant& data) { data_.push_back(data); });
+    }
+
+    UIPopupListScrollable& list() { return Find<UIPopupListScrollable>("Servers"); }
+    bool IsListOpen() { return Find<DropDown>("Servers").IsOpen(); }
+
+    std::vector<std::string> picks;
+    std::vector<std::string> valuesSeen;
+    std::vector<QVariant> data_;
+};
+
+TEST_F(PopupListTest, TapChoosesAndDragScrolls)
+{
+    Click("Servers");
+    ASSERT_TRUE(IsListOpen());
+    EXPECT_EQ(UIPopupListScrollable::Current(), &list());
+    Screenshot("popup_list_landscape");
+    Drag("Item 3", {0, -200});
+    EXPECT_TRUE(IsListOpen()) << "a drag chooses nothing";
+    EXPECT_TRUE(picks.empty());
+    Click("Item 7");
+    EXPECT_FALSE(IsListOpen());
+    EXPECT_THAT(picks, ElementsAre("Server 7"));
+    EXPECT_EQ(Find<Label>("Chosen").Text(), "Server 7");
+    EXPECT_FALSE(list().Value()) << "the value is set only while the handlers run";
+    EXPECT_THAT(valuesSeen, ElementsAre("Server 7"));
+    EXPECT_EQ(list().LastData(), QVariant(7));
+
+    Click("Servers");
+    Click("Item 7");
+    EXPECT_THAT(picks, ElementsAre("Server 7", "Server 7")) << "choosing the same row again notifies again";
+}
+
+TEST_F(PopupListTest, EscapeOrAnOutsideTapCloses)
+{
+    Click("Servers");
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(IsListOpen());
+    EXPECT_FALSE(UIPopupListScrollable::IsOpen());
+    Click("Servers");
+    Click(QPointF(1200, 100));
+    EXPECT_FALSE(IsListOpen());
+    EXPECT_TRUE(picks.empty());
+}
+
+TEST_F(PopupListTest, AnEmptyListNeverOpens)
+{
+    Click("Empty");
+    EXPECT_FALSE(Find<DropDown>("Empty").IsOpen());
+    EXPECT_FALSE(UIPopupListScrollable::IsOpen());
+}
+
+TEST_F(PopupListTest, AnUnknownValueHasNoData)
+{
+    list().SetValue("Nowhere");
+    EXPECT_THAT(picks, ElementsAre("Nowhere"));
+    ASSERT_EQ(data_.size(), 1U);
+    EXPECT_FALSE(data_[0].isValid());
+}
+
+TEST_F(PopupListTest, ARightClickListOpensOnlyOnTheRightButton)
+{
+    list().openOn = UIPopupListScrollable::OpenOn::RightClick;
+    Click("Servers");
+    EXPECT_FALSE(IsListOpen());
+    Click("Servers", Qt::RightButton);
+    RunFor(100ms);
+    EXPECT_TRUE(IsListOpen());
+}
+
+TEST_F(PopupListTest, FitsPortrait)
+{
+    Rotate();
+    RunFor(300ms);
+    Click("Servers");
+    Screenshot("popup_list_portrait");
+    EXPECT_TRUE(IsListOpen());
+}
+
+} // namespace
+} // namespace orbisk::test
