@@ -2,9 +2,9 @@
 
 #include "app_services/audio/audio_player.h"
 #include "app_services/options/game_options.h"
-#include "connection/session/game_to_game_parameter.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
+#include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_events.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
@@ -158,8 +158,9 @@ void GameRounds::OnApplicationPause(bool isPaused)
 void GameRounds::OnRestoreGameOptionsFromSession()
 {
     GameOptions::RestoreOptions(false);
-    const std::string options = qel3::GameToGameParameter::ReadFromStartParameters().GameOptions();
-    GameOptions::CurrentOptionsData().Deserialize(options, true);
+    // The options of the session that the hub restored, which need not be the one this process was started with.
+    if (const BannerManager* hub = BannerManager::Instance())
+        GameOptions::CurrentOptionsData().Deserialize(hub->GetSessionOptions(), true);
     GameOptions::SaveOptions();
 }
 
