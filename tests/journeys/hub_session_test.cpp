@@ -1,3 +1,5 @@
+#include "app_services/options/game_options.h"
+#include "app_services/options/game_options_data.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
@@ -161,6 +163,7 @@ TEST_F(SessionJourney, ASessionHandedOverByABookSignsThePupilInWithTheBooksOptio
     EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
     EXPECT_GE(optionsHeard, 1);
     EXPECT_EQ(BannerManager::Instance()->GetSessionOptions(), R"({"Touch":true})");
+    EXPECT_TRUE(GameOptions::CurrentOptionsData().Touch()) << "the game takes the book's options";
     RunFor(11s);
     EXPECT_TRUE(IsSignedIn());
     EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));

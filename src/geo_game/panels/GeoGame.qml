@@ -4,10 +4,13 @@ import Orbisk
 // The geography game: the globe, and over it the menus and the panels of a round. Its panels stand in the order of
 // their depths, from back to front. The hub's pages come over it when they open.
 Panel {
+    // For the debugger's direct start: GeoGame { rounds.startInRound: true }.
+    property alias rounds: rounds
+
     objectName: "GeoGame"
     anchors.fill: parent
     depth: Layer.Game
-    GameRounds {}
+    GameRounds { id: rounds }
 
     Globe {}
 

@@ -8,7 +8,7 @@ GamePanel {
     depth: Layer.Fader
     hitArea: true
 
-    IntroPanel { startsShown: true; loadSprite: picture; hideByItselfAfter: 3 }
+    IntroPanel { startsShown: true; loadSprite: picture }
 
     Box {
         anchors.fill: parent

@@ -14,9 +14,12 @@ GamePanel {
         startsShown: false
         playButton: playClick
         vistalButton: gamesClick
+        restartButton: restartClick
         optionsButton: optionsClick
+        bookButton: bookClick
         quitButton: quitClick
-        mainMenuSceneName: "Main"
+        // The game's home is this very scene, so no button of the menu leads to it: starting again reloads it.
+        mainMenuSceneName: "MainScene"
     }
 
     Card {
@@ -49,6 +52,15 @@ GamePanel {
         Button {
             objectName: "Options"; textKey: "OptionsTitle"; spriteName: "settings"; Layout.fillWidth: true
             GenericClickable { id: optionsClick }
+        }
+        Button {
+            objectName: "Restart"; textKey: "PauseRestart"; spriteName: "refresh"; Layout.fillWidth: true
+            GenericClickable { id: restartClick }
+        }
+        // Shown only when a book started the game.
+        Button {
+            objectName: "Book"; textKey: "PauseBook"; spriteName: "pause_book"; Layout.fillWidth: true
+            GenericClickable { id: bookClick }
         }
         Button {
             objectName: "Quit"; textKey: "PauseQuit"; spriteName: "sign_out"; Layout.fillWidth: true

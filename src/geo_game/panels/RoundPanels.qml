@@ -53,7 +53,8 @@ Panel {
         }
         Card {
             hitArea: true
-            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 560)
+            // Clear of the help and pause buttons on the right, and as far from the exit on the left.
+            width: Math.min(parent.width - 2 * (2 * Theme.controlHeight + Theme.gapSmall + 2 * Theme.gap), 560)
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             padding: Theme.gap
             spacing: Theme.gapSmall

@@ -15,7 +15,8 @@ Panel {
             id: bar
             objectName: "Bar"
             hitArea: true
-            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
+            // Clear of the help and pause buttons on the right, and as far from the exit on the left.
+            width: Math.min(parent.width - 2 * (2 * Theme.controlHeight + Theme.gapSmall + 2 * Theme.gap), 520)
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             padding: Theme.gapSmall
 
@@ -40,7 +41,8 @@ Panel {
         Card {
             objectName: "Results"
             hitArea: true
-            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.gapLarge * 2), 520)
+            // Clear of the help and pause buttons on the right, and as far from the exit on the left.
+            width: Math.min(parent.width - 2 * (2 * Theme.controlHeight + Theme.gapSmall + 2 * Theme.gap), 520)
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap + 84 }
             padding: Theme.gapSmall
             spacing: Theme.gapSmall / 2

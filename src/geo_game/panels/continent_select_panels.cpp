@@ -1,10 +1,13 @@
 #include "geo_game/panels/continent_select_panels.h"
 
 #include "app_services/localization/label_localizer_boss.h"
-#include "geo_game/panels/game_flow.h"
 #include "geo_game/panels/game_mode_select_panel.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/panels/menu_globe.h"
+#include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/service/app_interactions_helper.h"
+#include "geo_game/service/game_save_manager.h"
 #include "scene/widgets/label.h"
 #include "ui/escape/escape_menu_button_panel.h"
 
@@ -22,7 +25,7 @@ std::string Line(const std::string& key)
 
 bool IsStartedFromBook()
 {
-    return GameFlow().BookContinent() != ContinentType::None;
+    return AppInteractionsHelper::BookContinent() != ContinentType::None;
 }
 
 } // namespace
@@ -72,7 +75,7 @@ void ContinentSelectPanel::OnClickableWasClicked(GenericClickable& clickable)
     if (auto* continent = qobject_cast<ContinentClickable*>(&clickable)) {
         HidePanel();
         continent->ContinentGameSettings->GameMode = GameMode;
-        GameFlow().StartGame(continent->ContinentGameSettings);
+        GameController::StartGame(*continent->ContinentGameSettings);
         return;
     }
     if (IsStartedFromBook())
@@ -87,7 +90,8 @@ Task ContinentSelectPanel::ShowSelection()
     SetGlobeInput(true, false);
     if (auto* back = BackToGameModeSelectButtonPanel::Instance())
         back->ShowPanel();
-    if (auto* escape = EscapeMenuButtonPanel::Instance())
+    // Before a round there is nothing to pause or restart; after a book's round, the pause menu is the way back.
+    if (auto* escape = EscapeMenuButtonPanel::Instance(); escape && IsStartedFromBook())
         escape->ShowPanel();
     if (auto* info = ContinentSelectInfoPanel::Instance()) {
         info->SetGameMode(GameMode);
@@ -113,9 +117,30 @@ Task ContinentSelectPanel::HidePanelImplementation()
     co_await ClickablesPanel::HidePanelImplementation();
 }
 
+void ContinentSelectPanel::RegisterInstance()
+{
+    SetInstance(this);
+    GamePanels::Instance().ContinentSelectPanel = this;
+}
+
+void GameContinentSelectPanel::RegisterInstance()
+{
+    SetInstance(this);
+    GamePanels::Instance().GameContinentSelectPanel = this;
+}
+
+std::vector<GameSettings*> GameContinentSelectPanel::ContinentSettings()
+{
+    std::vector<GameSettings*> settings;
+    for (ContinentClickable* button : FindAllInChildren<ContinentClickable>(Inactive::Include))
+        settings.push_back(button->ContinentGameSettings.get());
+    return settings;
+}
+
 void GameContinentSelectPanel::Start()
 {
-    GameFlow().OnGameProgressLoaded.Add(this, &GameContinentSelectPanel::UpdateContinentClickables);
+    if (GameDataManager* data = GameDataManager::Instance())
+        data->OnGameProgressLoaded.Add(this, &GameContinentSelectPanel::UpdateContinentClickables);
 }
 
 void GameContinentSelectPanel::SetGameMode(orbisk::GameMode mode)
@@ -128,16 +153,13 @@ void GameContinentSelectPanel::UpdateContinentClickables()
 {
     if (VisibilityState() == VisibilityStates::Hidden || VisibilityState() == VisibilityStates::Disappearing)
         return;
-    const IGameFlow& flow = GameFlow();
     for (const Ref<GameContinentClickable>& button : ContinentClickables) {
         if (!button)
             continue;
         const ContinentType continent = button->ContinentGameSettings->Continent;
-        const auto previous = IGameFlow::PreviousUnlockedContinents(continent);
-        const bool open =
-            std::ranges::all_of(previous, [&](ContinentType before) { return flow.IsTaskComplete(GameMode, before); });
-        const int progress = flow.GetProgress(GameMode, continent);
-        button->UpdateData(open, IGameFlow::IsStarUnlocked(progress), progress);
+        const int progress = GameSaveManager::Save().GetProgress(GameMode, continent);
+        button->UpdateData(GameDataManager::IsContinentUnlocked(GameMode, continent),
+                           GameDataManager::IsStarUnlocked(progress), progress);
     }
 }
 
@@ -177,9 +199,10 @@ Task ContinentSelectInfoPanel::ShowPanelImplementation()
 std::string MessagePanel::ContinentMessage(ContinentType continent)
 {
     std::string where;
-    for (ContinentType before : IGameFlow::PreviousUnlockedContinents(continent))
+    for (ContinentType before :
+         GameDataManager::PreviousUnlockedContinents(continent).value_or(std::vector<ContinentType>{}))
         where += (where.empty() ? "" : ", ") + Line(EnumName(before) + "_where");
-    return fmt::format("{} {}% {} {}{} {}", Line("get_unlock_text"), IGameFlow::TaskCompleteThreshold,
+    return fmt::format("{} {}% {} {}{} {}", Line("get_unlock_text"), GameDataManager::TaskCompleteThreshold,
                        Line("in_unlock_text"), where, Line("to_unlock_text"), Line(EnumName(continent) + "_what"));
 }
 

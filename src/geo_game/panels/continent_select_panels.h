@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geo_game/globe/view/continent_clickable.h"
+#include "geo_game/panels/flow_panel.h"
 #include "ui/generic_panels/clickables_panel.h"
 
 namespace orbisk {
@@ -37,11 +38,12 @@ private:
 };
 
 /// The continents of a round. The scene's own instance is the training's, whose buttons are never locked.
-class ContinentSelectPanel : public ClickablesPanel {
+class ContinentSelectPanel : public ClickablesPanel, public FlowPanel<ContinentSelectPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(ContinentSelectPanel)
 
     /// Written into the settings of the button that starts the round.
@@ -52,7 +54,7 @@ public:
 protected:
     void OnCreate() override { RegisterInstance(); }
     /// A derived panel registers as itself, and leaves the training's in place.
-    virtual void RegisterInstance() { SetInstance(this); }
+    virtual void RegisterInstance();
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
     /// The steps of showing that both selections share.
@@ -60,20 +62,22 @@ protected:
 };
 
 /// The continents of a quiz, each open once the continents before it are complete in that mode.
-class GameContinentSelectPanel : public ContinentSelectPanel {
+class GameContinentSelectPanel : public ContinentSelectPanel, public IGameContinentSelectPanel {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(GameContinentSelectPanel)
 
     AUTHORED_REFS(GameContinentClickable, ContinentClickables)
 
     void SetGameMode(orbisk::GameMode mode);
     void UpdateContinentClickables();
+    std::vector<GameSettings*> ContinentSettings() override;
 
 protected:
-    void RegisterInstance() override { SetInstance(this); }
+    void RegisterInstance() override;
     void Start() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;

@@ -7,7 +7,8 @@
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/panels/country_facts_format.h"
-#include "geo_game/panels/game_flow.h"
+#include "geo_game/round/exploration_game_controller.h"
+#include "geo_game/round/training_game_controller.h"
 #include "scene/tweens/sequence.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
@@ -38,8 +39,19 @@ void SetKey(LabelLocalizer* label, const std::string& key)
 
 bool IsExploring()
 {
-    const IGameFlow& flow = GameFlow();
-    return flow.GameInProgress() && flow.Settings().GameMode == GameMode::Exploration;
+    ExplorationGameController* exploration = ExplorationGameController::Instance();
+    return exploration && GameController::CurrentGame() == exploration;
+}
+
+/// The country that the running exploration or training has selected.
+CountryClickable* SelectedClickable()
+{
+    GameController* game = GameController::CurrentGame();
+    if (ExplorationGameController* exploration = ExplorationGameController::Instance(); game && game == exploration)
+        return exploration->SelectedClickable;
+    if (TrainingGameController* training = TrainingGameController::Instance(); game && game == training)
+        return training->SelectedClickable;
+    return nullptr;
 }
 
 } // namespace
@@ -90,7 +102,7 @@ std::string CountryInfoPanel::LanguagesKey(const Country& country) const
 
 void CountryInfoPanel::UpdateSelectedCountry()
 {
-    if (const CountryClickable* selected = GameFlow().SelectedClickable(); selected && selected->Country)
+    if (const CountryClickable* selected = SelectedClickable(); selected && selected->Country)
         UpdateSelectedCountry(*selected->Country);
 }
 
@@ -176,7 +188,7 @@ Task CountryInfoPanel::HidePanelImplementation()
 
 void CountryInfoPanel::OnClickableWasClicked(GenericClickable& clickable)
 {
-    if (!GameFlow().SelectedClickable())
+    if (!SelectedClickable())
         return;
     if (IsNotNullAndEqualsTo(CloseButton, clickable))
         HidePanel();
@@ -233,13 +245,20 @@ void SearchListPanel::OnClickableWasClicked(GenericClickable& clickable)
         return;
     CountryClickable& country = *result->ResultClickable;
     FlyAndZoomToCountry(country);
-    GameFlow().OnClickOnCountry(country);
+    GameController::CountryClicked(country);
     HidePanel();
+}
+
+void CountryInfoPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().CountryInfoPanel = this;
 }
 
 void SearchPanel::OnCreate()
 {
     SetInstance(this);
+    GamePanels::Instance().SearchPanel = this;
     if (InputField) {
         InputField->OnChanged.Add(this, [this](const std::string&) { OnInputChanged(); });
         InputField->OnSubmitted.Add(this, &SearchPanel::OnSubmit);
@@ -296,7 +315,7 @@ void SearchPanel::HideFullSearch()
 
 bool SearchPanel::IsSelected(const CountryClickable& clickable)
 {
-    const CountryClickable* selected = IsExploring() ? GameFlow().SelectedClickable() : nullptr;
+    const CountryClickable* selected = IsExploring() ? SelectedClickable() : nullptr;
     return selected && selected->EqualsToCountryOrItsParent(clickable);
 }
 
@@ -317,7 +336,7 @@ void SearchPanel::UpdateFoundCountries(const std::vector<CountrySearch::SearchRe
             continue;
         clickable->IsActive = false;
         if (selected)
-            GameFlow().UnselectPreviousCountry();
+            ExplorationGameController::Instance()->UnselectPreviousCountry();
         clickable->Color.SetInactiveMaterial();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geo_game/globe/countries/country_search.h"
+#include "geo_game/panels/flow_panel.h"
 #include "ui/generic_panels/clickables_panel.h"
 
 namespace orbisk {
@@ -28,11 +29,12 @@ public:
 
 /// The facts of the selected country. Showing it hides the search bar, and hiding it shows the bar again in
 /// exploration.
-class CountryInfoPanel : public ClickablesPanel {
+class CountryInfoPanel : public ClickablesPanel, public FlowPanel<CountryInfoPanel, ICountryInfoPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(CountryInfoPanel)
 
     AUTHORED_REF(GenericClickable, CloseButton)
@@ -48,11 +50,8 @@ public:
     AUTHORED_REF(SceneObject, AdditionalInfo)
     AUTHORED(int, LanguageLimit, 3)
 
-    Event<> OnShow;
-    Event<> OnHide;
-
     /// The running round's selection.
-    void UpdateSelectedCountry();
+    void UpdateSelectedCountry() override;
     void UpdateSelectedCountry(const Country& country);
 
     static std::string TerritoryKey(const Country& country);
@@ -67,7 +66,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 
@@ -114,11 +113,12 @@ protected:
 };
 
 /// The search bar of exploration: while the player types, the countries that don't match dim and stop reacting.
-class SearchPanel : public ClickablesPanel {
+class SearchPanel : public ClickablesPanel, public FlowPanel<SearchPanel, ISearchPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(SearchPanel)
 
     AUTHORED_REF(Input, InputField)
@@ -127,7 +127,7 @@ public:
 
     void OnInputChanged() { OnSubmit(); }
     void OnSubmit();
-    void ClearSearch();
+    void ClearSearch() override;
     void ClearInputField();
     void ShowFullSearch();
     void HideFullSearch();

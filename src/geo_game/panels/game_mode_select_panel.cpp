@@ -1,8 +1,10 @@
 #include "geo_game/panels/game_mode_select_panel.h"
 
 #include "geo_game/panels/continent_select_panels.h"
-#include "geo_game/panels/game_flow.h"
 #include "geo_game/panels/menu_globe.h"
+#include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/service/app_interactions_helper.h"
 #include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -26,11 +28,17 @@ void GameModeClickable::SetModeName(const QString& name)
         qmlWarning(this) << name << " is no game mode";
 }
 
+void GameModeSelectPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().GameModeSelectPanel = this;
+}
+
 int GameModeClickable::GetGameModeStarCount() const
 {
-    const IGameFlow& flow = GameFlow();
-    return static_cast<int>(std::ranges::count_if(
-        StarContinents, [&](ContinentType continent) { return flow.IsStarUnlocked(GameMode, continent); }));
+    return static_cast<int>(std::ranges::count_if(StarContinents, [this](ContinentType continent) {
+        return GameDataManager::IsStarUnlocked(GameMode, continent);
+    }));
 }
 
 void GameModeClickable::SetStarText(int starCount)
@@ -98,7 +106,9 @@ Task GameModeSelectPanel::ShowPanelImplementation()
     SetGlobeInput(false, false);
     if (BackToMenuButtonPanel* back = BackToMenuButtonPanel::Instance())
         back->ShowPanel();
-    if (EscapeMenuButtonPanel* escape = EscapeMenuButtonPanel::Instance())
+    // As on the continents: only a book's game has a round to go back to.
+    if (EscapeMenuButtonPanel* escape = EscapeMenuButtonPanel::Instance();
+        escape && AppInteractionsHelper::BookContinent() != ContinentType::None)
         escape->ShowPanel();
     UpdateStarProgress();
     co_await ClickablesPanel::ShowPanelImplementation();
@@ -130,8 +140,8 @@ void GameModeSelectPanel::OnClickableWasClicked(GenericClickable& clickable)
         }
         return;
     case GameMode::Exploration:
-        GameFlow().StartGame(std::make_shared<GameSettings>(
-            GameSettings{.GameMode = GameMode::Exploration, .Continent = ContinentType::AllWorld}));
+        GameController::StartGame(
+            GameSettings{.GameMode = GameMode::Exploration, .Continent = ContinentType::AllWorld});
         return;
     case GameMode::Country:
     case GameMode::Capital:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geo_game/panels/flow_panel.h"
 #include "geo_game/round/game_settings.h"
 #include "scene/tweens/sequence.h"
 #include "ui/generic_panels/clickables_panel.h"
@@ -49,11 +50,12 @@ private:
 };
 
 /// The choice of a mode. Training and the quizzes go on to a continent, exploration starts at once on the whole world.
-class GameModeSelectPanel : public ClickablesPanel {
+class GameModeSelectPanel : public ClickablesPanel, public FlowPanel<GameModeSelectPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(GameModeSelectPanel)
 
     AUTHORED_REFS(GameModeClickable, GameModeClickablesWithStars)
@@ -62,7 +64,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 };

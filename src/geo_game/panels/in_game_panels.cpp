@@ -5,7 +5,11 @@
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/panels/country_card_panels.h"
-#include "geo_game/panels/game_flow.h"
+#include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_sounds.h"
+#include "geo_game/round/generic_game_controller.h"
+#include "geo_game/round/training_game_controller.h"
 #include "platform/errors.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/widgets/label.h"
@@ -109,7 +113,7 @@ void GameScoreCountryInfo::ShowFlag(Texture* texture, const Country& country)
 
 void GameScoreCountryInfo::UpdateCountry(const Country& country)
 {
-    switch (GameFlow().Settings().GameMode) {
+    switch (GameController::Settings().GameMode) {
     case GameMode::Flag:
         ShowFlag(FlagModeSprite, country);
         break;
@@ -239,13 +243,12 @@ void GameScorePanel::SetTimerValue(float value)
 
 void GameScorePanel::Update()
 {
-    if (!m_isCounting || GameClock() <= m_roundStartTime + Seconds(GameFlow().Settings().TimeLimit))
+    if (!m_isCounting || GameClock() <= m_roundStartTime + Seconds(GameController::Settings().TimeLimit))
         return;
     m_isCounting = false;
     ResetTimer();
-    const GameMode mode = GameFlow().Settings().GameMode;
-    if (mode == GameMode::Country || mode == GameMode::Capital || mode == GameMode::Flag)
-        GameFlow().TimerStopped();
+    if (GenericGameController* quiz = GenericGameController::Instance(); quiz && GameController::CurrentGame() == quiz)
+        quiz->TimerStopped();
 }
 
 void GameScorePanel::UpdateCountry(const Country& country)
@@ -264,7 +267,7 @@ void GameScorePanel::UpdateScoreLabelText(int correct, int incorrect)
     if (CorrectAnswersCountLabel)
         CorrectAnswersCountLabel->SetText(std::to_string(correct));
     if (AnswersCountLabel)
-        AnswersCountLabel->SetText(TaskCountText(correct + incorrect, GameFlow().Settings().CountryLimit));
+        AnswersCountLabel->SetText(TaskCountText(correct + incorrect, GameController::Settings().CountryLimit));
 }
 
 void GameScorePanel::SetAll(const std::vector<Ref<SceneObject>>& objects, bool active)
@@ -296,7 +299,7 @@ void GameScorePanel::ClearAnimation()
 void GameScorePanel::SwitchCountryInfo()
 {
     GameScoreCountryInfo* info = GameScoreCountryInfo::Instance();
-    switch (GameFlow().Settings().GameMode) {
+    switch (GameController::Settings().GameMode) {
     case GameMode::Country:
     case GameMode::Capital:
         if (info)
@@ -337,7 +340,7 @@ float EndGamePanel::StarFillAmount() const
 
 void EndGamePanel::UpdateProgress(int taskCount, int correctCount, int progress)
 {
-    SwitchTaskCompleteLabels(IGameFlow::IsTaskComplete(progress));
+    SwitchTaskCompleteLabels(GameDataManager::IsTaskComplete(progress));
     if (TaskCount)
         TaskCount->SetText(std::to_string(taskCount));
     if (CorrectCount)
@@ -383,7 +386,7 @@ void EndGamePanel::HideAllGamePanels()
 void EndGamePanel::OnFinishStarAnimation()
 {
     if (StarFillAmount() == 1)
-        GameFlow().PlayStarUnlockSound();
+        GameSounds::PlayStarUnlockSound();
 }
 
 Task EndGamePanel::ShowPanelImplementation()
@@ -407,20 +410,20 @@ void EndGamePanel::OnClickableWasClicked(GenericClickable& clickable)
 {
     HidePanel();
     if (IsNotNullAndEqualsTo(EndGameButton, clickable))
-        GameFlow().EndGame();
+        GameController::EndGame();
 }
 
 // ---- The exit
 
 void EndGameButtonPanel::EndGame()
 {
-    GameFlow().EndGame();
+    GameController::EndGame();
     HidePanel();
 }
 
 void EndGameButtonPanel::CancelPressed()
 {
-    GameFlow().Pause(false);
+    GameController::Pause(false);
 }
 
 void EndGameButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
@@ -429,7 +432,7 @@ void EndGameButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
         EndGame();
         return;
     }
-    GameFlow().Pause(true);
+    GameController::Pause(true);
     GenericQueryEscapePanel->ShowPanel("continentsQuery", {this, &EndGameButtonPanel::EndGame},
                                        {this, &EndGameButtonPanel::CancelPressed});
 }
@@ -444,7 +447,7 @@ void RandomButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
         return;
     CountryClickable* country =
         CountryDatabase::GetRandomCountry(CountryDatabase::ExcludeColonies(database->Countries));
-    GameFlow().OnClickOnCountry(*country);
+    GameController::CountryClicked(*country);
     PlayRandomCountryAnimation(*country);
 }
 
@@ -511,7 +514,9 @@ void TrainingSelectedCountryInfoPanel::UpdateCountryLabel(const Country& country
 
 Task TrainingSelectedCountryInfoPanel::ShowPanelImplementation()
 {
-    if (const CountryClickable* selected = GameFlow().SelectedClickable(); selected && selected->Country)
+    const TrainingGameController* training = TrainingGameController::Instance();
+    if (const CountryClickable* selected = training ? training->SelectedClickable : nullptr;
+        selected && selected->Country)
         UpdateCountryLabel(*selected->Country);
     co_await ClickablesPanel::ShowPanelImplementation();
 }
@@ -519,12 +524,57 @@ Task TrainingSelectedCountryInfoPanel::ShowPanelImplementation()
 void TrainingSelectedCountryInfoPanel::OnClickableWasClicked(GenericClickable& clickable)
 {
     if (IsNotNullAndEqualsTo(CloseButton, clickable)) {
-        GameFlow().SwitchPanelsToContinent();
+        if (TrainingGameController* training = TrainingGameController::Instance())
+            training->SwitchPanelsToContinent();
     } else if (IsNotNullAndEqualsTo(InfoButton, clickable)) {
         // The card's showing hides this panel, and its hiding brings it back.
         if (CountryInfoPanel* card = CountryInfoPanel::Instance())
             card->ShowPanel();
     }
+}
+
+// ---- Entering the flow's panels
+
+void CounterPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().CounterPanel = this;
+}
+
+void GameScorePanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().GameScorePanel = this;
+}
+
+void EndGamePanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().EndGamePanel = this;
+}
+
+void EndGameButtonPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().EndGameButtonPanel = this;
+}
+
+void RandomButtonPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().RandomButtonPanel = this;
+}
+
+void TrainingSelectedContinentInfoPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().TrainingSelectedContinentInfoPanel = this;
+}
+
+void TrainingSelectedCountryInfoPanel::OnCreate()
+{
+    SetInstance(this);
+    GamePanels::Instance().TrainingSelectedCountryInfoPanel = this;
 }
 
 } // namespace orbisk

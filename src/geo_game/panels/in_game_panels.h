@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geo_game/panels/flow_panel.h"
 #include "geo_game/round/continent_type.h"
 #include "scene/tweens/sequence.h"
 #include "ui/generic_panels/clickables_panel.h"
@@ -16,11 +17,12 @@ class Sprite;
 class Texture;
 
 /// The countdown before the first question. It shows and hides at once.
-class CounterPanel : public GenericPanelManagerWithTweens {
+class CounterPanel : public GenericPanelManagerWithTweens, public FlowPanel<CounterPanel, ICounterPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     enum class CounterDirections { CountDown, CountUp };
 
     SCENE_INSTANCE(CounterPanel)
@@ -32,13 +34,14 @@ public:
     AUTHORED(float, CycleDuration, 0.7F)
     CounterDirections CountdownDirection = CounterDirections::CountDown;
 
-    bool IsCounting() const { return m_isCounting; }
-    void StartCountdown() { StartCountdown(StartDelay, CyclesCount, CycleDuration); }
+    bool IsCounting() const override { return m_isCounting; }
+    void StartCountdown() override { StartCountdown(StartDelay, CyclesCount, CycleDuration); }
     void StartCountdown(float startDelay, int cyclesCount, float cycleDuration);
-    void StopCountdown();
+    void StopCountdown() override;
+    void SetCyclesCount(int cycles) override { CyclesCount = cycles; }
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 
@@ -82,11 +85,12 @@ private:
 };
 
 /// The header of a quiz: the question, its clock, the score and the feedback on an answer.
-class GameScorePanel : public GenericPanelManagerWithTweens {
+class GameScorePanel : public GenericPanelManagerWithTweens, public FlowPanel<GameScorePanel, IGameScorePanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(GameScorePanel)
 
     AUTHORED_REF(Label, CorrectAnswersCountLabel)
@@ -98,24 +102,24 @@ public:
     AUTHORED_REFS(SceneObject, IncorrectIndicators)
 
     bool IsCounting() const { return m_isCounting; }
-    void StartTimer(float timeLimit);
-    void StopTimer();
-    void PauseTimer();
-    void ResumeTimer();
+    void StartTimer(float timeLimit) override;
+    void StopTimer() override;
+    void PauseTimer() override;
+    void ResumeTimer() override;
     void ResetTimer();
     float GetTimerValue() const;
     void SetTimerValue(float value);
 
-    void UpdateCountry(const Country& country);
-    void UpdateScoreLabelText(int correct, int incorrect);
+    void UpdateCountry(const Country& country) override;
+    void UpdateScoreLabelText(int correct, int incorrect) override;
     static std::string TaskCountText(int answered, int tasks);
-    void ShowCorrectAnimation();
-    void ShowIncorrectAnimation();
-    void ClearAnimation();
+    void ShowCorrectAnimation() override;
+    void ShowIncorrectAnimation() override;
+    void ClearAnimation() override;
     void SwitchCountryInfo();
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     void Update() override;
     Task ShowPanelImplementation() override;
 
@@ -130,11 +134,12 @@ private:
 };
 
 /// The result of a quiz, with its star.
-class EndGamePanel : public ClickablesPanel {
+class EndGamePanel : public ClickablesPanel, public FlowPanel<EndGamePanel, IEndGamePanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(EndGamePanel)
 
     AUTHORED_REF(SceneObject, TaskCompleteLabel)
@@ -147,8 +152,8 @@ public:
     AUTHORED(float, StarFillSeconds, 1)
 
     /// Refused: the panel shows only with its values.
-    [[noreturn]] void ShowPanel();
-    void ShowPanel(int taskCount, int correctCount, int progress);
+    [[noreturn]] void ShowPanel() override;
+    void ShowPanel(int taskCount, int correctCount, int progress) override;
     void UpdateProgress(int taskCount, int correctCount, int progress);
     void SwitchTaskCompleteLabels(bool complete);
     void ResetValues();
@@ -159,7 +164,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 
@@ -169,30 +174,33 @@ private:
 };
 
 /// The exit of every round; a quiz and training ask first.
-class EndGameButtonPanel : public ClickablesPanel {
+class EndGameButtonPanel : public ClickablesPanel, public FlowPanel<EndGameButtonPanel, IEndGameButtonPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(EndGameButtonPanel)
 
     AUTHORED_REF(GenericQueryEscapePanelManager, GenericQueryEscapePanel)
     bool ShowExitConfirmationDialog = true;
 
+    void SetShowExitConfirmationDialog(bool show) override { ShowExitConfirmationDialog = show; }
     void EndGame();
     void CancelPressed();
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
 };
 
 /// Exploration's button that flies to a country drawn at random.
-class RandomButtonPanel : public ClickablesPanel {
+class RandomButtonPanel : public ClickablesPanel, public FlowPanel<RandomButtonPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(RandomButtonPanel)
 
     AUTHORED(float, MinCountryZoom, 8)
@@ -205,7 +213,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task HidePanelImplementation() override;
 
 private:
@@ -215,42 +223,47 @@ private:
 };
 
 /// Training's continent with the number of countries explored.
-class TrainingSelectedContinentInfoPanel : public ClickablesPanel {
+class TrainingSelectedContinentInfoPanel
+    : public ClickablesPanel,
+      public FlowPanel<TrainingSelectedContinentInfoPanel, ITrainingContinentInfoPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(TrainingSelectedContinentInfoPanel)
 
     AUTHORED_REF(Label, ContinentLabel)
     AUTHORED_REF(GenericClickable, InfoButton)
     AUTHORED_REF(Label, CountryCountField)
 
-    void UpdateContinentLabel(ContinentType continent, int explored, int total);
+    void UpdateContinentLabel(ContinentType continent, int explored, int total) override;
     static std::string CountryCount(int explored, int total);
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
 };
 
 /// Training's selected country.
-class TrainingSelectedCountryInfoPanel : public ClickablesPanel {
+class TrainingSelectedCountryInfoPanel : public ClickablesPanel,
+                                         public FlowPanel<TrainingSelectedCountryInfoPanel, ITrainingCountryInfoPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(TrainingSelectedCountryInfoPanel)
 
     AUTHORED_REF(Label, ContinentLabel)
     AUTHORED_REF(GenericClickable, InfoButton)
     AUTHORED_REF(GenericClickable, CloseButton)
 
-    void UpdateCountryLabel(const Country& country);
+    void UpdateCountryLabel(const Country& country) override;
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
-    void OnCreate() override { SetInstance(this); }
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
 };
 

@@ -8,9 +8,12 @@
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/globe/view/map_panel.h"
 #include "geo_game/panels/continent_select_panels.h"
-#include "geo_game/panels/game_flow.h"
 #include "geo_game/panels/game_mode_select_panel.h"
 #include "geo_game/panels/menu_globe.h"
+#include "geo_game/round/game_controller.h"
+#include "geo_game/round/game_sounds.h"
+#include "geo_game/service/app_interactions_helper.h"
+#include "geo_game/service/game_save_manager.h"
 #include "hub/shell/banner_manager.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
@@ -18,10 +21,7 @@
 #include "ui/escape/escape_menu_button_panel.h"
 #include "ui/escape/escape_menu_panel.h"
 
-#include "platform/runtime/main_loop.h"
 #include "platform/text/unicode.h"
-#include "scene/input/keyboard.h"
-#include "scene/input/pointer.h"
 
 #include <QImage>
 
@@ -47,19 +47,20 @@ void Show(Panel* panel)
 void MainMenuPanel::OnCreate()
 {
     SetInstance(this);
-    // The pause menu asks the flow from its first click on, so the stand-in must be there by then.
-    GameFlow();
+    GamePanels::Instance().MainMenuPanel = this;
 }
 
 Task MainMenuPanel::ShowPanelImplementation()
 {
-    GameFlow().StartMainMusic();
+    GameSounds::StartMainMusic();
     if (MapColorScheme* colors = MapColorScheme::Instance())
         colors->SetMenuColors();
     SetGlobeInput(true, false);
     if (MainMenuAudioSource && !MainMenuAudioKey.empty() && !MainMenuAudioSource->IsPlaying())
         AudioPlayer::Play(MainMenuAudioSource.get(), MainMenuAudioKey);
 
+    if (BookButton)
+        BookButton->Object().SetActive(AppInteractionsHelper::BookContinent() != ContinentType::None);
     Hide(GameModeSelectPanel::Instance());
     Hide(MapPanel::Instance());
     Hide(EscapeMenuButtonPanel::Instance());
@@ -100,23 +101,9 @@ void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
 void IntroPanel::OnCreate()
 {
     SetInstance(this);
+    GamePanels::Instance().IntroPanel = this;
     LocalizeLoadTexture();
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &IntroPanel::LocalizeLoadTexture);
-}
-
-void IntroPanel::Start()
-{
-    if (HideByItselfAfter > 0)
-        StartTask(HideByItself(Seconds(HideByItselfAfter)));
-}
-
-Task IntroPanel::HideByItself(Seconds after)
-{
-    const Seconds until = MainLoop::Instance().GameTime() + after;
-    do
-        co_await NextFrame();
-    while (MainLoop::Instance().GameTime() < until && !Keyboard::WentDown(Qt::Key_Escape) && !Pointer::WentDown());
-    HidePanel();
 }
 
 void IntroPanel::LocalizeLoadTexture()
@@ -152,7 +139,7 @@ void TutorialPanel::SetOkButtonEnabled(bool enabled)
 
 Task TutorialPanel::ShowPanelImplementation()
 {
-    if (!GameFlow().IsTutorialShown()) {
+    if (!GameSaveManager::Save().TutorialDone) {
         DisableOkButton();
         Q_EMIT okButtonLocked();
     }
@@ -163,15 +150,16 @@ void TutorialPanel::OnClickableWasClicked(GenericClickable& clickable)
 {
     if (!IsNotNullAndEqualsTo(OkButton, clickable))
         return;
-    GameFlow().CompleteTutorial();
+    GameSaveManager::Save().TutorialDone = true;
+    GameSaveManager::SaveGameProgress();
     HidePanel();
     // The tutorial button paused the round that it interrupted.
-    GameFlow().Pause(false);
+    GameController::Pause(false);
 }
 
 void TutorialButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
 {
-    GameFlow().Pause(true);
+    GameController::Pause(true);
     Show(TutorialPanel::Instance());
 }
 
@@ -197,7 +185,7 @@ void ResetGamePanel::TryToDeleteGameProgress()
 {
     if (!PanelInput || !EqualsIgnoreCase(PanelInput->Text(), ConfirmationWord))
         return;
-    GameFlow().ResetGameProgress();
+    GameSaveManager::ResetGameProgress();
     HidePanel();
 }
 

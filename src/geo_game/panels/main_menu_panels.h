@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_services/options/supported_languages.h"
+#include "geo_game/panels/flow_panel.h"
 #include "ui/escape/generic_main_escape_panel_manager.h"
 #include "ui/escape/generic_options_escape_panel_manager.h"
 #include "ui/escape/generic_query_escape_panel_manager.h"
@@ -13,11 +14,12 @@ class Input;
 class Texture;
 
 /// The game's home screen over the globe. Unlike the pause menu it stays shown after a click.
-class MainMenuPanel : public GenericMainEscapePanelManager {
+class MainMenuPanel : public GenericMainEscapePanelManager, public FlowPanel<MainMenuPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(MainMenuPanel)
 
     AUTHORED_REF(GenericClickable, PlayButton)
@@ -41,29 +43,23 @@ class OrbiskOptionsPanel : public GenericOptionsEscapePanelManager {
 };
 
 /// Stands over the globe at start, until the progress has loaded. Hiding it shows the main menu.
-class IntroPanel : public GenericPanelManagerWithTweens {
+class IntroPanel : public GenericPanelManagerWithTweens, public FlowPanel<IntroPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(IntroPanel)
 
     AUTHORED_REF(Texture, LoadSprite)
     /// The pictures of the languages, as "uk=path" lines; a language without one keeps the picture.
     AUTHORED_TEXTS(LocalizedTextures)
-    /// Above 0, it hides by itself after that long, or at a click or Escape: for a scene without the game's data
-    /// manager, which otherwise hides it.
-    AUTHORED(float, HideByItselfAfter, 0)
 
     void LocalizeLoadTexture();
 
 protected:
     void OnCreate() override;
-    void Start() override;
     Task HidePanelImplementation() override;
-
-private:
-    Task HideByItself(Seconds after);
 };
 
 /// How to play. The first time, OK waits until the scene calls `EnableOkButton`.

@@ -12,8 +12,9 @@ namespace orbisk {
 class Country;
 class CountryClickable;
 
-// What the game flow needs of the screens. The panels of the scene implement these faces and enter themselves in
-// `GamePanels` when they are created; the flow never knows Qt. A panel that is missing is skipped.
+// What the game flow needs of the screens. The panels of the scene implement these faces themselves and enter
+// themselves in `GamePanels` when they are created, so that the flow calls them by their own names without knowing
+// Qt. A panel that is missing is skipped.
 
 /// A panel that the flow shows and hides.
 class IGamePanel : public virtual Owner {
@@ -37,7 +38,7 @@ public:
     virtual void PauseTimer() = 0;
     virtual void ResumeTimer() = 0;
     virtual void StopTimer() = 0;
-    virtual void UpdateCountry(const CountryClickable& country) = 0;
+    virtual void UpdateCountry(const Country& country) = 0;
     virtual void UpdateScoreLabelText(int correct, int incorrect) = 0;
     virtual void ShowCorrectAnimation() = 0;
     /// Shows the asked country's name, capital and flag as the answer.
@@ -63,7 +64,9 @@ public:
 /// The result of a quiz. Its button calls `GameController::EndGame`.
 class IEndGamePanel : public virtual IGamePanel {
 public:
-    virtual void ShowResult(int questionCount, int correctCount, int progress) = 0;
+    using IGamePanel::ShowPanel;
+    /// The panel shows only with its values.
+    virtual void ShowPanel(int questionCount, int correctCount, int progress) = 0;
 };
 
 class ITrainingContinentInfoPanel : public virtual IGamePanel {
@@ -74,7 +77,7 @@ public:
 class ITrainingCountryInfoPanel : public virtual IGamePanel {
 public:
     /// The country's two-letter code is the key of its name.
-    virtual void SetCountry(const Country& country) = 0;
+    virtual void UpdateCountryLabel(const Country& country) = 0;
 };
 
 /// The country card of training and exploration.

@@ -88,7 +88,7 @@ Task GenericGameController::QuestionRound()
     m_isRoundRunning = true;
     if (IGameScorePanel* score = Panels().GameScorePanel.get()) {
         score->StartTimer(Settings().TimeLimit);
-        score->UpdateCountry(*m_correctCountryClickable);
+        score->UpdateCountry(*m_correctCountryClickable->Country);
     }
     m_isTiming = true;
     if (m_isPaused)
@@ -227,7 +227,7 @@ void GenericGameController::FinishGame()
     if (AppInteractionsHelper::BookContinent() != ContinentType::None)
         return;
     if (IEndGamePanel* end = Panels().EndGamePanel.get())
-        end->ShowResult(settings.CountryLimit, CorrectAnswersCount, progress);
+        end->ShowPanel(settings.CountryLimit, CorrectAnswersCount, progress);
 }
 
 void GenericGameController::CleanupGame()

@@ -119,7 +119,7 @@ void TrainingGameController::SwitchPanelsToCountry()
     Hide(Panels().TrainingSelectedContinentInfoPanel);
     if (ITrainingCountryInfoPanel* panel = Panels().TrainingSelectedCountryInfoPanel.get()) {
         if (SelectedClickable && SelectedClickable->Country)
-            panel->SetCountry(*SelectedClickable->Country);
+            panel->UpdateCountryLabel(*SelectedClickable->Country);
         panel->ShowPanel();
     }
 }

@@ -3,11 +3,21 @@
 #include "geo_game/globe/globe_model.h"
 #include "geo_game/globe/view/continent_clickable.h"
 #include "geo_game/globe/view/map_panel.h"
+#include "geo_game/round/exploration_game_controller.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
 namespace {
+
+/// Hears exploration clear its search, which it does for every click that reaches it.
+struct HeardSearch final : ISearchPanel {
+    void ShowPanel() override {}
+    void HidePanel() override {}
+    bool IsVisible() const override { return false; }
+    void ClearSearch() override { ++clears; }
+    int clears = 0;
+};
 
 class GlobeItemTest : public SceneTest {
 protected:
@@ -40,7 +50,7 @@ TEST_F(GlobeItemTest, ThePointerClicksDragsAndZoomsExceptOverAWidget)
 {
     Show({-10, 308, 10});
     int clicks = 0;
-    MapPanel::Instance()->OnCountryClicked.Add(this, [&] { ++clicks; });
+    CountryOf("BR").Manager = {this, [&](CountryClickable&) { ++clicks; }};
     MapPanel::Instance()->ShowPanel();
     Click("Widget");
     Wheel("Widget", 1);
@@ -62,26 +72,40 @@ TEST_F(GlobeItemTest, ThePointerClicksDragsAndZoomsExceptOverAWidget)
     EXPECT_LT(Controller().CurrentGlobeState().ZoomLevel(), 10);
 }
 
-TEST_F(GlobeItemTest, AHiddenMapPanelPassesOnOnlyBackgroundClicks)
+TEST_F(GlobeItemTest, AHiddenMapPanelPassesOnOnlyBackgroundClicksToTheRunningGame)
 {
     MapPanel& panel = *MapPanel::Instance();
-    std::string heard;
-    panel.OnCountryClicked.Add(this, [&](CountryClickable& country) { heard += country.Country->TwoSymbolCode(); });
-    panel.OnBackgroundClicked.Add(this, [&] { heard += "-"; });
+    ExplorationGameController exploration;
+    HeardSearch search;
+    GamePanels::Instance().SearchPanel = &search;
+    GameController::StartGame(GameSettings{.GameMode = GameMode::Exploration, .Continent = ContinentType::AllWorld});
+    panel.HidePanel();
+    RunFor(1.5s);
+    search.clears = 0;
+    const auto selected = [&] {
+        return exploration.SelectedClickable ? exploration.SelectedClickable->Country->TwoSymbolCode() : "-";
+    };
+
     Click(PointOf("DZ"));
+    EXPECT_EQ(selected(), "-");
     Click(QPointF(10, 10));
+    EXPECT_EQ(search.clears, 1) << "the background";
 
     panel.ShowPanel();
     Click(PointOf("UA"));
+    EXPECT_EQ(selected(), "UA");
+    RunFor(1.5s);
     panel.SetCountriesClickEnabled(false);
-    Click(PointOf("LY"));
+    Click(PointOf("PL"));
+    EXPECT_EQ(selected(), "UA");
 
     const MapMaterial inMenu = CountryOf("DZ").Object.Material;
     MapColorScheme::Instance()->SetGameColors(ContinentType::Europe);
     panel.SetCountriesClickEnabled(true);
     panel.HidePanel();
-    Click(PointOf("EG"));
-    EXPECT_EQ(heard, "-UA");
+    Click(PointOf("BY"));
+    EXPECT_EQ(selected(), "UA");
+    EXPECT_EQ(search.clears, 2);
     EXPECT_EQ(CountryOf("DZ").Object.Material, inMenu);
 }
 

@@ -2,7 +2,7 @@
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/country_card_panels.h"
 #include "geo_game/panels/country_facts_format.h"
-#include "geo_game/panels/game_flow.h"
+#include "geo_game/round/game_data_manager.h"
 
 #include "app_services/options/game_options.h"
 #include "app_services/options/game_options_data.h"
@@ -58,17 +58,17 @@ TEST(UnlockChainTest, EachContinentWaitsForTheOnesBeforeIt)
     using enum ContinentType;
     const struct {
         ContinentType continent;
-        std::vector<ContinentType> before;
-    } chain[] = {{Europe, {}},
-                 {AllWorld, {}},
-                 {Asia, {Europe}},
-                 {Australia, {Asia}},
-                 {NorthAmerica, {Australia}},
-                 {SouthAmerica, {Australia}},
-                 {Africa, {NorthAmerica, SouthAmerica}},
-                 {Antarctica, {}}};
+        std::optional<std::vector<ContinentType>> before;
+    } chain[] = {{Europe, std::vector<ContinentType>{}},
+                 {AllWorld, std::vector<ContinentType>{}},
+                 {Asia, std::vector{Europe}},
+                 {Australia, std::vector{Asia}},
+                 {NorthAmerica, std::vector{Australia}},
+                 {SouthAmerica, std::vector{Australia}},
+                 {Africa, std::vector{NorthAmerica, SouthAmerica}},
+                 {Antarctica, std::nullopt}};
     for (const auto& [continent, before] : chain)
-        EXPECT_EQ(IGameFlow::PreviousUnlockedContinents(continent), before) << EnumName(continent);
+        EXPECT_EQ(GameDataManager::PreviousUnlockedContinents(continent), before) << EnumName(continent);
 }
 
 } // namespace

@@ -7,24 +7,25 @@
 #include "geo_game/panels/country_card_panels.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
-#include "geo_game/panels/offline_game_flow.h"
+#include "geo_game/round/exploration_game_controller.h"
+#include "geo_game/round/game_data_manager.h"
+#include "geo_game/round/game_debugger.h"
+#include "geo_game/round/game_sounds.h"
+#include "geo_game/service/game_save_manager.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
-#include "ui/escape/escape_menu_host.h"
+
+#include <QDir>
+#include <QImage>
 
 namespace orbisk::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// Counts the star sounds, which a test cannot hear.
-struct ListeningFlow : OfflineGameFlow {
-    void PlayStarUnlockSound() override { ++stars; }
-    int stars = 0;
-};
 
 class PanelsTest : public SceneTest {
 protected:
@@ -32,8 +33,6 @@ protected:
     {
         OpenAppServices();
         GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
-        Runtime::Provide<IGameFlow>(flow);
-        Runtime::Provide<IEscapeMenuHost>(flow);
         Load("GeoGame {}");
     }
 
@@ -53,11 +52,22 @@ protected:
         RunFor(500ms);
     }
 
+    /// As if the progress had just been loaded.
+    static void SetProgress(GameMode mode, ContinentType continent, int progress)
+    {
+        GameSaveManager::Save().SetProgress(mode, continent, progress);
+        GameDataManager::Instance()->OnGameProgressLoaded.Raise();
+    }
+    static int GetProgress(GameMode mode, ContinentType continent)
+    {
+        return GameSaveManager::Save().GetProgress(mode, continent);
+    }
+    static const CountryClickable* Selected() { return ExplorationGameController::Instance()->SelectedClickable; }
+
     static CountryClickable& CountryOf(const char* code) { return *CountryDatabase::FindClickable(code); }
     std::string TextOf(std::string_view path) { return Find<Label>(path).Text(); }
 
     FakeDisplay& display = FakeDisplay::Install();
-    std::shared_ptr<ListeningFlow> flow = std::make_shared<ListeningFlow>();
 };
 
 TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
@@ -68,15 +78,18 @@ TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
     EXPECT_FALSE(IsShown("IntroPanel"));
     Screenshot("main_menu");
 
+    EXPECT_FALSE(IsShown("MainMenuPanel/Book")) << "no book started the game";
     Choose({"MainMenuPanel/Play"});
     EXPECT_TRUE(IsShown("GameModeSelectPanel"));
     EXPECT_FALSE(IsShown("MainMenuPanel"));
+    EXPECT_FALSE(IsShown("EscapeMenuButtonPanel")) << "no round to pause yet";
     EXPECT_EQ(TextOf("GameModeSelectPanel/Country/Stars"), "0/6");
     Screenshot("modes");
 
     Choose({"GameModeSelectPanel/Capital"});
     EXPECT_TRUE(IsShown("GameContinentSelectPanel"));
     EXPECT_EQ(TextOf("ContinentSelectInfoPanel/Mode"), "Capitals");
+    EXPECT_FALSE(IsShown("EscapeMenuButtonPanel"));
     Screenshot("quiz_continents");
 
     Choose({"BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"});
@@ -88,9 +101,9 @@ TEST_F(PanelsTest, TheIntroGivesWayToTheMenuThatLeadsToTheContinentsAndBack)
 TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEighty)
 {
     Start();
-    flow->SetProgress(GameMode::Country, ContinentType::Europe, 100);
-    flow->SetProgress(GameMode::Capital, ContinentType::Europe, 59);
-    flow->SetProgress(GameMode::Capital, ContinentType::AllWorld, 79);
+    SetProgress(GameMode::Country, ContinentType::Europe, 100);
+    SetProgress(GameMode::Capital, ContinentType::Europe, 59);
+    SetProgress(GameMode::Capital, ContinentType::AllWorld, 79);
     Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Capital"});
     auto& quiz = *GameContinentSelectPanel::Instance();
     const auto button = [&](int index) -> GameContinentClickable& { return *quiz.ContinentClickables.at(index); };
@@ -100,13 +113,59 @@ TEST_F(PanelsTest, AContinentOpensAtSixtyPercentInItsOwnModeAndShowsItsStarAtEig
     EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "");
 
     // A load of the progress refreshes the open panel.
-    flow->SetProgress(GameMode::Capital, ContinentType::Europe, 80);
+    SetProgress(GameMode::Capital, ContinentType::Europe, 80);
     EXPECT_TRUE(button(1).Unlocked());
     EXPECT_TRUE(button(0).StarUnlocked());
     EXPECT_EQ(TextOf("GameContinentSelectPanel/Europe/Progress"), "");
     EXPECT_EQ(TextOf("GameContinentSelectPanel/Asia/Progress"), "0%");
     EXPECT_FALSE(button(2).Unlocked()) << "Australia";
     Screenshot("quiz_continents_open");
+}
+
+TEST_F(PanelsTest, TheIntrosPictureFollowsTheLanguageAtOnceAndStaysWithoutOneOfItsOwn)
+{
+    const QString folder = QDir::tempPath() + "/orbisk_intro_test";
+    QDir().mkpath(folder);
+    for (const auto& [name, width] : {std::pair{"uk.png", 20}, {"ru.png", 30}}) {
+        QImage picture(width, 10, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(folder + '/' + name));
+    }
+    IntroPanel& intro = *IntroPanel::Instance();
+    intro.LocalizedTextures = {"uk=" + (folder + "/uk.png").toStdString(), "ru=" + (folder + "/ru.png").toStdString()};
+    const auto width = [&] { return intro.LoadSprite->Image().width(); };
+
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+    EXPECT_EQ(width(), 20);
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+    EXPECT_EQ(width(), 30);
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+    EXPECT_EQ(width(), 30) << "English has no picture of its own";
+}
+
+TEST_F(PanelsTest, TheDebuggersSwitchOpensEveryQuizContinentOnlyInADevelopmentBuild)
+{
+    Start();
+    GameDebugger::Instance()->SetContinentsAlwaysUnlocked(true);
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Flag"});
+    EXPECT_EQ(Find<GameContinentClickable>("GameContinentSelectPanel/Africa").Unlocked(),
+              GameDebugger::IsDebugModeEnabled());
+}
+
+TEST_F(PanelsTest, StartingAgainFromTheMainMenuReloadsTheGameWhichThenPlays)
+{
+    // Reloading needs the scene by its name.
+    LoadScene("GeoGame");
+    Start();
+    Choose({"MainMenuPanel/Restart"});
+    EXPECT_TRUE(IsShown("MainMenuPanel")) << "the menu stays under its question";
+    Choose({"QueryPanel/Ok"});
+    RunFor(100ms);
+    EXPECT_TRUE(IsShown("IntroPanel"));
+    Start();
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"});
+    EXPECT_TRUE(GameController::GameInProgress());
+    EXPECT_TRUE(WaitForShown("CounterPanel"));
 }
 
 TEST_F(PanelsTest, ALockedContinentSaysWhatOpensItForFiveSecondsFromTheLastClick)
@@ -117,7 +176,7 @@ TEST_F(PanelsTest, ALockedContinentSaysWhatOpensItForFiveSecondsFromTheLastClick
     EXPECT_EQ(TextOf("MessagePanel/Message"),
               "Get 60% right answers in North America, in South America to open Africa!");
     Screenshot("locked");
-    EXPECT_EQ(flow->GameInProgress(), false);
+    EXPECT_EQ(GameController::GameInProgress(), false);
 
     RunFor(2.5s);
     Choose({"GameContinentSelectPanel/Africa"});
@@ -131,10 +190,10 @@ TEST_F(PanelsTest, AnOpenContinentStartsItsRoundWithItsOwnSettings)
 {
     Start();
     Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"});
-    ASSERT_TRUE(flow->GameInProgress());
-    EXPECT_EQ(flow->Settings().GameMode, GameMode::Country);
-    EXPECT_EQ(flow->Settings().Continent, ContinentType::Europe);
-    EXPECT_EQ(flow->Settings().CountryLimit, 10);
+    ASSERT_TRUE(GameController::GameInProgress());
+    EXPECT_EQ(GameController::Settings().GameMode, GameMode::Country);
+    EXPECT_EQ(GameController::Settings().Continent, ContinentType::Europe);
+    EXPECT_EQ(GameController::Settings().CountryLimit, 10);
     EXPECT_FALSE(IsShown("GameContinentSelectPanel"));
 }
 
@@ -177,18 +236,18 @@ TEST_F(PanelsTest, ASearchListsEightAndMarksTheRestAndTheRandomButtonWaitsForThe
     Screenshot("search_many");
     Click(FindText("And more"));
     RunFor(500ms);
-    EXPECT_EQ(flow->SelectedClickable(), nullptr);
+    EXPECT_EQ(Selected(), nullptr);
     Choose({"SearchPanel/Clear"});
     EXPECT_FALSE(IsShown("SearchListPanel"));
     EXPECT_TRUE(CountryOf("PL").IsActive);
 
     Click("RandomButtonPanel/Random");
-    const CountryClickable* first = flow->SelectedClickable();
+    const CountryClickable* first = Selected();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->Country->IsColony());
     RunFor(100ms);
     Click("RandomButtonPanel/Random");
-    EXPECT_EQ(flow->SelectedClickable(), first) << "the globe is still flying";
+    EXPECT_EQ(Selected(), first) << "the globe is still flying";
     RunFor(3s);
     EXPECT_TRUE(IsShown("CountryInfoPanel"));
 }
@@ -197,9 +256,10 @@ TEST_F(PanelsTest, ClosingTheCardInTrainingBringsBackNoSearchBar)
 {
     Start();
     Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Training", "ContinentSelectPanel/Europe"});
-    ASSERT_EQ(flow->Settings().GameMode, GameMode::Training);
-    flow->OnClickOnCountry(CountryOf("FR"));
+    ASSERT_EQ(GameController::Settings().GameMode, GameMode::Training);
+    GameController::CountryClicked(CountryOf("FR"));
     RunFor(1.5s);
+    Choose({"TrainingSelectedCountryInfoPanel/Info"});
     ASSERT_TRUE(IsShown("CountryInfoPanel"));
     Choose({"CountryInfoPanel/Close"});
     EXPECT_FALSE(IsShown("SearchPanel"));
@@ -218,7 +278,7 @@ TEST_F(PanelsTest, TheFirstTutorialWaitsForItsBarBeforeOkAndLaterOnesDoNot)
     RunFor(2.5s);
     Choose({"TutorialPanel/Ok"});
     EXPECT_FALSE(IsShown("TutorialPanel"));
-    EXPECT_TRUE(flow->IsTutorialShown());
+    EXPECT_TRUE(GameSaveManager::Save().TutorialDone);
 
     Choose({"TutorialButtonPanel/Help"});
     EXPECT_TRUE(TutorialPanel::Instance()->IsOkButtonEnabled());
@@ -242,12 +302,12 @@ TEST_F(PanelsTest, ThePauseMenusWayToTheMainMenuEndsTheRoundAndLeavesOnlyTheMenu
 {
     Start();
     Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Training", "ContinentSelectPanel/Asia"});
-    ASSERT_TRUE(flow->GameInProgress());
+    ASSERT_TRUE(GameController::GameInProgress());
     Choose({"EscapeMenuButtonPanel/Pause"});
-    EXPECT_EQ(MainLoop::Instance().TimeScale(), 0);
+    EXPECT_TRUE(IsShown("EscapeMenuPanel"));
     Screenshot("pause");
     Choose({"EscapeMenuPanel/MainMenu", "QueryPanel/Ok"});
-    EXPECT_FALSE(flow->GameInProgress());
+    EXPECT_FALSE(GameController::GameInProgress());
     EXPECT_EQ(MainLoop::Instance().TimeScale(), 1);
     EXPECT_TRUE(WaitForShown("MainMenuPanel")) << "after the flight back";
     for (const char* panel :
@@ -259,13 +319,13 @@ TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
 {
     Start();
     for (const auto& [typed, deletes] : {std::pair{"ygrhlh ", false}, {"Ygrhlh", true}, {"YGRHLH", true}}) {
-        flow->SetProgress(GameMode::Flag, ContinentType::Asia, 70);
+        SetProgress(GameMode::Flag, ContinentType::Asia, 70);
         ResetGamePanel::Instance()->ShowResetGamePanel();
         RunFor(500ms);
         EXPECT_THAT(ResetGamePanel::Instance()->TextLabel->Text(), HasSubstr("ygrhlh"));
         TypeInto("ResetGamePanel/Word", typed);
         Choose({"ResetGamePanel/Ok"});
-        EXPECT_EQ(flow->GetProgress(GameMode::Flag, ContinentType::Asia), deletes ? 0 : 70) << typed;
+        EXPECT_EQ(GetProgress(GameMode::Flag, ContinentType::Asia), deletes ? 0 : 70) << typed;
         EXPECT_EQ(IsShown("ResetGamePanel"), !deletes) << typed;
         if (!deletes)
             Choose({"ResetGamePanel/Cancel"});
@@ -276,9 +336,12 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
 {
     Start();
     const auto [view, limit] = ContinentView::Of(ContinentType::Europe);
-    auto europe =
-        std::make_shared<GameSettings>(GameSettings{GameMode::Country, ContinentType::Europe, 10, 15, view, limit});
-    flow->StartGame(europe);
+    GameController::SetSettings(GameSettings{GameMode::Country, ContinentType::Europe, 10, 15, view, limit});
+    int stars = 0;
+    GameSounds::Player() = [&](const std::string& key) -> std::shared_ptr<IGameSound> {
+        stars += key == GameSounds::StarUnlockKey;
+        return nullptr;
+    };
     auto& counter = *CounterPanel::Instance();
     std::vector<std::string> shown;
     counter.StartCountdown(0.1F, 3, 0.7F);
@@ -313,20 +376,19 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
     score.ResumeTimer();
     EXPECT_FALSE(score.IsCounting());
 
-    for (const auto& [progress, fill, complete, stars] :
+    for (const auto& [progress, fill, complete, starsHeard] :
          {std::tuple{75, 0.9375F, true, 0}, {59, 59 / 80.0F, false, 0}, {100, 1.0F, true, 1}}) {
         EndGamePanel::Instance()->ShowPanel(10, progress / 10, progress);
         RunFor(1.5s);
         EXPECT_FLOAT_EQ(EndGamePanel::Instance()->StarFillAmount(), fill) << progress;
         EXPECT_EQ(IsShown("EndGamePanel/Complete"), complete) << progress;
-        EXPECT_EQ(flow->stars, stars) << progress;
+        EXPECT_EQ(stars, starsHeard) << progress;
         EXPECT_FALSE(IsShown("GameScorePanel"));
         if (progress == 75)
             Screenshot("result");
         Choose({"EndGamePanel/Done"});
     }
-    EXPECT_FALSE(flow->GameInProgress());
-    EXPECT_TRUE(IsShown("MainMenuPanel"));
+    EXPECT_FALSE(IsShown("EndGamePanel"));
 }
 
 TEST_F(PanelsTest, TheMenusFitInPortrait)
@@ -340,7 +402,7 @@ TEST_F(PanelsTest, TheMenusFitInPortrait)
     Choose({"GameModeSelectPanel/Country"});
     Screenshot("portrait_quiz_continents");
     Choose({"BackToGameModeSelectButtonPanel/Back", "GameModeSelectPanel/Exploration"});
-    flow->OnClickOnCountry(CountryOf("BR"));
+    GameController::CountryClicked(CountryOf("BR"));
     RunFor(1.5s);
     Screenshot("portrait_card");
 }

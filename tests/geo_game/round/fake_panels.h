@@ -69,7 +69,7 @@ public:
         timerLeft.reset();
         timerRunning = false;
     }
-    void UpdateCountry(const CountryClickable& country) override { Note("ask " + country.Country->TwoSymbolCode()); }
+    void UpdateCountry(const Country& country) override { Note("ask " + country.TwoSymbolCode()); }
     void UpdateScoreLabelText(int correct, int incorrect) override
     {
         score = std::to_string(correct) + "+" + std::to_string(incorrect);
@@ -84,7 +84,7 @@ public:
     void SetCyclesCount(int cycles) override { countdownLength = Seconds(0.7 * cycles); }
 
     void SetShowExitConfirmationDialog(bool show) override { Note(show ? "confirm exit" : "exit at once"); }
-    void ShowResult(int questionCount, int correctCount, int progress) override
+    void ShowPanel(int questionCount, int correctCount, int progress) override
     {
         Note(fmt::format("result {} {} {}", questionCount, correctCount, progress));
         ShowPanel();
@@ -93,7 +93,7 @@ public:
     {
         Note(fmt::format("{} {}/{}", EnumName(continent), exploredCount, totalCount));
     }
-    void SetCountry(const Country& country) override { Note("country " + country.TwoSymbolCode()); }
+    void UpdateCountryLabel(const Country& country) override { Note("country " + country.TwoSymbolCode()); }
     void UpdateSelectedCountry() override { Note("card"); }
     void ClearSearch() override { Note("clear"); }
     std::vector<GameSettings*> ContinentSettings() override { return buttons; }

@@ -74,6 +74,19 @@ TEST_F(RoundsWithScreensTest, AQuizOnEuropeCountsDownAsksTenQuestionsAndOpensAsi
     EXPECT_TRUE(Find<GameContinentClickable>("GameContinentSelectPanel/Asia").Unlocked());
 }
 
+TEST_F(RoundsWithScreensTest, TheTutorialPausesTheQuizAndItsOkResumesIt)
+{
+    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Flag", "GameContinentSelectPanel/Europe"});
+    ASSERT_TRUE(RunUntil([] { return GenericGameController::Instance()->IsRoundRunning(); }, 50ms));
+    Choose({"TutorialButtonPanel/Help"});
+    ASSERT_TRUE(IsShown("TutorialPanel"));
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 0);
+    Choose({"TutorialPanel/Ok"});
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+    EXPECT_EQ(MainLoop::Instance().TimeScale(), 1);
+}
+
 TEST_F(RoundsWithScreensTest, ThePauseMenusMainMenuEndsTheQuizAndLeavesOnlyTheMenu)
 {
     ASSERT_TRUE(WaitForShown("MainMenuPanel"));

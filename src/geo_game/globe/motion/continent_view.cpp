@@ -16,7 +16,8 @@ ContinentView ContinentView::Of(ContinentType continent)
 {
     switch (continent) {
     case ContinentType::Europe:
-        return Bounded({54, 14, 15}, 32, 75, 335, 110);
+        // North enough that Iceland and the North Cape stand clear of the question at the top of the screen.
+        return Bounded({57, 12, 17}, 32, 75, 335, 110);
     case ContinentType::Asia:
         return Bounded({30, 86, 32}, -12, 58, 25, 150);
     case ContinentType::Africa:

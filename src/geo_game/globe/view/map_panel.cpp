@@ -1,6 +1,7 @@
 #include "geo_game/globe/view/map_panel.h"
 
 #include "geo_game/globe/globe_model.h"
+#include "geo_game/round/game_controller.h"
 
 namespace orbisk {
 
@@ -17,10 +18,11 @@ void MapPanel::SetClickTolerance(float pixels)
 void MapPanel::OnCreate()
 {
     SetInstance(this);
+    GamePanels::Instance().MapPanel = this;
     GlobeModel& globe = *GlobeModel::Instance();
     for (CountryClickable* country : globe.Database().Countries)
         country->Manager = {this, &MapPanel::OnClickableWasClicked};
-    globe.Background().OnClicked.Add(this, [this] { OnBackgroundClicked.Raise(); });
+    globe.Background().OnClicked.Add(this, [] { GameController::BackgroundClicked(); });
 }
 
 void MapPanel::SetCountriesClickEnabled(bool isActive)
@@ -32,7 +34,7 @@ void MapPanel::SetCountriesClickEnabled(bool isActive)
 void MapPanel::OnClickableWasClicked(CountryClickable& clickable)
 {
     if (VisibilityState() != VisibilityStates::Hidden)
-        OnCountryClicked.Raise(clickable);
+        GameController::CountryClicked(clickable);
 }
 
 Task MapPanel::ShowPanelImplementation()

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "ui/generic_panels/abstract_generic_panel_manager.h"
+#include "geo_game/panels/flow_panel.h"
 
 namespace orbisk {
 
 class CountryClickable;
 
 /// The panel of the countries. It has no looks: showing it turns their clicks on, and hiding it turns them off and
-/// brings back the menu colours. Globe.qml holds it, hidden.
-class MapPanel : public AbstractGenericPanelManager {
+/// brings back the menu colours. A click on a country that it lets through, and every click on the background, go to
+/// the running game. Globe.qml holds it, hidden.
+class MapPanel : public AbstractGenericPanelManager, public FlowPanel<MapPanel, IMapPanel> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    ORBISK_FLOW_PANEL
     SCENE_INSTANCE(MapPanel)
 
     /// Pixels that the pointer may move during a click on a country. It outlasts the scene.
     static float ClickTolerance();
     static void SetClickTolerance(float pixels);
 
-    /// For the game. A click on the background comes whether or not the panel is shown.
-    Event<CountryClickable&> OnCountryClicked;
-    Event<> OnBackgroundClicked;
-
-    void SetCountriesClickEnabled(bool isActive);
+    void SetCountriesClickEnabled(bool isActive) override;
     void OnClickableWasClicked(CountryClickable& clickable);
 
 private:

@@ -2,10 +2,9 @@
 
 #include "app_services/audio/audio_player.h"
 #include "app_services/options/game_options.h"
-#include "connection/session/game_to_game_parameter.h"
-#include "geo_game/globe/view/map_panel.h"
-#include "geo_game/round/scene/panel_faces.h"
-#include "geo_game/round/scene/panels_bridge.h"
+#include "geo_game/panels/in_game_panels.h"
+#include "geo_game/panels/main_menu_panels.h"
+#include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_events.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
@@ -44,6 +43,27 @@ std::shared_ptr<IGameSound> PlaySound(const std::string& key)
     return source ? std::make_shared<SceneSound>(source) : nullptr;
 }
 
+/// The escape menu's panels, which the flow only shows and hides.
+class EscapePanelFace final : public IGamePanel {
+public:
+    explicit EscapePanelFace(AbstractGenericPanelManager& panel) : m_panel(&panel) {}
+
+    void ShowPanel() override
+    {
+        if (m_panel)
+            m_panel->ShowPanel();
+    }
+    void HidePanel() override
+    {
+        if (m_panel)
+            m_panel->HidePanel();
+    }
+    bool IsVisible() const override { return m_panel && m_panel->IsVisible(); }
+
+private:
+    Ref<AbstractGenericPanelManager> m_panel;
+};
+
 bool WasIntroSkipped()
 {
     if (Keyboard::WentDown(Qt::Key_Escape) || Pointer::WentDown(Qt::LeftButton))
@@ -54,19 +74,23 @@ bool WasIntroSkipped()
 
 } // namespace
 
-// The screens may ask for the flow while QML still sets their properties, ahead of every creation hook.
+// The data manager must stand before any screen's creation hook, for the screens subscribe to its loads.
 GameRounds::GameRounds() : m_dataManager(std::make_unique<GameDataManager>())
 {
     m_dataManager->WasIntroSkipped = &WasIntroSkipped;
     if (!Runtime::Find<IEscapeMenuHost>())
         Runtime::Provide<IEscapeMenuHost>(std::shared_ptr<IEscapeMenuHost>(m_escapeMenuHost));
-    m_panelsBridge = ProvideFlowToPanels(m_dataManager.get(), *m_escapeMenuHost);
 }
 
 GameRounds::~GameRounds() = default;
 
 void GameRounds::OnCreate()
 {
+    m_debugger.StartInRound = StartInRound;
+    m_debugger.SkipCountdown = SkipCountdown;
+    m_debugger.InfiniteRounds = InfiniteRounds;
+    m_debugger.DefaultGameMode = ParseEnum<GameMode>(DefaultGameMode);
+    m_debugger.DefaultContinentType = ParseEnum<ContinentType>(DefaultContinentType);
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();
@@ -76,12 +100,7 @@ void GameRounds::OnCreate()
 
 void GameRounds::Start()
 {
-    EnterScreens(m_panelsBridge);
     EnterPanels();
-    if (MapPanel* map = MapPanel::Instance()) {
-        map->OnCountryClicked.Add(this, &GameRounds::OnCountryClicked);
-        map->OnBackgroundClicked.Add(this, &GameRounds::OnBackgroundClicked);
-    }
     if (m_debugger.DirectStart(m_dataManager))
         return;
     GameOptions::RestoreOptions(true);
@@ -92,43 +111,27 @@ void GameRounds::Start()
 void GameRounds::EnterPanels()
 {
     GamePanels& panels = GamePanels::Instance();
-    if (MapPanel* map = MapPanel::Instance(); map && !panels.MapPanel) {
-        auto face = std::make_unique<MapPanelFace>(*map);
-        panels.MapPanel = face.get();
-        m_faces.push_back(std::move(face));
-    }
-
-    // The panels are anywhere in the scene: search from its top.
-    SceneObject* root = FindAllInParents<SceneObject>().back();
-    const std::pair<const char*, PanelRef<IGamePanel> GamePanels::*> plain[] = {
-        {"IntroPanel", &GamePanels::IntroPanel},
-        {"MainMenuPanel", &GamePanels::MainMenuPanel},
-        {"EscapeMenuPanel", &GamePanels::EscapeMenuPanel},
-        {"EscapeMenuButtonPanel", &GamePanels::EscapeMenuButtonPanel},
-        {"GameModeSelectPanel", &GamePanels::GameModeSelectPanel},
-        {"ContinentSelectPanel", &GamePanels::ContinentSelectPanel},
-        {"RandomButtonPanel", &GamePanels::RandomButtonPanel},
-    };
-    const auto all = root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include);
-    const auto enter = [&](PanelRef<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
-        if (slot || !panel)
+    const auto enter = [this](PanelRef<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
+        if (!panel)
             return;
-        auto face = std::make_unique<GenericPanelFace>(*panel);
+        auto face = std::make_unique<EscapePanelFace>(*panel);
         slot = face.get();
         m_faces.push_back(std::move(face));
     };
     enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
     enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
-    for (AbstractGenericPanelManager* panel : all)
-        for (const char* name :
-             {"EndGamePanel", "MainMenuPanel", "OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
+
+    // The pause menu stays shut over these; the options and the query are found by name, being the hub's kinds.
+    for (AbstractGenericPanelManager* blocking : std::initializer_list<AbstractGenericPanelManager*>{
+             IntroPanel::Instance(), MainMenuPanel::Instance(), TutorialPanel::Instance(), EndGamePanel::Instance(),
+             ResetGamePanel::Instance()})
+        if (blocking)
+            m_escapeMenuHost->Blocking.emplace_back(blocking);
+    SceneObject* root = FindAllInParents<SceneObject>().back();
+    for (AbstractGenericPanelManager* panel : root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
+        for (const char* name : {"OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
             if (panel->Name() == name)
                 m_escapeMenuHost->Blocking.emplace_back(panel);
-    for (const auto& [name, slot] : plain) {
-        const auto found = std::ranges::find_if(
-            all, [name](const AbstractGenericPanelManager* panel) { return panel->Name() == name; });
-        enter(panels.*slot, found == all.end() ? nullptr : *found);
-    }
 }
 
 void GameRounds::OnDestroy()
@@ -138,7 +141,6 @@ void GameRounds::OnDestroy()
     MainLoop::Instance().SetTimeScale(1);
     GameSounds::Player() = nullptr;
     GameController::StopAllTweens() = nullptr;
-    WithdrawFlow(m_panelsBridge);
     if (Runtime::Find<IEscapeMenuHost>().get() == m_escapeMenuHost.get())
         Runtime::Reset<IEscapeMenuHost>();
 }
@@ -153,21 +155,12 @@ void GameRounds::OnApplicationPause(bool isPaused)
     m_quiz.OnApplicationPause(isPaused);
 }
 
-void GameRounds::OnCountryClicked(CountryClickable& clickable)
-{
-    GameController::CountryClicked(clickable);
-}
-
-void GameRounds::OnBackgroundClicked()
-{
-    GameController::BackgroundClicked();
-}
-
 void GameRounds::OnRestoreGameOptionsFromSession()
 {
     GameOptions::RestoreOptions(false);
-    const std::string options = qel3::GameToGameParameter::ReadFromStartParameters().GameOptions();
-    GameOptions::CurrentOptionsData().Deserialize(options, true);
+    // The options of the session that the hub restored, which need not be the one this process was started with.
+    if (const BannerManager* hub = BannerManager::Instance())
+        GameOptions::CurrentOptionsData().Deserialize(hub->GetSessionOptions(), true);
     GameOptions::SaveOptions();
 }
 

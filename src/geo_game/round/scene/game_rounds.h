@@ -13,22 +13,27 @@
 
 namespace orbisk {
 
-class CountryClickable;
-
 /// Puts the game's flow into the scene: the data manager, the three mode controllers, the debugger, the save loader
 /// and the first-login sender, with the sounds, the focus, the map's clicks and the hub's events. Write it once, as
 /// the first component of the game scene's root, so that it provides the flow before any screen asks for one:
 ///
 ///     Panel { objectName: "GeoGame"; GameRounds {} ... }
 ///
-/// At its start it enters the plain panels of the scene under their object names (IntroPanel, MainMenuPanel,
-/// EscapeMenuPanel, EscapeMenuButtonPanel, GameModeSelectPanel, ContinentSelectPanel, RandomButtonPanel) unless
-/// they have entered themselves, answers the escape menu, then loads the progress. Everything ends with the scene.
+/// The game's panels enter themselves in `GamePanels` when they are created; at its start this enters the escape
+/// menu's two panels, answers the escape menu, then loads the progress. Everything ends with the scene.
 class GameRounds : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// The debugger's direct start into a round, for development builds: `GameRounds { startInRound: true;
+    /// defaultGameMode: "Flag"; infiniteRounds: true }`. A release build ignores it.
+    AUTHORED_AS(startInRound, bool, StartInRound, false)
+    AUTHORED_AS(skipCountdown, bool, SkipCountdown, false)
+    AUTHORED_AS(infiniteRounds, bool, InfiniteRounds, false)
+    AUTHORED_TEXT_AS(defaultGameMode, DefaultGameMode, "Country")
+    AUTHORED_TEXT_AS(defaultContinentType, DefaultContinentType, "Europe")
+
     GameRounds();
     ~GameRounds() override;
 
@@ -43,8 +48,6 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void EnterPanels();
-    void OnCountryClicked(CountryClickable& clickable);
-    void OnBackgroundClicked();
     void OnRestoreGameOptionsFromSession();
 
     GenericGameController m_quiz;
@@ -56,7 +59,6 @@ private:
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
     std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
     std::unique_ptr<GameDataManager> m_dataManager;
-    std::shared_ptr<void> m_panelsBridge;
 };
 
 } // namespace orbisk
