@@ -1,6 +1,10 @@
 // The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
 
 #include "core/loading/preparer.h"
+#include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/catalogue/curriculum/period_info.h"
+#include "data/catalogue/curriculum/subject_info.h"
+#include "data/catalogue/curriculum/unit_info.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
 #include "data/economy/tasks/task_container.h"
@@ -169,6 +173,40 @@ TEST_F(HubLoadersTest, AGamePromisesTheRewardsOfItsTasksAndHasPaidThoseOfTheDone
     Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
     Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
     ASSERT_TRUE(RunUntil([&] { return pupil->GetTotalGameMoney(globe) == 20 + 10 + 15; }));
+}
+
+TEST_F(HubLoadersTest, TaskProgressCountsEachTemplateOnceInTheCurrentPeriodOrInAll)
+{
+    SignInAndLoad();
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::SubjectsLoad}, Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    ASSERT_TRUE(Load(*Private().DoneTasks()));
+    const auto geography = pupil->Curriculum()->Item(school::GEOGRAPHY);
+    ASSERT_TRUE(geography);
+    // A unit counts the templates that it has downloaded.
+    EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, false), (StudyProgress{0, 0}));
+    for (const auto& period : geography->SubItems()) {
+        for (const auto& unit : period->SubItems())
+            ASSERT_TRUE(Load(*unit));
+    }
+
+    // Of Europe, Africa, Asia and Oceania in the group's period Asia is done; the first spin is of the first period.
+    ASSERT_EQ(pupil->CurrentPeriod(), demo::GROUP_PERIOD);
+    EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, true), (StudyProgress{1, 4}));
+    EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, false), (StudyProgress{2, 5}));
+    EXPECT_FLOAT_EQ(pupil->GetTasksProgress01(school::GEOGRAPHY, true), 0.25F);
+    EXPECT_EQ(pupil->GetTasksProgress(school::ARTS, false), (StudyProgress{0, 0}));
+
+    // Asia done a second time counts no more; Africa newly done does.
+    const std::size_t done = Private().DoneTasks()->All().size();
+    Server().CompleteTask(demo::PUPIL, Server().AssignTask(demo::PUPIL, demo::TaskUuid("asia")));
+    Server().AdvanceTask(demo::PUPIL, demo::TaskUuid("africa"));
+    Server().CompleteTask(demo::PUPIL, demo::TaskUuid("africa"));
+    ASSERT_TRUE(RunUntil([&] { return Private().DoneTasks()->All().size() == done + 2; }));
+    EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, true), (StudyProgress{2, 4}));
+    EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, false), (StudyProgress{3, 5}));
 }
 
 TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/text/format.h"
 #include "profile/player/enemy_profile.h"
+#include "profile/user_data/user_public_data.h"
 #include "support/profile/profile_test.h"
 
 namespace orbisk::test {
@@ -206,6 +207,27 @@ TEST_F(PlayerProfileTest, SwitchedOffPartsAreNotAskedFor)
     EXPECT_TRUE(general.IsStudySubjectsDataLoadingEnabled());
     general.SetEnabled(GeneralDataPart::StudySubjectsData, false);
     EXPECT_FALSE(general.IsCurriculumsLoadingEnabled());
+}
+
+TEST_F(PlayerProfileTest, APublicSetDecidesBeforeItAsksForTheVotesAndTheirEndTellsItAgain)
+{
+    struct OnlyVotes final : IUserDataLoadingSettings {
+        bool IsEnabled(UserDataPart part) const override { return part == UserDataPart::VotesData; }
+    };
+    SignIn();
+    const auto data = Make<UserPublicData>(demo::PUPIL, std::make_shared<OnlyVotes>());
+    int completions = 0;
+    data->OnUserPublicDataLoaded = {this, [&] { ++completions; }};
+    data->Load({this, [&] { events.emplace_back("success"); }}, {this, [&] { events.emplace_back("fail"); }});
+
+    EXPECT_EQ(events, Texts{"success"});
+    EXPECT_TRUE(data->IsReady());
+    EXPECT_TRUE(data->VotesData()->IsLoading());
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(RunUntil([&] { return data->VotesData()->IsReady(); }));
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(events, Texts{"success"});
+    EXPECT_TRUE(data->IsReady());
 }
 
 TEST_F(PlayerProfileTest, TheQuickLoadReportsOnceAllThreeTablesHaveEnded)

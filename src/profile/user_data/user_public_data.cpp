@@ -50,6 +50,7 @@ void UserPublicData::LoadPart(UserDataPart part, std::shared_ptr<Item> item, std
 
 void UserPublicData::DoLoad()
 {
+    const unsigned pass = LoadGeneration();
     RunPass([this] {
         LoadPart(UserDataPart::IslandConfig, m_island, "Island");
         LoadPart(UserDataPart::Avatar, m_avatar, "Avatar");
@@ -62,8 +63,11 @@ void UserPublicData::DoLoad()
         LoadPart(UserDataPart::Duties, m_duties, "Duties", {this, &UserPublicData::DoOnDutiesEnded});
         if (IsOn(UserDataPart::AssociatedSchoolData) && !IsOn(UserDataPart::Duties))
             throw InvalidOperationError("IsAssociatedSchoolDataLoadingEnabled enabled, but Duties is not");
-        LoadPart(UserDataPart::VotesData, m_votesData, "VotesData");
     });
+    // The votes are asked for once the set has decided: if nothing else was still loading, it is complete without
+    // them, and their end tells it again. A listener may have started another pass meanwhile, which has them.
+    if (!IsDisposed() && LoadGeneration() == pass)
+        LoadPart(UserDataPart::VotesData, m_votesData, "VotesData");
 }
 
 void UserPublicData::DoOnConfigEnded(bool success)

@@ -139,6 +139,19 @@ TEST_F(PayloadsTest, SubjectsLinkIntoATreeThatAReloadUpdates)
     EXPECT_EQ(StudySubjectPayload::GetInstance(-1), nullptr);
 }
 
+TEST_F(PayloadsTest, ASubjectsUserDataIsAnObjectOfTexts)
+{
+    const auto read = [](std::string_view userdata) {
+        JsonObject json = WithTexts(R"({"sv":2,"id":5,"icon_name":"i","associated_ids":[]})", {"name"});
+        json["userdata"] = ParseJson(userdata);
+        return Make<StudySubjectPayload>(Json(json));
+    };
+    EXPECT_EQ(read(R"({"colour":"green","note":null})")->Userdata().RawCopy(),
+              ParseJson(R"({"colour":"green","note":""})"));
+    for (const char* invalid : {"null", "[]", R"(["a"])", R"({"colour":1})"})
+        EXPECT_THROW(read(invalid), InvalidCastError) << invalid;
+}
+
 TEST_F(PayloadsTest, OnlyNegativeSubjectsCountTowardsTotals)
 {
     JsonArray content;

@@ -100,6 +100,9 @@ void StudySubjectPayload::MapFields(const JsonFields& fields)
     fields.Required(NAME_KEY, m_name);
     fields.Required(ICONT_NAME_KEY, m_iconName);
     fields.Since(1).Required(ASSOCIATED_IDS_KEY, m_associatedIds);
+    // The user data's own reader takes null and an empty array for an empty object; a subject's must be an object.
+    if (const Json* source = fields.Source(); source && fields.Version() >= 2)
+        AsObject(Member(*source, USERDATA_KEY));
     fields.Since(2).Required(USERDATA_KEY, m_userData);
 }
 
