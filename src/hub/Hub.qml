@@ -25,6 +25,8 @@ HubRoot {
         }
     }
 
+    ShopScreen {}
+
     // Details: Layer.Details, and a game's detail one higher.
 
     // The frame
@@ -37,12 +39,15 @@ HubRoot {
     // The login and registration forms: Layer.SignIn.
 
     // The pages' own dialogs and pop-ups: Layer.Dialog.
+    ConfirmPurchaseDialog {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
     BusyScreen { depth: Layer.Busy }
 
     // Notices: Layer.Alert. The question lies over them, and over the blocker that it can end.
     EscMenuScreen { depth: Layer.Alert }
+    PurchaseCompletedDialog {}
+    NoMoneyScreen {}
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
