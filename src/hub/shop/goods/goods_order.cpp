@@ -1,6 +1,7 @@
 #include "hub/shop/goods/goods_order.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ std::vector<GoodsPtr> ShopFilter(std::vector<GoodsPtr> goods)
     return goods;
 }
 
-std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOwned)
+std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOwned, const std::string& language)
 {
     const auto typed = std::stable_partition(goods.begin(), goods.end(), [](const GoodsPtr& good) {
         return good->Payload()->Userdata().ContainsKey(TYPE_KEY);
@@ -41,7 +42,8 @@ std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOw
         keyed.push_back(
             {{isOwned(payload), QString::fromStdString(payload.Userdata()[TYPE_KEY]), payload.Price().Value()}, *good});
     }
-    const QCollator collator;
+    // Not the process's locale, which may well be "C" and sort by bytes.
+    const QCollator collator{QLocale(QString::fromStdString(language))};
     std::ranges::stable_sort(keyed, [&](const auto& a, const auto& b) {
         if (a.first.owned != b.first.owned)
             return !a.first.owned;

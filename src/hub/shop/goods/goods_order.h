@@ -18,9 +18,9 @@ inline constexpr char ITEM_KEY[] = "item_uuid";
 std::vector<GoodsPtr> ByCurrency(std::vector<GoodsPtr> goods, bool schFound);
 /// Drops goods whose kind names crystals: they are sold elsewhere.
 std::vector<GoodsPtr> ShopFilter(std::vector<GoodsPtr> goods);
-/// Goods with a kind first, the not owned before the owned, then by kind in the language's order, then by price;
-/// the goods without a kind follow as they came. Stable throughout.
-std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOwned);
+/// Goods with a kind first, the not owned before the owned, then by kind in the order of `language` (such as "uk"),
+/// then by price; the goods without a kind follow as they came. Stable throughout.
+std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOwned, const std::string& language);
 
 /// "+{commission line} {commission x 100}% *", with the percentage written as briefly as 15 digits allow.
 std::string CommissionText(const std::string& commissionLine, double commission);

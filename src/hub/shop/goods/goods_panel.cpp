@@ -297,7 +297,10 @@ std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) c
 
 std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
 {
-    return GoodsOrder::ShopOrder(std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); });
+    const BannerManager* hub = BannerManager::Instance();
+    return GoodsOrder::ShopOrder(
+        std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
+        hub ? hub->GetLanguage() : "en");
 }
 
 } // namespace orbisk
