@@ -12,6 +12,8 @@ HubRoot {
     Fader {}
     SceneStarter {}
     BannerManager { escMenu: escMenu; loadingIndicatorTemplate: BusyIndicator {} }
+    Rewarder {}
+    DoneQuestManager {}
 
     MainBackScreen { depth: Layer.Background }
 
@@ -48,9 +50,15 @@ HubRoot {
     EscMenuScreen { depth: Layer.Alert }
     PurchaseCompletedDialog {}
     NoMoneyScreen {}
+    RewardScreen {}
+    RewardAttentionScreen {}
+    RewardEmptyScreen {}
+    BookQuestCompleteScreen {}
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
+    RewardFloatScreen {}
+    DoneQuestScreen {}
 
     FaderScreen { depth: Layer.Fader }
 }
