@@ -28,6 +28,7 @@ HubRoot {
     }
 
     ShopScreen {}
+    ItemsViewScreen {}
 
     // Details: Layer.Details, and a game's detail one higher.
 

@@ -4,6 +4,7 @@
 #include "data/player/player_profile.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/routine_manager.h"
+#include "hub/shop/items/items_view_panel_ui.h"
 
 namespace orbisk {
 namespace {
@@ -100,7 +101,7 @@ Task BannerManager::ShowSelectedSubjectInContent()
     } else if (zentor_content_panel_ui.IsVisible()) {
         // SEAM(shop): zentor_content_panel_ui->UpdateLessons();
     } else if (items_view_panel_ui.IsVisible()) {
-        // SEAM(shop): items_view_panel_ui->UpdateInfo();
+        items_view_panel_ui->UpdateInfo();
     } else if (zentor_tickets_panel_ui.IsVisible()) {
         // SEAM(shop): zentor_tickets_panel_ui->UpdateTickets();
     }
@@ -121,7 +122,8 @@ void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_navigation->current_subject_selected = std::move(subject);
     // SEAM(pages): report_card_panel_ui->SetNewSelectedSubject();
-    // SEAM(shop): if (items_view_panel_ui.IsVisible()) items_view_panel_ui->UpdateInfo();
+    if (items_view_panel_ui.IsVisible())
+        items_view_panel_ui->UpdateInfo();
 }
 
 void BannerManager::ResetCurrentSelectedSubject()

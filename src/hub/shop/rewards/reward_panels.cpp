@@ -8,6 +8,7 @@
 #include "data/player/educational_profile.h"
 #include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
+#include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
 
@@ -47,7 +48,13 @@ StudySubjectPayload::Ptr FindSubject(const std::string& id)
     StudySubjectPayload::Ptr found;
     if (!pupil)
         return found;
-    for (const auto& subject : pupil->GetStudySubjects(false)) {
+    IEducationalProfile::Subjects subjects;
+    try {
+        subjects = pupil->GetStudySubjects(false);
+    } catch (const InvalidOperationError&) {
+        return found; // The curriculum has not loaded.
+    }
+    for (const auto& subject : subjects) {
         if (subject && std::to_string(subject->Id()) == id)
             found = subject;
     }
