@@ -80,6 +80,9 @@ TEST_F(ItemsTest, AnOwnedItemSaysSoAndOneBeyondThePupilsExperienceOffersNoGet)
     EXPECT_EQ(StatusOf("Backpack"), "Ще не твоє");
     EXPECT_FALSE(IsShown(PathOf("Backpack") + "/Get")) << "300 in geography are needed";
     Screenshot("items");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("items_portrait");
 }
 
 TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)

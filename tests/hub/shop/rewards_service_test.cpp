@@ -48,6 +48,7 @@ TEST_F(RewardsTest, AnOwnRewardIsModalAndTakenOnOkThenAnotherAppsFloatsByItself)
     ASSERT_TRUE(WaitForShown("RewardPanel"));
     EXPECT_FALSE(IsShown("RewardFloatPanel"));
     EXPECT_TRUE(Shows("+"));
+    RunFor(0.5s);
     Screenshot("reward_own");
     const int before = Money();
     Click("RewardPanel/Ok");
@@ -87,7 +88,11 @@ TEST_F(RewardsTest, AQuestCompletedWhileTheHubRunsIsToastedOnceAndTheOldOnesNeve
     EXPECT_TRUE(Shows("Tour of Europe")); // Data texts follow the hub, which this scene lacks.
     EXPECT_TRUE(IsShown("DoneQuestPanel/Experience"));
     EXPECT_TRUE(IsShown("DoneQuestPanel/More"));
+    RunFor(0.5s);
     Screenshot("quest_done");
+    Rotate();
+    RunFor(0.3s);
+    Screenshot("quest_done_portrait");
     Click("DoneQuestPanel/Card");
     ASSERT_TRUE(WaitForHidden("DoneQuestPanel"));
     // A later reload of the table reports it again, and it stays seen.

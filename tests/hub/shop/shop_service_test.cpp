@@ -80,7 +80,11 @@ TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
     EXPECT_EQ(ServerBalance(), before - 60);
     ASSERT_TRUE(WaitUntil([this] { return Row("balloon") && !Row("balloon")->IsActive; }));
     EXPECT_TRUE(Row("balloon")->FindInChildren<Label>()); // the row was rebuilt, and lives
+    RunFor(0.5s);
     Screenshot("shop_bought");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("shop_bought_portrait");
     Click("PurchaseCompletedPanel/Ok");
     EXPECT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
 }

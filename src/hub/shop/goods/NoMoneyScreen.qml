@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orbisk
 
 // Tells the pupil that there is not enough money for a good yet.

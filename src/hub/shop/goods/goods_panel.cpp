@@ -60,9 +60,11 @@ void GoodsPanel::TryLoadBankItems()
 {
     Purchaser& purchaser = Purchaser::Instance();
     if (purchaser.IsReady())
+        return LoadGoods();
+    purchaser.Load({this, &GoodsPanel::LoadGoods});
+    // A guest gets no pay systems, but may look at the goods before signing in to buy.
+    if (!Auth::Instance().IsLoggedIn())
         LoadGoods();
-    else
-        purchaser.Load({this, &GoodsPanel::LoadGoods});
 }
 
 void GoodsPanel::LoadGoods()
@@ -82,12 +84,22 @@ void GoodsPanel::LoadGoods()
     if (database->IsLoading())
         return;
     database->OnLoaded.AddUnique(this, &GoodsPanel::OnLoadedGoods);
+    database->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnGoodsFailed);
     database->Load();
+}
+
+void GoodsPanel::OnGoodsFailed()
+{
+    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    // The rows that there are stay; with none, the pupil sees the empty notice rather than a bare page.
+    if (m_rows.empty() && EmptyNotice)
+        EmptyNotice->SetActive(true);
 }
 
 void GoodsPanel::OnLoadedGoods()
 {
     BannerGoodsDatabase::Instance()->OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
+    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
     LoadGoods();
 }
 
@@ -136,8 +148,8 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
     const auto selected = static_cast<PaySystemType>(SelectedSystem);
     const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
     for (const GoodsPtr& good : goods) {
-        // Without the pay system's record nothing can be bought, and its commission is unknown.
-        if (!paySystem || !paySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
+        // Without the pay system's record, as for a guest, the goods show without a commission.
+        if (!PaySystemInfo::IsCurrencySupported(selected, good->Payload()->Price().Currency()))
             continue;
         auto& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
         const auto description = good->Payload()->Description();

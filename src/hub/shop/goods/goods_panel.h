@@ -62,6 +62,7 @@ private:
     void TryLoadBankItems();
     void LoadGoods();
     void OnLoadedGoods();
+    void OnGoodsFailed();
     void ShowGoods();
     std::vector<GoodsPtr> GetGoods() const;
     void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
