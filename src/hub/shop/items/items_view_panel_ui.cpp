@@ -107,7 +107,8 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
     itemStatusLabel->SetTextKey(data.IsOwned ? "item_status_owned" : "item_status_not_owned");
     itemStatusLabel->SetColor(data.IsOwned ? OWNED_COLOR : NOT_OWNED_COLOR);
     // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
-    SetShown(itemExpMainObject.get(), !data.IsOwned && !data.ConditionsData.empty());
+    // The needs show once a condition's subject is known, rather than as an empty line.
+    SetShown(itemExpMainObject.get(), false);
     SetShown(itemGetButton.get(), false);
     UpdateXPConditionInfo(data.IsOwned);
 }

@@ -56,12 +56,19 @@ void RecycledList::Update()
     if (!m_recycler || !_scrollView)
         return;
     // The view may be laid out, or turned, after the rows were placed.
-    if (!m_rows.empty() && m_rows.front() && m_rows.front()->width() != _scrollView->width()) {
+    if (!m_rows.empty() && m_rows.front() && m_rows.front()->width() != RowWidth()) {
         for (int i = 0; i < m_recycler->PoolSize(); ++i)
             Place(i);
     }
     if (_scrollView->Momentum() != 0)
         m_recycler->Recycle(_scrollView->Offset(), _scrollView->ViewLength());
+}
+
+qreal RecycledList::RowWidth() const
+{
+    // The content is as wide as the view once it is laid out.
+    const qreal content = _scrollView->content ? _scrollView->content->width() : 0;
+    return content > 0 ? content : _scrollView->width();
 }
 
 void RecycledList::Place(int poolIndex)
@@ -71,7 +78,7 @@ void RecycledList::Place(int poolIndex)
         return;
     row->setY(m_recycler->RowAt(poolIndex).top);
     row->setX(0);
-    row->setWidth(_scrollView->width());
+    row->setWidth(RowWidth());
     row->setHeight(_itemHeight);
 }
 

@@ -41,6 +41,7 @@ protected:
 
 private:
     void Place(int poolIndex);
+    qreal RowWidth() const;
 
     std::unique_ptr<RowRecycler> m_recycler;
     std::vector<Ref<SceneObject>> m_rows;
