@@ -21,7 +21,7 @@ HubDialog {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gapSmall
         Sprite { id: subject; objectName: "Subject"; size: 40; active: false }
-        Label { id: amount; objectName: "Amount"; role: Theme.Title; color: Theme.success }
+        Label { id: amount; objectName: "Amount"; role: Theme.Title; color: Theme.success; Layout.fillWidth: false }
     }
     Label { id: name; objectName: "Name"; role: Theme.Heading; alignment: Label.Center }
 }
