@@ -36,12 +36,12 @@ TEST(TutoringQueriesTest, LessonsAndTemplatesAskForTheirTwoTypesWithTheSameCondi
     EXPECT_THAT(Pairs(templates.begin(), templates.begin() + 2),
                 ElementsAre(QELStringPair{"payload__type", "1021"}, QELStringPair{"payload__type", "1040"}));
     EXPECT_EQ(tail(lessons), tail(templates));
-    EXPECT_THAT(tail(lessons), ElementsAre(QELStringPair{"payload__value__publishing_data__privacy", "1"},
-                                           QELStringPair{"payload__value__publishing_data__reward__gt", "0"},
-                                           QELStringPair{"perm", "PUBLIC"},
-                                           QELStringPair{"payload__value__publishing_data__related_schools__contains", SCHOOL},
-                                           QELStringPair{"payload__value__sv__lte", "4"},
-                                           QELStringPair{LESSON_SUBJECT_KEY, "5"}));
+    EXPECT_THAT(tail(lessons),
+                ElementsAre(QELStringPair{"payload__value__publishing_data__privacy", "1"},
+                            QELStringPair{"payload__value__publishing_data__reward__gt", "0"},
+                            QELStringPair{"perm", "PUBLIC"},
+                            QELStringPair{"payload__value__publishing_data__related_schools__contains", SCHOOL},
+                            QELStringPair{"payload__value__sv__lte", "4"}, QELStringPair{LESSON_SUBJECT_KEY, "5"}));
     EXPECT_THROW(Lessons(static_cast<ContentKind>(2), SCHOOL, {}), OutOfRangeError);
 }
 
@@ -49,8 +49,8 @@ TEST(TutoringQueriesTest, OnlyEnglishAndRussianHaveFlagsOfTheirOwn)
 {
     EXPECT_EQ(LanguageFlag("en"), "us_round");
     EXPECT_EQ(LanguageFlag("ru"), "ru_round");
-    for (const std::optional<std::string>& other : {std::optional<std::string>("uk"), std::optional<std::string>("de"),
-                                                     std::optional<std::string>()})
+    for (const std::optional<std::string>& other :
+         {std::optional<std::string>("uk"), std::optional<std::string>("de"), std::optional<std::string>()})
         EXPECT_EQ(LanguageFlag(other), "uk_round");
 }
 
