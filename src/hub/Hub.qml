@@ -12,6 +12,8 @@ HubRoot {
     Fader {}
     SceneStarter {}
     BannerManager { escMenu: escMenu; keyboard: keyboard.keyboard; loadingIndicatorTemplate: BusyIndicator {} }
+    Rewarder {}
+    DoneQuestManager {}
 
     MainBackScreen { depth: Layer.Background }
 
@@ -30,6 +32,8 @@ HubRoot {
 
     ChangeProfileScreen {}
     ChangeSchoolInfoScreen {}
+    ShopScreen {}
+    ItemsViewScreen {}
 
     // Details: Layer.Details, and a game's detail one higher.
     TaskDetailScreen { depth: Layer.Details }
@@ -55,6 +59,7 @@ HubRoot {
     PasswordChangedScreen {}
     PasswordNotChangedScreen {}
     UserMessageScreen {}
+    ConfirmPurchaseDialog {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
     BusyScreen { depth: Layer.Busy }
@@ -72,12 +77,20 @@ HubRoot {
     MaintenanceInfoScreen {}
     MaintenanceNowScreen {}
     NoConnectionScreen {}
+    PurchaseCompletedDialog {}
+    NoMoneyScreen {}
+    RewardScreen {}
+    RewardAttentionScreen {}
+    RewardEmptyScreen {}
+    BookQuestCompleteScreen {}
     YesNoScreen { depth: Layer.Alert + 10 }
 
     // Notices that go by themselves: Layer.Toast.
     LostConnectionToast {}
     ReConnectionToast {}
     WelcomeScreen {}
+    RewardFloatScreen {}
+    DoneQuestScreen {}
 
     // Over the blockers and the notices, so that a question's field can still be typed in.
     OnScreenKeyboardPanel { id: keyboard }

@@ -5,6 +5,7 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shop/rewards/reward_panels.h"
 
 namespace orbisk {
 namespace {
@@ -76,11 +77,13 @@ void BannerManager::OnTicketDetailPressed(
     banner_top_panel_ui->SetIsButtonBackShow(true);
 }
 
-void BannerManager::ShowBookQuestComplete([[maybe_unused]] int starsCount, [[maybe_unused]] Callback<> onOk,
-                                          [[maybe_unused]] Callback<> onRestart)
+void BannerManager::ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart)
 {
-    // SEAM(shop): on book_quest_complete_panel_ui set RewardCount, and replace the yes action by onOk and the no action
-    // by onRestart
+    if (BookQuestCompletePanelUI* panel = book_quest_complete_panel_ui.get()) {
+        panel->SetRewardCount(starsCount);
+        panel->OnButtonYesPressed = std::move(onOk);
+        panel->OnButtonNoPressed = std::move(onRestart);
+    }
     book_quest_complete_panel_ui.Show();
 }
 

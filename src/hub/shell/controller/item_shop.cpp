@@ -4,6 +4,7 @@
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "hub/shop/goods/goods_panel.h"
 
 namespace orbisk {
 
@@ -27,7 +28,8 @@ void BannerManager::ShowTervanItemShop()
 
 Task BannerManager::ShowItemShopCoroutine()
 {
-    // SEAM(shop): ShopPanel::Instance()->ShowPanel();
+    if (ShopPanel* shop = ShopPanel::Instance())
+        shop->ShowPanel();
     co_await NextFrame();
     if (IsCurrentServerReachable())
         processing_panel_ui.HideIfVisible();

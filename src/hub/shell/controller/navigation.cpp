@@ -6,6 +6,7 @@
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/options/vistal_esc_menu.h"
+#include "hub/shop/goods/goods_panel.h"
 
 namespace orbisk {
 namespace {
@@ -22,15 +23,17 @@ void BannerManager::HideAllPanels()
     banner_top_panel_ui->SetIsButtonEscShow(true);
     for (const PanelSlot* page : PagePanels())
         page->HideIfVisible();
-    // SEAM(shop): ShopPanel::Instance()->HidePanel();
+    if (ShopPanel* shop = ShopPanel::Instance(); shop && shop->IsVisible())
+        shop->HidePanel();
     if (escMenu)
         escMenu->HideEsc();
 }
 
 bool BannerManager::IsTopPanelOnly() const
 {
-    // SEAM(shop): false while ShopPanel::Instance() exists and IsVisible()
-    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) && !(escMenu && escMenu->IsVisible());
+    const ShopPanel* shop = ShopPanel::Instance();
+    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) && !(escMenu && escMenu->IsVisible()) &&
+           !(shop && shop->IsVisible());
 }
 
 void BannerManager::VistalClose()

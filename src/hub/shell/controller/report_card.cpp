@@ -7,6 +7,7 @@
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/routine_manager.h"
+#include "hub/shop/items/items_view_panel_ui.h"
 
 namespace orbisk {
 namespace {
@@ -112,7 +113,7 @@ Task BannerManager::ShowSelectedSubjectInContent()
     } else if (zentor_content_panel_ui.IsVisible()) {
         // SEAM(shop): zentor_content_panel_ui->UpdateLessons();
     } else if (items_view_panel_ui.IsVisible()) {
-        // SEAM(shop): items_view_panel_ui->UpdateInfo();
+        items_view_panel_ui->UpdateInfo();
     } else if (zentor_tickets_panel_ui.IsVisible()) {
         // SEAM(shop): zentor_tickets_panel_ui->UpdateTickets();
     }
@@ -134,7 +135,8 @@ void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
     m_navigation->current_subject_selected = std::move(subject);
     if (report_card_panel_ui)
         report_card_panel_ui->SetNewSelectedSubject();
-    // SEAM(shop): if (items_view_panel_ui.IsVisible()) items_view_panel_ui->UpdateInfo();
+    if (items_view_panel_ui.IsVisible())
+        items_view_panel_ui->UpdateInfo();
 }
 
 void BannerManager::ResetCurrentSelectedSubject()

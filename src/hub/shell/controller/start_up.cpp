@@ -19,6 +19,7 @@
 #include "hub/shell/session/check_update_panel_ui.h"
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
+#include "hub/shop/goods/goods_panel.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -154,6 +155,11 @@ void BannerManager::WirePages()
     // SEAM(shop):
     // zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed SEAM(shop):
     // ShopPanel::Instance()->OnBuyComplete -> OnShopItemsBuyComplete; its OnBuyFailed -> OnShopItemsBuyFailed
+
+    if (ShopPanel* shop = ShopPanel::Instance()) {
+        shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
+        shop->OnBuyFailed.Add(this, &BannerManager::OnShopItemsBuyFailed);
+    }
 
     const auto whenHidden = [this](const PanelSlot& detail, void (BannerManager::*restoreTitle)()) {
         if (detail)

@@ -1,0 +1,1 @@
+orbisk_benchmark(recycled_rows_bench SOURCES recycled_rows_bench.cpp LINK orbisk_hub)

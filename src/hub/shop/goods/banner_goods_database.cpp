@@ -1,0 +1,81 @@
+#include "hub/shop/goods/banner_goods_database.h"
+
+#include "core/paging/paginable_container_downloader.h"
+#include "data/catalogue/apps/application_manifest.h"
+#include "platform/runtime/runtime.h"
+
+namespace orbisk {
+
+using namespace qel3;
+
+std::shared_ptr<BannerGoodsDatabase> BannerGoodsDatabase::Instance()
+{
+    return Runtime::GetShared<BannerGoodsDatabase>();
+}
+
+BannerGoodsDatabase::GoodsPtr BannerGoodsDatabase::operator[](const std::string& uuid) const
+{
+    const auto found = m_goodsByUUID.find(uuid);
+    return found == m_goodsByUUID.end() ? nullptr : found->second;
+}
+
+void BannerGoodsDatabase::Add(const GoodsPtr& goods)
+{
+    if (goods && m_goodsByUUID.try_emplace(goods->UUID(), goods).second)
+        m_goods.push_back(goods);
+}
+
+void BannerGoodsDatabase::Remove(const GoodsPtr& goods)
+{
+    if (!goods || m_goodsByUUID.erase(goods->UUID()) == 0)
+        return;
+    std::erase_if(m_goods, [&](const GoodsPtr& held) { return held->UUID() == goods->UUID(); });
+}
+
+void BannerGoodsDatabase::Load()
+{
+    if (!IsReady())
+        DataItem::Load();
+}
+
+void BannerGoodsDatabase::DoLoad()
+{
+    m_goods.clear();
+    m_goodsByUUID.clear();
+    LoadGoods();
+}
+
+void BannerGoodsDatabase::LoadGoods()
+{
+    if (m_download) {
+        m_download->OnContainerLoaded.Remove(this, &BannerGoodsDatabase::DoOnGoodsArrived);
+        m_download->Abort();
+    }
+    m_download = Make<PaginableContainerDownloader<GoodsPayload>>(
+        PaginableFilter(ContainerType::Goods)
+            .Equals({"owner", "username"}, ApplicationManifest::TechName())
+            .GreaterThan({"payload", "value", "price", "value"}, 0),
+        true, false);
+    m_download->OnContainerLoaded.Add(this, &BannerGoodsDatabase::DoOnGoodsArrived);
+    m_download->Load({this, &BannerGoodsDatabase::DoOnDownloaded}, {this, &BannerGoodsDatabase::DoOnDownloadFailed});
+}
+
+void BannerGoodsDatabase::DoOnGoodsArrived(const GoodsPtr& goods)
+{
+    Add(goods);
+    SetProgress01(m_download->Progress01());
+}
+
+void BannerGoodsDatabase::DoOnDownloaded()
+{
+    for (const GoodsPtr& goods : m_download->DeserializedContainers())
+        Add(goods);
+    SetIsReady(true);
+}
+
+void BannerGoodsDatabase::DoOnDownloadFailed()
+{
+    SetIsReady(false);
+}
+
+} // namespace orbisk

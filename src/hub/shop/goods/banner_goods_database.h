@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/loading/data_item.h"
+#include "data/economy/shop/purchaser.h"
+
+#include <map>
+
+namespace orbisk::qel3 {
+template <class PAYLOAD>
+class PaginableContainerDownloader;
+}
+
+namespace orbisk {
+
+/// The goods that this application sells, read once from the server and kept for the whole run. Main thread only.
+///
+/// A ready catalogue ignores `Load`; a failed one loads anew at the next `Load`. A good is known by its uuid and held
+/// once, in the order in which it arrived.
+class BannerGoodsDatabase : public qel3::DataItem<BannerGoodsDatabase> {
+public:
+    using GoodsPtr = qel3::Purchaser::GoodsPtr;
+
+    /// The one catalogue of the runtime scope.
+    static std::shared_ptr<BannerGoodsDatabase> Instance();
+
+    /// A copy, in arrival order.
+    std::vector<GoodsPtr> Goods() const { return m_goods; }
+    /// Null for an unknown uuid.
+    GoodsPtr operator[](const std::string& uuid) const;
+
+    /// Ignored for a uuid that is known.
+    void Add(const GoodsPtr& goods);
+    void Remove(const GoodsPtr& goods);
+
+    using DataItem::Load;
+    void Load() override;
+
+protected:
+    void DoLoad() override;
+
+private:
+    void LoadGoods();
+    void DoOnGoodsArrived(const GoodsPtr& goods);
+    void DoOnDownloaded();
+    void DoOnDownloadFailed();
+
+    std::vector<GoodsPtr> m_goods;
+    std::map<std::string, GoodsPtr, std::less<>> m_goodsByUUID;
+    std::shared_ptr<qel3::PaginableContainerDownloader<qel3::GoodsPayload>> m_download;
+};
+
+} // namespace orbisk

@@ -1,0 +1,318 @@
+#include "hub/shop/goods/goods_panel.h"
+
+#include "core/service/auth.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/private_items.h"
+#include "data/player/profile_helper.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shop/goods/banner_goods_database.h"
+#include "hub/shop/goods/goods_rows.h"
+#include "hub/shop/goods/purchase_dialogs.h"
+#include "platform/log.h"
+#include "scene/objects/templates.h"
+#include "scene/widgets/grid.h"
+#include "scene/widgets/scroll_view.h"
+
+namespace orbisk {
+
+using namespace qel3;
+using GoodsPtr = GoodsOrder::GoodsPtr;
+
+namespace {
+
+std::shared_ptr<IOwnedItemsData> OwnedItems()
+{
+    const auto privateData = PlayerProfile::Instance().PrivateData();
+    return privateData ? privateData->OwnItems() : nullptr;
+}
+
+} // namespace
+
+Task GoodsPanel::ShowPanelImplementation()
+{
+    HubEvents::Instance().OnUserLoginLoadComplete.AddUnique(this, &GoodsPanel::LoadGoods);
+    for (PaySystemClickable* toggle : PaySystemClickables) {
+        toggle->Object().SetActive(false);
+        if (toggle->Type() == static_cast<PaySystemType>(SelectedSystem))
+            toggle->Select();
+        else
+            toggle->Deselect();
+    }
+    TryLoadBankItems();
+    co_await ClickablesPanel::ShowPanelImplementation();
+}
+
+Task GoodsPanel::HidePanelImplementation()
+{
+    HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
+    co_await ClickablesPanel::HidePanelImplementation();
+}
+
+void GoodsPanel::OnPaySystemSelected(PaySystemType system)
+{
+    SelectedSystem = static_cast<int>(system);
+    TryLoadBankItems();
+}
+
+void GoodsPanel::TryLoadBankItems()
+{
+    Purchaser& purchaser = Purchaser::Instance();
+    if (purchaser.IsReady())
+        return LoadGoods();
+    purchaser.Load({this, &GoodsPanel::LoadGoods});
+    // A guest gets no pay systems, but may look at the goods before signing in to buy.
+    if (!Auth::Instance().IsLoggedIn())
+        LoadGoods();
+}
+
+void GoodsPanel::LoadGoods()
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    if (database->IsReady()) {
+        // After a failed reload the goods show without the owned items, rather than ask for them again at once.
+        const bool afterFailure = std::exchange(m_ownedItemsFailed, false);
+        if (!afterFailure && Auth::Instance().IsLoggedIn() && !ProfileHelper::EnsureOwnItemsReady()) {
+            WatchOwnedItems();
+            if (ProfileHelper::TryReloadOwnItems())
+                return;
+            StopWatchingOwnedItems();
+        }
+        return ShowGoods();
+    }
+    if (database->IsLoading())
+        return;
+    database->OnLoaded.AddUnique(this, &GoodsPanel::OnLoadedGoods);
+    database->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnGoodsFailed);
+    database->Load();
+}
+
+void GoodsPanel::OnGoodsFailed()
+{
+    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    // The rows that there are stay; with none, the pupil sees the empty notice rather than a bare page.
+    if (m_rows.empty() && EmptyNotice)
+        EmptyNotice->SetActive(true);
+}
+
+void GoodsPanel::OnLoadedGoods()
+{
+    BannerGoodsDatabase::Instance()->OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
+    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    LoadGoods();
+}
+
+void GoodsPanel::ShowGoods()
+{
+    const std::vector<GoodsPtr> goods = GetGoods();
+    InitPaySystemClickables(goods);
+    InstantiateGoodsClickables(goods);
+}
+
+std::vector<GoodsPtr> GoodsPanel::GetGoods() const
+{
+    const bool schFound = ProfileHelper::FoundSchInCurrencies();
+    return GetOrderedGoods(
+        GetFilteredGoods(GoodsOrder::ByCurrency(BannerGoodsDatabase::Instance()->Goods(), schFound)));
+}
+
+void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
+{
+    const bool schFound = ProfileHelper::FoundSchInCurrencies();
+    for (PaySystemClickable* toggle : PaySystemClickables) {
+        bool shown = false;
+        if (!schFound || toggle->Type() == PaySystemType::Hollent) {
+            if (const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(toggle->Type())) {
+                shown =
+                    paySystem->IsSupportedOnCurrentPlatform() && std::ranges::any_of(goods, [&](const GoodsPtr& good) {
+                        return paySystem->IsCurrencySupported(good->Payload()->Price().Currency());
+                    });
+            } else {
+                LogError("Unknown pay system");
+            }
+        }
+        toggle->Object().SetActive(shown);
+    }
+    if (PaySystemsGrid)
+        PaySystemsGrid->Reposition();
+}
+
+void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
+{
+    GoodsScrollView->ResetPosition();
+    for (GoodClickable* row : std::exchange(m_rows, {})) {
+        if (row)
+            row->Object().DestroyNow();
+    }
+    const auto selected = static_cast<PaySystemType>(SelectedSystem);
+    const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
+    for (const GoodsPtr& good : goods) {
+        // Without the pay system's record, as for a guest, the goods show without a commission.
+        if (!PaySystemInfo::IsCurrencySupported(selected, good->Payload()->Price().Currency()))
+            continue;
+        auto& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
+        const auto description = good->Payload()->Description();
+        row.Object().SetName(std::to_string(m_rows.size()) + " " +
+                             (description ? description->Name().Default() : good->Name()));
+        row.Init(good, paySystem, !IsInOwnedItems(*good->Payload()));
+        m_rows.emplace_back(&row);
+    }
+    GoodsGrid->Reposition();
+    if (EmptyNotice)
+        EmptyNotice->SetActive(m_rows.empty());
+    GoodsScrollView->ResetPosition();
+    GoodsScrollView->UpdatePosition();
+}
+
+bool GoodsPanel::IsInOwnedItems(const GoodsPayload& good) const
+{
+    const IUserData& userdata = good.Userdata();
+    if (good.IsCountable() || !userdata.ContainsKey(ITEM_KEY) || !Auth::Instance().IsLoggedIn())
+        return false;
+    const auto items = OwnedItems();
+    return items && items->IsReady() && items->Item(userdata[ITEM_KEY]) != nullptr;
+}
+
+void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
+{
+    auto* row = dynamic_cast<GoodClickable*>(&clickable);
+    if (!row || !row->Good || !row->IsActive)
+        return;
+    BannerManager* hub = BannerManager::Instance();
+    if (!Auth::Instance().IsLoggedIn()) {
+        if (hub)
+            hub->OnBannerTopProfileNotLoggedInPressed();
+        return;
+    }
+    if (!row->IsSufficientFundsForPurchase()) {
+        if (hub)
+            hub->no_money_panel_ui.Show();
+        return;
+    }
+    // A second press, or one on another good, waits until the running purchase has its answer.
+    if (m_isPurchaseRunning || !row->PaySystem || !ConfirmPurchasePanel::Instance())
+        return;
+    ConfirmPurchasePanel& dialog = *ConfirmPurchasePanel::Instance();
+    dialog.OnYesClicked.AddUnique(this, &GoodsPanel::OnPurchaseConfirmed);
+    dialog.OnNoClicked.AddUnique(this, &GoodsPanel::OnPurchaseCancelled);
+    dialog.ShowPanel(row->Good, row->PaySystem->Type);
+}
+
+void GoodsPanel::OnPurchaseCancelled(const GoodsPtr&, PaySystemType)
+{
+    if (ConfirmPurchasePanel* dialog = ConfirmPurchasePanel::Instance()) {
+        dialog->OnYesClicked.Remove(this, &GoodsPanel::OnPurchaseConfirmed);
+        dialog->OnNoClicked.Remove(this, &GoodsPanel::OnPurchaseCancelled);
+    }
+}
+
+void GoodsPanel::OnPurchaseConfirmed(const GoodsPtr& good, PaySystemType paySystem)
+{
+    OnPurchaseCancelled(good, paySystem);
+    if (std::exchange(m_isPurchaseRunning, true))
+        return;
+    if (BannerManager* hub = BannerManager::Instance(); hub && hub->processing_panel_ui)
+        hub->processing_panel_ui->Show(true);
+    OnPurchasePressed.Raise();
+    Purchaser& purchaser = Purchaser::Instance();
+    purchaser.OnPurchaseCompleted.AddUnique(this, &GoodsPanel::OnPurchaseCompleted);
+    purchaser.OnPurchaseFailed.AddUnique(this, &GoodsPanel::OnPurchaseFailed);
+    purchaser.Purchase(good, paySystem);
+}
+
+void GoodsPanel::StopListeningToPurchaser()
+{
+    Purchaser::Instance().OnPurchaseCompleted.Remove(this, &GoodsPanel::OnPurchaseCompleted);
+    Purchaser::Instance().OnPurchaseFailed.Remove(this, &GoodsPanel::OnPurchaseFailed);
+}
+
+void GoodsPanel::StopWatchingOwnedItems()
+{
+    if (m_watchedItems) {
+        m_watchedItems->OnLoaded.Remove(this, &GoodsPanel::OnOwnedItemsLoaded);
+        m_watchedItems->OnLoadingFailed.Remove(this, &GoodsPanel::OnOwnedItemsLoadingFailed);
+        m_watchedItems.reset();
+    }
+}
+
+void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
+{
+    StopListeningToPurchaser();
+    if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Instance())
+        dialog->ShowPanel(good);
+    OnBuyComplete.Raise();
+    WatchOwnedItems();
+    if (!ProfileHelper::TryReloadOwnItems())
+        ReloadGoodsFinished();
+}
+
+void GoodsPanel::OnPurchaseFailed(const GoodsPtr&, PaySystemType)
+{
+    StopListeningToPurchaser();
+    m_isPurchaseRunning = false;
+    if (BannerManager* hub = BannerManager::Instance())
+        hub->processing_panel_ui.Hide();
+    OnBuyFailed.Raise();
+    LoadGoods();
+}
+
+void GoodsPanel::WatchOwnedItems()
+{
+    m_watchedItems = OwnedItems();
+    if (!m_watchedItems)
+        return;
+    m_watchedItems->OnLoaded.AddUnique(this, &GoodsPanel::OnOwnedItemsLoaded);
+    m_watchedItems->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnOwnedItemsLoadingFailed);
+}
+
+void GoodsPanel::OnOwnedItemsLoaded()
+{
+    m_ownedItemsFailed = false;
+    ReloadGoodsFinished();
+}
+
+void GoodsPanel::OnOwnedItemsLoadingFailed()
+{
+    m_ownedItemsFailed = true;
+    ReloadGoodsFinished();
+}
+
+void GoodsPanel::ReloadGoodsFinished()
+{
+    StopWatchingOwnedItems();
+    if (std::exchange(m_isPurchaseRunning, false)) {
+        if (BannerManager* hub = BannerManager::Instance())
+            hub->processing_panel_ui.Hide();
+    }
+    LoadGoods();
+}
+
+// The shop page
+
+void ShopPanel::OnCreate()
+{
+    GoodsPanel::OnCreate();
+    SetInstance(this);
+}
+
+void ShopPanel::OnBackPressed()
+{
+    if (BannerManager* hub = BannerManager::Instance(); hub && hub->IsTervan())
+        hub->ShowTervanItemShop();
+}
+
+std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) const
+{
+    return GoodsOrder::ShopFilter(std::move(goods));
+}
+
+std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return GoodsOrder::ShopOrder(
+        std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
+        hub ? hub->GetLanguage() : "en");
+}
+
+} // namespace orbisk

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "hub/shop/goods/goods_order.h"
+#include "ui/generic_panels/clickables_panel.h"
+
+namespace orbisk {
+
+class GoodClickable;
+class Grid;
+class PaySystemClickable;
+class ScrollView;
+
+namespace qel3 {
+class IOwnedItemsData;
+}
+
+/// A list of goods to buy, with a switch per way to pay above it. A derived panel says which goods it offers, in
+/// which order. Main thread only.
+///
+/// A press on a good checks the sign-in and the balance, asks for confirmation, and buys through the `Purchaser`
+/// behind the busy panel; the result rebuilds the list. One purchase runs at a time: presses wait until it ends.
+class GoodsPanel : public ClickablesPanel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using GoodsPtr = GoodsOrder::GoodsPtr;
+    static constexpr const char* ITEM_KEY = GoodsOrder::ITEM_KEY;
+
+    AUTHORED(int, SelectedSystem, 1)
+    AUTHORED_REFS(PaySystemClickable, PaySystemClickables)
+    /// A row: a button holding a `GoodClickable`.
+    AUTHORED_TEMPLATE(RowTemplate)
+    AUTHORED_REF(Grid, PaySystemsGrid)
+    AUTHORED_REF(Grid, GoodsGrid)
+    AUTHORED_REF(ScrollView, GoodsScrollView)
+    /// Shown while the list has no rows.
+    AUTHORED_REF(SceneObject, EmptyNotice)
+
+    /// The pupil confirmed a purchase.
+    Event<> OnPurchasePressed;
+    Event<> OnBuyComplete;
+    Event<> OnBuyFailed;
+
+    Q_INVOKABLE void Load() { TryLoadBankItems(); }
+    void OnPaySystemSelected(qel3::PaySystemType system);
+    bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
+    bool IsPurchaseRunning() const { return m_isPurchaseRunning; }
+    const std::vector<Ref<GoodClickable>>& Rows() const { return m_rows; }
+
+    void OnClickableWasClicked(GenericClickable& clickable) override;
+
+protected:
+    Task ShowPanelImplementation() override;
+    Task HidePanelImplementation() override;
+
+    virtual void OnBackPressed() = 0;
+    virtual std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const = 0;
+    virtual std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const = 0;
+
+private:
+    void TryLoadBankItems();
+    void LoadGoods();
+    void OnLoadedGoods();
+    void OnGoodsFailed();
+    void ShowGoods();
+    std::vector<GoodsPtr> GetGoods() const;
+    void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
+    void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods);
+
+    void OnPurchaseConfirmed(const GoodsPtr& good, qel3::PaySystemType paySystem);
+    void OnPurchaseCancelled(const GoodsPtr& good, qel3::PaySystemType paySystem);
+    void OnPurchaseCompleted(const GoodsPtr& good, qel3::PaySystemType paySystem);
+    void OnPurchaseFailed(const GoodsPtr& good, qel3::PaySystemType paySystem);
+    void StopListeningToPurchaser();
+    void StopWatchingOwnedItems();
+    void WatchOwnedItems();
+    void OnOwnedItemsLoaded();
+    void OnOwnedItemsLoadingFailed();
+    void ReloadGoodsFinished();
+
+    std::vector<Ref<GoodClickable>> m_rows;
+    std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
+    bool m_isPurchaseRunning = false;
+    /// After the owned items failed to load, the list shows without them instead of asking again and again.
+    bool m_ownedItemsFailed = false;
+};
+
+/// The hub's shop page. Kinds with "DMD" in them are not sold here.
+class ShopPanel : public GoodsPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_INSTANCE(ShopPanel)
+
+protected:
+    void OnCreate() override;
+    void OnBackPressed() override;
+    std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const override;
+    std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const override;
+};
+
+} // namespace orbisk

@@ -1,0 +1,134 @@
+#include "hub/shop/goods/goods_rows.h"
+
+#include "app_services/localization/localize.h"
+#include "core/files/remote_file_data.h"
+#include "data/player/profile_helper.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shop/goods/goods_order.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "platform/device/package_bridge.h"
+#include "platform/log.h"
+#include "scene/widgets/button.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
+#include "scene/widgets/texture.h"
+#include "scene/widgets/toggle.h"
+
+namespace orbisk {
+
+using namespace qel3;
+
+namespace {
+
+std::string HubLanguage()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->GetLanguage() : "en";
+}
+
+void SetShown(SceneObject* object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem, bool isActive)
+{
+    Good = std::move(good);
+    PaySystem = std::move(paySystem);
+    IsActive = isActive;
+    const GoodsPayload& payload = *Good->Payload();
+
+    ShowPicture();
+    const std::string language = HubLanguage();
+    const auto description = payload.Description();
+    ItemNameLabel->SetText(description ? description->Name()[language] : Good->Name());
+    DescriptionLabel->SetText(description ? description->Description()[language] : "");
+    PriceLabel->SetText(std::to_string(payload.Price().Value()));
+
+    const double commission = PaySystem ? PaySystem->Commission() : 0;
+    if (commission != 0)
+        CommissionLabel->SetText(GoodsOrder::CommissionText(Localize("additional_commission"), commission));
+    SetShown(CommissionLabel.get(), commission != 0);
+    PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
+
+    SetShown(HollentSprite.get(), !PaySystem || PaySystem->Type == PaySystemType::Hollent);
+    const std::string currency = payload.Price().Currency().ToString();
+    SetShown(DMDSprite.get(), IsActive && currency == CurrencyInfo::DMD_KEY);
+    SetShown(SCHSprite.get(), IsActive && currency == CurrencyInfo::SCH_KEY);
+    SetShown(PriceLabel.get(), IsActive);
+    SetShown(OwnedLabel.get(), !IsActive);
+    if (BuyButton)
+        BuyButton->SetInteractive(IsActive);
+}
+
+bool GoodClickable::IsSufficientFundsForPurchase() const
+{
+    if (!Good)
+        return false;
+    const AmountInfo& price = Good->Payload()->Price();
+    int balance = 0;
+    try {
+        balance = ProfileHelper::GetCurrencyAmountInAccount(price.Currency());
+    } catch (const std::exception&) {
+        balance = 0; // No account in that currency.
+    }
+    return balance >= price.Value();
+}
+
+void GoodClickable::OnCommissionInfoClicked()
+{
+    if (PaySystem && !PaySystem->InfoUrl().empty())
+        PackageBridge::Instance().OpenUrl(PaySystem->InfoUrl());
+}
+
+void GoodClickable::ShowPicture()
+{
+    ItemTexture->SetImage({});
+    const auto description = Good->Payload()->Description();
+    const std::shared_ptr<RemoteFileData> picture = description ? description->Texture() : nullptr;
+    if (!picture)
+        return;
+    if (picture->IsReady())
+        return DoOnPictureLoaded();
+    // A row is made anew for every list, so a late picture can only reach its own good or a destroyed row.
+    picture->OnLoaded.AddUnique(this, &GoodClickable::DoOnPictureLoaded);
+    if (!picture->IsLoading())
+        picture->Load();
+}
+
+void GoodClickable::DoOnPictureLoaded()
+{
+    const auto description = Good ? Good->Payload()->Description() : nullptr;
+    const std::shared_ptr<RemoteFileData> picture = description ? description->Texture() : nullptr;
+    if (!picture || !picture->IsReady())
+        return;
+    picture->OnLoaded.Remove(this, &GoodClickable::DoOnPictureLoaded);
+    if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture))
+        ItemTexture->SetImageBytes(image->bytes);
+}
+
+void PaySystemClickable::Select()
+{
+    SystemToggle->SetValue(true);
+}
+
+void PaySystemClickable::Deselect()
+{
+    SystemToggle->SetValue(false);
+}
+
+void PaySystemClickable::OnPaymentSystemSelected()
+{
+    if (GoodsPanel* panel = Panel(); panel && SystemToggle->Value())
+        panel->OnPaySystemSelected(Type());
+}
+
+GoodsPanel* PaySystemClickable::Panel() const
+{
+    return dynamic_cast<GoodsPanel*>(AsAbstractGenericPanelManager(Manager()));
+}
+
+} // namespace orbisk

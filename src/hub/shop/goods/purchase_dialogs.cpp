@@ -1,0 +1,112 @@
+#include "hub/shop/goods/purchase_dialogs.h"
+
+#include "core/files/remote_file_data.h"
+#include "hub/shell/banner_manager.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
+
+namespace orbisk {
+
+using namespace qel3;
+
+namespace {
+
+std::string NameOf(const GoodsPayload& good, const std::string& fallback)
+{
+    const BannerManager* hub = BannerManager::Instance();
+    const auto description = good.Description();
+    return description ? description->Name()[hub ? hub->GetLanguage() : "en"] : fallback;
+}
+
+void SetPicture(Texture* texture, const RemoteFileData& picture)
+{
+    if (!texture)
+        return;
+    if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(picture))
+        texture->SetImageBytes(image->bytes);
+}
+
+} // namespace
+
+void GoodPreview::Fill(const GoodsPayload& good, const std::string& name, Label* label, Texture* texture)
+{
+    m_generation = std::make_shared<bool>();
+    if (label)
+        label->SetText(NameOf(good, name));
+    if (texture)
+        texture->SetImage({});
+    const auto description = good.Description();
+    const std::shared_ptr<RemoteFileData> picture = description ? description->Texture() : nullptr;
+    if (!picture || picture->IsLoading())
+        return;
+    if (picture->IsReady())
+        return SetPicture(texture, *picture);
+    const std::weak_ptr<bool> generation = m_generation;
+    const Ref<Texture> target(texture);
+    picture->Load(Loaded<RemoteFileData>::Unowned([generation, target, picture] {
+                      if (!generation.expired() && target)
+                          SetPicture(target.get(), *picture);
+                  }),
+                  {});
+}
+
+void ConfirmPurchasePanel::OnCreate()
+{
+    ClickablesPanel::OnCreate();
+    SetInstance(this);
+}
+
+void ConfirmPurchasePanel::ShowPanel(GoodsPtr good, PaySystemType paySystem)
+{
+    m_purchaseConfirmed = false;
+    Good = std::move(good);
+    PaySystem = paySystem;
+    m_preview.Fill(*Good->Payload(), Good->Name(), GoodLabel.get(), GoodTexture.get());
+    ClickablesPanel::ShowPanel();
+}
+
+void ConfirmPurchasePanel::OnClickableWasClicked(GenericClickable& clickable)
+{
+    // Keep them: a handler may show the next question.
+    const GoodsPtr good = Good;
+    const PaySystemType paySystem = PaySystem;
+    if (IsNotNullAndEqualsTo(YesClickable.get(), clickable) && !std::exchange(m_purchaseConfirmed, true))
+        OnYesClicked.Raise(good, paySystem);
+    else
+        OnNoClicked.Raise(good, paySystem);
+    HidePanel();
+}
+
+void PurchaseCompletedPanel::OnCreate()
+{
+    ClickablesPanel::OnCreate();
+    SetInstance(this);
+}
+
+void PurchaseCompletedPanel::ShowPanel(const Purchaser::GoodsPtr& good)
+{
+    if (good)
+        m_preview.Fill(*good->Payload(), good->Name(), GoodLabel.get(), GoodTexture.get());
+    ClickablesPanel::ShowPanel();
+}
+
+void PurchaseCompletedPanel::OnClickableWasClicked(GenericClickable&)
+{
+    HidePanel();
+    if (BannerManager* hub = BannerManager::Instance())
+        hub->OnBuyCompleteOkPressed();
+}
+
+void NoMoneyPanelUI::DoButtonClosePressed()
+{
+    OnButtonClosePressed.Raise();
+    Hide();
+}
+
+void NoMoneyPanelUI::DoButtonMissClickPressed()
+{
+    OnButtonMissClickPressed.Raise();
+    Hide();
+}
+
+} // namespace orbisk

@@ -1,0 +1,361 @@
+#include "hub/shop/items/items_view_panel_ui.h"
+
+#include "connection/events/events_database.h"
+#include "connection/events/events_sender.h"
+#include "core/files/remote_file_data.h"
+#include "core/paging/paginable_downloader.h"
+#include "core/values/qel_string_pair.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/educational_profile.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/private_items.h"
+#include "data/player/profile_helper.h"
+#include "data/player/public_items.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/hub_log.h"
+#include "hub/shell/themes/color_manager.h"
+#include "hub/shop/items/item_user_data.h"
+#include "platform/errors.h"
+#include "platform/log.h"
+#include "platform/storage/settings.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
+#include "scene/widgets/texture.h"
+
+namespace orbisk {
+
+using namespace qel3;
+
+namespace {
+
+constexpr char SUBJECT_KEY[] = "payload__value__userdata__item_exp_conditions_data__regex";
+const QColor OWNED_COLOR = QColor::fromRgbF(0.33F, 0.73F, 0.25F);
+const QColor NOT_OWNED_COLOR = QColor::fromRgbF(0.7F, 0.7F, 0.7F);
+
+void SetShown(SceneObject* object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+std::string Language()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->GetLanguage() : "en";
+}
+
+/// The pupil's experience in a subject; 0 while it is unknown.
+int ExperienceIn(int subject)
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto experience = publicData ? publicData->Experience() : nullptr;
+    return experience && experience->IsReady() ? experience->Item(subject) : 0;
+}
+
+/// None while the curriculum has not loaded; a condition on an unknown subject then changes nothing.
+IEducationalProfile::Subjects PupilsSubjects()
+{
+    const auto pupil = PlayerProfile::Instance().PupilInfo();
+    try {
+        return pupil ? pupil->GetStudySubjects(false) : IEducationalProfile::Subjects();
+    } catch (const InvalidOperationError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+// A row
+
+void ItemViewItemBase::Initialize(const std::shared_ptr<GoodsContainer>& container, int id)
+{
+    Id = id;
+    Object().SetName("Item " + std::to_string(id));
+    UpdateInfo(container);
+}
+
+void ItemViewItemBase::UpdateInfo(const std::shared_ptr<GoodsContainer>& container)
+{
+    const bool has = container != nullptr;
+    for (SceneObject* part :
+         std::initializer_list<SceneObject*>{itemNameLabel.get(), itemDescriptionLabel.get(), itemStatusLabel.get(),
+                                             itemExpMainObject.get(), itemTexture.get(), itemGetButton.get()})
+        SetShown(part, has);
+    SetShown(previewDummyObj.get(), true);
+    if (!has)
+        return;
+    m_item_container = container;
+    UpdateInfoForCurrentContainer();
+}
+
+void ItemViewItemBase::UpdateInfoForCurrentContainer()
+{
+    if (!m_item_container)
+        return;
+    m_itemUUID = m_item_container->UUID();
+    const GoodsPayload& payload = *m_item_container->Payload();
+    const auto description = payload.Description();
+    const std::string language = Language();
+    itemNameLabel->SetText(description ? description->Name()[language] : m_item_container->Name());
+    itemDescriptionLabel->SetText(description ? description->Description()[language] : "");
+    itemDisciplineLabel->SetText("");
+    ShowPicture();
+
+    const ItemUserData data(payload);
+    itemStatusLabel->SetTextKey(data.IsOwned ? "item_status_owned" : "item_status_not_owned");
+    itemStatusLabel->SetColor(data.IsOwned ? OWNED_COLOR : NOT_OWNED_COLOR);
+    // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
+    // The needs show once a condition's subject is known, rather than as an empty line.
+    SetShown(itemExpMainObject.get(), false);
+    SetShown(itemGetButton.get(), false);
+    UpdateXPConditionInfo(data.IsOwned);
+}
+
+void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
+{
+    const ItemUserData data(*m_item_container->Payload());
+    const auto subjects = PupilsSubjects();
+    const BannerManager* hub = BannerManager::Instance();
+    for (const auto& condition : data.ConditionsData) {
+        const auto found = std::ranges::find_if(
+            subjects, [&](const auto& subject) { return subject && subject->Id() == condition.Subject; });
+        if (found == subjects.end())
+            continue;
+        const auto& subject = *found;
+        const auto atlas = hub ? hub->GetIconAtlas() : nullptr;
+        itemDisciplineSprite->SetAtlas(atlas);
+        itemDisciplineSprite->SetSpriteName(atlas ? subject->IconName() : "star");
+        itemExpCountLabel->SetText(std::to_string(condition.Xp));
+        itemDisciplineLabel->SetText(subject->Name()[hub ? hub->GetLanguage() : "en"]);
+        if (const ColorManager* colours = ColorManager::Instance()) {
+            const auto parents = subject->Parents();
+            itemDisciplineSprite->SetColor(
+                parents.empty() ? colours->GetColorItemByID(subject->Id()).main_icon_2_color.Color()
+                                : colours->GetColorItemByID(parents.front()->Id()).sub_icon_2_color.Color());
+        }
+        // The last condition found decides: the server checks them all anyway.
+        if (!isOwned) {
+            const bool enough = ExperienceIn(condition.Subject) >= condition.Xp;
+            SetShown(itemExpMainObject.get(), !enough);
+            SetShown(itemGetButton.get(), enough);
+        }
+    }
+}
+
+void ItemViewItemBase::ShowPicture()
+{
+    itemTexture->SetImage({});
+    const auto description = m_item_container->Payload()->Description();
+    const auto picture = description ? description->Texture() : nullptr;
+    if (!picture)
+        return;
+    const auto apply = [picture](ItemViewItemBase& row) {
+        if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
+            row.itemTexture->SetImageBytes(image->bytes);
+            row.previewDummyObj->SetActive(false);
+        }
+    };
+    if (picture->IsReady())
+        return apply(*this);
+    if (picture->IsLoading())
+        return;
+    // The row may show another item by the time the picture comes.
+    const std::string uuid = m_item_container->UUID();
+    picture->Load({this,
+                   [this, uuid, apply] {
+                       if (m_item_container && m_item_container->UUID() == uuid)
+                           apply(*this);
+                   }},
+                  {});
+}
+
+void ItemViewItemBase::DoGetItem()
+{
+    LogInfo(AtNow("ItemViewItemBase DoGetItem"));
+    if (m_itemUUID.empty())
+        return;
+    EventsSender::Instance().Send(EventsDatabase::GetGeneralBuy(m_itemUUID, 1));
+}
+
+void ItemViewInfinityList::UpdateVisibleData()
+{
+    LogInfo(AtNow("ItemViewInfinityList UpdateVisibleData"));
+    for (int i = 0; i < PoolSize(); ++i) {
+        if (ItemViewItemBase* row = RowAt(i); row && row->Container())
+            row->UpdateInfoForCurrentContainer();
+    }
+}
+
+// The page
+
+void ItemsViewPanelUI::Start()
+{
+    HUDAnimationPanel::Start();
+    UpdateLabelForContentTypeOmniSelector();
+    OnShowStart.Add(this, &ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector);
+    // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
+    infinity_scroll_list->OnBottomReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
+    infinity_scroll_list->OnTopReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
+}
+
+void ItemsViewPanelUI::Show(float time)
+{
+    HUDAnimationPanel::Show(time);
+    if (const auto privateData = PlayerProfile::Instance().PrivateData(); privateData && privateData->OwnItems())
+        privateData->OwnItems()->OnLoaded.AddUnique(this, &ItemsViewPanelUI::LoadingOwnItemsSuccess);
+    // The rows tell what the pupil owns once the owned items are there; this starts their load if nobody has.
+    ProfileHelper::EnsureOwnItemsReady();
+    SetLoadingIndicatorOn(true);
+    UpdateInfo();
+}
+
+void ItemsViewPanelUI::UpdateInfo()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    const int id = hub ? hub->GetCurrentSelectedSubjectId() : 0;
+    if (!m_all_items_paginator || id != m_last_subject_id) {
+        CreatePaginatorBySubject(id);
+        m_last_subject_id = id;
+    }
+    LoadPageByIndex(1);
+}
+
+void ItemsViewPanelUI::CreatePaginatorBySubject(int subjectId)
+{
+    LogInfo(fmt::format("ItemsViewPanelUI CreatePaginatorBySubject subject_id = {}", subjectId));
+    if (m_all_items_paginator)
+        m_all_items_paginator->Clear();
+    else
+        m_all_items_paginator = Make<PaginableDownloader<GoodsContainer>>();
+    infinity_scroll_list->ClearData();
+    m_loaded_page_list.clear();
+
+    const BannerManager* hub = BannerManager::Instance();
+    // Without the hub, the profile tells the school's currencies just as well.
+    const bool dmd = hub ? hub->IsDMDexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::DMD());
+    const bool sch = hub ? hub->IsSCHexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::SCH());
+    const std::string currency = dmd ? "DMD" : sch ? "SCH" : "";
+    std::vector<QELStringPair> pairs{{"owner__username", Settings::Instance().Get("hub.island_tech_name", "mg_hemlor")},
+                                     {"payload__type", "23"},
+                                     {"perm", "PUBLIC"},
+                                     {"payload__value__price__currency", currency}};
+    if (const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr)
+        pairs.push_back({SUBJECT_KEY, GetValueParameterBySubject(subject)});
+    m_all_items_paginator->Reinit(page_size, 0, std::move(pairs));
+}
+
+std::string ItemsViewPanelUI::GetValueParameterBySubject(const std::shared_ptr<StudySubjectPayload>& subject)
+{
+    // The quote goes as text: the request encodes it, and the server decodes it before matching.
+    std::string ids;
+    if (subject && subject->Id() > 0) {
+        ids = std::to_string(subject->Id());
+    } else if (subject && subject->Id() < 0) {
+        if (const BannerManager* hub = BannerManager::Instance()) {
+            BannerManager::QueryPairs children;
+            hub->ChangeParametrBySubject(subject, children, "subject");
+            for (const QELStringPair& child : children)
+                ids += (ids.empty() ? "" : "|") + child.Value;
+        }
+    }
+    return "subject\":(" + ids + "),";
+}
+
+void ItemsViewPanelUI::LoadPageByIndex(int page)
+{
+    if (m_loaded_page_list.contains(page))
+        return;
+    if (m_all_items_paginator->IsPageLoaded(page))
+        return ShowLoadedPage(page);
+    LogInfo(fmt::format("ItemsViewPanelUI LoadPageByIndex page = {}", page));
+    m_loaded_page_list.insert(page);
+    const auto paginator = m_all_items_paginator;
+    m_all_items_paginator->LoadPage(page,
+                                    {this,
+                                     [this, page, paginator] {
+                                         if (paginator == m_all_items_paginator)
+                                             NewPageLoaded(page);
+                                     }},
+                                    {this, [this, page, paginator] {
+                                         if (paginator == m_all_items_paginator)
+                                             NewPageFailed(page);
+                                     }});
+}
+
+void ItemsViewPanelUI::NewPageLoaded(int page)
+{
+    LogInfo(fmt::format("ItemsViewPanelUI NewLessonsPageLoaded page = {}", page));
+    m_loaded_page_list.erase(page);
+    if (!m_all_items_paginator->IsPageLoaded(page))
+        return SetLoadingIndicatorOn(false);
+    if (page == 1)
+        infinity_scroll_list->AddByCount(m_all_items_paginator->ItemsCount());
+    ShowLoadedPage(page);
+}
+
+void ItemsViewPanelUI::NewPageFailed(int page)
+{
+    LogInfo(fmt::format("ItemsViewPanelUI NewLessonsPageFailed page = {}", page));
+    // Free for another try, and nothing spins for ever.
+    m_loaded_page_list.erase(page);
+    SetLoadingIndicatorOn(false);
+}
+
+void ItemsViewPanelUI::ShowLoadedPage(int page)
+{
+    if (!m_all_items_paginator->IsPageLoaded(page) || !m_all_items_paginator->MoveTo(page)) {
+        LogError(fmt::format(
+            "ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber 1 error not loaded -> page_number = {}", page));
+        return;
+    }
+    const auto current = m_all_items_paginator->CurrentPage();
+    std::vector<std::shared_ptr<GoodsContainer>> goods = current ? current->ToList() : decltype(goods)();
+    SetShown(empty_list_obj.get(), page == 1 && goods.empty());
+    struct Keyed {
+        bool owned;
+        bool hasConditions;
+        int xp;
+        std::shared_ptr<GoodsContainer> good;
+    };
+    std::vector<Keyed> keyed;
+    for (auto& good : goods) {
+        const ItemUserData data(*good->Payload());
+        keyed.push_back({data.IsOwned, !data.ConditionsData.empty(), data.TotalXpRequirement(), good});
+    }
+    std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.owned, a.hasConditions, a.xp) < std::tie(b.owned, b.hasConditions, b.xp);
+    });
+    for (std::size_t k = 0; k < keyed.size(); ++k)
+        infinity_scroll_list->UpdateDataByIndex(keyed[k].good, page_size * (page - 1) + static_cast<int>(k));
+    SetLoadingIndicatorOn(false);
+}
+
+void ItemsViewPanelUI::DoReplaceItem(int, int)
+{
+    for (const int index : {infinity_scroll_list->min_data_index(), infinity_scroll_list->max_data_index()}) {
+        const int page = index / page_size + 1;
+        if (!infinity_scroll_list->IsUpdatedByIndex(index) && index < infinity_scroll_list->SlotCount())
+            LoadPageByIndex(page);
+    }
+}
+
+void ItemsViewPanelUI::LoadingOwnItemsSuccess()
+{
+    LogInfo(AtNow("ItemsViewPanelUI LoadingOwnItemsSuccess"));
+    infinity_scroll_list->UpdateVisibleData();
+}
+
+void ItemsViewPanelUI::SetLoadingIndicatorOn(bool on)
+{
+    SetShown(loading_indicator_object.get(), on);
+}
+
+void ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector()
+{
+    if (content_type_main_label)
+        content_type_main_label->SetTextKey("profile_items");
+}
+
+} // namespace orbisk

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/economy/shop/purchaser.h"
+#include "hub/shop/lists/recycled_list.h"
+#include "ui/hub_panels/hud_animation_panel.h"
+
+#include <set>
+
+namespace orbisk {
+
+class Button;
+class Label;
+class ScrollView;
+class SelectorButton;
+class Sprite;
+class Texture;
+
+namespace qel3 {
+template <class T>
+class PaginableDownloader;
+class StudySubjectPayload;
+} // namespace qel3
+
+using GoodsContainer = qel3::GoodsContainer;
+
+/// One avatar item: its picture, name and description, whether the pupil has it, and the experience it asks for.
+/// A reply for an earlier item is dropped, and every fill starts from a clean row.
+class ItemViewItemBase : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    AUTHORED_REF(Label, itemNameLabel)
+    AUTHORED_REF(Label, itemDescriptionLabel)
+    AUTHORED_REF(Label, itemStatusLabel)
+    AUTHORED_REF(Label, itemDisciplineLabel)
+    AUTHORED_REF(Sprite, itemDisciplineSprite)
+    AUTHORED_REF(Label, itemExpCountLabel)
+    AUTHORED_REF(SceneObject, itemExpMainObject)
+    AUTHORED_REF(SceneObject, itemGetButton)
+    AUTHORED_REF(Texture, itemTexture)
+    AUTHORED_REF(SceneObject, previewDummyObj)
+
+    int Id = 0;
+    const std::shared_ptr<GoodsContainer>& Container() const { return m_item_container; }
+
+    void Initialize(const std::shared_ptr<GoodsContainer>& container, int id);
+    void UpdateInfo(const std::shared_ptr<GoodsContainer>& container);
+    void UpdateInfoForCurrentContainer();
+    Q_INVOKABLE void DoGetItem();
+
+private:
+    void ShowPicture();
+    void UpdateXPConditionInfo(bool isOwned);
+
+    std::shared_ptr<GoodsContainer> m_item_container;
+    std::string m_itemUUID;
+};
+
+class ItemViewInfinityList : public RecycledListOf<GoodsContainer, ItemViewItemBase> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Every row refreshes from the entry that it holds.
+    void UpdateVisibleData();
+};
+
+/// The avatar items of the island game beside the report card, for the subject picked there, in pages of 2000.
+class ItemsViewPanelUI : public HUDAnimationPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr int page_size = 2000;
+
+    AUTHORED_REF(SceneObject, empty_list_obj)
+    AUTHORED_REF(ItemViewInfinityList, infinity_scroll_list)
+    AUTHORED_REF(QQuickItem, content_type_main_widget)
+    AUTHORED_REF(Label, content_type_main_label)
+    AUTHORED_REF(SceneObject, loading_indicator_object)
+
+    using HUDAnimationPanel::Show;
+    void Show(float time) override;
+    void UpdateInfo();
+    void SetLoadingIndicatorOn(bool on);
+    /// The pattern that finds an item with a condition on the subject, or on one of a group's actual children.
+    static std::string GetValueParameterBySubject(const std::shared_ptr<qel3::StudySubjectPayload>& subject);
+    void LoadPageByIndex(int page);
+
+    bool IsPageUnderWay(int page) const { return m_loaded_page_list.contains(page); }
+
+protected:
+    void Start() override;
+
+private:
+    void CreatePaginatorBySubject(int subjectId);
+    void NewPageLoaded(int page);
+    void NewPageFailed(int page);
+    void ShowLoadedPage(int page);
+    void DoReplaceItem(int newIndex, int oldIndex);
+    void LoadingOwnItemsSuccess();
+    void UpdateLabelForContentTypeOmniSelector();
+
+    std::shared_ptr<qel3::PaginableDownloader<GoodsContainer>> m_all_items_paginator;
+    int m_last_subject_id = 0;
+    std::set<int> m_loaded_page_list;
+};
+
+} // namespace orbisk

@@ -1,0 +1,85 @@
+#include "hub/shop/lists/recycled_list.h"
+
+#include "scene/widgets/scroll_view.h"
+
+namespace orbisk {
+
+RowRecycler& RecycledList::Recycler()
+{
+    if (!m_recycler) {
+        m_recycler = std::make_unique<RowRecycler>(_itemsCount, _itemHeight);
+        m_recycler->FillRow = [this](int poolIndex, int slot) {
+            if (SceneObject* row = m_rows.at(poolIndex).get()) {
+                FillRow(*row, slot);
+                Place(poolIndex);
+            }
+        };
+        m_recycler->ActivateRow = [this](int poolIndex, bool active) {
+            if (SceneObject* row = m_rows.at(poolIndex).get())
+                row->SetActive(active);
+        };
+    }
+    return *m_recycler;
+}
+
+void RecycledList::Start()
+{
+    // The owner may have filled the list already, while this object waited to start.
+    if (!Recycler().HasPool())
+        ResetRows(0);
+}
+
+void RecycledList::ResetRows(int count)
+{
+    RowRecycler& recycler = Recycler();
+    if (!recycler.HasPool() && _scrollView) {
+        // A view that is not laid out yet gets the rows of a tall screen.
+        const qreal length = _scrollView->ViewLength() > 0 ? _scrollView->ViewLength() : 1280.0;
+        recycler.InitializePool(length);
+        for (int i = 0; i < recycler.PoolSize(); ++i) {
+            SceneObject& row = Instantiate(_itemsPool, *_scrollView->content);
+            row.SetActive(false);
+            m_rows.emplace_back(&row);
+        }
+    }
+    recycler.Reset(count);
+    for (int i = 0; i < recycler.PoolSize(); ++i)
+        Place(i);
+    if (_scrollView) {
+        _scrollView->SetContentLength(count * static_cast<qreal>(_itemHeight));
+        _scrollView->ResetPosition();
+    }
+}
+
+void RecycledList::Update()
+{
+    if (!m_recycler || !_scrollView)
+        return;
+    // The view may be laid out, or turned, after the rows were placed.
+    if (!m_rows.empty() && m_rows.front() && m_rows.front()->width() != RowWidth()) {
+        for (int i = 0; i < m_recycler->PoolSize(); ++i)
+            Place(i);
+    }
+    if (_scrollView->Momentum() != 0)
+        m_recycler->Recycle(_scrollView->Offset(), _scrollView->ViewLength());
+}
+
+qreal RecycledList::RowWidth() const
+{
+    // The content is as wide as the view once it is laid out.
+    const qreal content = _scrollView->content ? _scrollView->content->width() : 0;
+    return content > 0 ? content : _scrollView->width();
+}
+
+void RecycledList::Place(int poolIndex)
+{
+    SceneObject* row = m_rows.at(poolIndex).get();
+    if (!row || !_scrollView)
+        return;
+    row->setY(m_recycler->RowAt(poolIndex).top);
+    row->setX(0);
+    row->setWidth(RowWidth());
+    row->setHeight(_itemHeight);
+}
+
+} // namespace orbisk

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Orbisk
+
+// Says that there is no reward to take.
+HubNotice {
+    objectName: "RewardEmpty"
+    depth: Layer.Alert
+    titleKey: "reward_empty_title"
+    onAccepted: empty.DoButtonOkPressed()
+    RewardEmptyPanelUI { id: empty }
+}

@@ -1,0 +1,162 @@
+#include "hub/shop/rewards/reward_panels.h"
+
+#include "app_services/localization/localize.h"
+#include "data/economy/rewards/owned_rewards_table_payload.h"
+#include "data/economy/rewards/reward_container.h"
+#include "data/economy/rewards/reward_payload.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/educational_profile.h"
+#include "data/player/player_profile.h"
+#include "hub/shell/banner_manager.h"
+#include "platform/errors.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
+
+namespace orbisk {
+
+using namespace qel3;
+
+namespace {
+
+std::string Language()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->GetLanguage() : "en";
+}
+
+/// An icon of the hub's atlas, or the stand-in while that has not arrived.
+void SetIcon(Sprite* sprite, const std::string& name, const char* standIn)
+{
+    if (!sprite)
+        return;
+    const BannerManager* hub = BannerManager::Instance();
+    auto atlas = hub && !name.empty() ? hub->GetIconAtlas() : nullptr;
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName(atlas ? name : standIn);
+}
+
+void SetShown(SceneObject* object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+/// The last of the pupil's subjects with that id, as decimal text.
+StudySubjectPayload::Ptr FindSubject(const std::string& id)
+{
+    const auto pupil = PlayerProfile::Instance().PupilInfo();
+    StudySubjectPayload::Ptr found;
+    if (!pupil)
+        return found;
+    IEducationalProfile::Subjects subjects;
+    try {
+        subjects = pupil->GetStudySubjects(false);
+    } catch (const InvalidOperationError&) {
+        return found; // The curriculum has not loaded.
+    }
+    for (const auto& subject : subjects) {
+        if (subject && std::to_string(subject->Id()) == id)
+            found = subject;
+    }
+    return found;
+}
+
+} // namespace
+
+void RewardPanelUI::SetRewardInfo(OwnedRewardPtr reward)
+{
+    m_reward_info = std::move(reward);
+    SetShown(m_reward_icon_sprite_2.get(), false);
+    const bool hasAmount = FillAmount();
+    SetShown(m_reward_count_label_1.get(), hasAmount);
+}
+
+bool RewardPanelUI::FillAmount()
+{
+    const auto payload = m_reward_info ? m_reward_info->Payload() : nullptr;
+    if (!payload)
+        return false;
+    SetIcon(m_reward_icon_sprite_1.get(), payload->IconName(), "art_reward");
+    if (m_reward_description_label_2)
+        m_reward_description_label_2->SetText(payload->Name()[Language()]);
+    const std::string money = payload->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT);
+    const std::string experience = payload->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT);
+    if (!money.empty()) {
+        m_reward_count_label_1->SetText("+" + money);
+        return true;
+    }
+    if (experience.empty())
+        return false;
+    const auto subject = FindSubject(payload->Item(RewardPayload::USERDATA_KEY_STUDY_SUBJECT_ID));
+    if (subject && !subject->IconName().empty()) {
+        SetShown(m_reward_icon_sprite_2.get(), true);
+        SetIcon(m_reward_icon_sprite_2.get(), subject->IconName(), "star");
+    }
+    m_reward_count_label_1->SetText("+" + experience);
+    return true;
+}
+
+void RewardPanelUI::DoButtonOkPressed()
+{
+    OnButtonOkPressed.Raise(m_reward_info);
+}
+
+void RewardFloatPanelUI::OnCreate()
+{
+    RewardPanelUI::OnCreate();
+    OnShowComplete.Add(this, &RewardFloatPanelUI::StartHideTimer);
+    OnHideStart.Add(this, &RewardFloatPanelUI::StopHideTimer);
+}
+
+void RewardFloatPanelUI::SetRewardInfo(OwnedRewardPtr reward)
+{
+    m_reward_info = std::move(reward);
+    if (!m_reward_info || !m_reward_info->Reward())
+        return;
+    SetShown(m_reward_icon_sprite_2.get(), false);
+    const bool hasAmount = FillAmount();
+    SetShown(m_reward_count_label_1.get(), hasAmount);
+    if (!hasAmount && m_reward_description_label_2)
+        m_reward_description_label_2->SetText(Localize("rewarder_float_go_to_other_app") + " " +
+                                              m_reward_info->Reward()->OwnerLogin());
+}
+
+void RewardFloatPanelUI::StartHideTimer()
+{
+    StopHideTimer();
+    m_auto_hide_routine = StartTask(HideAfter(Seconds(m_present_time)));
+}
+
+void RewardFloatPanelUI::StopHideTimer()
+{
+    m_auto_hide_routine.Stop();
+}
+
+Task RewardFloatPanelUI::HideAfter(Seconds wait)
+{
+    co_await Wait(wait);
+    Hide(1);
+}
+
+void BookQuestCompletePanelUI::SetRewardCount(int count)
+{
+    m_reward_count = count;
+    if (m_reward_count_label)
+        m_reward_count_label->SetText("x" + std::to_string(count));
+}
+
+void BookQuestCompletePanelUI::DoButtonYesPressed()
+{
+    const Callback<> action = OnButtonYesPressed;
+    action();
+    Hide(1);
+}
+
+void BookQuestCompletePanelUI::DoButtonNoPressed()
+{
+    const Callback<> action = OnButtonNoPressed;
+    action();
+    Hide(1);
+}
+
+} // namespace orbisk

@@ -1,0 +1,72 @@
+#include "hub/shop/goods/goods_order.h"
+#include "support/core/envelopes.h"
+#include "support/runtime_test.h"
+
+#include <gmock/gmock.h>
+
+namespace orbisk::test {
+namespace {
+
+using GoodsOrder::GoodsPtr;
+
+class GoodsOrderTest : public RuntimeTest {
+protected:
+    /// A good named `uuid`; an empty `type` leaves the key out.
+    static GoodsPtr Good(const std::string& uuid, const std::string& type, int price, const char* currency = "SCH")
+    {
+        JsonObject userdata{{"item_uuid", "item_" + uuid}};
+        if (!type.empty())
+            userdata["type"] = type;
+        const JsonObject value{{"sv", 0},
+                               {"price", {{"sv", 0}, {"value", price}, {"currency", currency}}},
+                               {"descr", nullptr},
+                               {"is_discount", false},
+                               {"countable", false},
+                               {"userdata", userdata}};
+        auto goods = Make<qel3::GoodsContainer>();
+        goods->Deserialize(Envelope(uuid, value, 23));
+        return goods;
+    }
+
+    static std::vector<std::string> Uuids(const std::vector<GoodsPtr>& goods)
+    {
+        std::vector<std::string> uuids;
+        for (const GoodsPtr& good : goods)
+            uuids.push_back(good->UUID());
+        return uuids;
+    }
+};
+
+TEST_F(GoodsOrderTest, KindsFirstNotOwnedFirstThenByKindAndPriceTheRestAsTheyCame)
+{
+    const std::vector goods{Good("plain1", "", 5),
+                            Good("hat", "Banana", 30),
+                            Good("owned", "clothes", 1),
+                            Good("cheap", "apple", 10),
+                            Good("plain2", "", 1),
+                            Good("boat", "transport", 60),
+                            Good("boat_same", "transport", 60)};
+    const auto ordered = GoodsOrder::ShopOrder(
+        goods, [](const qel3::GoodsPayload& good) { return good.Userdata()["type"] == "clothes"; }, "uk");
+    // By the language's order "apple" comes before "Banana", which a byte order would turn round.
+    EXPECT_THAT(Uuids(ordered), testing::ElementsAre("cheap", "hat", "boat", "boat_same", "owned", "plain1", "plain2"));
+}
+
+TEST_F(GoodsOrderTest, CrystalKindsAreNotSoldAndTheSchoolCurrencyDecidesWhatShows)
+{
+    const std::vector goods{Good("pack", "DMD_pack", 5), Good("dmd", "gear", 5, "DMD"), Good("sch", "gear", 5),
+                            Good("lower", "dmd", 5)};
+    EXPECT_THAT(Uuids(GoodsOrder::ShopFilter(goods)), testing::ElementsAre("dmd", "sch", "lower"));
+    EXPECT_THAT(Uuids(GoodsOrder::ByCurrency(goods, true)), testing::ElementsAre("pack", "sch", "lower"));
+    EXPECT_THAT(Uuids(GoodsOrder::ByCurrency(goods, false)), testing::ElementsAre("dmd"));
+}
+
+TEST_F(GoodsOrderTest, TheCommissionShowsAsAShortPercentage)
+{
+    EXPECT_EQ(GoodsOrder::CommissionText("fee", 0.05), "+fee 5% *");
+    EXPECT_EQ(GoodsOrder::CommissionText("fee", 0.125), "+fee 12.5% *");
+    EXPECT_EQ(GoodsOrder::CommissionText("fee", 0.07), "+fee 7% *");
+}
+
+} // namespace
+} // namespace orbisk::test

@@ -1,0 +1,114 @@
+#include "app_services/app_services.h"
+#include "data/catalogue/curriculum/curriculums.h"
+#include "data/catalogue/items/items.h"
+#include "data/player/educational_profile.h"
+#include "data/player/player_general_data.h"
+#include "hub/shop/items/item_user_data.h"
+#include "hub/shop/items/items_view_panel_ui.h"
+#include "scene/widgets/label.h"
+#include "school_server/demo/demo.h"
+#include "school_server/demo/subjects.h"
+#include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
+
+#include <gmock/gmock.h>
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+TEST(ItemConditionsTest, ReadTheFirstElementsContentAndMissingNumbersAsMinusOne)
+{
+    using Conditions = std::vector<ItemUserData::ItemConditionData>;
+    const auto read = [](const char* text) {
+        Conditions conditions = ItemUserData::ParseConditions(text);
+        std::vector<std::array<int, 3>> values;
+        for (const auto& [subject, xp, sv] : conditions)
+            values.push_back({subject, xp, sv});
+        return values;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(read(R"([{"content":[{"subject":3,"xp":50,"sv":0},{"xp":7}]}])"),
+                ElementsAre(std::array{3, 50, 0}, std::array{-1, 7, -1}));
+    EXPECT_THAT(read(R"({"first":{"content":[{"subject":5,"xp":1,"sv":0}]},"second":{"content":[]}})"),
+                ElementsAre(std::array{5, 1, 0}));
+    EXPECT_TRUE(read("not json").empty());
+    EXPECT_TRUE(read("[]").empty());
+}
+
+/// The avatar items page against the demo school, the pupil signed in.
+class ItemsTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        SignInAndLoad();
+        // The report card's load picks the pupil's curriculum, which tells the items' subjects.
+        bool reportCardLoaded = false;
+        Profile().ReportCardLoad({this, [&] { reportCardLoaded = true; }}, {});
+        Profile().GeneralData()->Items()->Load();
+        ASSERT_TRUE(RunUntil([&] { return reportCardLoaded && Profile().GeneralData()->Items()->IsReady(); }));
+        SceneDriver::Load("HubRoot { ItemsViewScreen {} }");
+        Find<ItemsViewPanelUI>().Show(1);
+        const bool shown = WaitUntil([this] { return Row("Backpack") != nullptr; });
+        ASSERT_TRUE(shown);
+    }
+
+    /// The row that shows the item of this English name.
+    ItemViewItemBase* Row(std::string_view name)
+    {
+        auto& list = Find<ItemViewInfinityList>();
+        for (int i = 0; i < list.PoolSize(); ++i) {
+            ItemViewItemBase* row = list.RowAt(i);
+            if (row && row->Container() && row->Object().IsActive() &&
+                row->Container()->Payload()->Description()->Name().Default() == name)
+                return row;
+        }
+        return nullptr;
+    }
+
+    std::string StatusOf(std::string_view name) { return Row(name)->itemStatusLabel->Text(); }
+    std::string PathOf(std::string_view name) { return "ItemsViewPanel/" + std::string(Row(name)->Object().Name()); }
+};
+
+TEST_F(ItemsTest, AnOwnedItemSaysSoAndOneBeyondThePupilsExperienceOffersNoGet)
+{
+    ASSERT_TRUE(WaitUntil([this] { return StatusOf("Sun hat") == "Уже твоє"; }));
+    EXPECT_FALSE(IsShown(PathOf("Sun hat") + "/Needs"));
+    EXPECT_EQ(StatusOf("Backpack"), "Ще не твоє");
+    EXPECT_FALSE(IsShown(PathOf("Backpack") + "/Get")) << "300 in geography are needed";
+    Screenshot("items");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("items_portrait");
+}
+
+TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)
+{
+    ASSERT_TRUE(WaitUntil([this] { return StatusOf("Sun hat") == "Уже твоє"; }));
+    Find<ItemsViewPanelUI>().UpdateInfo(); // The same subject: the held page is shown again, in the new order.
+    auto& list = Find<ItemViewInfinityList>();
+    EXPECT_EQ(
+        list.SlotCount(),
+        static_cast<int>(
+            Server().Find("payload__type=23&owner__username=mg_hemlor&payload__value__price__currency=DMD").size()));
+    int lastNotOwned = -1;
+    int firstOwned = list.SlotCount();
+    for (int i = 0; i < list.PoolSize(); ++i) {
+        ItemViewItemBase* row = list.RowAt(i);
+        if (!row || !row->Container() || !row->Object().IsActive())
+            continue;
+        if (row->itemStatusLabel->Text() == "Уже твоє")
+            firstOwned = std::min(firstOwned, row->Id);
+        else
+            lastNotOwned = std::max(lastNotOwned, row->Id);
+    }
+    EXPECT_LT(lastNotOwned, firstOwned);
+    EXPECT_FALSE(list.IsUpdatedByIndex(list.SlotCount()));
+    EXPECT_FALSE(list.IsUpdatedByIndex(-1));
+}
+
+} // namespace
+} // namespace orbisk::test

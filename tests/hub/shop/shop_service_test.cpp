@@ -1,0 +1,152 @@
+#include "app_services/app_services.h"
+#include "data/player/private_items.h"
+#include "data/player/profile_helper.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_rows.h"
+#include "hub/shop/goods/purchase_dialogs.h"
+#include "scene/layout/coordinates.h"
+#include "scene/widgets/label.h"
+#include "school_server/demo/demo.h"
+#include "school_server/wire/fault.h"
+#include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+namespace {
+
+using school::Fault;
+namespace demo = school::demo;
+
+/// The shop page and its dialogs against the demo school, with the pupil signed in.
+class ShopTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        SignInAndLoad();
+        currency = qel3::ProfileHelper::FoundSchInCurrencies() ? "SCH" : "DMD";
+        SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+        Find<ShopPanel>().ShowPanel();
+        ASSERT_TRUE(WaitUntil([this] { return !Shop().Rows().empty(); }));
+    }
+
+    ShopPanel& Shop() { return Find<ShopPanel>(); }
+
+    GoodClickable* Row(std::string_view key)
+    {
+        const std::string uuid = demo::GoodsUuid(fmt::format("{}_{}", key, currency == "SCH" ? "sch" : "dmd"));
+        for (GoodClickable* row : Shop().Rows()) {
+            if (row && row->Good->UUID() == uuid)
+                return row;
+        }
+        return nullptr;
+    }
+
+    int ShownBalance() { return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(currency)); }
+    int ServerBalance() { return Server().Balance(demo::PUPIL, currency); }
+
+    /// Presses the good, then Yes as often as asked, as fast as a child taps.
+    void Buy(std::string_view key, int yesTaps = 1)
+    {
+        GoodClickable* row = Row(key);
+        ASSERT_TRUE(row) << key;
+        Click(row->Object());
+        ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel"));
+        // At the button's place: the taps after the first land on whatever is there as the dialog goes.
+        const auto& yes = Find<QQuickItem>("ConfirmPurchasePanel/Yes");
+        const QPointF place = ToWorld(yes, {yes.width() / 2, yes.height() / 2});
+        for (int tap = 0; tap < yesTaps; ++tap)
+            Click(place);
+    }
+
+    /// Until the purchase has its answer, the owned items have come back, and the balance has followed the server.
+    [[nodiscard]] bool SettlePurchase()
+    {
+        return WaitUntil([this] { return !Shop().IsPurchaseRunning() && ShownBalance() == ServerBalance(); });
+    }
+
+    std::string currency;
+};
+
+TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
+{
+    const int before = ServerBalance();
+    ASSERT_TRUE(Row("balloon") && Row("balloon")->IsActive);
+    Buy("balloon", 3);
+    ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
+    ASSERT_TRUE(SettlePurchase());
+    EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
+    EXPECT_EQ(ServerBalance(), before - 60);
+    ASSERT_TRUE(WaitUntil([this] { return Row("balloon") && !Row("balloon")->IsActive; }));
+    EXPECT_TRUE(Row("balloon")->FindInChildren<Label>()); // the row was rebuilt, and lives
+    RunFor(0.5s);
+    Screenshot("shop_bought");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("shop_bought_portrait");
+    Click("PurchaseCompletedPanel/Ok");
+    EXPECT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
+}
+
+// The demo pupil owns the compass from the start.
+TEST_F(ShopTest, AnOwnedGoodSortsLastAndAPressOnItStartsNothing)
+{
+    ASSERT_TRUE(Row("compass") && !Row("compass")->IsActive);
+    EXPECT_TRUE(Shows("Уже твоє"));
+    const auto& rows = Shop().Rows();
+    const auto compass =
+        std::ranges::find(rows, Row("compass"), [](const Ref<GoodClickable>& row) { return row.get(); });
+    // Only the goods without a kind may follow an owned one; every demo good has a kind.
+    EXPECT_TRUE(std::all_of(compass + 1, rows.end(), [](GoodClickable* row) { return !row->IsActive; }));
+    Click(Row("compass")->Object());
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
+    EXPECT_TRUE(Server().Events("0016_general_buy").empty());
+}
+
+TEST_F(ShopTest, AnUnaffordableGoodStartsNoPurchase)
+{
+    Server().SetBalance(demo::PUPIL, currency, 5);
+    ASSERT_TRUE(WaitUntil([this] { return ShownBalance() == 5; }));
+    Shop().Load();
+    ASSERT_TRUE(WaitUntil([this] { return Row("rocket") != nullptr; }));
+    Click(Row("rocket")->Object());
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
+    EXPECT_TRUE(Server().Events("0016_general_buy").empty());
+}
+
+TEST_F(ShopTest, CancellingBuysNothing)
+{
+    GoodClickable* row = Row("balloon");
+    ASSERT_TRUE(row);
+    Click(row->Object());
+    ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel"));
+    Click("ConfirmPurchasePanel/No");
+    ASSERT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
+    RunFor(0.5s);
+    EXPECT_TRUE(Server().Events("0016_general_buy").empty());
+    EXPECT_FALSE(Shop().IsPurchaseRunning());
+}
+
+/// A countable good, which the server would sell twice, against the ways in which a buy can reach it more than once.
+class ShopFaultTest : public ShopTest, public testing::WithParamInterface<Fault::Kind> {};
+
+TEST_P(ShopFaultTest, ACountableGoodIsBoughtOnceAndTheBalanceEndsAsTheServers)
+{
+    const int before = ServerBalance();
+    Server().AddFault({.kind = GetParam(), .match = "0016_general_buy", .retryAfter = 1});
+    Buy("hint", 2);
+    ASSERT_TRUE(WaitUntil([this] { return !Shop().IsPurchaseRunning(); }));
+    RunFor(3s); // Time for any re-sending.
+    ASSERT_TRUE(SettlePurchase());
+    EXPECT_EQ(ServerBalance(), before - 10);
+    EXPECT_EQ(ShownBalance(), ServerBalance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ShopFaultTest, testing::Values(Fault::Kind::Throttle, Fault::Kind::Withhold),
+                         [](const auto& info) { return info.param == Fault::Kind::Throttle ? "Throttled" : "Lost"; });
+
+} // namespace
+} // namespace orbisk::test
