@@ -163,6 +163,8 @@ TEST_F(SchoolEventsTest, CredentialsAndSavesAreOverwritten)
         EXPECT_EQ(Value("002b_orbisk_save").at("stars"), stars);
         EXPECT_THAT(pupil.Pushed(), ElementsAre(Updated("002b_orbisk_save"), _));
     }
+    EXPECT_EQ(pupil.Event("0002_orbisk_saveData_sent", nullptr).status, 400);
+    EXPECT_EQ(Value("002b_orbisk_save").at("stars"), 0);
 }
 
 } // namespace
