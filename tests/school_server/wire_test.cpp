@@ -85,7 +85,9 @@ TEST_F(SchoolWireTest, AScriptIsDoneBeforeItsRunIsAnswered)
     const auto queueId = Read<std::string>(pupil.Post("scripts/abc/run/", {}).Parsed(), "queue_id");
     EXPECT_THAT(pupil.Pushed(), ElementsAre("SCRIPT_DONE:" + queueId));
 
-    const auto state = [&](const std::string& id) { return pupil.Post("scripts/status/", {{"queue_id", id}}).Parsed(); };
+    const auto state = [&](const std::string& id) {
+        return pupil.Post("scripts/status/", {{"queue_id", id}}).Parsed();
+    };
     EXPECT_EQ(state(queueId), Json({{"info", nullptr},
                                     {"successful", true},
                                     {"failed", false},
@@ -110,9 +112,10 @@ TEST_F(SchoolWireTest, ControlsMoveTheWindowAndTheVersionAndTellWatchers)
     EXPECT_EQ(window.at("duration"), 120);
 
     RunCommand(server, {"version", demo::APPLICATION, "9.9"});
-    const Json entry = guest.Get("containers/find/?name=gamedata&payload__value__tech_name=orbisk&payload__type=103"
-                                 "&perm=PUBLIC_SERVER_SIDE_ONLY")
-                           .Parsed();
+    const std::string guestsQuery =
+        "containers/find/"
+        "?name=gamedata&payload__value__tech_name=orbisk&payload__type=103&perm=PUBLIC_SERVER_SIDE_ONLY";
+    const Json entry = guest.Get(guestsQuery).Parsed();
     EXPECT_EQ(entry.at_pointer("/0/payload/value/platforms/android/version"), "9.9");
 }
 
