@@ -90,6 +90,10 @@ TEST_F(SchoolEventsTest, ATaskRunsThroughItsSubtasksToRewardsThatPayOnce)
         {"sv": 0, "study_subject_id": 12, "value": 30, "game": "orbisk"},
         {"sv": 0, "study_subject_id": -14, "value": 30, "game": "orbisk"}])"));
     EXPECT_THROW(server.CompleteTask(demo::NEW_PUPIL, task), Refusal);
+    server.AddExperience(demo::NEW_PUPIL, 0, 5); // "All subjects" has no root to add up in.
+    EXPECT_EQ(Value("0004_experience").at_pointer("/content/2"),
+              ParseJson(R"({"sv": 0, "study_subject_id": 0, "value": 5, "game": "orbisk"})"));
+    EXPECT_THAT(Value("0004_experience").at("content").as_array(), SizeIs(3));
 
     const JsonObject reward{{"id", 0}};
     Send(pupil, "0009_general_view_own_reward", reward);
