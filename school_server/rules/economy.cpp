@@ -13,15 +13,16 @@ Json& AccountIn(School& school, const std::string& login, const std::string& cur
     throw Refusal(404, "No account in " + currency);
 }
 
-int RootOf(const School& school, int subject)
+/// None for a root, and for a subject that the school does not know.
+std::optional<int> RootOf(const School& school, int subject)
 {
     for (const Container& each : school.Containers()) {
         if (each.type == payload::SUBJECT && each.owner == SERVICE_USER && Read<int>(each.value, "id") == subject) {
             const auto parents = ReadOr(each.value, "associated_ids", std::vector<int>());
-            return parents.empty() ? -1 : parents.front();
+            return parents.empty() ? std::nullopt : std::optional(parents.front());
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void RaiseExperience(JsonArray& entries, int subject, int amount, const std::string& game)
@@ -108,8 +109,8 @@ void AddExperience(School& school, const std::string& login, int subject, int am
 {
     JsonArray& entries = Entries(school.Change(login, named::EXPERIENCE));
     RaiseExperience(entries, subject, amount, game);
-    if (subject >= 0) {
-        RaiseExperience(entries, RootOf(school, subject), amount, game);
+    if (const auto root = RootOf(school, subject)) {
+        RaiseExperience(entries, *root, amount, game);
     }
 }
 

@@ -95,6 +95,10 @@ void ChangeCredentials(School& school, const std::string& login, const Json& cre
 
 void StoreGameSave(School& school, const std::string& login, const std::string& name, const Json& save)
 {
+    // Anything else would replace the pupil's progress with what no game can read.
+    if (!save.is_object()) {
+        throw Refusal(400, "A game's save is a JSON object.");
+    }
     if (Container* earlier = school.Find(login, name)) {
         school.Change(*earlier) = save;
     } else {

@@ -90,6 +90,10 @@ TEST_F(SchoolEventsTest, ATaskRunsThroughItsSubtasksToRewardsThatPayOnce)
         {"sv": 0, "study_subject_id": 12, "value": 30, "game": "orbisk"},
         {"sv": 0, "study_subject_id": -14, "value": 30, "game": "orbisk"}])"));
     EXPECT_THROW(server.CompleteTask(demo::NEW_PUPIL, task), Refusal);
+    server.AddExperience(demo::NEW_PUPIL, 0, 5); // "All subjects" has no root to add up in.
+    EXPECT_EQ(Value("0004_experience").at_pointer("/content/2"),
+              ParseJson(R"({"sv": 0, "study_subject_id": 0, "value": 5, "game": "orbisk"})"));
+    EXPECT_THAT(Value("0004_experience").at("content").as_array(), SizeIs(3));
 
     const JsonObject reward{{"id", 0}};
     Send(pupil, "0009_general_view_own_reward", reward);
@@ -163,6 +167,8 @@ TEST_F(SchoolEventsTest, CredentialsAndSavesAreOverwritten)
         EXPECT_EQ(Value("002b_orbisk_save").at("stars"), stars);
         EXPECT_THAT(pupil.Pushed(), ElementsAre(Updated("002b_orbisk_save"), _));
     }
+    EXPECT_EQ(pupil.Event("0002_orbisk_saveData_sent", nullptr).status, 400);
+    EXPECT_EQ(Value("002b_orbisk_save").at("stars"), 0);
 }
 
 } // namespace

@@ -78,6 +78,47 @@ TEST_F(SchoolWireTest, FaultsHitOnlyTheNextMatchingRequests)
     EXPECT_EQ(guest.Get("time/").status, 418);
 }
 
+TEST_F(SchoolWireTest, AScriptIsDoneBeforeItsRunIsAnswered)
+{
+    Device pupil(server, demo::PUPIL);
+    EXPECT_EQ(guest.Post("scripts/abc/run/", {}).status, 401);
+    const auto queueId = Read<std::string>(pupil.Post("scripts/abc/run/", {}).Parsed(), "queue_id");
+    EXPECT_THAT(pupil.Pushed(), ElementsAre("SCRIPT_DONE:" + queueId));
+
+    const auto state = [&](const std::string& id) {
+        return pupil.Post("scripts/status/", {{"queue_id", id}}).Parsed();
+    };
+    EXPECT_EQ(state(queueId), Json({{"info", nullptr},
+                                    {"successful", true},
+                                    {"failed", false},
+                                    {"state", "SUCCESS"},
+                                    {"result", nullptr},
+                                    {"queue_id", queueId},
+                                    {"ready", true}}));
+    EXPECT_EQ(state("unknown").at("state"), "PENDING");
+}
+
+TEST_F(SchoolWireTest, ControlsMoveTheWindowAndTheVersionAndTellWatchers)
+{
+    Device pupil(server, demo::PUPIL);
+    const Container schedule = server.Get("excel", "server_maintenence_schedule_{47103b5babcc4ed5b9c2b73bb704bd86}");
+    EXPECT_LT(Read<std::int64_t>(schedule.value, "start_date") + Read<int>(schedule.value, "duration"), server.Now());
+    pupil.Get("containers/" + schedule.uuid + "/watch/");
+
+    RunCommand(server, {"maintenance", "30", "120"});
+    EXPECT_THAT(pupil.Pushed(), ElementsAre("CONTAINER_UPDATED:" + schedule.uuid));
+    const Json window = guest.Get("containers/" + schedule.uuid + "/").Parsed().at_pointer("/payload/value");
+    EXPECT_NEAR(Read<double>(window, "start_date"), server.Now() + 30, 2);
+    EXPECT_EQ(window.at("duration"), 120);
+
+    RunCommand(server, {"version", demo::APPLICATION, "9.9"});
+    const std::string guestsQuery =
+        "containers/find/"
+        "?name=gamedata&payload__value__tech_name=orbisk&payload__type=103&perm=PUBLIC_SERVER_SIDE_ONLY";
+    const Json entry = guest.Get(guestsQuery).Parsed();
+    EXPECT_EQ(entry.at_pointer("/0/payload/value/platforms/android/version"), "9.9");
+}
+
 TEST_F(SchoolWireTest, ALostReplyMayOrMayNotHaveBeenApplied)
 {
     for (const auto& [kind, applied] : {std::pair(Fault::Kind::Drop, false), std::pair(Fault::Kind::Withhold, true)}) {
