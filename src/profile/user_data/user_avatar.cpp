@@ -42,6 +42,12 @@ void UserAvatar::DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr
 {
     const auto endAs = [this, load = LoadGeneration()](bool success) {
         return Callback<>(this, [this, load, success] {
+            // A disposed avatar keeps no picture and raises nothing.
+            if (IsDisposed()) {
+                if (success)
+                    LogWarning("Avatar Render disposed during loading");
+                return;
+            }
             if (load == LoadGeneration())
                 SetIsReady(success);
         });
