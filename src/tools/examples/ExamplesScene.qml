@@ -15,5 +15,23 @@ SceneObject {
             ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
             ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
         }
+        Card {
+            Label { textKey: "ExamplesFramework"; role: Theme.Heading }
+            Repeater {
+                model: [
+                    ["AuthLogin", "ExampleAuthLogin"],
+                    ["Facebook", "FacebookLogin"],
+                    ["Ping", "ExamplePing"],
+                    ["Registration", "ExampleRegistration"],
+                    ["AddSchool", "ExampleAddSchool"],
+                    ["ConfigLoad", "ExampleConfigLoad"],
+                    ["ItemsLoad", "ExampleItemsLoad"],
+                    ["ProfileLoading", "ExamplePlayerProfileLoading"],
+                    ["ContainerByUuid", "ExampleLoadContainerByUUID"],
+                    ["SaveRestore", "ExampleSaveRestoreSession"]
+                ]
+                ListRow { required property var modelData; objectName: modelData[1]; textKey: "Examples" + modelData[0]; onClicked: go.Load(modelData[1] + "Scene") }
+            }
+        }
     }
 }
