@@ -4,8 +4,8 @@
 #include "connection/servers/server_selector.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/button.h"
-#include "support/scene/scene_test.h"
 #include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
 
 #include <filesystem>
 
@@ -46,14 +46,14 @@ protected:
 
 TEST_F(ExampleScreensTest, TheListOpensEveryScreenAndEachLeadsBack)
 {
-    for (const char* screen : {"ExampleAuthLogin", "FacebookLogin", "ExamplePing", "ExampleRegistration",
-                               "ExampleAddSchool", "ExampleConfigLoad", "ExampleItemsLoad",
-                               "ExamplePlayerProfileLoading", "ExampleLoadContainerByUUID",
-                               "ExampleSaveRestoreSession"}) {
+    for (const char* screen :
+         {"ExampleAuthLogin", "FacebookLogin", "ExamplePing", "ExampleRegistration", "ExampleAddSchool",
+          "ExampleConfigLoad", "ExampleItemsLoad", "ExamplePlayerProfileLoading", "ExampleLoadContainerByUUID",
+          "ExampleSaveRestoreSession"}) {
         SCOPED_TRACE(screen);
         LoadScene("ExamplesScene");
         Click(screen);
-        Step(1s);
+        RunFor(500ms);
         Screenshot(std::string(screen) + "_landscape");
         Rotate();
         Screenshot(std::string(screen) + "_portrait");
@@ -73,6 +73,9 @@ TEST_F(ExampleScreensTest, TheProfileScreenSignsInAndLoadsOneItemAtATime)
     EXPECT_FALSE(Shows("Items ready"));
     Click("Load Items");
     EXPECT_TRUE(RunUntil([&] { return Shows("Items ready"); }));
+    Screenshot("ExamplePlayerProfileLoading_signed_in_landscape");
+    Rotate();
+    Screenshot("ExamplePlayerProfileLoading_signed_in_portrait");
     EXPECT_TRUE(IsShown("Load Avatar"));
 }
 
@@ -99,6 +102,7 @@ TEST_F(ExampleScreensTest, ContainerChainsKeepTheirAuthorisationAndStopAtAFailur
     ASSERT_TRUE(RunUntil([&] { return !screen.Testing(); }));
     EXPECT_EQ(Server().Requests("containers/00000000000000000000000000000000").size(), 1U);
     EXPECT_EQ(screen.LogLines().size(), 2U);
+    Screenshot("ExampleLoadContainerByUUID_signed_in_landscape");
 }
 
 TEST_F(ExampleScreensTest, SavesTheSessionForItsOwnerAloneAndRestoresIt)
@@ -116,6 +120,7 @@ TEST_F(ExampleScreensTest, SavesTheSessionForItsOwnerAloneAndRestoresIt)
 
     Click("Load accounts");
     EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading"); }));
+    Screenshot("ExampleSaveRestoreSession_signed_in_landscape");
     Click("Logout");
     ASSERT_TRUE(RunUntil([&] { return !GetAuth().IsLoggedIn() && IsShown("Restore"); }));
     Click("Restore");

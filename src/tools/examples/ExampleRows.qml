@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property QtObject screen
-    readonly property bool hasFixed: fixedRows.count > 0
+    readonly property bool hasFixed: screen.rows.hasFixed
     // The column keeps left of the fixed places, as the screens lay them out.
     readonly property int columnWidth: hasFixed ? 300 : width
 
@@ -28,6 +28,7 @@ Item {
             id: label
             Label {
                 text: view.rowText
+                verticalAlignment: Text.AlignTop
                 muted: !view.rowEnabled
                 color: view.rowTone === 1 ? Theme.danger : muted ? Theme.look(false).muted : Theme.look(false).ink
             }
@@ -55,6 +56,8 @@ Item {
 
     ColumnLayout {
         id: column
+        // A screen that has drawn nothing yet is still at work.
+        Label { textKey: "ExamplesWaiting"; muted: true; active: fixedRows.count === 0; Layout.fillWidth: true }
         width: root.columnWidth
         spacing: Theme.gapSmall
         Repeater {

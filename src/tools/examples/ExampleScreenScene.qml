@@ -17,6 +17,12 @@ SceneObject {
         maxContentWidth: 680
 
         IconButton { objectName: "Back"; spriteName: "back"; textKey: "ExamplesBack"; onClicked: go.Load("ExamplesScene") }
-        Card { ExampleRows { screen: scene.screen } }
+        ScrollView {
+            objectName: "Screen"
+            ColumnLayout {
+                width: parent.width
+                Card { Layout.fillWidth: true; ExampleRows { screen: scene.screen } }
+            }
+        }
     }
 }

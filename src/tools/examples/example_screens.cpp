@@ -238,10 +238,9 @@ Task ExampleRegistration::Run()
 void ExampleAddSchool::Start()
 {
     Note("Start");
-    ServerSelector::Instance().OnListChanged.Add(
-        this, [this](const qel3::ServersListChangedArgs& change) {
-            Note("Found " + std::to_string(change.To.Count()) + " servers");
-        });
+    ServerSelector::Instance().OnListChanged.Add(this, [this](const qel3::ServersListChangedArgs& change) {
+        Note("Found " + std::to_string(change.To.Count()) + " servers");
+    });
     Auth::Instance().OnLoggedIn.Add(this, [this] {
         Note("Logged in");
         m_stage = Stage::SendEvent;
@@ -268,7 +267,8 @@ void ExampleConfigLoad::Start()
 void ExampleConfigLoad::LogConfig(int step)
 {
     const auto data = PlayerProfile::Instance().PublicData();
-    const std::string text = data && data->Config() && data->Config()->IsReady() ? WriteJson(data->Config()->Source()) : "null";
+    const std::string text =
+        data && data->Config() && data->Config()->IsReady() ? WriteJson(data->Config()->Source()) : "null";
     Note("ExampleConfigLoad PlayerProfile.Instance.PublicData.Config " + std::to_string(step) + " : " + text);
 }
 
@@ -304,8 +304,7 @@ Task ExampleConfigLoad::SignedIn()
         Note("ExampleConfigLoad DoConfigLoaded start");
         Note("ExampleConfigLoad DoConfigLoaded args.Source " + WriteJson(loaded.Source()));
     });
-    config->OnLoadingFailed.Add(this,
-                                [this] { Note("ExampleConfigLoad DoConfigLoadingFailed at : " + LocalTime()); });
+    config->OnLoadingFailed.Add(this, [this] { Note("ExampleConfigLoad DoConfigLoadingFailed at : " + LocalTime()); });
     config->Load();
     LogConfig(2);
     co_await Wait(std::chrono::seconds(5));
@@ -433,9 +432,8 @@ void ExampleLoadContainerByUUID::DrawSignedIn(ImmediateGui& gui)
 
 void ExampleLoadContainerByUUID::SendNext(int left, bool authorized)
 {
-    const auto request =
-        Make<HttpRequest>(qel3::Helper::Endpoint(qel3::Constants::CONTAINER_ENDPOINT_BY_UUID, m_uuid), HttpMethod::Get,
-                          HttpCallback{this, &ExampleLoadContainerByUUID::OnAnswer});
+    const auto request = Make<HttpRequest>(qel3::Helper::Endpoint(qel3::Constants::CONTAINER_ENDPOINT_BY_UUID, m_uuid),
+                                           HttpMethod::Get, HttpCallback{this, &ExampleLoadContainerByUUID::OnAnswer});
     request->Tag = left;
     Auth::Instance().Send(request, {.authorized = authorized, .ignoreMaintenance = false});
 }
@@ -468,8 +466,9 @@ void ExampleSaveRestoreSession::Start()
     m_username = Setting("examples.session.username");
     m_password = Setting("examples.session.password");
     m_serverName = Settings::Instance().Get("examples.session.server", "production");
-    m_request = Settings::Instance().Get(
-        "examples.session.request", std::string(qel3::Constants::ENDPOINT_CONTAINERS_FIND) + "?name=8013_money_accounts");
+    m_request =
+        Settings::Instance().Get("examples.session.request",
+                                 std::string(qel3::Constants::ENDPOINT_CONTAINERS_FIND) + "?name=8013_money_accounts");
     ServerSelector::Instance().OnListChanged.Add(this, &ExampleSaveRestoreSession::OnListChanged);
     IAuth& auth = Auth::Instance();
     auth.OnLoggedIn.Add(this, [this] {
@@ -500,10 +499,10 @@ void ExampleSaveRestoreSession::OnListChanged()
         selector.OnListChanged.RemoveAll(this);
         m_processing = true;
         Schedule()->Load(qel3::Loaded<qel3::IServerMaintenanceSchedule>(this,
-                                                                         [this] {
-                                                                             Append("Server maintenance loaded");
-                                                                             m_processing = false;
-                                                                         }),
+                                                                        [this] {
+                                                                            Append("Server maintenance loaded");
+                                                                            m_processing = false;
+                                                                        }),
                          qel3::LoadingFailed<qel3::IServerMaintenanceSchedule>(this, [this] {
                              Append("Server maintenance loading failed");
                              m_processing = false;

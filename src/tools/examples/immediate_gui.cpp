@@ -19,6 +19,11 @@ void ImmediateGui::End()
 {
     m_clicked.reset();
     m_edits.clear();
+    const bool hasFixed = std::ranges::any_of(m_drawing, [](const Row& row) { return row.at.has_value(); });
+    if (hasFixed != m_hasFixed) {
+        m_hasFixed = hasFixed;
+        Q_EMIT hasFixedChanged();
+    }
     const auto sameKinds = [](const Row& a, const Row& b) { return a.kind == b.kind && a.at == b.at; };
     if (m_drawing.size() != m_rows.size() ||
         !std::equal(m_drawing.begin(), m_drawing.end(), m_rows.begin(), sameKinds)) {
@@ -122,8 +127,8 @@ QVariant ImmediateGui::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ImmediateGui::roleNames() const
 {
-    return {{KindRole, "rowKind"},   {TextRole, "rowText"},   {EnabledRole, "rowEnabled"},
-            {FixedRole, "rowFixed"}, {XRole, "rowX"},         {YRole, "rowY"},
+    return {{KindRole, "rowKind"},   {TextRole, "rowText"},     {EnabledRole, "rowEnabled"},
+            {FixedRole, "rowFixed"}, {XRole, "rowX"},           {YRole, "rowY"},
             {WidthRole, "rowWidth"}, {HeightRole, "rowHeight"}, {ToneRole, "rowTone"}};
 }
 

@@ -27,6 +27,8 @@ struct GuiRect {
 ///     gui.End();
 class ImmediateGui final : public QAbstractListModel {
     Q_OBJECT
+    /// Whether any row has a place of its own; the column then keeps to the left of them.
+    Q_PROPERTY(bool hasFixed READ HasFixed NOTIFY hasFixedChanged)
 
 public:
     enum class Kind { Label, Button, Field, Password };
@@ -43,12 +45,17 @@ public:
     void TextField(std::string& value);
     void PasswordField(std::string& value, char mask);
 
+    bool HasFixed() const { return m_hasFixed; }
+
     Q_INVOKABLE void Click(int row);
     Q_INVOKABLE void Edit(int row, const QString& text);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void hasFixedChanged();
 
 private:
     struct Row {
@@ -68,6 +75,7 @@ private:
     bool m_enabled = true;
     std::optional<int> m_clicked;
     std::map<int, std::string> m_edits;
+    bool m_hasFixed = false;
 };
 
 } // namespace orbisk
