@@ -99,6 +99,25 @@ void ExampleScreen::Trace(std::string line)
     m_log.push_back(std::move(line));
 }
 
+void ExampleScreen::DrawServerChoice(ImmediateGui& gui)
+{
+    ServerSelector& selector = ServerSelector::Instance();
+    if (selector.IsSelected())
+        return;
+    gui.Label("Select server:");
+    for (const qel3::ServerInfo& server : selector.Servers()) {
+        if (gui.Button(server.Name))
+            selector.Select(server);
+    }
+}
+
+Task ExampleScreen::WaitForServer()
+{
+    ServerSelector::Instance().InitExperiment();
+    while (!ServerSelector::Instance().IsSelected())
+        co_await NextFrame();
+}
+
 // SignedInExample
 
 void SignedInExample::Start()
@@ -157,6 +176,7 @@ void ExampleAuthLogin::Start()
 Task ExampleAuthLogin::Run()
 {
     co_await EndOfFrame();
+    co_await WaitForServer();
     Schedule()->Load();
     while (!Schedule()->IsReady())
         co_await NextFrame();
@@ -175,6 +195,12 @@ void FacebookLogin::Start()
         Auth::Instance().OnLoggedIn.RemoveAll(this);
         Trace(auth.Username());
     });
+    StartTask(Run());
+}
+
+Task FacebookLogin::Run()
+{
+    co_await WaitForServer();
     Auth::Instance().Login(qel3::OAuthProvider::Facebook);
 }
 
@@ -201,22 +227,13 @@ void ExampleRegistration::Start()
 
 void ExampleRegistration::Draw(ImmediateGui& gui)
 {
-    ServerSelector& selector = ServerSelector::Instance();
-    if (selector.IsSelected())
-        return;
-    gui.Label("Select server:");
-    for (const qel3::ServerInfo& server : selector.Servers()) {
-        if (gui.Button(server.Name))
-            selector.Select(server);
-    }
+    DrawServerChoice(gui);
 }
 
 Task ExampleRegistration::Run()
 {
     co_await EndOfFrame();
-    ServerSelector::Instance().InitExperiment();
-    while (!ServerSelector::Instance().IsSelected())
-        co_await NextFrame();
+    co_await WaitForServer();
     Schedule()->Load();
     while (!Schedule()->IsReady())
         co_await NextFrame();
@@ -238,6 +255,7 @@ Task ExampleRegistration::Run()
 void ExampleAddSchool::Start()
 {
     Note("Start");
+    ServerSelector::Instance().InitExperiment();
     ServerSelector::Instance().OnListChanged.Add(this, [this](const qel3::ServersListChangedArgs& change) {
         Note("Found " + std::to_string(change.To.Count()) + " servers");
     });
@@ -276,6 +294,7 @@ Task ExampleConfigLoad::Run()
 {
     Note("ExampleConfigLoad Start");
     co_await EndOfFrame();
+    co_await WaitForServer();
     Schedule()->Load();
     while (!Schedule()->IsReady() && Auth::Instance().IsServerReachable())
         co_await NextFrame();
@@ -322,6 +341,7 @@ Task ExampleItemsLoad::Run()
 {
     Note("ExampleItemsLoad Start");
     co_await EndOfFrame();
+    co_await WaitForServer();
     Schedule()->Load();
     while (!Schedule()->IsReady() && Auth::Instance().IsServerReachable())
         co_await NextFrame();

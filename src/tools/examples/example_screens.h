@@ -34,6 +34,10 @@ protected:
     void Note(std::string line);
     /// Through the framework logger, and onto the screen.
     void Trace(std::string line);
+    /// The known servers to choose from, while none is selected.
+    static void DrawServerChoice(ImmediateGui& gui);
+    /// Lists the default server, and waits until one is chosen.
+    static Task WaitForServer();
 
 private:
     ImmediateGui m_gui;
@@ -61,6 +65,7 @@ class ExampleAuthLogin : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT
     void Start() override;
+    void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
     Task Run();
 };
 
@@ -69,6 +74,8 @@ class FacebookLogin : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT
     void Start() override;
+    void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
+    Task Run();
 };
 
 /// Reports when the server comes and goes, and pings it on request.
@@ -122,6 +129,7 @@ public:
 
 private:
     void Start() override;
+    void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
     Stage m_stage = Stage::Begin;
     std::string m_eventUid;
 };
@@ -131,6 +139,7 @@ class ExampleConfigLoad : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT
     void Start() override;
+    void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
     Task Run();
     Task SignedIn();
     void LogConfig(int step);
@@ -141,6 +150,7 @@ class ExampleItemsLoad : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT
     void Start() override;
+    void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
     Task Run();
     Task Load();
 };
