@@ -119,8 +119,12 @@ TEST_F(ExampleScreensTest, SavesTheSessionForItsOwnerAloneAndRestoresIt)
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
     Click("Load accounts");
-    EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading"); }));
+    EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading success"); }));
     Screenshot("ExampleSaveRestoreSession_signed_in_landscape");
+    // Two tables of accounts are one too many.
+    Server().Put({.name = "8013_money_accounts", .owner = school::demo::PUPIL, .perm = school::PRIVATE});
+    Click("Load accounts");
+    EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading returns empty result"); }));
     Click("Logout");
     ASSERT_TRUE(RunUntil([&] { return !GetAuth().IsLoggedIn() && IsShown("Restore"); }));
     Click("Restore");
