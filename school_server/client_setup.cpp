@@ -28,12 +28,17 @@ JsonObject PrepareClient(const SchoolServer& server, const std::filesystem::path
 
     // What opens in a browser is plain HTTP, because no browser trusts this server's certificate.
     const std::string site = "http://" + server.Host();
+    const JsonObject account{{"username", demo::PUPIL}, {"password", demo::PASSWORD}};
+    JsonObject session = account;
+    session["server"] = server.ServerRecord().at("name");
     return {
         {"paths", JsonObject{{"root", root.string()}}},
         {"server", {{"push_port", server.PushPort()}, {"ca_file", server.CaFile().string()}}},
         {"service", {{"production_host", server.Host()}, {"website", site}, {"social_dialog", site + "/dialog/oauth"}}},
         {"marketplace",
-         {{"client_id", demo::MARKETPLACE_CLIENT_ID}, {"client_secret", demo::MARKETPLACE_CLIENT_SECRET}}}};
+         {{"client_id", demo::MARKETPLACE_CLIENT_ID}, {"client_secret", demo::MARKETPLACE_CLIENT_SECRET}}},
+        // The test accounts of the framework's example screens.
+        {"examples", {{"login", account}, {"config", account}, {"session", session}}}};
 }
 
 void InstallSibling(const std::filesystem::path& packages, const std::filesystem::path& reportFile)

@@ -11,9 +11,36 @@ SceneObject {
         titleKey: "ExamplesTitle"
         maxContentWidth: Theme.formWidth
 
-        Card {
-            ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
-            ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
+        ScrollView {
+            objectName: "List"
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.gap
+                Card {
+                    Layout.fillWidth: true
+                    ListRow { objectName: "Dialogue"; textKey: "ExamplesDialogue"; spriteName: "portrait_owl"; onClicked: go.Load("DialogueDemoScene") }
+                    ListRow { objectName: "Widgets"; textKey: "ExamplesWidgets"; spriteName: "counter_click"; onClicked: go.Load("WidgetsDemoScene") }
+                }
+                Card {
+                    Layout.fillWidth: true
+                    Label { textKey: "ExamplesFramework"; role: Theme.Heading }
+                    Repeater {
+                        model: [
+                            ["AuthLogin", "ExampleAuthLogin"],
+                            ["Facebook", "FacebookLogin"],
+                            ["Ping", "ExamplePing"],
+                            ["Registration", "ExampleRegistration"],
+                            ["AddSchool", "ExampleAddSchool"],
+                            ["ConfigLoad", "ExampleConfigLoad"],
+                            ["ItemsLoad", "ExampleItemsLoad"],
+                            ["ProfileLoading", "ExamplePlayerProfileLoading"],
+                            ["ContainerByUuid", "ExampleLoadContainerByUUID"],
+                            ["SaveRestore", "ExampleSaveRestoreSession"]
+                        ]
+                        ListRow { required property var modelData; objectName: modelData[1]; textKey: "Examples" + modelData[0]; onClicked: go.Load(modelData[1] + "Scene") }
+                    }
+                }
+            }
         }
         // The list starts under the title; what is left of the page stays below it.
         Item { Layout.fillHeight: true }

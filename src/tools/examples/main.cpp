@@ -4,6 +4,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/settings.h"
+#include "profile/services.h"
 #include "scene/audio/audio_output.h"
 #include "scene/objects/lifecycle.h"
 #include "scene/stage/frame_driver.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         const Runtime runtime;
         Settings::Instance().Load(arguments, AppPaths::DefaultSettingsFile());
         const AudioOutput audio;
+        qel3::OpenServices();
         OpenAppServices();
         QQuickWindow& window = Scene::Instance().Window();
         window.setTitle("Orbisk examples");

@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesAddSchool"
+    screen: example
+    ExampleAddSchool { id: example }
+}

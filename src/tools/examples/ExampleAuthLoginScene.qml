@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesAuthLogin"
+    screen: example
+    ExampleAuthLogin { id: example }
+}

@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesConfigLoad"
+    screen: example
+    ExampleConfigLoad { id: example }
+}

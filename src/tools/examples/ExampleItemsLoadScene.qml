@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesItemsLoad"
+    screen: example
+    ExampleItemsLoad { id: example }
+}

@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesContainerByUuid"
+    screen: example
+    ExampleLoadContainerByUUID { id: example }
+}

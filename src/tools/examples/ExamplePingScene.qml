@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesPing"
+    screen: example
+    ExamplePing { id: example }
+}

@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesProfileLoading"
+    screen: example
+    ExamplePlayerProfileLoading { id: example }
+}

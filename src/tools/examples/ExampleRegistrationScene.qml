@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesRegistration"
+    screen: example
+    ExampleRegistration { id: example }
+}

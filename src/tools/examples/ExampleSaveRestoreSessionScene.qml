@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesSaveRestore"
+    screen: example
+    ExampleSaveRestoreSession { id: example }
+}

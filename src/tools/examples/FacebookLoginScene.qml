@@ -1,0 +1,7 @@
+import Orbisk
+
+ExampleScreenScene {
+    titleKey: "ExamplesFacebook"
+    screen: example
+    FacebookLogin { id: example }
+}

@@ -1,0 +1,147 @@
+#include "tools/examples/example_screens.h"
+
+#include "app_services/app_services.h"
+#include "connection/servers/server_selector.h"
+#include "platform/storage/settings.h"
+#include "scene/widgets/button.h"
+#include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
+
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Each;
+using testing::Not;
+
+/// The example screens against the school server, as the examples program shows them.
+class ExampleScreensTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        // The real texts, as the examples program has them.
+        OpenAppServices();
+        Settings& settings = Settings::Instance();
+        for (const char* account : {"login", "config", "session"}) {
+            settings.Set(std::string("examples.") + account + ".username", std::string(school::demo::PUPIL));
+            settings.Set(std::string("examples.") + account + ".password", std::string(school::demo::PASSWORD));
+        }
+        settings.Set("examples.session.server", qel3::ServerSelector::Instance().Current().Name);
+    }
+
+    /// The form that the signed-in screens show first.
+    void SignInThroughTheForm()
+    {
+        ASSERT_TRUE(RunUntil([&] { return Shows("Sing in:"); }));
+        TypeInto("Field2", school::demo::PUPIL);
+        TypeInto("Password", school::demo::PASSWORD);
+        Click("Login");
+        ASSERT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn(); }));
+    }
+};
+
+TEST_F(ExampleScreensTest, TheListOpensEveryScreenAndEachLeadsBack)
+{
+    for (const char* screen :
+         {"ExampleAuthLogin", "FacebookLogin", "ExamplePing", "ExampleRegistration", "ExampleAddSchool",
+          "ExampleConfigLoad", "ExampleItemsLoad", "ExamplePlayerProfileLoading", "ExampleLoadContainerByUUID",
+          "ExampleSaveRestoreSession"}) {
+        SCOPED_TRACE(screen);
+        LoadScene("ExamplesScene");
+        Click(screen);
+        RunFor(500ms);
+        Screenshot(std::string(screen) + "_landscape");
+        Rotate();
+        Screenshot(std::string(screen) + "_portrait");
+        Rotate();
+        Click("Back");
+        EXPECT_TRUE(IsShown(screen));
+        if (GetAuth().IsLoggedIn())
+            SignOut();
+    }
+}
+
+TEST_F(ExampleScreensTest, TheProfileScreenSignsInAndLoadsOneItemAtATime)
+{
+    LoadScene("ExamplePlayerProfileLoadingScene");
+    SignInThroughTheForm();
+    ASSERT_TRUE(RunUntil([&] { return Shows("GENERAL DATA:") && Shows("PRIVATE DATA:"); }));
+    EXPECT_FALSE(Shows("Items ready"));
+    Click("Load Items");
+    EXPECT_TRUE(RunUntil([&] { return Shows("Items ready"); }));
+    Screenshot("ExamplePlayerProfileLoading_signed_in_landscape");
+    Rotate();
+    Screenshot("ExamplePlayerProfileLoading_signed_in_portrait");
+    EXPECT_TRUE(IsShown("Load Avatar"));
+}
+
+TEST_F(ExampleScreensTest, ContainerChainsKeepTheirAuthorisationAndStopAtAFailure)
+{
+    const std::string uuid = Server().Put({.name = "example_container", .value = JsonObject{{"a", 1}}});
+    LoadScene("ExampleLoadContainerByUUIDScene");
+    SignInThroughTheForm();
+    ASSERT_TRUE(RunUntil([&] { return Shows("uuid:"); }));
+    EXPECT_FALSE(Find<Button>("10 autorized requests one by one").IsInteractive());
+    TypeInto("Field1", uuid);
+    Click("10 autorized requests one by one");
+    const auto& screen = Find<ExampleLoadContainerByUUID>();
+    ASSERT_TRUE(RunUntil([&] { return !screen.Testing(); }));
+    const auto requests = Server().Requests("containers/" + uuid);
+    ASSERT_EQ(requests.size(), 10U);
+    for (const auto& request : requests)
+        EXPECT_FALSE(request.Header("Authorization").empty());
+
+    // A container that is not there ends the chain at its first answer, and the time is logged all the same.
+    Server().ClearLogs();
+    TypeInto("Field1", "00000000000000000000000000000000");
+    Click("100 unautorized requests one by one");
+    ASSERT_TRUE(RunUntil([&] { return !screen.Testing(); }));
+    EXPECT_EQ(Server().Requests("containers/00000000000000000000000000000000").size(), 1U);
+    EXPECT_EQ(screen.LogLines().size(), 2U);
+    Screenshot("ExampleLoadContainerByUUID_signed_in_landscape");
+}
+
+TEST_F(ExampleScreensTest, SavesTheSessionForItsOwnerAloneAndRestoresIt)
+{
+    LoadScene("ExampleSaveRestoreSessionScene");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("Login"); }));
+    EXPECT_FALSE(TryFind("Restore"));
+    Click("Login");
+    ASSERT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn() && IsShown("Save"); }));
+    EXPECT_FALSE(TryFind("Restore"));
+    Click("Save");
+    const fs::path file = ExampleSaveRestoreSession::SessionFile();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    Click("Load accounts");
+    EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading success"); }));
+    Screenshot("ExampleSaveRestoreSession_signed_in_landscape");
+    // Two tables of accounts are one too many.
+    Server().Put({.name = "8013_money_accounts", .owner = school::demo::PUPIL, .perm = school::PRIVATE});
+    Click("Load accounts");
+    EXPECT_TRUE(RunUntil([&] { return Shows("accounts loading returns empty result"); }));
+    Click("Logout");
+    ASSERT_TRUE(RunUntil([&] { return !GetAuth().IsLoggedIn() && IsShown("Restore"); }));
+    Click("Restore");
+    EXPECT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn(); }));
+}
+
+TEST_F(ExampleScreensTest, RegistrationGeneratesAnAccountAndOnlyChecksIt)
+{
+    LoadScene("ExampleRegistrationScene");
+    const auto& screen = Find<ExampleRegistration>();
+    ASSERT_TRUE(RunUntil([&] { return Shows("OK: "); }));
+    EXPECT_EQ(screen.Username().size(), 28U);
+    EXPECT_EQ(screen.Username().rfind("test_registration_", 0), 0U);
+    EXPECT_EQ(screen.Password().size(), 36U);
+    EXPECT_TRUE(Shows("OK: True"));
+    EXPECT_THAT(VisibleTexts(), Each(Not(testing::HasSubstr(screen.Password()))));
+}
+
+} // namespace
+} // namespace orbisk::test
