@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <boost/core/demangle.hpp>
+#include <malloc.h>
 #include <unordered_map>
 
 namespace orbisk {
@@ -66,8 +67,22 @@ struct Runtime::State {
     }
 };
 
+namespace {
+
+/// A parsed document is tens of thousands of small blocks (keys, texts) between larger ones (object tables). With the
+/// allocator's fast bins, freeing such a document makes it sweep and merge the small blocks over and over, and that
+/// sweep grows with the heap: a page ten times the size took fourteen times as long to read and drop. Without fast
+/// bins a freed block is merged at once, and the per-thread caches still serve small blocks that are taken again soon.
+void TuneAllocator()
+{
+    [[maybe_unused]] static const int once = mallopt(M_MXFAST, 0);
+}
+
+} // namespace
+
 Runtime::Runtime(std::shared_ptr<Clock> clock) : m_state(std::make_unique<State>())
 {
+    TuneAllocator();
     if (State* none = nullptr; !State::open.compare_exchange_strong(none, m_state.get()))
         throw InvalidOperationError("A runtime scope is open already");
 
