@@ -5,8 +5,6 @@
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
-#include "data/player/player_public_data.h"
-#include "data/player/public_items.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/task_card.h"
@@ -19,8 +17,6 @@
 namespace orbisk::test {
 namespace {
 
-using qel3::IPlayerProfile;
-
 TasksViewPanelUI* Tasks()
 {
     return BannerManager::Instance()->tasks_view_panel_ui.get();
@@ -28,41 +24,35 @@ TasksViewPanelUI* Tasks()
 
 class PupilPages : public Journey {
 protected:
-    /// Signs in as the demo pupil and loads what the hub's sign-in would, which the pages then read.
+    /// Signs in on the hub's own form, opened from the top bar, and waits for the sign-in's loads to end.
     void SignIn()
     {
         Launch();
-        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        // The hub's start-up would have loaded the schedule, without which the service sends nothing.
+        // A sign-in is refused until the schedule is known.
         const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        if (!schedule->IsReady() && !schedule->IsLoading())
-            schedule->Load();
         ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
-        qel3::IAuth& auth = qel3::Auth::Instance();
-        auth.Login(school::demo::PUPIL, school::demo::PASSWORD);
-        ASSERT_TRUE(WaitUntil([&] { return auth.IsLoggedIn(); }));
-        IPlayerProfile& profile = qel3::PlayerProfile::Instance();
-        Load([&](Callback<> ok, Callback<> failed) { profile.SelfPupilDataLoad(school::demo::PUPIL, ok, failed); });
-        const auto indexedInfo = profile.PublicData()->IndexedInfo();
-        if (!indexedInfo->IsReady() && !indexedInfo->IsLoading())
-            indexedInfo->Load();
-        ASSERT_TRUE(WaitUntil([&] { return indexedInfo->IsReady(); }));
-        for (auto step : {&IPlayerProfile::PupilProfileLoad, &IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
-                          &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad})
-            Load([&](Callback<> ok, Callback<> failed) { (profile.*step)(ok, failed); });
-        profile.LoadDoneTasks();
-        BannerManager::Instance()->SetAllSubjects();
-        BannerManager::Instance()->InitSchoolCurrency();
+        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("BannerTopPanel/Login");
+        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+        TypeInto("LoginPanel/Name", school::demo::PUPIL);
+        TypeInto("LoginPanel/Password", school::demo::PASSWORD);
+        Click("LoginPanel/SignIn");
+        ASSERT_TRUE(WaitForHidden("LoginPanel"));
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
     }
 
-    void Load(const std::function<void(Callback<>, Callback<>)>& start)
+    /// Opens a page from the profile menu, as a pupil does: the top bar's menu button, then the entry.
+    void OpenFromTheMenu(std::string_view entry)
     {
-        bool ended = false;
-        bool failed = false;
-        start({&m_owner, [&] { ended = true; }}, {&m_owner, [&] { ended = failed = true; }});
-        ASSERT_TRUE(WaitUntil([&] { return ended; }));
-        ASSERT_FALSE(failed);
+        Click("BannerTopPanel/Profile");
+        const std::string path = "ProfilePanel/" + std::string(entry);
+        ASSERT_TRUE(WaitForShown(path));
+        RunFor(0.3s);
+        Click(path);
+        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
     }
 
     static QQuickItem& FirstCard()
@@ -70,14 +60,12 @@ protected:
         const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
         return cards[0]->Preview()->Object();
     }
-
-    Owner m_owner;
 };
 
 TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileTasksPressed();
+    OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
@@ -133,7 +121,7 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
 TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileGamesPressed();
+    OpenFromTheMenu("Games");
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     Click("GamesViewPanel/Table/0002");
@@ -154,7 +142,7 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileTasksPressed();
+    OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     Tasks()->FilterByStatus(qel3::TaskStatus::Active);
@@ -179,7 +167,7 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileReportCardPressed();
+    OpenFromTheMenu("ReportCard");
     ASSERT_TRUE(WaitForShown("ReportCardPanel/Rows"));
     ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
