@@ -4,6 +4,8 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/player_general_data.h"
+#include "data/player/player_private_data.h"
+#include "data/player/private_items.h"
 #include "data/player/player_profile.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
@@ -159,6 +161,10 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     EXPECT_NE(detailStatus(), done);
     EXPECT_NE(cardStatus(), done);
 
+    // The sign-in does not await the done tasks, and a notice that comes before the client has found that list is not
+    // matched to it.
+    const auto privateData = qel3::PlayerProfile::Instance().PrivateData();
+    ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
     Server().CompleteTask(school::demo::PUPIL, instance->UUID());
     EXPECT_TRUE(WaitUntil([&] { return detailStatus() == done && cardStatus() == done; }));
     EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));

@@ -370,6 +370,8 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
         AddToRootCategoryList(subject, children, onlyCurrentPeriod);
     if (onlyCurrentPeriod)
         is_first_open = false;
+    if (empty_list_obj)
+        empty_list_obj->SetActive(root_category_list.empty());
     m_table->Reposition();
 }
 
@@ -445,6 +447,8 @@ void ReportCardPanelUI::RemoveAllSubjects()
         row->RemoveSubcategorySubjects();
         row->Object().DestroyNow();
     }
+    if (empty_list_obj)
+        empty_list_obj->SetActive(false);
     m_table->Reposition();
 }
 

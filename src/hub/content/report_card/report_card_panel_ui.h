@@ -117,6 +117,7 @@ public:
     AUTHORED_REF(SceneObject, filter_obj)
     AUTHORED_REF(Grid, m_table)
     AUTHORED_REF(ScrollView, m_scroll_view)
+    AUTHORED_REF(SceneObject, empty_list_obj)
     AUTHORED_REF(QQuickItem, period_type_main_widget)
     AUTHORED_REF(Label, period_type_main_label)
     AUTHORED_REF(QQuickItem, selected_subject_main_widget)
