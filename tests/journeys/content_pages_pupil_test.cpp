@@ -184,6 +184,14 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     // The highest id first.
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GT(rows[i - 1]->CategoryInfo()->Id(), rows[i]->CategoryInfo()->Id());
+    // Locked, the rows take no press.
+    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    card->LockAllButtons();
+    Click(rows.front()->Object());
+    RunFor(0.3s);
+    EXPECT_EQ(BannerManager::Instance()->GetCurrentSelectedSubject(), nullptr);
+    card->UnLockAllButtons();
+    RunFor(1s);
     Click(rows.front()->Object());
     ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() != nullptr; }));
     RunFor(1s);
@@ -202,8 +210,15 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Click(fold);
     EXPECT_TRUE(root->SubCategoriesIsShow());
 
-    // Experience that the server adds reaches the figures.
+    // A subject is found among the subjects and among their parts.
     const auto& part = root->SubCategories().front();
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(root->CategoryInfo()->Id()), root.get());
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(part->CategoryInfo()->Id()), part.get());
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(-1), nullptr);
+    card->SelectCategoryByPayload(*part->CategoryInfo());
+    EXPECT_TRUE(part->m_selectSprite->IsActive());
+
+    // Experience that the server adds reaches the figures.
     const std::string before = part->m_expLabel->Text();
     Server().AddExperience(school::demo::PUPIL, part->CategoryInfo()->Id(), 15);
     EXPECT_TRUE(WaitUntil([&] { return part->m_expLabel->Text() != before; }));
