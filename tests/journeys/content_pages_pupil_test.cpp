@@ -9,6 +9,7 @@
 #include "data/player/private_items.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
@@ -98,6 +99,11 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     Click("TaskViewPanel/TaskStatus");
     ASSERT_TRUE(WaitForShown("OmniSelector/List"));
+    const auto& statuses = FilterForOmniSelectorManager::Instance()->task_status_filter;
+    ASSERT_NE(statuses.GetItemObjectByIndex(2), nullptr);
+    EXPECT_EQ(statuses.GetItemObjectByIndex(2)->objectName(), "Row2");
+    EXPECT_EQ(statuses.GetItemObjectByIndex(-1), nullptr);
+    EXPECT_EQ(statuses.GetItemObjectByIndex(statuses.GetListCount()), nullptr);
     Click("OmniSelector/List/Row2");
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_success_key"));
