@@ -234,5 +234,34 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Screenshot("report_card_portrait");
 }
 
+TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
+{
+    SignIn();
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/ContentType");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+    Click("OmniSelector/List/Row1");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const int all = Tasks()->GetTaskFilter()->FilteredCount();
+
+    RunFor(1s);
+    const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
+    Click(root->Object());
+    ASSERT_TRUE(
+        WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
+    // The games of the subject load one after another, each behind the busy panel.
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(1s);
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(IsShown("TaskViewPanel/Table"));
+    EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), all);
+    RunFor(1s);
+    Screenshot("tasks_beside_report_card");
+}
+
 } // namespace
 } // namespace orbisk::test

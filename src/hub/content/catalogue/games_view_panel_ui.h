@@ -88,6 +88,8 @@ public:
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
     Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
     const std::vector<Preview>& AllPreviews() const { return m_previews; }
+    /// The filter of the last fill, or null before the first.
+    const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
 
     void RepositionAllCellsByRow(int rowCount);
     void RepositionCurrent();
