@@ -4,11 +4,12 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/player_general_data.h"
+#include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
-#include "data/player/player_public_data.h"
-#include "data/player/public_items.h"
+#include "data/player/private_items.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
@@ -19,8 +20,6 @@
 namespace orbisk::test {
 namespace {
 
-using qel3::IPlayerProfile;
-
 TasksViewPanelUI* Tasks()
 {
     return BannerManager::Instance()->tasks_view_panel_ui.get();
@@ -28,41 +27,35 @@ TasksViewPanelUI* Tasks()
 
 class PupilPages : public Journey {
 protected:
-    /// Signs in as the demo pupil and loads what the hub's sign-in would, which the pages then read.
+    /// Signs in on the hub's own form, opened from the top bar, and waits for the sign-in's loads to end.
     void SignIn()
     {
         Launch();
-        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        // The hub's start-up would have loaded the schedule, without which the service sends nothing.
+        // A sign-in is refused until the schedule is known.
         const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        if (!schedule->IsReady() && !schedule->IsLoading())
-            schedule->Load();
         ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
-        qel3::IAuth& auth = qel3::Auth::Instance();
-        auth.Login(school::demo::PUPIL, school::demo::PASSWORD);
-        ASSERT_TRUE(WaitUntil([&] { return auth.IsLoggedIn(); }));
-        IPlayerProfile& profile = qel3::PlayerProfile::Instance();
-        Load([&](Callback<> ok, Callback<> failed) { profile.SelfPupilDataLoad(school::demo::PUPIL, ok, failed); });
-        const auto indexedInfo = profile.PublicData()->IndexedInfo();
-        if (!indexedInfo->IsReady() && !indexedInfo->IsLoading())
-            indexedInfo->Load();
-        ASSERT_TRUE(WaitUntil([&] { return indexedInfo->IsReady(); }));
-        for (auto step : {&IPlayerProfile::PupilProfileLoad, &IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
-                          &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad})
-            Load([&](Callback<> ok, Callback<> failed) { (profile.*step)(ok, failed); });
-        profile.LoadDoneTasks();
-        BannerManager::Instance()->SetAllSubjects();
-        BannerManager::Instance()->InitSchoolCurrency();
+        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("BannerTopPanel/Login");
+        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+        TypeInto("LoginPanel/Name", school::demo::PUPIL);
+        TypeInto("LoginPanel/Password", school::demo::PASSWORD);
+        Click("LoginPanel/SignIn");
+        ASSERT_TRUE(WaitForHidden("LoginPanel"));
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
     }
 
-    void Load(const std::function<void(Callback<>, Callback<>)>& start)
+    /// Opens a page from the profile menu, as a pupil does: the top bar's menu button, then the entry.
+    void OpenFromTheMenu(std::string_view entry)
     {
-        bool ended = false;
-        bool failed = false;
-        start({&m_owner, [&] { ended = true; }}, {&m_owner, [&] { ended = failed = true; }});
-        ASSERT_TRUE(WaitUntil([&] { return ended; }));
-        ASSERT_FALSE(failed);
+        Click("BannerTopPanel/Profile");
+        const std::string path = "ProfilePanel/" + std::string(entry);
+        ASSERT_TRUE(WaitForShown(path));
+        RunFor(0.3s);
+        Click(path);
+        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
     }
 
     static QQuickItem& FirstCard()
@@ -70,14 +63,12 @@ protected:
         const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
         return cards[0]->Preview()->Object();
     }
-
-    Owner m_owner;
 };
 
 TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileTasksPressed();
+    OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
@@ -108,6 +99,11 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     Click("TaskViewPanel/TaskStatus");
     ASSERT_TRUE(WaitForShown("OmniSelector/List"));
+    const auto& statuses = FilterForOmniSelectorManager::Instance()->task_status_filter;
+    ASSERT_NE(statuses.GetItemObjectByIndex(2), nullptr);
+    EXPECT_EQ(statuses.GetItemObjectByIndex(2)->objectName(), "Row2");
+    EXPECT_EQ(statuses.GetItemObjectByIndex(-1), nullptr);
+    EXPECT_EQ(statuses.GetItemObjectByIndex(statuses.GetListCount()), nullptr);
     Click("OmniSelector/List/Row2");
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_success_key"));
@@ -133,7 +129,7 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
 TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileGamesPressed();
+    OpenFromTheMenu("Games");
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     Click("GamesViewPanel/Table/0002");
@@ -154,7 +150,7 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileTasksPressed();
+    OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     Tasks()->FilterByStatus(qel3::TaskStatus::Active);
@@ -171,6 +167,10 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     EXPECT_NE(detailStatus(), done);
     EXPECT_NE(cardStatus(), done);
 
+    // The sign-in does not await the done tasks, and a notice that comes before the client has found that list is not
+    // matched to it.
+    const auto privateData = qel3::PlayerProfile::Instance().PrivateData();
+    ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
     Server().CompleteTask(school::demo::PUPIL, instance->UUID());
     EXPECT_TRUE(WaitUntil([&] { return detailStatus() == done && cardStatus() == done; }));
     EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));
@@ -179,7 +179,7 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
 {
     SignIn();
-    BannerManager::Instance()->OnProfileReportCardPressed();
+    OpenFromTheMenu("ReportCard");
     ASSERT_TRUE(WaitForShown("ReportCardPanel/Rows"));
     ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
@@ -190,6 +190,14 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     // The highest id first.
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GT(rows[i - 1]->CategoryInfo()->Id(), rows[i]->CategoryInfo()->Id());
+    // Locked, the rows take no press.
+    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    card->LockAllButtons();
+    Click(rows.front()->Object());
+    RunFor(0.3s);
+    EXPECT_EQ(BannerManager::Instance()->GetCurrentSelectedSubject(), nullptr);
+    card->UnLockAllButtons();
+    RunFor(1s);
     Click(rows.front()->Object());
     ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() != nullptr; }));
     RunFor(1s);
@@ -208,8 +216,15 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Click(fold);
     EXPECT_TRUE(root->SubCategoriesIsShow());
 
-    // Experience that the server adds reaches the figures.
+    // A subject is found among the subjects and among their parts.
     const auto& part = root->SubCategories().front();
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(root->CategoryInfo()->Id()), root.get());
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(part->CategoryInfo()->Id()), part.get());
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(-1), nullptr);
+    card->SelectCategoryByPayload(*part->CategoryInfo());
+    EXPECT_TRUE(part->m_selectSprite->IsActive());
+
+    // Experience that the server adds reaches the figures.
     const std::string before = part->m_expLabel->Text();
     Server().AddExperience(school::demo::PUPIL, part->CategoryInfo()->Id(), 15);
     EXPECT_TRUE(WaitUntil([&] { return part->m_expLabel->Text() != before; }));
@@ -217,6 +232,35 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("report_card_portrait");
+}
+
+TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
+{
+    SignIn();
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/ContentType");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+    Click("OmniSelector/List/Row1");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const int all = Tasks()->GetTaskFilter()->FilteredCount();
+
+    RunFor(1s);
+    const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
+    Click(root->Object());
+    ASSERT_TRUE(
+        WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
+    // The games of the subject load one after another, each behind the busy panel.
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(1s);
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(IsShown("TaskViewPanel/Table"));
+    EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), all);
+    RunFor(1s);
+    Screenshot("tasks_beside_report_card");
 }
 
 } // namespace

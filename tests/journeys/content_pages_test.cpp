@@ -1,5 +1,6 @@
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "school_server/wire/fault.h"
 
 namespace orbisk::test {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     BannerManager::Instance()->OnZentorPressed();
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
     EXPECT_TRUE(Shows("Зентор"));
+}
+
+TEST_F(Journey, TheCatalogueShowsItsLoadingLookUntilTheEntriesArrive)
+{
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "name=gamedata"});
+    Launch();
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Loading"));
+    EXPECT_TRUE(IsShown("ProcessingPanel"));
+    EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
+    EXPECT_FALSE(IsShown("GamesViewPanel/Table/0001"));
+    Screenshot("catalogue_loading");
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    EXPECT_FALSE(IsShown("GamesViewPanel/Loading"));
+    EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
 }
 
 } // namespace

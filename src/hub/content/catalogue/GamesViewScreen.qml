@@ -8,7 +8,7 @@ HubPanel {
 
     GamesViewPanelUI {
         id: panel
-        base_table: table; pull_parent_obj: pool; m_scroll_view: scroll; empty_list_obj: empty
+        base_table: table; pull_parent_obj: pool; m_scroll_view: scroll; empty_list_obj: empty; loading_indicator_object: loading
         m_filter_line: filterLine; content_type_main_widget: contentType; content_type_main_label: contentType.label
         template_cell_obj: GameCell {}
     }
@@ -53,4 +53,5 @@ HubPanel {
         active: false
         titleKey: "games_list_empty"
     }
+    BusyIndicator { id: loading; objectName: "Loading"; anchors.centerIn: parent; active: false }
 }

@@ -227,7 +227,21 @@ void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& fi
         shown = true;
     }
     empty_list_obj->SetActive(!shown);
+    if (loading_indicator_object)
+        loading_indicator_object->SetActive(false);
     RepositionCurrent();
+}
+
+void GamesViewPanelUI::ShowLoading()
+{
+    // Cells already filled stay: a reload that fails leaves them as they were.
+    const bool anyShown =
+        std::ranges::any_of(m_objList, [](const Ref<GameItemBase>& cell) { return cell && cell->Object().IsActive(); });
+    if (anyShown)
+        return;
+    empty_list_obj->SetActive(false);
+    if (loading_indicator_object)
+        loading_indicator_object->SetActive(true);
 }
 
 void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)

@@ -81,11 +81,15 @@ public:
     void ShowGamePreviewBySubject(GameTypes gameType);
     void InitAllGames(GameTypes gameType);
     void ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtred);
+    /// While the entries load: the cells and the empty look give way to the busy look, until the next fill.
+    void ShowLoading();
     void ResetFilterForGamePreview();
     std::shared_ptr<qel3::StudySubjectPayload> GetCurrentSubjectGameFilter() const;
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
     Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
     const std::vector<Preview>& AllPreviews() const { return m_previews; }
+    /// The filter of the last fill, or null before the first.
+    const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
 
     void RepositionAllCellsByRow(int rowCount);
     void RepositionCurrent();
@@ -103,6 +107,7 @@ public:
     AUTHORED_REF(QQuickItem, pull_parent_obj)
     AUTHORED_REF(ScrollView, m_scroll_view)
     AUTHORED_REF(SceneObject, empty_list_obj)
+    AUTHORED_REF(SceneObject, loading_indicator_object)
     AUTHORED_REF(SceneObject, m_filter_line)
     AUTHORED_REF(QQuickItem, content_type_main_widget)
     AUTHORED_REF(Label, content_type_main_label)

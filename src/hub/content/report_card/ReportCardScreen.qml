@@ -8,7 +8,7 @@ HubPanel {
 
     ReportCardPanelUI {
         id: panel
-        filter_obj: filters; m_table: rows; m_scroll_view: scroll
+        filter_obj: filters; m_table: rows; m_scroll_view: scroll; empty_list_obj: empty
         period_type_main_widget: period; period_type_main_label: period.label
         selected_subject_main_widget: subject; selected_subject_main_label: subject.label
         report_card_level_0_template_object: ReportCardRow {}
@@ -41,4 +41,5 @@ HubPanel {
             Table { id: rows; objectName: "Rows"; width: parent.width; spacing: Theme.gapSmall }
         }
     }
+    EmptyState { id: empty; objectName: "Empty"; anchors.centerIn: parent; active: false; titleKey: "report_card_empty"; textKey: "report_card_empty_hint" }
 }

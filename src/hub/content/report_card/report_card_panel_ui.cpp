@@ -17,6 +17,7 @@
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/runtime/main_loop.h"
 #include "profile/player/hub_observer.h"
+#include "scene/widgets/button.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/progress_bar.h"
@@ -345,7 +346,8 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     co_await NextFrame();
     if (BannerManager* hub = BannerManager::Instance())
         hub->ChangePeriodType();
-    CheckExistSelectedSubjectInCurrentPeriod();
+    if (!is_need_ignor_checking_exist_subject_in_current_period)
+        CheckExistSelectedSubjectInCurrentPeriod();
 }
 
 void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
@@ -370,6 +372,8 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
         AddToRootCategoryList(subject, children, onlyCurrentPeriod);
     if (onlyCurrentPeriod)
         is_first_open = false;
+    if (empty_list_obj)
+        empty_list_obj->SetActive(root_category_list.empty());
     m_table->Reposition();
 }
 
@@ -445,7 +449,95 @@ void ReportCardPanelUI::RemoveAllSubjects()
         row->RemoveSubcategorySubjects();
         row->Object().DestroyNow();
     }
+    if (empty_list_obj)
+        empty_list_obj->SetActive(false);
     m_table->Reposition();
+}
+
+ReportCardCategoryItemBase* ReportCardCategoryItemBase::FindSubjectButtonBySubjectID(int id) const
+{
+    for (const auto& part : sub_category_list) {
+        if (part && part->CategoryInfo() && part->CategoryInfo()->Id() == id)
+            return part.get();
+    }
+    return nullptr;
+}
+
+void ReportCardCategoryItemBase::ShowContainer()
+{
+    if (m_back_Sprite)
+        m_back_Sprite->SetAlpha(1);
+}
+
+void ReportCardCategoryItemBase::HideContainer()
+{
+    if (m_back_Sprite)
+        m_back_Sprite->SetAlpha(0);
+}
+
+void ReportCardPanelUI::SelectCategoryByPayload(const qel3::StudySubjectPayload& subject)
+{
+    for (const auto& root : root_category_list) {
+        if (!root)
+            continue;
+        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(subject.Id())) {
+            part->DoSelect();
+            return;
+        }
+    }
+}
+
+ReportCardCategoryItemBase* ReportCardPanelUI::FindSubjectButtonBySubjectID(int id) const
+{
+    for (const auto& root : root_category_list) {
+        if (!root)
+            continue;
+        if (root->CategoryInfo() && root->CategoryInfo()->Id() == id)
+            return root.get();
+        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(id))
+            return part;
+    }
+    return nullptr;
+}
+
+void ReportCardPanelUI::SetAllButtonsInteractive(bool interactive)
+{
+    for (Button* button : m_table->FindAllInChildren<Button>(Inactive::Include))
+        button->SetInteractive(interactive);
+}
+
+void ReportCardPanelUI::ShowAllContainers()
+{
+    for (const auto& root : root_category_list) {
+        if (root)
+            root->ShowContainer();
+    }
+}
+
+void ReportCardPanelUI::HideAllContainers()
+{
+    for (const auto& root : root_category_list) {
+        if (root)
+            root->HideContainer();
+    }
+}
+
+void ReportCardPanelUI::UpdateExpirienceBySubjectId(int id)
+{
+    for (const auto& root : root_category_list) {
+        if (!root)
+            continue;
+        if (root->CategoryInfo() && root->CategoryInfo()->Id() == id) {
+            root->CategoryExperienceUpdate();
+            return;
+        }
+        if (id <= 0)
+            continue;
+        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(id)) {
+            part->CategoryExperienceUpdate();
+            return;
+        }
+    }
 }
 
 void ReportCardPanelUI::DoLogout()

@@ -45,6 +45,10 @@ public:
     void RemoveSubcategorySubjects();
     void UpdateInfoForSubcategorySubjects();
     const std::vector<Ref<ReportCardCategoryItemBase>>& SubCategories() const { return sub_category_list; }
+    /// The first of this row's parts with that subject id, or null.
+    ReportCardCategoryItemBase* FindSubjectButtonBySubjectID(int id) const;
+    void ShowContainer();
+    void HideContainer();
     /// The label of a root row in the all-periods view: the percentage, halves to the even neighbour.
     static std::string PercentText(int earned, int target);
 
@@ -111,12 +115,30 @@ public:
     void SetNewSelectedSubject();
     const std::vector<Ref<ReportCardCategoryItemBase>>& RootRows() const { return root_category_list; }
 
+    /// Marks the first part, under any subject, with that subject's id.
+    void SelectCategoryByPayload(const qel3::StudySubjectPayload& subject);
+    /// The first row with that id, looking at each subject and then at its parts; null when there is none.
+    ReportCardCategoryItemBase* FindSubjectButtonBySubjectID(int id) const;
+    /// Every button of the table, hidden ones included, stops or starts taking presses.
+    void LockAllButtons() { SetAllButtonsInteractive(false); }
+    void UnLockAllButtons() { SetAllButtonsInteractive(true); }
+    void ShowAllContainers();
+    void HideAllContainers();
+    /// Refreshes the figures of the first row with that id; parts are looked at only for ids above 0.
+    void UpdateExpirienceBySubjectId(int id);
+    /// While set, a period change keeps the selected subject even when the period has no such subject.
+    void SetIgnorCheckingExistSubjectInCurrentPeriod(bool isNeedIgnor)
+    {
+        is_need_ignor_checking_exist_subject_in_current_period = isNeedIgnor;
+    }
+
     Q_INVOKABLE void DoPeriodTypeOmniSelectorShow();
     Q_INVOKABLE void DoSelectedSubjectOmniSelectorShow();
 
     AUTHORED_REF(SceneObject, filter_obj)
     AUTHORED_REF(Grid, m_table)
     AUTHORED_REF(ScrollView, m_scroll_view)
+    AUTHORED_REF(SceneObject, empty_list_obj)
     AUTHORED_REF(QQuickItem, period_type_main_widget)
     AUTHORED_REF(Label, period_type_main_label)
     AUTHORED_REF(QQuickItem, selected_subject_main_widget)
@@ -135,12 +157,14 @@ private:
     void OnPeriodTypeItemSelected(SelectorItem& item);
     void OnSelectedSubjectItemSelected(SelectorItem& item);
     void DoLanguageChange();
+    void SetAllButtonsInteractive(bool interactive);
 
     std::shared_ptr<qel3::IStudySubjects> all_subjects;
     std::vector<Ref<ReportCardCategoryItemBase>> root_category_list;
     std::vector<std::pair<SubjectPtr, std::vector<SubjectPtr>>> last_period_tree;
     int cashed_period = -1;
     bool is_first_open = true;
+    bool is_need_ignor_checking_exist_subject_in_current_period = false;
     TaskHandle change_period_routine;
 };
 

@@ -7,7 +7,7 @@ Panel {
     anchors.fill: parent
     active: false
 
-    OmniSelector { id: selector; selectorScrollPanel: list; selectorScrollView: scroll; selectorGrid: rows; rowTemplate: SelectorRow {} }
+    OmniSelector { id: selector; selectorScrollPanel: list; selectorScrollView: scroll; selectorGrid: rows; upperScrollArrow: upper; lowerScrollArrow: lower; rowTemplate: SelectorRow {} }
     FilterForOmniSelectorManager {}
 
     Modal {
@@ -28,5 +28,8 @@ Panel {
             anchors.fill: parent
             Table { id: rows; width: parent.width }
         }
+        // Hints that more rows lie beyond the list's edges.
+        Icon { id: upper; objectName: "UpperArrow"; spriteName: "chevron_up"; size: 16; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter } }
+        Icon { id: lower; objectName: "LowerArrow"; spriteName: "chevron_down"; size: 16; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
     }
 }

@@ -5,6 +5,10 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace orbisk {
 
 void SelectorItem::SetFields(std::shared_ptr<SelectorItemData> data)
@@ -34,18 +38,82 @@ void OmniSelector::Create(const SelectorParams& params, std::vector<std::shared_
     ClearItems();
     m_params = params;
     m_content = std::move(content);
-    for (const auto& data : m_content) {
+    AddRows(m_content);
+    m_onMisclick = std::move(onMisclick);
+    SelectorGrid->Reposition();
+    SelectorScrollView->ResetPosition();
+}
+
+void OmniSelector::CreateUntyped(const SelectorParams& params, std::vector<std::shared_ptr<SelectorItemData>> content,
+                                 Callback<> onMisclick)
+{
+    m_params = params;
+    m_currentContent = content;
+    AddRows(content);
+    m_content.insert(m_content.end(), content.begin(), content.end());
+    m_onMisclick = std::move(onMisclick);
+    SelectorGrid->Reposition();
+    SelectorScrollView->ResetPosition();
+}
+
+void OmniSelector::AddRows(const std::vector<std::shared_ptr<SelectorItemData>>& content)
+{
+    for (const auto& data : content) {
         auto& row = Instantiate<SelectorItem>(RowTemplate, *SelectorGrid);
         row.Object().SetName(fmt::format("Row{}", m_items.size()));
         row.SetFields(data);
         row.OnSelectDelegate = {this, &OmniSelector::OnItemSelected};
         if (row.checkSprite)
-            row.checkSprite->SetColor(params.AccentColor);
+            row.checkSprite->SetColor(m_params.AccentColor);
         m_items.emplace_back(&row);
     }
-    m_onMisclick = std::move(onMisclick);
-    SelectorGrid->Reposition();
-    SelectorScrollView->ResetPosition();
+    for (Sprite* arrow : {UpperScrollArrow.get(), LowerScrollArrow.get()}) {
+        if (!arrow)
+            continue;
+        arrow->SetColor(m_params.AccentColor);
+        arrow->SetActive(m_params.IsArrowsEnabled);
+    }
+}
+
+int OmniSelector::CalculateLengthOfMessage(const std::string& message, const Label& textLabel)
+{
+    const QFontMetricsF metrics(textLabel.Font());
+    qreal length = 0;
+    for (const QChar character : QString::fromStdString(message))
+        length += metrics.horizontalAdvance(character);
+    return static_cast<int>(length);
+}
+
+QRectF OmniSelector::FitTopRight(QRectF target, QSizeF listSize, qreal screenHeight)
+{
+    constexpr qreal INSET = 3;
+    const qreal left = target.right() - listSize.width();
+    const qreal right = target.right() - INSET;
+    // Below the target's top edge there must be room for the whole list, or it opens upward from that edge.
+    const bool opensUpward = screenHeight - target.top() < listSize.height();
+    const qreal top = opensUpward ? target.top() - listSize.height() : target.top();
+    return {QPointF(left, top), QPointF(right, top + listSize.height())};
+}
+
+QSizeF OmniSelector::MeasureCurrentContent() const
+{
+    constexpr qreal ROW_GAP = 3;
+    constexpr qreal TEXT_MARGIN = 66;
+    qreal listWidth = 0;
+    qreal listHeight = 0;
+    for (const auto& data : m_currentContent) {
+        const auto row =
+            std::ranges::find_if(m_items, [&](const Ref<SelectorItem>& each) { return each && each->MyData == data; });
+        if (row == m_items.end())
+            continue;
+        const QQuickItem& widget = (*row)->Object();
+        const qreal textWidth = (*row)->label ? CalculateLengthOfMessage(data->ItemText, *(*row)->label) : 0;
+        listWidth = std::max(listWidth, widget.implicitWidth());
+        listHeight += widget.implicitHeight() + ROW_GAP;
+        if (listWidth <= textWidth)
+            listWidth = textWidth + TEXT_MARGIN;
+    }
+    return {listWidth, listHeight};
 }
 
 void OmniSelector::CreateHide(std::vector<std::shared_ptr<SelectorItemData>> content)
@@ -84,10 +152,20 @@ void OmniSelector::Show()
     const auto& preset = m_params.Preset;
     if (!preset || !SelectorScrollPanel)
         return;
-    // The fractions count from the bottom left corner, and Qt's coordinates from the top left.
     const QQuickItem& screen = Object();
     const qreal width = screen.width();
     const qreal height = screen.height();
+    if (preset->AnchoringType == AnchoringTypes::TargetTopRightFit) {
+        if (const QQuickItem* target = preset->AnchorTarget.data()) {
+            const QRectF onScreen = target->mapRectToItem(&screen, QRectF(0, 0, target->width(), target->height()));
+            const QRectF list = FitTopRight(onScreen, MeasureCurrentContent(), height);
+            SelectorScrollPanel->setPosition(list.topLeft());
+            SelectorScrollPanel->setSize(list.size());
+        }
+        SelectorGrid->Reposition();
+        return;
+    }
+    // The fractions count from the bottom left corner, and Qt's coordinates from the top left.
     SelectorScrollPanel->setX(preset->LeftAnchorPointOffset * width);
     SelectorScrollPanel->setY((1 - preset->TopAnchorPointOffset) * height);
     SelectorScrollPanel->setWidth((preset->RightAnchorPointOffset - preset->LeftAnchorPointOffset) * width);

@@ -5,7 +5,10 @@
 #include "scene/objects/templates.h"
 
 #include <QColor>
+#include <QPointer>
+#include <QRectF>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,12 +58,17 @@ class OmniSelector : public Component {
     QML_ELEMENT
 
 public:
-    /// Edges as fractions of the screen, from its bottom left corner.
+    enum class AnchoringTypes : std::int32_t { CameraRelative = 0, TargetTopRightFit = 1 };
+    /// Camera-relative: edges as fractions of the screen, from its bottom left corner. Target top-right fit: as wide
+    /// as the longest row needs, right-aligned 3 units inside the target's right edge, dropping from the target's top
+    /// edge, or opening upward from it when there is no room below.
     struct AnchorPreset {
+        AnchoringTypes AnchoringType = AnchoringTypes::CameraRelative;
         float LeftAnchorPointOffset = 0;
         float RightAnchorPointOffset = 0;
         float TopAnchorPointOffset = 0;
         float BottomAnchorPointOffset = 0;
+        QPointer<QQuickItem> AnchorTarget;
     };
     struct SelectorParams {
         bool IsArrowsEnabled = false;
@@ -70,9 +78,12 @@ public:
 
     SCENE_INSTANCE(OmniSelector)
 
-    /// Replaces the rows, or, while `hidden`, keeps only their data.
+    /// Replaces the rows. What the filters use; the content is not kept for the fit placement.
     void Create(const SelectorParams& params, std::vector<std::shared_ptr<SelectorItemData>> content,
                 Callback<> onMisclick = {});
+    /// Adds rows after those already there, and keeps the content, which the fit placement measures.
+    void CreateUntyped(const SelectorParams& params, std::vector<std::shared_ptr<SelectorItemData>> content,
+                       Callback<> onMisclick = {});
     void CreateHide(std::vector<std::shared_ptr<SelectorItemData>> content);
     bool IsOpen() const;
     void Open();
@@ -84,12 +95,21 @@ public:
 
     Q_INVOKABLE void OnMissclickCallback();
 
+    /// The width of the text in the label's font: the sum of the advances of its characters.
+    static int CalculateLengthOfMessage(const std::string& message, const Label& textLabel);
+    /// Where the fit placement puts a list of `listSize` against `target`, in screen units with y down.
+    static QRectF FitTopRight(QRectF target, QSizeF listSize, qreal screenHeight);
+
     AUTHORED_REF(QQuickItem, SelectorScrollPanel)
     AUTHORED_REF(ScrollView, SelectorScrollView)
     AUTHORED_REF(Grid, SelectorGrid)
+    AUTHORED_REF(Sprite, UpperScrollArrow)
+    AUTHORED_REF(Sprite, LowerScrollArrow)
     AUTHORED_TEMPLATE(RowTemplate)
 
 private:
+    void AddRows(const std::vector<std::shared_ptr<SelectorItemData>>& content);
+    QSizeF MeasureCurrentContent() const;
     void OnCreate() override;
     void OnEnable() override { Show(); }
     void OnDisable() override { ClearItems(); }
@@ -99,6 +119,8 @@ private:
 
     std::vector<Ref<SelectorItem>> m_items;
     std::vector<std::shared_ptr<SelectorItemData>> m_content;
+    /// Of the last untyped fill.
+    std::vector<std::shared_ptr<SelectorItemData>> m_currentContent;
     SelectorParams m_params;
     Callback<> m_onMisclick;
 };

@@ -67,6 +67,15 @@ public:
         return current_selected;
     }
     const Entries& Dictionary() const { return selector_dictionary; }
+    /// The scene object of that row of the shared list, or null when there is no such row.
+    SceneObject* GetItemObjectByIndex(int index) const
+    {
+        const OmniSelector* selector = OmniSelector::Instance();
+        if (!selector || index < 0)
+            return nullptr;
+        const std::vector<SelectorItem*> rows = selector->Items();
+        return static_cast<std::size_t>(index) < rows.size() && rows[index] ? &rows[index]->Object() : nullptr;
+    }
 
     void CreateOmniSelector(const QQuickItem& parent_widget, Callback<SelectorItem&> onNewSelectedDelegate) override;
     /// Gives the shared list this filter's rows, without opening it.
@@ -197,6 +206,19 @@ public:
     ItemShopCategoryOmniSelectorFilter item_shop_category_3_filter{3};
 
     OmniSelector* GetOmniSelector() const { return OmniSelector::Instance(); }
+    /// Other scene code may put filters of its own in the shop's three places.
+    void SetNewItemShopCategory_1_Filter(const ItemShopCategory1OmniSelectorFilter& new_filter)
+    {
+        item_shop_category_1_filter = new_filter;
+    }
+    void SetNewItemShopCategory_2_Filter(const ItemShopCategory2OmniSelectorFilter& new_filter)
+    {
+        item_shop_category_2_filter = new_filter;
+    }
+    void SetNewItemShopCategory_3_Filter(const ItemShopCategory3OmniSelectorFilter& new_filter)
+    {
+        item_shop_category_3_filter = new_filter;
+    }
     /// Where a list of `list_count` rows opens under `parent_widget`: 400 wide and 50 a row on a screen 720 high,
     /// from the widget's top left corner, and pushed back inside the screen sideways.
     OmniSelector::SelectorParams CalculateParametersByPerentWidget(const QQuickItem& parent_widget,

@@ -22,15 +22,16 @@ CardButton {
 
     Box { id: stripe; width: 6; radius: 3; anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gapSmall } color: Theme.primary }
 
-    ColumnLayout {
+    // A column, not a layout: the wrapped heights of its texts then follow from its width in one pass.
+    Column {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; leftMargin: Theme.gapLarge }
         spacing: Theme.gapSmall
 
         RowLayout {
-            Layout.fillWidth: true
+            width: parent.width
             spacing: Theme.gapSmall
-            Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2; Layout.fillWidth: true }
+            Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2; Layout.fillWidth: true; Layout.preferredWidth: 0 }
             Badge {
                 id: status
                 objectName: "Status"
@@ -39,27 +40,31 @@ CardButton {
                 spriteName: taskStatus === 2 ? "check" : taskStatus === 1 ? "close" : ""
             }
         }
-        Label { id: description; objectName: "Description"; muted: true; maxLines: 3 }
+        Label { id: description; objectName: "Description"; width: parent.width; muted: true; maxLines: 3 }
         RowLayout {
-            Layout.fillWidth: true
+            width: parent.width
             spacing: Theme.gapSmall
             ButtonBase {
                 id: gameButton
                 objectName: "Game"
                 implicitWidth: gameRow.implicitWidth + Theme.gap
                 implicitHeight: Theme.touchTarget
+                // In a narrow card the game's name gives way to the reward.
+                Layout.fillWidth: true
+                Layout.minimumWidth: Theme.touchTarget
+                Layout.maximumWidth: implicitWidth
                 onClicked: gameBadge.DoClick()
                 GamePreviewComponent { id: gameBadge; icon: gameIcon; labelName: gameName }
                 RowLayout {
                     id: gameRow
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     spacing: Theme.gapSmall
                     Item {
                         implicitWidth: 36; implicitHeight: 36
                         Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 28; active: !gameIcon.hasImage }
                         Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
                     }
-                    Label { id: gameName; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.maximumWidth: 220 }
+                    Label { id: gameName; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.fillWidth: true; Layout.maximumWidth: 220 }
                 }
             }
             Item { Layout.fillWidth: true }

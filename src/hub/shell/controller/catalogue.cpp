@@ -60,6 +60,8 @@ void BannerManager::MoreGameUpdate(bool controlProcessingPanel)
 {
     if (controlProcessingPanel)
         ShowBusy();
+    if (games_view_panel_ui)
+        games_view_panel_ui->ShowLoading();
     qel3::IPlayerProfile& profile = PlayerProfile::Instance();
     profile.GeneralData()->GamesData()->LoadCache(GamesCache());
     if (!qel3::Auth::Instance().IsLoggedIn()) {

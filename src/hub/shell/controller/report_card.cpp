@@ -106,8 +106,12 @@ Task BannerManager::ShowSelectedSubjectInContent()
         if (type == ContentType::Games || type == ContentType::Books)
             UpdateGamesViewWithReportCard(type);
     } else if (tasks_view_panel_ui.IsVisible()) {
+        // The entries that the catalogue shows for the subject, in its order.
         std::vector<std::string> techNames;
-        // SEAM(pages): fill techNames from games_view_panel_ui->game_filter's FilteredItems, in order
+        if (const auto* filter = games_view_panel_ui ? games_view_panel_ui->GetGameFilter() : nullptr) {
+            for (const auto& preview : filter->FilteredItems())
+                techNames.push_back(preview->GameInfo()->TechnicalName());
+        }
         for (const std::string& techName : techNames)
             co_await LoadSubjectsTaskCoroutine(techName);
     } else if (zentor_content_panel_ui.IsVisible()) {
