@@ -182,6 +182,7 @@ void GameScoreCountryInfo::SwitchToAdditionalInfo()
 void GameScorePanel::StartTimer(float timeLimit)
 {
     m_isCounting = true;
+    m_pausedWhileCounting = false;
     m_roundStartTime = GameClock();
     ResetTimer();
     m_timerTween =
@@ -205,7 +206,8 @@ void GameScorePanel::StopTimer()
 
 void GameScorePanel::PauseTimer()
 {
-    m_pausedWhileCounting = m_isCounting;
+    // A second pause over the first must not forget that the clock was counting before either.
+    m_pausedWhileCounting = m_pausedWhileCounting || m_isCounting;
     m_isCounting = false;
     m_timerTween.Pause();
     if (TimerAudioSource && TimerAudioSource->IsPlaying())

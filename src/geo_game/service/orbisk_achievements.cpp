@@ -45,19 +45,30 @@ std::string ContinentKey(ContinentType continent)
     }
 }
 
+int& NextId()
+{
+    static int next = OrbiskAchievementsManager::FirstAchievementEventId;
+    return next;
+}
+
 std::vector<GameCompleteOrbiskAchievement> BuildTable()
 {
     std::vector<GameCompleteOrbiskAchievement> table;
-    int eventId = OrbiskAchievementsManager::FirstAchievementEventId;
     for (GameMode mode : {GameMode::Country, GameMode::Capital, GameMode::Flag})
         for (ContinentType continent :
              {ContinentType::Africa, ContinentType::Asia, ContinentType::Australia, ContinentType::Europe,
               ContinentType::NorthAmerica, ContinentType::SouthAmerica})
-            table.emplace_back(eventId++, mode, continent);
+            table.emplace_back(NextId()++, mode, continent);
     return table;
 }
 
 } // namespace
+
+Json OrbiskQEL3Data::Serialize() const
+{
+    CheckDisposed();
+    return JsonArray{Json(Parameter)};
+}
 
 OrbiskAchievement::OrbiskAchievement(int eventId, std::string achievementName, AchievementUnlockedDelegate isUnlocked)
     : EventId(eventId), AchievementName(std::move(achievementName)), IsUnlocked(std::move(isUnlocked))
@@ -83,6 +94,24 @@ GameCompleteOrbiskAchievement::IsAchievementUnlocked(GameMode gameMode, Continen
     return [gameMode, continent] { return GameDataManager::IsStarUnlocked(gameMode, continent); };
 }
 
+// Both build the table first, as every use of the manager does, so that its numbers stay 3 to 20.
+int OrbiskAchievementsManager::CurrentAchievementId()
+{
+    Achievements();
+    return NextId();
+}
+
+int OrbiskAchievementsManager::NextAchievementEventId()
+{
+    Achievements();
+    return NextId()++;
+}
+
+std::shared_ptr<const OrbiskQEL3Data> OrbiskAchievementsManager::EmptyParameter()
+{
+    return std::make_shared<const OrbiskQEL3Data>();
+}
+
 const std::vector<GameCompleteOrbiskAchievement>& OrbiskAchievementsManager::Achievements()
 {
     static const std::vector<GameCompleteOrbiskAchievement> table = BuildTable();
@@ -101,7 +130,7 @@ void OrbiskAchievementsManager::SendAchievementsToQel()
 void OrbiskAchievementsManager::SendQelAchievement(const std::string& key)
 {
     LogInfo("Achievement was sent with event: " + key);
-    qel3::EventsSender::Instance().Send(qel3::EventData(key, EmptyParameter));
+    qel3::EventsSender::Instance().Send(qel3::EventData(key, EmptyParameter()));
 }
 
 } // namespace orbisk

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "core/json/qel3_json_object.h"
 #include "geo_game/round/game_settings.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace orbisk {
+
+/// The parameter of the game's achievement and first-login events. It is written as an array that holds the text
+/// alone, and never read back: reading does nothing, and the validity checks are not implemented.
+class OrbiskQEL3Data : public qel3::QEL3JsonObject {
+public:
+    explicit OrbiskQEL3Data(std::string parameter = {}) : Parameter(std::move(parameter)) {}
+
+    std::string Parameter;
+
+    int SerializatorVersion() const override { return 0; }
+    Json Serialize() const override;
+    void Deserialize(const Json& /*json*/) override {}
+};
 
 /// One achievement that the server records when the game reports it.
 class OrbiskAchievement {
@@ -37,8 +52,13 @@ public:
 /// unlocked, and the server takes a repeated one as known. Main thread only.
 struct OrbiskAchievementsManager {
     static constexpr int FirstAchievementEventId = 3;
-    /// The parameter of the game's achievement and first-login events: one empty text in an array.
-    static constexpr char EmptyParameter[] = R"([""])";
+
+    /// The number that the next achievement of the table gets; it has handed out 3 to 20 once the table is built.
+    static int CurrentAchievementId();
+    static int NextAchievementEventId();
+
+    /// The parameter of the game's achievement and first-login events: one empty text.
+    static std::shared_ptr<const OrbiskQEL3Data> EmptyParameter();
 
     /// In the order of their event numbers, 3 to 20.
     static const std::vector<GameCompleteOrbiskAchievement>& Achievements();

@@ -58,7 +58,7 @@ void QELFirstLogin::SendFirstLoginToQEL()
     if (preferences.HasKey(marker))
         return;
     qel3::EventsSender::Instance().Send(
-        qel3::EventData(QEL_FirstLoginEventKey, OrbiskAchievementsManager::EmptyParameter));
+        qel3::EventData(QEL_FirstLoginEventKey, OrbiskAchievementsManager::EmptyParameter()));
     preferences.SetString(marker, "");
     preferences.Save();
 }

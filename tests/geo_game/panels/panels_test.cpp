@@ -371,6 +371,11 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
     score.PauseTimer();
     score.ResumeTimer();
     EXPECT_TRUE(score.IsCounting());
+    // The pause menu over a round that the exit question had already paused.
+    score.PauseTimer();
+    score.PauseTimer();
+    score.ResumeTimer();
+    EXPECT_TRUE(score.IsCounting());
     score.StopTimer();
     score.PauseTimer();
     score.ResumeTimer();

@@ -166,6 +166,14 @@ TEST_F(SaveTest, EachStarIsAnAchievementOfItsModeAndContinent)
     EXPECT_EQ(table.front().FullEventKey(), "0003_orbisk_country_africa");
     EXPECT_EQ(table[4].FullEventKey(), "0007_orbisk_country_north_america");
     EXPECT_EQ(table.back().FullEventKey(), "0020_orbisk_flag_south_america");
+    EXPECT_EQ(OrbiskAchievementsManager::CurrentAchievementId(), 21);
+
+    // The events' parameter is an array of one text, not a versioned object, and is never read back.
+    OrbiskQEL3Data parameter("x");
+    EXPECT_EQ(OrbiskAchievementsManager::EmptyParameter()->ToJson(), R"([""])");
+    parameter.Deserialize(ParseJson(R"(["y"])"));
+    EXPECT_EQ(parameter.ToJson(), R"(["x"])");
+    EXPECT_THROW(parameter.IsValidText(R"([""])", true), NotImplementedError);
 
     GameSaveManager::Save().SetProgress(GameMode::Country, ContinentType::Europe, 80);
     GameSaveManager::Save().SetProgress(GameMode::Flag, ContinentType::Asia, 79);
