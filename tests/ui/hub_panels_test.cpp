@@ -1,3 +1,5 @@
+#include "scene/stage/scene.h"
+#include "scene/stage/ui_root.h"
 #include "support/scene/fake_display.h"
 #include "ui/generic_panels/generic_panel_manager_with_tweens.h"
 #include "ui/hub_panels/hud_animation_panel.h"
@@ -79,6 +81,34 @@ TEST_F(UiTest, TheOrientationWatchCanStartAgain)
     display.orientation = ScreenOrientation::Unknown;
     RunFor(200ms);
     EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait));
+}
+
+TEST_F(UiTest, TurningTheWindowSwitchesTheReferenceHeightWithinAPoll)
+{
+    Load("HubRoot {}");
+    auto& manager = *PanelManager::Instance();
+    std::vector<ScreenOrientation> seen;
+    // The hub's own answer to a turn.
+    PanelManager::OnOrientationChange().Add(this, [&](ScreenOrientation orientation) {
+        seen.push_back(orientation);
+        if (orientation == ScreenOrientation::Portrait)
+            manager.ChangeUIRootConstrainToHeight();
+        else
+            manager.ChangeUIRootConstrainToWidth();
+    });
+    manager.StartCheckDiviceOrientation();
+    const UiRoot& root = Scene::Instance().Root();
+    ASSERT_EQ(root.ReferenceHeight(), 720);
+
+    Rotate();
+    RunFor(100ms);
+    EXPECT_EQ(root.ReferenceHeight(), 1280);
+    EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait)) << "the watch notices the turn within one poll";
+
+    Rotate();
+    RunFor(100ms);
+    EXPECT_EQ(root.ReferenceHeight(), 720);
+    EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft));
 }
 
 TEST_F(UiTest, AnExclusiveGroupSetsTheVisiblePanelsAsideAndBringsThemBack)
