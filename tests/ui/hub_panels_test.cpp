@@ -4,6 +4,7 @@
 #include "ui/generic_panels/generic_panel_manager_with_tweens.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
+#include "ui/options/resolution_list.h"
 #include "ui_test.h"
 
 namespace orbisk::test {
@@ -156,6 +157,36 @@ TEST_F(UiTest, AGenericPanelSettlesInTheStateLastAskedFor)
     RunFor(1s);
     EXPECT_THAT(states, ElementsAre(2, 0, 3, 0, 1));
     EXPECT_TRUE(panel.Object().IsActive());
+}
+
+TEST_F(UiTest, AGenericPanelTakesClicksOnlyWhenItMay)
+{
+    Load(R"(GamePanel { objectName: "Outer"; ResolutionScrollListEscapePanelManager { startsShown: false }
+        SceneObject { objectName: "Plain"; ResolutionListClickable {} }
+        SceneObject { objectName: "Strict"; ResolutionListClickable { registerClicksDuringManagerVisibilityTransition: false } }
+        SceneObject { objectName: "Always"; ResolutionListClickable { registerClicksWhenHidden: true } }
+        GamePanel { objectName: "Inner"; ResolutionScrollListEscapePanelManager { startsShown: true }
+            SceneObject { objectName: "Nested"; ResolutionListClickable {} } } })");
+    auto& outer = Find<ResolutionScrollListEscapePanelManager>("Outer");
+    auto& inner = Find<ResolutionScrollListEscapePanelManager>("Inner");
+    std::vector<std::string> clicked;
+    for (auto* panel : {&outer, &inner}) {
+        panel->ClickableWasClicked.Add(this, [&clicked, panel](const ResolutionListClickable& row) {
+            clicked.push_back(panel->Name() + ":" + row.Name());
+        });
+    }
+    const auto clickAll = [&] {
+        clicked.clear();
+        for (const char* name : {"Plain", "Strict", "Always", "Nested"})
+            Find<ResolutionListClickable>(name).OnClick();
+        return clicked;
+    };
+
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Always", "Inner:Nested")) << "hidden";
+    outer.ShowPanel();
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Plain", "Outer:Always", "Inner:Nested")) << "appearing";
+    RunFor(1s);
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Plain", "Outer:Strict", "Outer:Always", "Inner:Nested")) << "shown";
 }
 
 } // namespace
