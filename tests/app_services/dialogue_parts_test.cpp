@@ -6,6 +6,7 @@
 #include "app_services/dialogue/wheel/reply_buttons.h"
 #include "app_services/dialogue/wheel/wheel_repositioner.h"
 #include "app_services/options/game_options.h"
+#include "scene/widgets/scroll_view.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -33,6 +34,31 @@ INSTANTIATE_TEST_SUITE_P(Counters, CounterTemplateTest,
                                                       {"'Found ", "apples", "' of ", "total"}},
                                          TemplateCase{"No braces", {"'No braces"}}, TemplateCase{"{a}{b}", {"a", "b"}},
                                          TemplateCase{"{}", {""}}, TemplateCase{"open { only", {"'open { only"}}));
+
+TEST_F(SceneTest, TheQuestDetailsScrollBackToTheirStart)
+{
+    Load(R"(
+        ScrollView { id: list; objectName: "List"; width: 300; height: 100
+            Table { width: parent.width; Repeater { model: 30; Label { text: "Quest " + index } } } }
+        ScrollView { id: details; objectName: "Details"; width: 300; height: 100
+            Table { width: parent.width; Repeater { model: 30; Label { text: "Line " + index } } } }
+        SceneObject { objectName: "Area"; active: false
+            QuestUiBoss { resetOnOpenScrolls: [list]; resetOnSendScrolls: [details] } })");
+    RunFor(100ms);
+    auto& list = Find<ScrollView>("List");
+    auto& details = Find<ScrollView>("Details");
+    ASSERT_GT(list.ContentLength(), 300);
+    list.SetOffset(100);
+    details.SetOffset(100);
+
+    Find<SceneObject>("Area").SetActive(true);
+    EXPECT_EQ(list.Offset(), 0) << "opening the area";
+    details.SetOffset(100);
+    list.SetOffset(100);
+    Find<QuestUiBoss>("Area").SendQuestInfo(nullptr);
+    EXPECT_EQ(details.Offset(), 0) << "sending a quest";
+    EXPECT_EQ(list.Offset(), 100) << "the list stays where the pupil left it";
+}
 
 class DialoguePartsTest : public SceneTest {
 protected:

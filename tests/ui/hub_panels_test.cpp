@@ -1,7 +1,10 @@
+#include "scene/stage/scene.h"
+#include "scene/stage/ui_root.h"
 #include "support/scene/fake_display.h"
 #include "ui/generic_panels/generic_panel_manager_with_tweens.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
+#include "ui/options/resolution_list.h"
 #include "ui_test.h"
 
 namespace orbisk::test {
@@ -81,6 +84,34 @@ TEST_F(UiTest, TheOrientationWatchCanStartAgain)
     EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait));
 }
 
+TEST_F(UiTest, TurningTheWindowSwitchesTheReferenceHeightWithinAPoll)
+{
+    Load("HubRoot {}");
+    auto& manager = *PanelManager::Instance();
+    std::vector<ScreenOrientation> seen;
+    // The hub's own answer to a turn.
+    PanelManager::OnOrientationChange().Add(this, [&](ScreenOrientation orientation) {
+        seen.push_back(orientation);
+        if (orientation == ScreenOrientation::Portrait)
+            manager.ChangeUIRootConstrainToHeight();
+        else
+            manager.ChangeUIRootConstrainToWidth();
+    });
+    manager.StartCheckDiviceOrientation();
+    const UiRoot& root = Scene::Instance().Root();
+    ASSERT_EQ(root.ReferenceHeight(), 720);
+
+    Rotate();
+    RunFor(100ms);
+    EXPECT_EQ(root.ReferenceHeight(), 1280);
+    EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait)) << "the watch notices the turn within one poll";
+
+    Rotate();
+    RunFor(100ms);
+    EXPECT_EQ(root.ReferenceHeight(), 720);
+    EXPECT_THAT(seen, ElementsAre(ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft));
+}
+
 TEST_F(UiTest, AnExclusiveGroupSetsTheVisiblePanelsAsideAndBringsThemBack)
 {
     Load(R"(HubRoot {
@@ -126,6 +157,36 @@ TEST_F(UiTest, AGenericPanelSettlesInTheStateLastAskedFor)
     RunFor(1s);
     EXPECT_THAT(states, ElementsAre(2, 0, 3, 0, 1));
     EXPECT_TRUE(panel.Object().IsActive());
+}
+
+TEST_F(UiTest, AGenericPanelTakesClicksOnlyWhenItMay)
+{
+    Load(R"(GamePanel { objectName: "Outer"; ResolutionScrollListEscapePanelManager { startsShown: false }
+        SceneObject { objectName: "Plain"; ResolutionListClickable {} }
+        SceneObject { objectName: "Strict"; ResolutionListClickable { registerClicksDuringManagerVisibilityTransition: false } }
+        SceneObject { objectName: "Always"; ResolutionListClickable { registerClicksWhenHidden: true } }
+        GamePanel { objectName: "Inner"; ResolutionScrollListEscapePanelManager { startsShown: true }
+            SceneObject { objectName: "Nested"; ResolutionListClickable {} } } })");
+    auto& outer = Find<ResolutionScrollListEscapePanelManager>("Outer");
+    auto& inner = Find<ResolutionScrollListEscapePanelManager>("Inner");
+    std::vector<std::string> clicked;
+    for (auto* panel : {&outer, &inner}) {
+        panel->ClickableWasClicked.Add(this, [&clicked, panel](const ResolutionListClickable& row) {
+            clicked.push_back(panel->Name() + ":" + row.Name());
+        });
+    }
+    const auto clickAll = [&] {
+        clicked.clear();
+        for (const char* name : {"Plain", "Strict", "Always", "Nested"})
+            Find<ResolutionListClickable>(name).OnClick();
+        return clicked;
+    };
+
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Always", "Inner:Nested")) << "hidden";
+    outer.ShowPanel();
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Plain", "Outer:Always", "Inner:Nested")) << "appearing";
+    RunFor(1s);
+    EXPECT_THAT(clickAll(), ElementsAre("Outer:Plain", "Outer:Strict", "Outer:Always", "Inner:Nested")) << "shown";
 }
 
 } // namespace

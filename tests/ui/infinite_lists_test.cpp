@@ -89,6 +89,21 @@ TEST_F(InfiniteListTest, RefreshingKeepsTheHeadersInPlace)
     EXPECT_THAT(list().Sections().indices, ElementsAre(0, 6));
 }
 
+TEST_F(InfiniteListTest, JumpsToADataRowPastItsHeaders)
+{
+    QVariantList rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back(i);
+    const std::vector<int> headers = {0, 20};
+    list().InitTableView(rows, &headers, 0);
+    list().JumpTo30();
+    RunFor(100ms);
+    EXPECT_EQ(list().startIndex, 32);
+    EXPECT_EQ(Find<ScrollView>("View").Offset(), 32 * list().cellHeight);
+    ASSERT_NE(list().ItemShowing(32), nullptr);
+    EXPECT_EQ(list().Sections().GetRealIndexForItem(32), 30);
+}
+
 TEST_F(UiTest, PooledListHoldsWhatFitsAndFourMore)
 {
     Load(R"(ScrollView {

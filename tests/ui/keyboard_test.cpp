@@ -72,6 +72,16 @@ TEST_F(KeyboardTest, CaptionsFollowShiftAndStayWhenNothingChanges)
     EXPECT_EQ(one.Text(), "marked") << "nothing changed, so nothing is rewritten";
 }
 
+TEST_F(KeyboardTest, CaptionsCatchUpWhenTheKeyboardIsSwitchedOffBeforeTheirRefresh)
+{
+    KeyboardLayoutManager::SwitchToNextLayout();
+    Step();
+    keyboard().Object().SetActive(false);
+    keyboard().Object().SetActive(true);
+    RunFor(100ms);
+    EXPECT_EQ(Caption(0x41), "ф");
+}
+
 TEST_F(KeyboardTest, PhysicalShiftHoldsTheLatchWithoutAKeyOfItsOwn)
 {
     HoldKey(Qt::Key_Shift);

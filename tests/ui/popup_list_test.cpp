@@ -86,6 +86,21 @@ TEST_F(PopupListTest, AnUnknownValueHasNoData)
     EXPECT_FALSE(data_[0].isValid());
 }
 
+TEST_F(PopupListTest, AHandlerThatThrowsDoesNotSilenceLaterChoices)
+{
+    bool fails = true;
+    list().onChange.Add(this, [&fails](const std::string&) {
+        if (std::exchange(fails, false))
+            throw std::runtime_error("the handler failed");
+    });
+    EXPECT_THROW(list().SetValue("Server 1"), std::runtime_error);
+    EXPECT_FALSE(list().Value());
+    list().SetValue("Server 1");
+    list().SetValue("Server 2");
+    EXPECT_THAT(picks, ElementsAre("Server 1", "Server 1", "Server 2"));
+    EXPECT_EQ(Find<Label>("Chosen").Text(), "Server 2");
+}
+
 TEST_F(PopupListTest, ARightClickListOpensOnlyOnTheRightButton)
 {
     list().openOn = UIPopupListScrollable::OpenOn::RightClick;

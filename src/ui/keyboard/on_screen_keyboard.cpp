@@ -104,6 +104,13 @@ void OnScreenKeyboard::Start()
     UpdateAllKeys();
 }
 
+void OnScreenKeyboard::OnDisable()
+{
+    // The refresh task ends with the object: the captions catch up when the keyboard is back.
+    if (std::exchange(m_isRefreshPending, false))
+        m_captionsLayout = KeyboardLayout::None;
+}
+
 void OnScreenKeyboard::OnDestroy()
 {
     // Latched modifiers must not stay down in the system once their keys are gone.

@@ -106,6 +106,7 @@ Q_SIGNALS:
 private:
     void Start() override;
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnModifierChanged(const LayoutModifierState& sender, const LayoutModifierStateChangedArgs& args);
     LayoutModifierState* ModifierOf(int keyCode);

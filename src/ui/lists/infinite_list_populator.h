@@ -78,6 +78,12 @@ public:
     void SetSectionIndices(std::vector<int> indices) { m_givenSections = std::move(indices); }
     Q_INVOKABLE void NoSections();
     Q_INVOKABLE void StartDemo() { InitList(500); }
+    /// Shows data row 30 at the top, below any headers before it.
+    Q_INVOKABLE void JumpTo30()
+    {
+        SetStartIndex(30);
+        RefreshTableView();
+    }
     void Clear() { m_itemsPool.clear(); }
 
     const ListSections& Sections() const { return m_sections; }

@@ -23,6 +23,19 @@ using namespace std::chrono_literals;
 
 constexpr Seconds DOUBLE_CLICK = 500ms;
 
+/// Runs its action when it goes out of scope, however that happens.
+template <class Action>
+class AtExit {
+public:
+    explicit AtExit(Action action) : m_action(std::move(action)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { m_action(); }
+
+private:
+    Action m_action;
+};
+
 OpenList& Shared()
 {
     return Runtime::Get<OpenList>();
@@ -218,18 +231,21 @@ void UIPopupListScrollable::Set(const std::optional<std::string>& value, bool no
     m_selectedItem = value;
     if (!m_selectedItem)
         return;
+    // The value reads as chosen only while the handlers run, even when one of them throws.
+    const AtExit clear([this] { m_selectedItem.reset(); });
     if (notify)
         TriggerCallbacks();
     m_lastSelectedItem = m_selectedItem;
     if (textLabel)
         textLabel->SetText(isLocalized ? Localize(*m_lastSelectedItem) : *m_lastSelectedItem);
-    m_selectedItem.reset();
 }
 
 void UIPopupListScrollable::TriggerCallbacks()
 {
     if (std::exchange(m_isExecuting, true))
         return;
+    // A handler that throws must not silence every later choice.
+    const AtExit done([this] { m_isExecuting = false; });
     const std::string chosen = *m_selectedItem;
     if (OnSelectionChange)
         OnSelectionChange(chosen);
@@ -238,7 +254,6 @@ void UIPopupListScrollable::TriggerCallbacks()
     onChangeData.Raise(Data());
     onChange.Raise(chosen);
     Q_EMIT changed(QString::fromStdString(chosen));
-    m_isExecuting = false;
 }
 
 void UIPopupListScrollable::OnLanguageChanged()

@@ -21,6 +21,14 @@ DialogueManager* Manager()
     return DialogueManager::Instance();
 }
 
+void ResetAll(const std::vector<Ref<ScrollView>>& views)
+{
+    for (ScrollView* view : views) {
+        if (view)
+            view->ResetPosition();
+    }
+}
+
 } // namespace
 
 std::string QuestTemplate::QuestTitle() const
@@ -205,8 +213,15 @@ void QuestUiBoss::OnCreate()
     Runtime::Get<QuestAreas>().singleton = this;
 }
 
+void QuestUiBoss::OnEnable()
+{
+    ResetAll(ResetOnOpenScrolls);
+    SendQuestInfo(nullptr);
+}
+
 void QuestUiBoss::SendQuestInfo(const QuestTemplate* itsAttachedQuestTemplate)
 {
+    ResetAll(ResetOnSendScrolls);
     if (!itsAttachedQuestTemplate) {
         for (QuestDescriptionIconManager* counter : CounterManagers) {
             if (counter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/objects/component.h"
+#include "scene/widgets/scroll_view.h"
 
 #include <QColor>
 
@@ -97,6 +98,9 @@ public:
     AUTHORED_REF(Label, SendTitleTo)
     AUTHORED_REF(Label, SendDescriptionTo)
     AUTHORED_REFS(QuestDescriptionIconManager, CounterManagers)
+    /// Scrolled back to their start whenever the area is shown, and whenever a quest is sent to it.
+    AUTHORED_REFS(ScrollView, ResetOnOpenScrolls)
+    AUTHORED_REFS(ScrollView, ResetOnSendScrolls)
 
     static QuestUiBoss* Singleton();
 
@@ -108,7 +112,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { SendQuestInfo(nullptr); }
+    void OnEnable() override;
 };
 
 /// On a quest row: sends its quest to the detail area, and shows the quest's portrait once it is known.
