@@ -62,9 +62,6 @@ void GoodsPanel::TryLoadBankItems()
     if (purchaser.IsReady())
         return LoadGoods();
     purchaser.Load({this, &GoodsPanel::LoadGoods});
-    // A guest gets no pay systems, but may look at the goods before signing in to buy.
-    if (!Auth::Instance().IsLoggedIn())
-        LoadGoods();
 }
 
 void GoodsPanel::LoadGoods()
@@ -148,8 +145,8 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
     const auto selected = static_cast<PaySystemType>(SelectedSystem);
     const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
     for (const GoodsPtr& good : goods) {
-        // Without the pay system's record, as for a guest, the goods show without a commission.
-        if (!PaySystemInfo::IsCurrencySupported(selected, good->Payload()->Price().Currency()))
+        // Without the pay system's record nothing can be bought, and its commission is unknown.
+        if (!paySystem || !paySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
         auto& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
         const auto description = good->Payload()->Description();

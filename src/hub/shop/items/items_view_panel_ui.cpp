@@ -2,11 +2,17 @@
 
 #include "connection/events/events_database.h"
 #include "connection/events/events_sender.h"
+#include "connection/push/receiver_behaviour.h"
+#include "connection/push/script_message.h"
+#include "connection/push/script_values.h"
 #include "core/files/remote_file_data.h"
 #include "core/paging/paginable_downloader.h"
+#include "core/service/constants.h"
 #include "core/values/qel_string_pair.h"
+#include "data/catalogue/items/items.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/educational_profile.h"
+#include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
@@ -63,6 +69,13 @@ IEducationalProfile::Subjects PupilsSubjects()
     } catch (const InvalidOperationError&) {
         return {};
     }
+}
+
+/// The goods that a Get was sent for and whose verdict has not come yet.
+std::set<std::string>& PendingGets()
+{
+    static std::set<std::string> pending;
+    return pending;
 }
 
 } // namespace
@@ -176,6 +189,7 @@ void ItemViewItemBase::DoGetItem()
     LogInfo(AtNow("ItemViewItemBase DoGetItem"));
     if (m_itemUUID.empty())
         return;
+    PendingGets().insert(m_itemUUID);
     EventsSender::Instance().Send(EventsDatabase::GetGeneralBuy(m_itemUUID, 1));
 }
 
@@ -198,6 +212,23 @@ void ItemsViewPanelUI::Start()
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
     infinity_scroll_list->OnBottomReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
     infinity_scroll_list->OnTopReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
+    // The server grants a Get with its purchase verdict; only a reload of the owned items shows it in the rows.
+    ReceiverBehaviour::Instance().OnReceived.AddUnique(this, &ItemsViewPanelUI::DoOnMessage);
+}
+
+void ItemsViewPanelUI::DoOnMessage(const MessageReceivedArgs& received)
+{
+    if (!received.Is<ScriptMessage>() ||
+        received.GetMessage<ScriptMessage>()->Key() != Constants::ZMQ_SCRIPT_MSG_KEY_BOUGHT)
+        return;
+    const auto verdict = received.GetMessage<ScriptMessage>()->GetValue<Bought>();
+    if (PendingGets().erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
+        return;
+    LogInfo(AtNow("ItemsViewPanelUI an item was got"));
+    // The owned items alone: the hub loads the profile part by part, so the profile as a whole is never ready.
+    const auto privateData = PlayerProfile::Instance().PrivateData();
+    if (const auto items = privateData ? privateData->OwnItems() : nullptr; items && !items->IsLoading())
+        items->Load();
 }
 
 void ItemsViewPanelUI::Show(float time)
@@ -207,6 +238,14 @@ void ItemsViewPanelUI::Show(float time)
         privateData->OwnItems()->OnLoaded.AddUnique(this, &ItemsViewPanelUI::LoadingOwnItemsSuccess);
     // The rows tell what the pupil owns once the owned items are there; this starts their load if nobody has.
     ProfileHelper::EnsureOwnItemsReady();
+    // An owned item counts only with its catalogue entry, which nothing else in the hub loads.
+    if (const auto general = PlayerProfile::Instance().GeneralData()) {
+        if (const auto catalogue = general->Items(); catalogue && !catalogue->IsReady()) {
+            catalogue->OnLoaded.AddUnique(this, &ItemsViewPanelUI::LoadingOwnItemsSuccess);
+            if (!catalogue->IsLoading())
+                catalogue->Load();
+        }
+    }
     SetLoadingIndicatorOn(true);
     UpdateInfo();
 }

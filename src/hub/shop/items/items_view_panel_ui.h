@@ -19,6 +19,7 @@ namespace qel3 {
 template <class T>
 class PaginableDownloader;
 class StudySubjectPayload;
+class MessageReceivedArgs;
 } // namespace qel3
 
 using GoodsContainer = qel3::GoodsContainer;
@@ -100,6 +101,7 @@ private:
     void ShowLoadedPage(int page);
     void DoReplaceItem(int newIndex, int oldIndex);
     void LoadingOwnItemsSuccess();
+    void DoOnMessage(const qel3::MessageReceivedArgs& received);
     void UpdateLabelForContentTypeOmniSelector();
 
     std::shared_ptr<qel3::PaginableDownloader<GoodsContainer>> m_all_items_paginator;
