@@ -83,6 +83,10 @@ TEST_F(DialogueDemoTest, QuestCounterFollowsAVariable)
     const auto counter = [&] { return Find<QuestDescriptionIconManager>("Counter 1").TextLabel->Text(); };
     EXPECT_EQ(counter(), "1 / 3");
     EXPECT_TRUE(Find<QuestLogWindow>("QuestLog").IsOpen());
+    const auto& passer = Find<QuestInfoPasser>("Quest Acorns");
+    EXPECT_EQ(passer.PortraitIcon->SpriteName(), "portrait_owl");
+    EXPECT_FALSE(passer.IsEnabled()) << "the portrait is looked up once";
+    EXPECT_TRUE(Log().Contains("Alpha5"));
     manager().Variables().SetInt("Acorns", 2);
     RunFor(100ms);
     EXPECT_EQ(counter(), "2 / 3");

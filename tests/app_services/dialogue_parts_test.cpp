@@ -6,7 +6,9 @@
 #include "app_services/dialogue/wheel/reply_buttons.h"
 #include "app_services/dialogue/wheel/wheel_repositioner.h"
 #include "app_services/options/game_options.h"
+#include "scene/tweens/tweens.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/sprite.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -122,6 +124,23 @@ TEST_F(DialoguePartsTest, ReplyIconsAndColours)
     EXPECT_EQ(ButtonManagerWithIcon::IconSpriteName("star"), "dlg_icon_star");
     EXPECT_EQ(ButtonManagerWithIcon::IconSpriteName("dlg_icon_dialog"), "dlg_icon_dialog");
     EXPECT_EQ(ButtonManagerWithIcon::ColourSet(PresetColours::Red).normalTree[3], QColor(211, 46, 44));
+}
+
+TEST_F(SceneTest, HidingAReplyEndsTheFadeOnItsLookAndGivesTheLookItsRestingTint)
+{
+    Load(R"(
+        ButtonBase { objectName: "Reply"; target: look
+            Sprite { id: look; objectName: "Look"; ColorTween { style: ColorTween.Loop; from: "red"; to: "blue"
+                                                                duration: 0.5; enabled: true } }
+            ButtonManagerWithIcon { id: manager; normalTree: tree }
+            SceneObject { ButtonSubtree { id: tree } } })");
+    RunFor(100ms);
+    auto& look = Find<Sprite>("Look");
+    Find<ButtonManagerWithIcon>("Reply").HideMyTreesByAlpha();
+    RunFor(200ms);
+    EXPECT_EQ(look.FindComponent<ColorTween>(), nullptr);
+    EXPECT_EQ(look.Color(), Find<Button>("Reply").StateColor(Button::State::Normal));
+    EXPECT_EQ(look.Color().alpha(), 0) << "the runner's button stays transparent";
 }
 
 TEST_F(DialoguePartsTest, MovingToASampleLeavesOneHiddenCopyToGoBackTo)

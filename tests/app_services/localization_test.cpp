@@ -5,8 +5,10 @@
 #include "app_services/localization/language_switcher.h"
 #include "app_services/localization/localization_entry.h"
 #include "app_services/localization/localize.h"
+#include "app_services/localization/version_ui_label.h"
 #include "app_services/options/game_options.h"
 #include "core/log/logs_localization.h"
+#include "platform/device/application_identity.h"
 #include "platform/errors.h"
 #include "scene/widgets/input.h"
 #include "support/scene/fake_display.h"
@@ -190,6 +192,17 @@ TEST_F(LocalizationTest, TranslatesCodedLogMessages)
     EXPECT_EQ(qel3::AbstractLogsLocalization::Instance()[message], "Enter a username.");
     SetLanguage(fr);
     EXPECT_EQ(qel3::AbstractLogsLocalization::Instance()[message], "Введи ім’я користувача.");
+}
+
+TEST_F(SceneTest, TheVersionLabelKeepsWhatItShows)
+{
+    Load(R"(
+        Label { id: text; objectName: "Version"
+            VersionUILabel { m_label: text; prefix: "v"; bundlesVersion: "12" } })");
+    RunFor(50ms);
+    const auto& version = Find<VersionUILabel>("Version");
+    EXPECT_EQ(version.FinalString(), "vqel0.075_12_" + OwnVersion());
+    EXPECT_EQ(Find<Label>("Version").Text(), version.FinalString());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "scene/tweens/tweens.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "ui/lists/infinite_list.h"
@@ -102,6 +103,38 @@ TEST_F(InfiniteListTest, JumpsToADataRowPastItsHeaders)
     EXPECT_EQ(Find<ScrollView>("View").Offset(), 32 * list().cellHeight);
     ASSERT_NE(list().ItemShowing(32), nullptr);
     EXPECT_EQ(list().Sections().GetRealIndexForItem(32), 30);
+}
+
+TEST_F(UiTest, AListOutsideAScrollViewFitsItsPanelAndFadesInWhenEnabled)
+{
+    Load(R"(SceneObject {
+        SceneObject { id: clip; width: 400; height: 200 }
+        SceneObject { objectName: "List"; width: 400
+            AlphaTween { id: fade; from: 0; to: 1; duration: 0.3 }
+            InfiniteListPopulator { panel: clip; scrollablePanelAlphaTweener: fade; extraBuffer: 2
+                itemPrefab: SceneObject { height: 40; width: 400; InfiniteItemBehavior {} } } }
+        SceneObject { objectName: "Plain"
+            InfiniteListPopulator { itemPrefab: SceneObject { height: 40 } } } })");
+    RunFor(100ms);
+    auto& list = Find<InfiniteListPopulator>("List");
+    list.InitList(50);
+    list.InitList(50);
+    EXPECT_EQ(list.poolSize, 2 + 200 / 50) << "the rows seen in the panel, not in the list's own tall item";
+
+    auto& fade = Find<AlphaTween>("List");
+    fade.JumpTo(1);
+    list.SetEnabled(false);
+    list.SetEnabled(true);
+    EXPECT_TRUE(fade.IsEnabled());
+    EXPECT_EQ(fade.Factor(), 0);
+    EXPECT_EQ(fade.GetDirection(), Tween::Direction::Forward);
+    RunFor(400ms);
+    EXPECT_EQ(fade.Factor(), 1);
+
+    const auto wrongTemplates = std::ranges::count_if(Log().Lines(LogSeverity::Error), [](const std::string& line) {
+        return line.find("itemPrefab tag should be listItem") != std::string::npos;
+    });
+    EXPECT_EQ(wrongTemplates, 1) << "only the template without a row component";
 }
 
 TEST_F(UiTest, PooledListHoldsWhatFitsAndFourMore)

@@ -1,3 +1,5 @@
+#include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "scene/widgets/drop_down.h"
 #include "scene/widgets/label.h"
 #include "ui/lists/ui_popup_list_scrollable.h"
@@ -99,6 +101,39 @@ TEST_F(PopupListTest, AHandlerThatThrowsDoesNotSilenceLaterChoices)
     list().SetValue("Server 2");
     EXPECT_THAT(picks, ElementsAre("Server 1", "Server 1", "Server 2"));
     EXPECT_EQ(Find<Label>("Chosen").Text(), "Server 2");
+}
+
+TEST_F(UiTest, ALanguageChangeTellsTheListenersOfALocalizedListAgain)
+{
+    Load(R"(Page {
+        DropDown { objectName: "Levels"; UIPopupListScrollable { isLocalized: true; textLabel: level } }
+        Label { id: level; objectName: "Level" }
+    })");
+    auto& list = Find<UIPopupListScrollable>("Levels");
+    for (const char* key : {"Easy", "Normal", "Hard"})
+        list.AddItem(key);
+    std::vector<std::string> heard;
+    bool switchesLanguage = false;
+    list.onChange.Add(this, [&](const std::string& text) {
+        heard.push_back(text + "/" + list.Value().value_or("null"));
+        if (std::exchange(switchesLanguage, false))
+            GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+    });
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+    EXPECT_TRUE(heard.empty()) << "nothing chosen yet";
+
+    list.SetValue("Hard");
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+    EXPECT_THAT(heard, ElementsAre("Hard/Hard", "Hard/Hard"));
+    EXPECT_FALSE(list.Value());
+    EXPECT_EQ(Find<Label>("Level").Text(), Localize("Hard"));
+
+    switchesLanguage = true;
+    list.SetValue("Easy");
+    EXPECT_THAT(heard, ElementsAre("Hard/Hard", "Hard/Hard", "Easy/Easy"))
+        << "a change made by the list's own listener is not heard twice";
+    EXPECT_EQ(GameOptions::CurrentOptionsData().Language(), SupportedLanguages::ru);
+    EXPECT_EQ(Find<Label>("Level").Text(), Localize("Easy"));
 }
 
 TEST_F(PopupListTest, ARightClickListOpensOnlyOnTheRightButton)

@@ -7,7 +7,8 @@ namespace orbisk {
 
 void VersionUILabel::Start()
 {
-    m_label->SetText(fmt::format("{}qel0.075_{}_{}{}", Prefix, BundlesVersion, OwnVersion(), Suffix));
+    m_finalString = fmt::format("{}qel0.075_{}_{}{}", Prefix, BundlesVersion, OwnVersion(), Suffix);
+    m_label->SetText(m_finalString);
 }
 
 } // namespace orbisk

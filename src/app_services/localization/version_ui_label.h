@@ -2,6 +2,8 @@
 
 #include "scene/objects/component.h"
 
+#include <string>
+
 namespace orbisk {
 
 class Label;
@@ -17,8 +19,14 @@ public:
     AUTHORED_TEXT(BundlesVersion)
     AUTHORED_TEXT(Suffix)
 
+    /// What the label was given when the component started; empty before.
+    const std::string& FinalString() const { return m_finalString; }
+
 protected:
     void Start() override;
+
+private:
+    std::string m_finalString;
 };
 
 } // namespace orbisk

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "scene/objects/templates.h"
+#include "scene/tweens/tween.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 
@@ -29,8 +30,16 @@ QQuickItem& InfiniteListPopulator::Table() const
 
 void InfiniteListPopulator::Start()
 {
-    if (!itemPrefab)
+    if (!itemPrefab) {
         LogError("InfiniteListPopulator:: itemPrefab is not assigned");
+    } else {
+        // A data row is known by its row component; a template without one would never report clicks.
+        SceneObject& sample = Instantiate(itemPrefab, Table());
+        const bool isListItem = sample.FindComponent<InfiniteItemBehavior>() != nullptr;
+        sample.DestroyNow();
+        if (!isListItem)
+            LogError("InfiniteListPopulator:: itemPrefab tag should be listItem");
+    }
     if (!draggablePanel)
         draggablePanel = FindInParents<ScrollView>();
     if (draggablePanel) {
@@ -43,6 +52,15 @@ void InfiniteListPopulator::OnEnable()
 {
     cellHeight = MeasureCellHeight();
     InitList(GetQuantityDelegate ? GetQuantityDelegate() : 0);
+    if (ScrollablePanelAlphaTweener)
+        ScrollablePanelAlphaTweener->Restart();
+}
+
+qreal InfiniteListPopulator::ClipLength() const
+{
+    if (draggablePanel)
+        return draggablePanel->ViewLength();
+    return Panel ? Panel->height() : Table().height();
 }
 
 float InfiniteListPopulator::MeasureCellHeight()
@@ -89,8 +107,7 @@ void InfiniteListPopulator::InitTableView(const QVariantList& data, const std::v
     }
     m_itemsPool.clear();
     m_dataTracker.clear();
-    const qreal view = draggablePanel ? draggablePanel->ViewLength() : Table().height();
-    poolSize = extraBuffer + static_cast<int>(view / cellHeight);
+    poolSize = extraBuffer + static_cast<int>(ClipLength() / cellHeight);
     m_itemsPool.resize(static_cast<std::size_t>(poolSize));
 
     startIndex = start;
@@ -143,7 +160,7 @@ void InfiniteListPopulator::FitPoolToView()
     // A view laid out after the rebuild may show more rows than the pool was made for.
     if (!draggablePanel)
         return;
-    const int needed = extraBuffer + static_cast<int>(draggablePanel->ViewLength() / cellHeight);
+    const int needed = extraBuffer + static_cast<int>(ClipLength() / cellHeight);
     if (needed <= poolSize)
         return;
     for (SceneObject* object : m_itemsPool) {

@@ -13,6 +13,7 @@ namespace orbisk {
 class InfiniteListPopulator;
 class Label;
 class ScrollView;
+class Tween;
 
 /// On a data row of the list: a click or press of the row reaches the list with the row's display index.
 class InfiniteItemBehavior : public Component {
@@ -55,6 +56,10 @@ public:
     AUTHORED_TEMPLATE(sectionPrefab)
     /// By default, the scroll view that it is written in.
     AUTHORED_REF(ScrollView, draggablePanel)
+    /// What shows the rows when there is no scroll view; by default, the list's own item.
+    AUTHORED_REF(QQuickItem, Panel)
+    /// Played forward from its start whenever the list is enabled, such as a fade of the whole list.
+    AUTHORED_REF(Tween, ScrollablePanelAlphaTweener)
     AUTHORED(bool, enableLog, true)
     AUTHORED(int, extraBuffer, 8)
     /// The row pitch; measured from the row template when the list is enabled, and -1 while disabled.
@@ -78,6 +83,8 @@ public:
     void SetSectionIndices(std::vector<int> indices) { m_givenSections = std::move(indices); }
     Q_INVOKABLE void NoSections();
     Q_INVOKABLE void StartDemo() { InitList(500); }
+    /// A scene's button may be bound to it; sections are given through `InitTableView`, so it changes nothing.
+    Q_INVOKABLE void ThreeSections() {}
     /// Shows data row 30 at the top, below any headers before it.
     Q_INVOKABLE void JumpTo30()
     {
@@ -106,6 +113,8 @@ private:
     void FitPoolToView();
     void Show(int poolNumber, int displayIndex);
     float MeasureCellHeight();
+    /// The height in which rows are seen.
+    qreal ClipLength() const;
     QQuickItem& Table() const;
 
     QVariantList m_originalData;

@@ -260,10 +260,18 @@ void UIPopupListScrollable::OnLanguageChanged()
 {
     if (!isLocalized)
         return;
-    if (m_lastSelectedItem && textLabel)
-        textLabel->SetText(Localize(*m_lastSelectedItem));
+    // The open rows are relabelled first, so that handlers already see them in the new language.
     if (Current() == this)
         FillRows();
+    // Listeners hear the last choice again, as it now reads. A change of language made by one of this list's own
+    // handlers is left to the notification that is already running.
+    if (!m_lastSelectedItem || m_isExecuting)
+        return;
+    m_selectedItem = m_lastSelectedItem;
+    const AtExit clear([this] { m_selectedItem.reset(); });
+    TriggerCallbacks();
+    if (textLabel)
+        textLabel->SetText(Localize(*m_lastSelectedItem));
 }
 
 } // namespace orbisk

@@ -295,13 +295,30 @@ void QuestInfoPasser::SendQuestInfo()
         boss->SendQuestInfo(MyAttachedQuestTemplate());
 }
 
+QuestLogWindow* QuestInfoPasser::MyQuestLogWindow() const
+{
+    const QuestUiBoss* boss = QuestUiBoss::Singleton();
+    return boss ? boss->MyQuestLogWindow.get() : nullptr;
+}
+
 void QuestInfoPasser::Update()
 {
     const QuestTemplate* quest = MyAttachedQuestTemplate();
-    if (!quest || quest->QuestTitle().empty() || !Manager())
+    if (!quest || quest->QuestTitle().empty())
         return;
+    LogInfo("Alpha");
+    const QuestLogWindow* window = MyQuestLogWindow();
+    const std::vector<std::string> quests = window ? window->Quests() : std::vector<std::string>{};
+    if (quests.empty())
+        return;
+    LogInfo("Alpha2");
+    if (std::ranges::find(quests, quest->QuestTitle()) == quests.end() || !Manager())
+        return;
+    LogInfo("Alph3");
     const auto portrait = Manager()->Quests().GetQuestField(quest->QuestTitle(), QuestUiBoss::PortraitIconField);
+    LogInfo("Alpha4");
     if (portrait && !portrait->empty()) {
+        LogInfo("Alpha5");
         if (PortraitIcon)
             PortraitIcon->SetSpriteName(*portrait);
         // The portrait is set once.

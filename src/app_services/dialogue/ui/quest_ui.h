@@ -124,6 +124,8 @@ public:
     AUTHORED_REF(Sprite, PortraitIcon)
 
     QuestTemplate* MyAttachedQuestTemplate() const { return FindComponent<QuestTemplate>(); }
+    /// The quest log window of the detail area; null without one.
+    QuestLogWindow* MyQuestLogWindow() const;
     Q_INVOKABLE void SendQuestInfo();
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/objects/templates.h"
+#include "scene/tweens/tweens.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -372,7 +373,16 @@ void ButtonManagerWithIcon::SetColour(PresetColours colour)
 
 void ButtonManagerWithIcon::HideMyTreesByAlpha()
 {
+    Button& button = PrimaryButton();
+    Widget& target = button.target ? *button.target : button;
+    // A fade still running on the button's look would tint it again after the reset below.
+    if (auto* fade = target.FindComponent<ColorTween>()) {
+        fade->SetEnabled(false);
+        fade->DestroyNow();
+    }
     SetColour(PresetColours::Yellow);
+    if (auto* sprite = qobject_cast<Sprite*>(&target))
+        sprite->SetColor(button.StateColor(Button::State::Normal));
     for (ButtonSubtree* tree : NonNullSubtrees())
         tree->HideTreeByAlpha();
 }
