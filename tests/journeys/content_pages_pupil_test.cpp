@@ -1,9 +1,7 @@
 #include "app_services/localization/localize.h"
-#include "connection/maintenance/maintenance_schedule.h"
 #include "core/service/auth.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_instance_container.h"
-#include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
@@ -30,17 +28,8 @@ protected:
     /// Signs in on the hub's own form, opened from the top bar, and waits for the sign-in's loads to end.
     void SignIn()
     {
-        Launch();
-        // A sign-in is refused until the schedule is known.
-        const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
-        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        Click("BannerTopPanel/Login");
-        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
-        TypeInto("LoginPanel/Name", school::demo::PUPIL);
-        TypeInto("LoginPanel/Password", school::demo::PASSWORD);
-        Click("LoginPanel/SignIn");
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        SignInOnTheForm(school::demo::PUPIL);
         ASSERT_TRUE(WaitForHidden("LoginPanel"));
         ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));

@@ -1,13 +1,9 @@
-#include "connection/maintenance/maintenance_schedule.h"
 #include "core/service/auth.h"
-#include "data/player/player_general_data.h"
-#include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
-#include "platform/storage/app_paths.h"
 #include "scene/widgets/button.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -19,32 +15,11 @@ namespace {
 
 namespace demo = school::demo;
 
-class AccountsJourney : public Journey {
-protected:
-    void OpenLoginForm()
-    {
-        Launch();
-        // A sign-in is refused until the schedule is known.
-        const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
-        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        Click("BannerTopPanel/Login");
-        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
-        RunFor(0.5s);
-    }
-
-    void SignInOnTheForm(std::string_view name)
-    {
-        TypeInto("LoginPanel/Name", name);
-        TypeInto("LoginPanel/Password", demo::PASSWORD);
-        Click("LoginPanel/SignIn");
-    }
-};
+using AccountsJourney = Journey;
 
 TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     Screenshot("accounts_login_landscape");
     TypeInto("LoginPanel/Name", "Olena");
     Click("LoginPanel/SignIn");
@@ -61,14 +36,14 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     ASSERT_TRUE(WaitForText("Привіт, olena!"));
     Screenshot("accounts_welcome");
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
-    EXPECT_TRUE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
+    EXPECT_TRUE(std::filesystem::exists(SessionFile()));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
 }
 
 TEST_F(AccountsJourney, APupilOfAnotherSchoolIsRefusedBeforeAnyTokenRequest)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     SignInOnTheForm(demo::OUTSIDER);
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(IsShown("LoginPanel"));
@@ -78,7 +53,7 @@ TEST_F(AccountsJourney, APupilOfAnotherSchoolIsRefusedBeforeAnyTokenRequest)
 TEST_F(AccountsJourney, TheFormsLookRightInPortrait)
 {
     Resize(720, 1280);
-    OpenLoginForm();
+    LaunchToLoginForm();
     Screenshot("accounts_login_portrait");
     Click("LoginPanel/Register");
     ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
@@ -97,7 +72,7 @@ namespace {
 
 TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForgetsTheSession)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     SignInOnTheForm(demo::CLASSMATE);
     ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
@@ -117,9 +92,9 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
     Click("ProfilePanel/Logout");
     ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
     Click("YesNoPanel/Yes");
-    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    EXPECT_FALSE(std::filesystem::exists(AppPaths::Instance().Data() / "session.json"));
+    EXPECT_FALSE(std::filesystem::exists(SessionFile()));
 
     BannerManager::Instance()->ShowLogin();
     ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
@@ -131,7 +106,7 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
 
 TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     Click("LoginPanel/Register");
     ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
     TypeInto("RegistrationPanel/Name", "Bohdan");
@@ -171,7 +146,7 @@ namespace {
 
 TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     SignInOnTheForm(demo::PUPIL);
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
@@ -222,7 +197,7 @@ namespace {
 
 TEST_F(AccountsJourney, TheLoginFormOffersTheSchoolServersAndTheirReachability)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     Click("LoginPanel/ChooseSchool");
     ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
     const auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
@@ -246,7 +221,7 @@ namespace {
 
 TEST_F(AccountsJourney, APasswordChangesOnlyAfterTheOldOneIsProved)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     SignInOnTheForm(demo::PUPIL);
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
@@ -284,7 +259,7 @@ TEST_F(AccountsJourney, APasswordChangesOnlyAfterTheOldOneIsProved)
 
 TEST_F(AccountsJourney, AForgottenPasswordIsAlwaysConfirmed)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     Click("LoginPanel/Forgot");
     ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
     RunFor(0.5s);
@@ -305,11 +280,11 @@ namespace {
 
 TEST_F(AccountsJourney, AFailedFirstLoadAfterTheSignInSignsThePupilOutRatherThanLeavingTheWaitUp)
 {
-    OpenLoginForm();
+    LaunchToLoginForm();
     Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "index_container", .times = school::Fault::ALWAYS});
     SignInOnTheForm(demo::PUPIL);
-    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsLoggedIn(); }));
-    ASSERT_TRUE(WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }));
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_FALSE(BannerManager::Instance()->IsVistalBusy());
     EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());

@@ -1,13 +1,8 @@
 #include "app_services/options/game_options.h"
 #include "assets/provider/bundled_assets_loader.h"
-#include "connection/maintenance/maintenance_schedule.h"
-#include "core/service/auth.h"
-#include "data/player/player_general_data.h"
-#include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
-#include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "scene/pictures/sprite_atlas.h"
 #include "scene/widgets/input.h"
@@ -20,16 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace demo = school::demo;
-
-fs::path SessionFile()
-{
-    return AppPaths::Instance().Data() / "session.json";
-}
-
-bool IsSignedIn()
-{
-    return qel3::Auth::Instance().IsLoggedIn();
-}
 
 /// Whether the hub has the icons, and they can draw the default icon.
 bool HasIcons()
@@ -52,29 +37,11 @@ std::string IconBundleAddress()
     return {};
 }
 
-class HubJourney : public Journey {
-protected:
-    /// Until the hub is up, and the school's schedule is known: before it, a sign-in is refused.
-    void Start()
-    {
-        Launch();
-        const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
-        ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
-        ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    }
-
-    void OpenLoginForm()
-    {
-        Click("BannerTopPanel/Login");
-        ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
-        RunFor(0.5s);
-    }
-};
+using HubJourney = Journey;
 
 TEST_F(HubJourney, APupilSignedInOnTheFormIsStillSignedInAfterARestartAndSignsOutForGood)
 {
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
     ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
     Screenshot("hub_login_from_top_bar");
     TypeInto("LoginPanel/Name", demo::PUPIL);
@@ -115,7 +82,7 @@ TEST_F(HubJourney, APupilSignedInOnTheFormIsStillSignedInAfterARestartAndSignsOu
 
 TEST_F(HubJourney, WithTouchOnTheFormsInputsRaiseTheOnScreenKeyboard)
 {
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
     ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
 
     // Touch off: the name takes the focus, and no keyboard comes.
@@ -159,7 +126,7 @@ TEST_F(HubJourney, WithTouchOnTheFormsInputsRaiseTheOnScreenKeyboard)
 
 TEST_F(HubJourney, AnOptionChangedInTheHubSurvivesARestart)
 {
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
     const bool touch = GameOptions::CurrentOptionsData().Touch();
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(WaitForShown("EscMenuPanel"));

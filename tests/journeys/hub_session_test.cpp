@@ -20,16 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace demo = school::demo;
 
-fs::path SessionFile()
-{
-    return AppPaths::Instance().Data() / "session.json";
-}
-
-bool IsSignedIn()
-{
-    return qel3::Auth::Instance().IsLoggedIn();
-}
-
 /// The position of the first request whose target holds `part`, or -1.
 int IndexOf(const std::vector<school::Request>& requests, std::string_view part)
 {

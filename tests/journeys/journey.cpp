@@ -1,7 +1,13 @@
 #include "journeys/journey.h"
 
 #include "app/application.h"
+#include "connection/maintenance/maintenance_schedule.h"
+#include "core/service/auth.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "platform/storage/app_paths.h"
 #include "scene/objects/lifecycle.h"
+#include "school_server/demo/demo.h"
 #include "support/service/client_settings.h"
 
 namespace orbisk::test {
@@ -27,10 +33,49 @@ void Journey::Relaunch(const std::function<void(FakePackageBridge&)>& prepare)
     Launch();
 }
 
+void Journey::LaunchUntilSignInIsOpen()
+{
+    Launch();
+    const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
+    ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+}
+
+void Journey::OpenLoginForm()
+{
+    Click("BannerTopPanel/Login");
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    RunFor(0.5s);
+}
+
+void Journey::LaunchToLoginForm()
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
+}
+
+void Journey::SignInOnTheForm(std::string_view name)
+{
+    TypeInto("LoginPanel/Name", name);
+    TypeInto("LoginPanel/Password", school::demo::PASSWORD);
+    Click("LoginPanel/SignIn");
+}
+
 void Journey::PrepareClient()
 {
     PointClientAt(m_server);
     m_bridge = FakePackageBridge::Install();
+}
+
+std::filesystem::path SessionFile()
+{
+    return AppPaths::Instance().Data() / "session.json";
+}
+
+bool IsSignedIn()
+{
+    return qel3::Auth::Instance().IsLoggedIn();
 }
 
 } // namespace orbisk::test

@@ -5,6 +5,9 @@
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
 
+#include <filesystem>
+#include <string_view>
+
 namespace orbisk::test {
 
 /// The whole application against a demo school of its own, used as a pupil would: see `SceneDriver`.
@@ -30,11 +33,24 @@ public:
     /// start parameters.
     void Relaunch(const std::function<void(FakePackageBridge&)>& prepare = {});
 
+    /// Launches, and waits until the hub is up and the school's schedule is known: before it, a sign-in is refused.
+    void LaunchUntilSignInIsOpen();
+    /// Opens the hub's own sign-in form from the top bar, and lets it settle.
+    void OpenLoginForm();
+    /// Both of the above.
+    void LaunchToLoginForm();
+    /// Fills the open form with `name` and the demo school's password, and sends it.
+    void SignInOnTheForm(std::string_view name);
+
 private:
     void PrepareClient();
 
     school::SchoolServer m_server;
     std::shared_ptr<FakePackageBridge> m_bridge;
 };
+
+/// Where the client keeps the signed-in session.
+std::filesystem::path SessionFile();
+bool IsSignedIn();
 
 } // namespace orbisk::test

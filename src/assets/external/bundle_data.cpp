@@ -136,23 +136,21 @@ BundleContent BundleDataV1::DeserializeContent(const Json& json) const
     return content;
 }
 
-Json BundleDataV2::Serialize() const
+Json BundleDataV2::SerializeContent() const
 {
-    return RecordJson(*this, ContentTree(m_content));
+    return ContentTree(m_content);
 }
 
-void BundleDataV2::Deserialize(const Json& json)
+BundleContent BundleDataV2::DeserializeContent(const Json& json) const
 {
-    m_bundleName = AsString(Member(json, "BundleName"));
-    m_version = AsInt(Member(json, "Version"));
     std::vector<std::string> paths;
-    CollectLeaves(Member(json, "Content"), "", paths);
+    CollectLeaves(json, "", paths);
     BundleContent content;
     for (std::string& path : paths) {
         std::string id = AssetIdOf(path);
         content.Add(std::move(path), std::move(id));
     }
-    m_content = std::move(content);
+    return content;
 }
 
 BundlesData BundlesData::Deserialize(const Json& json, int version)

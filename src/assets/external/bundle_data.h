@@ -92,27 +92,13 @@ protected:
 };
 
 /// The record of the current version: "Content" is a tree of the paths' segments with 0 at each leaf.
-class BundleDataV2 : public IBundleDataContainer {
+class BundleDataV2 : public BundleData {
 public:
-    static constexpr char PACKAGE_EXT[] = ".kilnpackage";
+    using BundleData::BundleData;
 
-    BundleDataV2() = default;
-    BundleDataV2(std::string name, int version, BundleContent content)
-        : m_bundleName(std::move(name)), m_version(version), m_content(std::move(content))
-    {}
-
-    const BundleContent& Content() const override { return m_content; }
-    int Version() const override { return m_version; }
-    void SetVersion(int version) override { m_version = version; }
-    const std::string& BundleName() const override { return m_bundleName; }
-    Json Serialize() const override;
-    using IBundleDataContainer::Deserialize;
-    void Deserialize(const Json& json) override;
-
-private:
-    std::string m_bundleName;
-    int m_version = 1;
-    BundleContent m_content;
+protected:
+    Json SerializeContent() const override;
+    BundleContent DeserializeContent(const Json& content) const override;
 };
 
 /// The id under which a bundle stores the asset of `path`: the path's SHA-1 in lower-case hex, then its file name
