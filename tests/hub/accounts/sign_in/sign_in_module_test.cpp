@@ -43,6 +43,20 @@ protected:
         Click("SignInLogin/Login");
     }
 
+    /// Opens the module and fills the registration form for "new_pupil", both boxes ticked, ready to register.
+    void OpenFilledRegistration()
+    {
+        Open();
+        ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+        Click("SignInLogin/NewUser");
+        ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+        TypeInto("SignInRegistration/Username", "new_pupil");
+        TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+        TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+        Click("SignInRegistration/UserAgreement");
+        Click("SignInRegistration/Privacy");
+    }
+
     std::vector<Code> codes;
 };
 
@@ -201,15 +215,7 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
 
 TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
 {
-    Open();
-    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
-    Click("SignInLogin/NewUser");
-    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
-    TypeInto("SignInRegistration/Username", "new_pupil");
-    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
-    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
-    Click("SignInRegistration/UserAgreement");
-    Click("SignInRegistration/Privacy");
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
     Click("SignInRegistration/Register");
     ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
     Click("SignInCredentials/Skip");
@@ -346,15 +352,7 @@ TEST_F(SignInModuleTest, TheIdentityPlatformOpensInTheBrowserAndBackLeadsToTheLo
 
 TEST_F(SignInModuleTest, ARegistrationThatTheServerCannotCheckEndsInAMessage)
 {
-    Open();
-    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
-    Click("SignInLogin/NewUser");
-    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
-    TypeInto("SignInRegistration/Username", "new_pupil");
-    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
-    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
-    Click("SignInRegistration/UserAgreement");
-    Click("SignInRegistration/Privacy");
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
 
     // Neither taken (200) nor free (404): the screen must not wait for ever.
     Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "users/new_pupil", .status = 500});
@@ -374,15 +372,7 @@ TEST_F(SignInModuleTest, ARegistrationThatTheServerCannotCheckEndsInAMessage)
 
 TEST_F(SignInModuleTest, TheDetailsSendTheAddressThatWasTypedLast)
 {
-    Open();
-    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
-    Click("SignInLogin/NewUser");
-    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
-    TypeInto("SignInRegistration/Username", "new_pupil");
-    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
-    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
-    Click("SignInRegistration/UserAgreement");
-    Click("SignInRegistration/Privacy");
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
     Click("SignInRegistration/Register");
     ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
 
