@@ -38,7 +38,7 @@ JsonObject PrepareClient(const SchoolServer& server, const std::filesystem::path
         {"marketplace",
          {{"client_id", demo::MARKETPLACE_CLIENT_ID}, {"client_secret", demo::MARKETPLACE_CLIENT_SECRET}}},
         // The test accounts of the framework's example screens.
-        {"examples", {{"login", account}, {"config", account}, {"session", session}}}};
+        {"examples", {{"login", account}, {"config", account}, {"school", account}, {"session", session}}}};
 }
 
 void InstallSibling(const std::filesystem::path& packages, const std::filesystem::path& reportFile)

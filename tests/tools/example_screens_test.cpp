@@ -2,6 +2,9 @@
 
 #include "app_services/app_services.h"
 #include "connection/servers/server_selector.h"
+#include "data/catalogue/items/items.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/button.h"
 #include "support/profile/profile_test.h"
@@ -14,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Each;
 using testing::Not;
 
@@ -26,7 +30,7 @@ protected:
         // The real texts, as the examples program has them.
         OpenAppServices();
         Settings& settings = Settings::Instance();
-        for (const char* account : {"login", "config", "session"}) {
+        for (const char* account : {"login", "config", "school", "session"}) {
             settings.Set(std::string("examples.") + account + ".username", std::string(school::demo::PUPIL));
             settings.Set(std::string("examples.") + account + ".password", std::string(school::demo::PASSWORD));
         }
@@ -141,6 +145,52 @@ TEST_F(ExampleScreensTest, RegistrationGeneratesAnAccountAndOnlyChecksIt)
     EXPECT_EQ(screen.Password().size(), 36U);
     EXPECT_TRUE(Shows("OK: True"));
     EXPECT_THAT(VisibleTexts(), Each(Not(testing::HasSubstr(screen.Password()))));
+}
+
+TEST_F(ExampleScreensTest, AddingASchoolSignsInSendsTheRequestAndFinishesOnItsAcknowledgement)
+{
+    LoadScene("ExampleAddSchoolScene");
+    const auto& screen = Find<ExampleAddSchool>();
+    ASSERT_TRUE(RunUntil([&] { return screen.CurrentStage() == ExampleAddSchool::Stage::End; }));
+    const auto events = Server().Events("0022_general_add_school");
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events.front().user, school::demo::PUPIL);
+    EXPECT_EQ(events.front().parameter.at("admin"), school::demo::PUPIL);
+    EXPECT_THAT(screen.LogLines(), ElementsAre("Start", "Logged in", "Finished successfull"));
+    Screenshot("ExampleAddSchool_finished_landscape");
+}
+
+TEST_F(ExampleScreensTest, AddingASchoolWithARefusedAccountStopsAtTheSignIn)
+{
+    Settings::Instance().Set("examples.school.password", std::string("not the password"));
+    LoadScene("ExampleAddSchoolScene");
+    const auto& screen = Find<ExampleAddSchool>();
+    ASSERT_TRUE(RunUntil([&] { return Shows("Logining failed"); }));
+    RunFor(2s);
+    EXPECT_EQ(screen.CurrentStage(), ExampleAddSchool::Stage::Login);
+    EXPECT_EQ(Server().Requests("obtain").size(), 1U);
+    EXPECT_TRUE(Server().Events("0022_general_add_school").empty());
+}
+
+TEST_F(ExampleScreensTest, LoadingTheItemsLogsHowManyCame)
+{
+    LoadScene("ExampleItemsLoadScene");
+    const auto items = qel3::PlayerProfile::Instance().GeneralData()->Items();
+    ASSERT_TRUE(RunUntil([&] { return Shows("ExampleItemsLoad Load complete at "); }));
+    ASSERT_GT(items->Count(), 0);
+    EXPECT_THAT(Find<ExampleItemsLoad>().LogLines(),
+                Contains("ExampleItemsLoad DoItemsLoaded args.Count " + std::to_string(items->Count())));
+}
+
+TEST_F(ExampleScreensTest, TheSocialSignInFinishesOnceTheUserAllowsItInTheBrowser)
+{
+    LoadScene("FacebookLoginScene");
+    ASSERT_TRUE(RunUntil([&] { return !Bridge().openedUrls.empty(); }));
+    EXPECT_THAT(Bridge().openedUrls.front(), testing::StartsWith(Server().Url("dialog/oauth")));
+    ASSERT_EQ(Server().ApproveExternalLogins(school::demo::PUPIL), 1);
+    ASSERT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn(); }, 500ms));
+    EXPECT_TRUE(RunUntil([&] { return Shows(school::demo::PUPIL); }));
+    EXPECT_EQ(GetAuth().CurrentProvider(), qel3::OAuthProvider::Facebook);
 }
 
 } // namespace

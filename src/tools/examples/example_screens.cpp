@@ -1,5 +1,6 @@
 #include "tools/examples/example_screens.h"
 
+#include "connection/events/events_database.h"
 #include "connection/events/events_sender.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
@@ -255,7 +256,6 @@ Task ExampleRegistration::Run()
 void ExampleAddSchool::Start()
 {
     Note("Start");
-    ServerSelector::Instance().InitExperiment();
     ServerSelector::Instance().OnListChanged.Add(this, [this](const qel3::ServersListChangedArgs& change) {
         Note("Found " + std::to_string(change.To.Count()) + " servers");
     });
@@ -273,6 +273,34 @@ void ExampleAddSchool::Start()
             m_stage = Stage::End;
         }
     });
+    StartTask(Run());
+}
+
+Task ExampleAddSchool::Run()
+{
+    m_stage = Stage::LookingForServers;
+    ServerSelector::Instance().InitExperiment();
+    m_stage = Stage::SelectServers;
+    while (!ServerSelector::Instance().IsSelected())
+        co_await NextFrame();
+    m_stage = Stage::LoadingMaintenance;
+    Schedule()->Load();
+    while (!Schedule()->IsReady())
+        co_await NextFrame();
+    if (!Auth::Instance().IsLoggedIn()) {
+        m_stage = Stage::Logining;
+        Auth::Instance().Login(Setting("examples.school.username"), Setting("examples.school.password"));
+        while (m_stage == Stage::Logining)
+            co_await NextFrame();
+        // A refused account is not tried again: the same password would only be refused again.
+        if (m_stage != Stage::SendEvent)
+            co_return;
+    }
+    m_stage = Stage::SendEvent;
+    const qel3::EventData event = qel3::EventsDatabase::GetGeneralAddSchool(Auth::Instance().Username());
+    m_eventUid = event.UID();
+    m_stage = Stage::WaitingForAnswer;
+    qel3::EventsSender::Instance().Send(event);
 }
 
 // ExampleConfigLoad
@@ -346,7 +374,9 @@ Task ExampleItemsLoad::Run()
     while (!Schedule()->IsReady() && Auth::Instance().IsServerReachable())
         co_await NextFrame();
     const auto items = PlayerProfile::Instance().GeneralData()->Items();
-    items->OnLoaded.Add(this, [this] { Note("ExampleItemsLoad DoItemsLoaded"); });
+    items->OnLoaded.Add(this, [this](qel3::IItems& loaded) {
+        Note("ExampleItemsLoad DoItemsLoaded args.Count " + std::to_string(loaded.Count()));
+    });
     items->OnLoadingFailed.Add(this, [this] { Note("ExampleItemsLoad DoItemsLoadingFailed at " + LocalTime()); });
     StartTask(Load());
 }

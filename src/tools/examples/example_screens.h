@@ -108,7 +108,8 @@ private:
     bool m_justCheckAbility = true;
 };
 
-/// Watches the servers, the sign-in and the acknowledged events.
+/// Signs in with the "examples.school" account on the chosen server and asks for a school of which that user is the
+/// administrator; it has finished when the server acknowledges the request.
 class ExampleAddSchool : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -130,6 +131,8 @@ public:
 private:
     void Start() override;
     void Draw(ImmediateGui& gui) override { DrawServerChoice(gui); }
+    Task Run();
+
     Stage m_stage = Stage::Begin;
     std::string m_eventUid;
 };
