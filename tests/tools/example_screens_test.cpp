@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Not;
 
 /// The example screens against the school server, as the examples program shows them.
@@ -26,7 +26,11 @@ class ExampleScreensTest : public WithScene<ProfileTest> {
 protected:
     void SetUp() override
     {
-        WithScene<ProfileTest>::SetUp();
+        // As the examples program starts: nobody has chosen a server or loaded anything for the screen yet.
+        if (StartsWithAServer())
+            WithScene<ProfileTest>::SetUp();
+        else
+            ProvideServices();
         // The real texts, as the examples program has them.
         OpenAppServices();
         Settings& settings = Settings::Instance();
@@ -34,8 +38,11 @@ protected:
             settings.Set(std::string("examples.") + account + ".username", std::string(school::demo::PUPIL));
             settings.Set(std::string("examples.") + account + ".password", std::string(school::demo::PASSWORD));
         }
-        settings.Set("examples.session.server", qel3::ServerSelector::Instance().Current().Name);
+        settings.Set("examples.session.server", ServerName());
     }
+
+    virtual bool StartsWithAServer() const { return true; }
+    std::string ServerName() { return std::string(Server().ServerRecord().at("name").as_string()); }
 
     /// The form that the signed-in screens show first.
     void SignInThroughTheForm()
@@ -182,15 +189,32 @@ TEST_F(ExampleScreensTest, LoadingTheItemsLogsHowManyCame)
                 Contains("ExampleItemsLoad DoItemsLoaded args.Count " + std::to_string(items->Count())));
 }
 
-TEST_F(ExampleScreensTest, TheSocialSignInFinishesOnceTheUserAllowsItInTheBrowser)
+/// The screens as they open in the examples program, with the server still to be chosen.
+class ExampleScreensFromTheStartTest : public ExampleScreensTest {
+    bool StartsWithAServer() const override { return false; }
+};
+
+TEST_F(ExampleScreensFromTheStartTest, TheSocialSignInFinishesOnceTheUserAllowsItInTheBrowser)
 {
     LoadScene("FacebookLoginScene");
-    ASSERT_TRUE(RunUntil([&] { return !Bridge().openedUrls.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown(ServerName()); }));
+    Click(ServerName());
+    ASSERT_TRUE(RunUntil([&] { return !Bridge().openedUrls.empty(); }, 100ms));
     EXPECT_THAT(Bridge().openedUrls.front(), testing::StartsWith(Server().Url("dialog/oauth")));
     ASSERT_EQ(Server().ApproveExternalLogins(school::demo::PUPIL), 1);
     ASSERT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn(); }, 500ms));
     EXPECT_TRUE(RunUntil([&] { return Shows(school::demo::PUPIL); }));
     EXPECT_EQ(GetAuth().CurrentProvider(), qel3::OAuthProvider::Facebook);
+}
+
+TEST_F(ExampleScreensFromTheStartTest, AddingASchoolWaitsForTheChosenServer)
+{
+    LoadScene("ExampleAddSchoolScene");
+    const auto& screen = Find<ExampleAddSchool>();
+    ASSERT_TRUE(RunUntil([&] { return IsShown(ServerName()) && Shows("Found 1 servers"); }));
+    EXPECT_EQ(screen.CurrentStage(), ExampleAddSchool::Stage::SelectServers);
+    Click(ServerName());
+    EXPECT_TRUE(RunUntil([&] { return Shows("Finished successfull"); }));
 }
 
 } // namespace

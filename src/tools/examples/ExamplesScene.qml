@@ -42,7 +42,5 @@ SceneObject {
                 }
             }
         }
-        // The list starts under the title; what is left of the page stays below it.
-        Item { Layout.fillHeight: true }
     }
 }

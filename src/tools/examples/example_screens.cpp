@@ -202,6 +202,10 @@ void FacebookLogin::Start()
 Task FacebookLogin::Run()
 {
     co_await WaitForServer();
+    // The sign-in's requests go through the gate, which refuses them until it knows the maintenance windows.
+    Schedule()->Load();
+    while (!Schedule()->IsReady())
+        co_await NextFrame();
     Auth::Instance().Login(qel3::OAuthProvider::Facebook);
 }
 
