@@ -207,6 +207,18 @@ TEST_F(ExampleScreensFromTheStartTest, TheSocialSignInFinishesOnceTheUserAllowsI
     EXPECT_EQ(GetAuth().CurrentProvider(), qel3::OAuthProvider::Facebook);
 }
 
+TEST_F(ExampleScreensFromTheStartTest, ThePingGoesToTheChosenServer)
+{
+    LoadScene("ExamplePingScene");
+    ASSERT_TRUE(RunUntil([&] { return IsShown(ServerName()); }));
+    EXPECT_FALSE(TryFind("Ping"));
+    Click(ServerName());
+    ASSERT_TRUE(RunUntil([&] { return IsShown("Ping"); }));
+    Server().ClearLogs();
+    Click("Ping");
+    EXPECT_TRUE(RunUntil([&] { return !Server().Requests().empty(); }));
+}
+
 TEST_F(ExampleScreensFromTheStartTest, AddingASchoolWaitsForTheChosenServer)
 {
     LoadScene("ExampleAddSchoolScene");

@@ -215,10 +215,14 @@ void ExamplePing::Start()
 {
     Auth::Instance().OnServerBecameReachable.Add(this, [this] { Trace("connected"); });
     Auth::Instance().OnServerBeacmeUnreachable.Add(this, [this] { Trace("disconnected"); });
+    ServerSelector::Instance().InitExperiment();
 }
 
 void ExamplePing::Draw(ImmediateGui& gui)
 {
+    // There is nothing to ping before a server is chosen.
+    if (!ServerSelector::Instance().IsSelected())
+        return DrawServerChoice(gui);
     if (gui.Button("Ping", GuiRect{0, 0, 200, 100}))
         Auth::Instance().Ping();
 }

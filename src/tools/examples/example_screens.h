@@ -78,7 +78,7 @@ class FacebookLogin : public ExampleScreen {
     Task Run();
 };
 
-/// Reports when the server comes and goes, and pings it on request.
+/// Reports when the server comes and goes, and pings the chosen server on request.
 class ExamplePing : public ExampleScreen {
     Q_OBJECT
     QML_ELEMENT

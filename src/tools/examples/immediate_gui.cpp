@@ -1,6 +1,7 @@
 #include "tools/examples/immediate_gui.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbisk {
 namespace {
@@ -13,12 +14,13 @@ void ImmediateGui::Begin()
 {
     m_drawing.clear();
     m_enabled = true;
+    // Taken now, so that a frame that throws half-way does not see the same click again in the next one.
+    m_frameClick = std::exchange(m_clicked, std::nullopt);
+    m_frameEdits = std::exchange(m_edits, {});
 }
 
 void ImmediateGui::End()
 {
-    m_clicked.reset();
-    m_edits.clear();
     const bool hasFixed = std::ranges::any_of(m_drawing, [](const Row& row) { return row.at.has_value(); });
     if (hasFixed != m_hasFixed) {
         m_hasFixed = hasFixed;
@@ -57,7 +59,7 @@ bool ImmediateGui::Button(std::string caption, std::optional<GuiRect> at)
 {
     const int row = static_cast<int>(m_drawing.size());
     // A click counts only for the button that was there when it was clicked.
-    const bool clicked = m_enabled && m_clicked == row && row < static_cast<int>(m_rows.size()) &&
+    const bool clicked = m_enabled && m_frameClick == row && row < static_cast<int>(m_rows.size()) &&
                          m_rows[static_cast<std::size_t>(row)].kind == Kind::Button &&
                          m_rows[static_cast<std::size_t>(row)].text == caption;
     Add({.kind = Kind::Button, .text = std::move(caption), .at = at});
@@ -67,7 +69,7 @@ bool ImmediateGui::Button(std::string caption, std::optional<GuiRect> at)
 void ImmediateGui::TextField(std::string& value)
 {
     const int row = static_cast<int>(m_drawing.size());
-    if (const auto edit = m_edits.find(row); edit != m_edits.end() && m_enabled)
+    if (const auto edit = m_frameEdits.find(row); edit != m_frameEdits.end() && m_enabled)
         value = edit->second;
     Add({.kind = Kind::Field, .text = value});
 }
@@ -75,7 +77,7 @@ void ImmediateGui::TextField(std::string& value)
 void ImmediateGui::PasswordField(std::string& value, char mask)
 {
     const int row = static_cast<int>(m_drawing.size());
-    if (const auto edit = m_edits.find(row); edit != m_edits.end() && m_enabled)
+    if (const auto edit = m_frameEdits.find(row); edit != m_frameEdits.end() && m_enabled)
         value = edit->second;
     Add({.kind = Kind::Password, .text = value, .mask = mask});
 }

@@ -75,6 +75,8 @@ private:
     bool m_enabled = true;
     std::optional<int> m_clicked;
     std::map<int, std::string> m_edits;
+    std::optional<int> m_frameClick;
+    std::map<int, std::string> m_frameEdits;
     bool m_hasFixed = false;
 };
 
