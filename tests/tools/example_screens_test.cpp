@@ -26,7 +26,7 @@ class ExampleScreensTest : public WithScene<ProfileTest> {
 protected:
     void SetUp() override
     {
-        // As the examples program starts: nobody has chosen a server or loaded anything for the screen yet.
+        // Without a server, the screens open as they do in the examples program: nothing chosen, nothing loaded.
         if (StartsWithAServer())
             WithScene<ProfileTest>::SetUp();
         else
@@ -223,7 +223,8 @@ TEST_F(ExampleScreensFromTheStartTest, AddingASchoolWaitsForTheChosenServer)
 {
     LoadScene("ExampleAddSchoolScene");
     const auto& screen = Find<ExampleAddSchool>();
-    ASSERT_TRUE(RunUntil([&] { return IsShown(ServerName()) && Shows("Found 1 servers"); }));
+    // Pressed at once, while the screen still adds lines below the button.
+    ASSERT_TRUE(RunUntil([&] { return IsShown(ServerName()); }));
     EXPECT_EQ(screen.CurrentStage(), ExampleAddSchool::Stage::SelectServers);
     Click(ServerName());
     EXPECT_TRUE(RunUntil([&] { return Shows("Finished successfull"); }));

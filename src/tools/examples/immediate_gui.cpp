@@ -26,21 +26,28 @@ void ImmediateGui::End()
         m_hasFixed = hasFixed;
         Q_EMIT hasFixedChanged();
     }
+    // The rows that kept their kind and place keep their delegates, so that a field being typed in keeps its focus
+    // and a button being pressed its press while lines are added below them.
     const auto sameKinds = [](const Row& a, const Row& b) { return a.kind == b.kind && a.at == b.at; };
-    if (m_drawing.size() != m_rows.size() ||
-        !std::equal(m_drawing.begin(), m_drawing.end(), m_rows.begin(), sameKinds)) {
-        beginResetModel();
-        m_rows = std::move(m_drawing);
-        endResetModel();
-        return;
-    }
-    // The same rows keep their delegates, so that a field being typed in keeps its focus.
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    const std::size_t kept =
+        static_cast<std::size_t>(std::ranges::mismatch(m_rows, m_drawing, sameKinds).in1 - m_rows.begin());
+    for (std::size_t i = 0; i < kept; ++i) {
         if (m_rows[i] == m_drawing[i])
             continue;
         m_rows[i] = std::move(m_drawing[i]);
         const QModelIndex changed = index(static_cast<int>(i));
         Q_EMIT dataChanged(changed, changed);
+    }
+    if (kept < m_rows.size()) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(m_rows.size()) - 1);
+        m_rows.resize(kept);
+        endRemoveRows();
+    }
+    if (kept < m_drawing.size()) {
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(m_drawing.size()) - 1);
+        m_rows.insert(m_rows.end(), std::make_move_iterator(m_drawing.begin() + static_cast<std::ptrdiff_t>(kept)),
+                      std::make_move_iterator(m_drawing.end()));
+        endInsertRows();
     }
 }
 
