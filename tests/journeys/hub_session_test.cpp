@@ -239,6 +239,8 @@ TEST_F(SessionJourney, AnotherVersionInTheCatalogueOffersTheUpdateInsteadOfTheRe
     ASSERT_TRUE(WaitForShown("CheckUpdatePanel"));
     EXPECT_FALSE(fs::exists(SessionFile()));
     RunFor(1s);
+    // The school did answer: no notice of a time-out under the update's.
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
     Look(*this, "hub_update");
 
     Click("CheckUpdatePanel/Update");
@@ -302,6 +304,9 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     ASSERT_TRUE(WaitForShown("MaintainceNowPanel"));
     EXPECT_TRUE(BannerManager::Instance()->IsMaintenanceNow());
     ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    // The open hub goes on as a guest sees it: the catalogue, and no balance.
+    EXPECT_TRUE(WaitForHidden("BannerTopPanel/Money"));
+    EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     Look(*this, "hub_maintenance_now");
 
     // Once it is over, signing in is allowed again.
