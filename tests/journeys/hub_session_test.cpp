@@ -189,6 +189,22 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     ASSERT_TRUE(WaitForShown("BannerTopPanel"));
 }
 
+TEST_F(SessionJourney, ATokenRefreshThatAnswersAfterTheTimeOutSignsNobodyIn)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().AddFault(
+        {.kind = school::Fault::Kind::Hang, .match = "auth/token/refresh/", .times = school::Fault::ALWAYS});
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    ASSERT_GT(Server().HungCount(), 0);
+    Server().ClearFaults();
+    RunFor(3s);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Login"));
+}
+
 TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));

@@ -138,6 +138,8 @@ public:
     void SelfPupilDataSuccess_ForAutoSession();
     void SelfPupilDataFailed_AutoSession();
     void OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args);
+    /// True, after signing out again, for the answer to a restore that was given up while the service refreshed it.
+    bool DropAbandonedRestore();
     /// False, after showing the server's message, if the pupil has no duty in the school that the server serves.
     bool CheckIsRightSchool();
     void ShowWrongSchoolMessage();
