@@ -47,7 +47,11 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     Click("BannerTopPanel/Profile");
     ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
-    ASSERT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/Money/Amount") != "0"; }));
+    // The name, the group and the school may load only now.
+    EXPECT_TRUE(WaitUntil([&] {
+        return TextOf("ProfilePanel/UserName") == "Olena Koval" && !TextOf("ProfilePanel/SchoolName").empty() &&
+               TextOf("ProfilePanel/Money/Amount") != "0";
+    }));
     EXPECT_EQ(TextOf("ProfilePanel/UserName"), "Olena Koval");
     EXPECT_EQ(TextOf("ProfilePanel/GroupName"), "6-A");
     EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
