@@ -96,6 +96,15 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     EXPECT_TRUE(WaitForShown("ChangeProfilePanel"));
 }
 
+TEST_F(HubPages, ForATeacherTheMenuNamesTheRoleInPlaceOfAGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::TEACHER));
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/GroupName") == Localize("duty_teacher_key"); }));
+    EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
+}
+
 TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBackUncoversTheCard)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
