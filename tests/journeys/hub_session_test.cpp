@@ -189,6 +189,22 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     ASSERT_TRUE(WaitForShown("BannerTopPanel"));
 }
 
+TEST_F(SessionJourney, ATokenRefreshThatAnswersAfterTheTimeOutSignsNobodyIn)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().AddFault(
+        {.kind = school::Fault::Kind::Hang, .match = "auth/token/refresh/", .times = school::Fault::ALWAYS});
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    ASSERT_GT(Server().HungCount(), 0);
+    Server().ClearFaults();
+    RunFor(3s);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Login"));
+}
+
 TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
@@ -239,6 +255,8 @@ TEST_F(SessionJourney, AnotherVersionInTheCatalogueOffersTheUpdateInsteadOfTheRe
     ASSERT_TRUE(WaitForShown("CheckUpdatePanel"));
     EXPECT_FALSE(fs::exists(SessionFile()));
     RunFor(1s);
+    // The school did answer: no notice of a time-out under the update's.
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
     Look(*this, "hub_update");
 
     Click("CheckUpdatePanel/Update");
@@ -302,6 +320,9 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     ASSERT_TRUE(WaitForShown("MaintainceNowPanel"));
     EXPECT_TRUE(BannerManager::Instance()->IsMaintenanceNow());
     ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    // The open hub goes on as a guest sees it: the catalogue, and no balance.
+    EXPECT_TRUE(WaitForHidden("BannerTopPanel/Money"));
+    EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     Look(*this, "hub_maintenance_now");
 
     // Once it is over, signing in is allowed again.

@@ -177,6 +177,8 @@ void BannerManager::DoSessionRestored(qel3::IAuth& auth)
 {
     DebugLogNow("BannerManager DoSessionRestored() user=" + auth.Username());
     auth.OnSessionRestoringFailed.Remove(this, &BannerManager::OnSessionRestoringFailed);
+    if (DropAbandonedRestore())
+        return;
     SaveCurrentSession();
     LoadAtlasFromBundle();
     OffFirstServerSetBlocker();

@@ -138,6 +138,8 @@ public:
     void SelfPupilDataSuccess_ForAutoSession();
     void SelfPupilDataFailed_AutoSession();
     void OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args);
+    /// True, after signing out again, for the answer to a restore that was given up while the service refreshed it.
+    bool DropAbandonedRestore();
     /// False, after showing the server's message, if the pupil has no duty in the school that the server serves.
     bool CheckIsRightSchool();
     void ShowWrongSchoolMessage();
@@ -269,6 +271,8 @@ public:
     /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
+    /// After any sign-out: a page of the pupil's own that is still open gives way to the catalogue, as a guest sees it.
+    void OnSignedOut();
 
     // details.cpp: what opens over a page
 
@@ -457,15 +461,19 @@ private:
     Task ShowMoreGameCoroutine();
     void SetCatalogueTitle();
     void ShowSingleEntry(const std::string& techName);
+    Task ReopenCatalogueForGuest();
 
     // details.cpp
     /// Both tell whether there was one.
     bool CloseDetail();
     bool OpenGameDetail(const GamePtr& game);
-    void OnDescriptionGameInfoHideComplete();
     bool IsDetailVisible() const;
-    /// Names the topmost page again, once a detail has gone.
-    void RestoreTitle();
+    /// These name the page that is left once a detail has gone.
+    void OnDescriptionGameInfoHideComplete();
+    void OnDetailTaskInfoHideComplete();
+    void OnDetailZentorTicketHideComplete();
+    /// Takes the title of the first of `pages` that is visible, if any is.
+    void RestoreTitle(std::initializer_list<const PanelSlot*> pages);
 
     // report_card.cpp
     void LoadReportCardData(std::size_t step);

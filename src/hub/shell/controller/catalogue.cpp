@@ -120,6 +120,25 @@ void BannerManager::SetAllSubjects()
         report_card_panel_ui->SetStudySubjects(subjects);
 }
 
+void BannerManager::OnSignedOut()
+{
+    StartTask(ReopenCatalogueForGuest());
+}
+
+Task BannerManager::ReopenCatalogueForGuest()
+{
+    // A sign-out from the menu closes the hub first; one that the service makes by itself, as when maintenance
+    // begins, leaves the pages open, and the lists have dropped the pupil's entries by the next frame.
+    co_await NextFrame();
+    const bool isPupilsPageOpen = games_view_panel_ui.IsVisible() || report_card_panel_ui.IsVisible() ||
+                                  tasks_view_panel_ui.IsVisible() || items_view_panel_ui.IsVisible() ||
+                                  detail_task_info_panel_ui.IsVisible();
+    if (qel3::Auth::Instance().IsLoggedIn() || !banner_top_panel_ui.IsVisible() || !isPupilsPageOpen)
+        co_return;
+    HideAllPanels();
+    ShowMoreGames(false);
+}
+
 void BannerManager::OnProfileGamesPressed()
 {
     OpenCatalogue(ContentType::Games);

@@ -116,20 +116,33 @@ bool BannerManager::CloseDetail()
 void BannerManager::OnDescriptionGameInfoHideComplete()
 {
     m_navigation->is_show_game_info_after_task_details = false;
-    RestoreTitle();
+    RestoreTitle({&detail_task_info_panel_ui, &report_card_panel_ui, &games_view_panel_ui, &tasks_view_panel_ui});
 }
 
-void BannerManager::RestoreTitle()
+void BannerManager::OnDetailTaskInfoHideComplete()
 {
-    if (description_game_info_panel_ui.IsVisible())
-        SetTitle(GAME_DETAIL_TITLE);
-    else if (detail_task_info_panel_ui.IsVisible())
-        SetTitle(TASK_DETAIL_TITLE);
-    else if (report_card_panel_ui.IsVisible())
-        SetTitle("profile_report_card");
-    else if (games_view_panel_ui.IsVisible())
+    RestoreTitle({&description_game_info_panel_ui, &report_card_panel_ui, &tasks_view_panel_ui, &games_view_panel_ui});
+}
+
+void BannerManager::OnDetailZentorTicketHideComplete()
+{
+    RestoreTitle({&report_card_panel_ui});
+}
+
+void BannerManager::RestoreTitle(std::initializer_list<const PanelSlot*> pages)
+{
+    const auto shown = std::ranges::find_if(pages, &PanelSlot::IsVisible);
+    if (shown == pages.end())
+        return;
+    if (*shown == &games_view_panel_ui)
         SetCatalogueTitle();
-    else if (tasks_view_panel_ui.IsVisible())
+    else if (*shown == &description_game_info_panel_ui)
+        SetTitle(GAME_DETAIL_TITLE);
+    else if (*shown == &detail_task_info_panel_ui)
+        SetTitle(TASK_DETAIL_TITLE);
+    else if (*shown == &report_card_panel_ui)
+        SetTitle("profile_report_card");
+    else if (*shown == &tasks_view_panel_ui)
         SetTitle("profile_tasks");
 }
 

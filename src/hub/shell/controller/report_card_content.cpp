@@ -34,7 +34,9 @@ bool IsTaughtAtPupilsLevel(const qel3::StudySubjectPayload& subject)
     const auto pupil = profile.PupilInfo();
     const auto curriculum = pupil ? pupil->Curriculum() : nullptr;
     const auto node = curriculum ? curriculum->Item(subject.Id()) : nullptr;
-    return node && node->Item(profile.PublicData()->IndexedInfo()->Level());
+    const auto publicData = profile.PublicData();
+    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
+    return node && info && node->Item(info->Level());
 }
 
 } // namespace

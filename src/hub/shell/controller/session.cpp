@@ -286,10 +286,12 @@ void BannerManager::SelfPupilDataSuccess_ForAutoSession()
                 DebugLogNow("BannerManager SelfPupilDataSuccess_ForAutoSession() !temp_save_session.IsAlive");
             else if (CheckIsRightSchool()) {
                 Auth::Instance().OnSessionRestoringFailed.Add(this, &BannerManager::OnSessionRestoringFailed);
+                state.is_restore_in_flight = true;
                 Auth::Instance().RestoreSession(*state.temp_save_session);
                 return;
             }
         } else if (state.input_session->IsAlive() && CheckIsRightSchool()) {
+            state.is_restore_in_flight = true;
             Auth::Instance().RestoreSession(*state.input_session);
             return;
         }
@@ -310,7 +312,18 @@ void BannerManager::SelfPupilDataFailed_AutoSession()
 void BannerManager::OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& /*args*/)
 {
     Auth::Instance().OnSessionRestoringFailed.Remove(this, &BannerManager::OnSessionRestoringFailed);
+    m_session->is_restore_in_flight = false;
     OnAutoLoginBySessionFailedHandler();
+}
+
+bool BannerManager::DropAbandonedRestore()
+{
+    if (!std::exchange(m_session->is_restore_in_flight, false) || m_isNeedRestoreSession)
+        return false;
+    // The pupil has been told to sign in again, and the session file is gone: the late token must not sign in.
+    DebugLogNow("BannerManager DropAbandonedRestore");
+    DoInternalLogout();
+    return true;
 }
 
 bool BannerManager::CheckIsRightSchool()

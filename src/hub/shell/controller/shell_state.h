@@ -27,6 +27,8 @@ struct SessionState {
     bool can_start_first_server_set_blocker_on = true;
     /// After one failure no session counts as existing for the rest of the run.
     bool is_first_server_started_failed = false;
+    /// The service is refreshing the token of the session that the hub resumes, and has not answered yet.
+    bool is_restore_in_flight = false;
     /// The one handed over in the start parameters; null if there was none.
     std::shared_ptr<const qel3::SessionData> input_session;
     /// The one read from the session file.

@@ -152,9 +152,10 @@ void BannerManager::WirePages()
         detail_task_info_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
         detail_task_info_panel_ui->StartInit();
     }
-    // SEAM(shop):
-    // zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed SEAM(shop):
-    // ShopPanel::Instance()->OnBuyComplete -> OnShopItemsBuyComplete; its OnBuyFailed -> OnShopItemsBuyFailed
+    // SEAM(shop): zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed
+
+    qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
+    qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
 
     if (ShopPanel* shop = ShopPanel::Instance()) {
         shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
@@ -166,8 +167,8 @@ void BannerManager::WirePages()
             detail.Panel()->OnHideComplete.Add(this, restoreTitle);
     };
     whenHidden(description_game_info_panel_ui, &BannerManager::OnDescriptionGameInfoHideComplete);
-    whenHidden(detail_task_info_panel_ui, &BannerManager::RestoreTitle);
-    whenHidden(detail_zentor_ticket_panel_ui, &BannerManager::RestoreTitle);
+    whenHidden(detail_task_info_panel_ui, &BannerManager::OnDetailTaskInfoHideComplete);
+    whenHidden(detail_zentor_ticket_panel_ui, &BannerManager::OnDetailZentorTicketHideComplete);
 }
 
 void BannerManager::SelectFirstServer()

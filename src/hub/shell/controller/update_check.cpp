@@ -27,6 +27,8 @@ void BannerManager::OnCheckUpdateCompleteUpToDate()
 void BannerManager::OnCheckUpdateCompleteNeedUpdate()
 {
     OnAutoLoginBySessionFailedHandler();
+    // The update panel says why the pupil is signed out; the notice of a restore that timed out would blame the school.
+    timeout_restore_session_panel_ui.HideAtOnce();
     m_server->is_uptodate_version = false;
 }
 

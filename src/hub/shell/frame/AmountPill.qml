@@ -19,6 +19,6 @@ Box {
         spacing: Theme.gapSmall
 
         Sprite { id: picture; size: 28 }
-        Label { id: amount; role: Theme.Strong; text: "0"; maxLines: 1 }
+        Label { id: amount; objectName: "Amount"; role: Theme.Strong; text: "0"; maxLines: 1 }
     }
 }

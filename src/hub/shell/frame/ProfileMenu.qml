@@ -63,9 +63,9 @@ HubPanel {
                         ColumnLayout {
                             spacing: 0
 
-                            Label { id: userName; role: Theme.Heading; maxLines: 2 }
-                            Label { id: groupName; muted: true; overflow: Label.Elide }
-                            Label { id: schoolName; role: Theme.Caption; muted: true; maxLines: 2 }
+                            Label { id: userName; objectName: "UserName"; role: Theme.Heading; maxLines: 2 }
+                            Label { id: groupName; objectName: "GroupName"; muted: true; overflow: Label.Elide }
+                            Label { id: schoolName; objectName: "SchoolName"; role: Theme.Caption; muted: true; maxLines: 2 }
                         }
                     }
                     RowLayout {

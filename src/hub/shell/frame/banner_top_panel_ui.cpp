@@ -16,6 +16,9 @@ void BannerTopPanelUI::StartInit()
     OnShowStart.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
     HubEvents::Instance().OnUserLoginLoadComplete.Add(this, &BannerTopPanelUI::SubscribeForUpdateInfo);
     HubEvents::Instance().OnLogoutYesPressed.Add(this, &BannerTopPanelUI::UnsubscribeForUpdateInfo);
+    // The service also signs the pupil out by itself, when maintenance begins or the session breaks.
+    qel3::Auth::Instance().OnLogout.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
+    qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
 }
 
 void BannerTopPanelUI::Start()

@@ -1,0 +1,207 @@
+#include "app_services/localization/localize.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "hub/content/catalogue/game_preview.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/navigation_state.h"
+#include "journeys/journey.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
+#include "school_server/demo/demo.h"
+#include "school_server/demo/subjects.h"
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+class HubPages : public Journey {
+protected:
+    std::string Title() { return Find<Label>("BannerTopPanel/Title").Text(); }
+    std::string TextOf(std::string_view path) { return Find<Label>(path).Text(); }
+
+    /// Where an item stands, in the window's pixels.
+    QRectF Bounds(std::string_view path)
+    {
+        QQuickItem& item = Find(path);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
+    /// Picks a row of the content-type selector that the page beside the report card shows.
+    void PickContentType(std::string_view page, int row)
+    {
+        Click(std::string(page) + "/ContentType");
+        const std::string path = "OmniSelector/List/Row" + std::to_string(row);
+        ASSERT_TRUE(WaitForShown(path));
+        Click(path);
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+        RunFor(0.5s);
+    }
+};
+
+TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPage)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
+    // The name, the group and the school may load only now.
+    EXPECT_TRUE(WaitUntil([&] {
+        return TextOf("ProfilePanel/UserName") == "Olena Koval" && !TextOf("ProfilePanel/SchoolName").empty() &&
+               TextOf("ProfilePanel/Money/Amount") != "0";
+    }));
+    EXPECT_EQ(TextOf("ProfilePanel/UserName"), "Olena Koval");
+    EXPECT_EQ(TextOf("ProfilePanel/GroupName"), "6-A");
+    EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
+    EXPECT_EQ(TextOf("ProfilePanel/Money/Amount"), std::to_string(Server().Balance(demo::PUPIL, "SCH")));
+    EXPECT_TRUE(Find<Texture>("ProfilePanel/Avatar").HasImage());
+    RunFor(0.5s);
+    Screenshot("hub_profile_menu");
+
+    // What the school changes reaches the open menu and the top bar.
+    const int experience = std::stoi(TextOf("ProfilePanel/Experience/Amount"));
+    Server().AddExperience(demo::PUPIL, school::BIOLOGY, 15);
+    Server().SetBalance(demo::PUPIL, "SCH", 1234);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/Experience/Amount") == std::to_string(experience + 15); }));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/Money/Amount") == "1234"; }));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("BannerTopPanel/Money/Amount") == "1234"; }));
+    Click("ProfilePanel/Outside");
+    ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+
+    struct Entry {
+        const char* name;
+        const char* page;
+        const char* titleKey;
+    };
+    for (const auto& [name, page, titleKey] : {
+             Entry{"Books", "GamesViewPanel", "profile_books"},
+             Entry{"ReportCard", "ReportCardPanel", "profile_report_card"},
+             Entry{"Tasks", "TaskViewPanel", "profile_tasks"},
+             Entry{"Shop", "ShopPanel", "profile_shop_items"},
+             Entry{"Tutor", "DescriptionGameInfoPanel", "profile_game_detail_info"},
+             Entry{"Island", "DescriptionGameInfoPanel", "profile_game_detail_info"},
+             Entry{"Games", "GamesViewPanel", "profile_games"},
+             Entry{"Options", "OptionsPage", "profile_options"},
+         }) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(name));
+        EXPECT_TRUE(WaitForShown(page));
+        EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+        EXPECT_EQ(Title(), Localize(titleKey));
+        EXPECT_TRUE(IsShown("BannerTopPanel/Profile"));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ChangeProfile"));
+    EXPECT_TRUE(WaitForShown("ChangeProfilePanel"));
+}
+
+TEST_F(HubPages, ForATeacherTheMenuNamesTheRoleInPlaceOfAGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::TEACHER));
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/GroupName") == Localize("duty_teacher_key"); }));
+    EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
+}
+
+TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBackUncoversTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    const double width = Bounds("Hub").width();
+    EXPECT_NEAR(Bounds("GamesViewPanel").left(), Bounds("ReportCardPanel").right(), 8);
+
+    ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 5));
+    EXPECT_EQ(BannerManager::Instance()->Navigation().m_current_content_type_id, 5);
+    ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 1));
+    EXPECT_TRUE(WaitForShown("TaskViewPanel/Table"));
+    EXPECT_FALSE(IsShown("GamesViewPanel"));
+    ASSERT_NO_FATAL_FAILURE(PickContentType("TaskViewPanel", 0));
+    EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    EXPECT_FALSE(IsShown("TaskViewPanel"));
+    EXPECT_EQ(Title(), Localize("profile_report_card"));
+
+    // In portrait the card has the whole width, and a subject's page covers it until back.
+    Resize(720, 1280);
+    RunFor(1s);
+    const double portraitWidth = Bounds("Hub").width();
+    ASSERT_LT(portraitWidth, width);
+    EXPECT_NEAR(Bounds("ReportCardPanel").width(), portraitWidth, 1);
+    EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
+    EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
+    Click(ReportCardPanelUI::Instance()->RootRows().front()->Object());
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
+    RunFor(1s);
+    EXPECT_NEAR(Bounds("GamesViewPanel").left(), 0, 1);
+    EXPECT_NEAR(Bounds("GamesViewPanel").width(), portraitWidth, 1);
+    EXPECT_LE(Bounds("ReportCardPanel").right(), 1);
+    Screenshot("hub_report_card_subject_portrait");
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel/Back"));
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("ReportCardPanel"));
+    EXPECT_NEAR(Bounds("ReportCardPanel").left(), 0, 1);
+    EXPECT_NEAR(Bounds("ReportCardPanel").width(), portraitWidth, 1);
+    EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
+    EXPECT_EQ(Title(), Localize("profile_report_card"));
+    EXPECT_TRUE(IsShown("BannerTopPanel"));
+
+    // The items stand beside the card too.
+    Resize(1280, 720);
+    RunFor(1s);
+    ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 6));
+    EXPECT_TRUE(WaitForShown("ItemsViewPanel"));
+    EXPECT_FALSE(IsShown("GamesViewPanel"));
+    EXPECT_NEAR(Bounds("ItemsViewPanel").left(), Bounds("ReportCardPanel").right(), 8);
+}
+
+TEST_F(HubPages, EachStepFromATaskToItsGameAndBackNamesItsPage)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
+    TasksViewPanelUI& tasks = *BannerManager::Instance()->tasks_view_panel_ui;
+    ASSERT_TRUE(WaitUntil([&] { return tasks.GetTaskFilter() && tasks.GetTaskFilter()->FilteredCount() > 0; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto firstCard = [&]() -> QQuickItem& {
+        return tasks.GetTaskFilter()->FilteredItems()[0]->Preview()->Object();
+    };
+    EXPECT_EQ(Title(), Localize("profile_tasks"));
+
+    const auto step = [&](const Place& press, const char* shown, const char* titleKey) {
+        Click(press);
+        ASSERT_TRUE(WaitForShown(shown));
+        EXPECT_TRUE(WaitUntil([&] { return Title() == Localize(titleKey); })) << titleKey;
+        RunFor(0.5s);
+    };
+    step(firstCard(), "DetailTaskInfoPanel/Name", "profile_task_detail_info");
+    step("DetailTaskInfoPanel/Game", "DescriptionGameInfoPanel/Name", "profile_game_detail_info");
+    EXPECT_FALSE(IsShown("DetailTaskInfoPanel"));
+    step("BannerTopPanel/Back", "DetailTaskInfoPanel/Name", "profile_task_detail_info");
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
+    step("BannerTopPanel/Back", "TaskViewPanel/Table", "profile_tasks");
+    EXPECT_FALSE(IsShown("DetailTaskInfoPanel"));
+    EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
+
+    // From a game's detail, all its tasks, and nothing but them.
+    step(firstCard(), "DetailTaskInfoPanel/Name", "profile_task_detail_info");
+    step("DetailTaskInfoPanel/Game", "DescriptionGameInfoPanel/Quests", "profile_game_detail_info");
+    const std::string game = Find<DescriptionGameInfoPanelUI>().GamePreviewInfo()->GameInfo()->TechnicalName();
+    Click("DescriptionGameInfoPanel/Quests");
+    ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
+    EXPECT_EQ(Title(), Localize("profile_tasks"));
+    EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
+    for (const auto& card : tasks.GetTaskFilter()->FilteredItems())
+        EXPECT_TRUE(card->CheckGameTechName(game));
+    EXPECT_LT(tasks.GetTaskFilter()->FilteredCount(), tasks.GetTaskFilter()->TotalCount());
+}
+
+} // namespace
+} // namespace orbisk::test
