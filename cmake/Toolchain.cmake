@@ -22,6 +22,10 @@ if(ORBISK_SANITIZE)
     add_compile_options(-fsanitize=${ORBISK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ORBISK_SANITIZE})
 endif()
+if(ORBISK_FUZZ)
+    # Coverage for the fuzzer everywhere; only the fuzz targets link its driver.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
