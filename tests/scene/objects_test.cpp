@@ -39,6 +39,15 @@ Task CountFrames(int* frames)
         co_await NextFrame();
 }
 
+Task HideItselfThenReport(SceneObject* self, Event<>* onHidden, [[maybe_unused]] std::shared_ptr<int> held)
+{
+    co_await NextFrame();
+    self->SetActive(false);
+    onHidden->Raise();
+    co_await NextFrame();
+    ADD_FAILURE() << "the task went on after its object was hidden";
+}
+
 TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
 {
     LoadFamily();
@@ -183,6 +192,23 @@ TEST_F(SceneObjectsTest, TasksEndWithDeactivationButNotWithDisabling)
     EXPECT_FALSE(probe.StartTask(CountFrames(&frames)).IsRunning());
     Find("a").SetActive(true);
     EXPECT_TRUE(probe.StartTask(CountFrames(&frames)).IsRunning());
+}
+
+TEST_F(SceneObjectsTest, ATaskMayHideItsOwnObjectAndStillEndItsStep)
+{
+    LoadFamily();
+    Event<> onHidden;
+    int reports = 0;
+    onHidden.Add(this, [&] { ++reports; });
+    const auto held = std::make_shared<int>();
+    const TaskHandle task = Find<HookProbe>("b").StartTask(HideItselfThenReport(&Find("b"), &onHidden, held));
+    Trace::Take();
+    Step();
+    EXPECT_EQ(reports, 1);
+    EXPECT_THAT(Trace::Take(), ElementsAre("b.disable"));
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_EQ(held.use_count(), 1);
+    Step();
 }
 
 TEST_F(SceneObjectsTest, ObjectsOfARepeaterLiveAndDieWithIt)
