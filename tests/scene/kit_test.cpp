@@ -1,6 +1,7 @@
 #include "scene/widgets/button.h"
 #include "scene/widgets/drop_down.h"
 #include "scene/widgets/input.h"
+#include "scene/widgets/scroll_view.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -30,6 +31,10 @@ TEST_F(KitTest, GalleryDrawsInBothLooksAndOrientations)
             PressKey(Qt::Key_Escape);
             EXPECT_FALSE(IsShown("Question"));
             Screenshot(name + "_end");
+            Find<ScrollView>("GalleryScroll").SetDragAmount(1);
+            Step();
+            Screenshot(name + "_bottom");
+            Find<ScrollView>("GalleryScroll").SetDragAmount(0);
         }
         Rotate();
     }

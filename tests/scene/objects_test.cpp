@@ -48,6 +48,14 @@ Task HideItselfThenReport(SceneObject* self, Event<>* onHidden, [[maybe_unused]]
     ADD_FAILURE() << "the task went on after its object was hidden";
 }
 
+Task TraceSteps()
+{
+    co_await NextFrame();
+    Runtime::Get<Trace>().lines.emplace_back("task");
+    co_await EndOfFrame();
+    Runtime::Get<Trace>().lines.emplace_back("end of frame");
+}
+
 TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
 {
     LoadFamily();
@@ -59,6 +67,20 @@ TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
     Find<HookProbe>("off").m_tracesFrames = true;
     Step(40ms);
     EXPECT_THAT(Trace::Take(), ElementsAre("off.start", "off.fixed", "off.fixed", "off.update", "off.late"));
+}
+
+TEST_F(SceneObjectsTest, AFrameRunsPostedWorkStartsUpdatesTasksLateUpdatesAndThenDestruction)
+{
+    LoadFamily();
+    Find("off").SetActive(true);
+    Find<HookProbe>("a").m_tracesFrames = true;
+    Find<HookProbe>("a").StartTask(TraceSteps());
+    MainLoop::Instance().Post({this, [] { Runtime::Get<Trace>().lines.emplace_back("posted"); }});
+    Find<HookProbe>("b").Destroy();
+    Trace::Take();
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("posted", "off.start", "a.update", "task", "a.late", "end of frame",
+                                           "b.disable", "b.destroy"));
 }
 
 TEST_F(SceneObjectsTest, KeepsItsOwnFlagWhileAParentIsInactive)
