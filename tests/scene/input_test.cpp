@@ -2,11 +2,15 @@
 #include "scene/input/notifications.h"
 #include "scene/input/pointer.h"
 #include "scene/probes/probe.h"
+#include "scene/widgets/drop_down.h"
 #include "support/scene/scene_test.h"
+
+#include <QKeyEvent>
 
 namespace orbisk::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -99,6 +103,22 @@ TEST_F(PointerAndKeysTest, APanelBlocksWhatIsBehindItUnlessItIsTransparent)
     EXPECT_TRUE(TryFind("clicked"));
 }
 
+TEST_F(PointerAndKeysTest, DepthPutsPanelsInFrontAndPopUpsAboveThemAll)
+{
+    Load(R"(component Pane: Panel { width: 400; height: 300; hitArea: true; InputProbe {} }
+            Pane { objectName: "front"; y: 300; depth: Layer.Dialog }
+            Pane { objectName: "back"; depth: Layer.Page
+                   Pane { objectName: "inner"; y: 300; depth: Layer.Console }
+                   DropDown { objectName: "Choice"; y: 200; width: 400; items: ["One", "Two", "Three"] } })");
+    Click(QPointF(200, 270));
+    EXPECT_THAT(Trace::Take(), AllOf(Contains("front.click"), Not(Contains("inner.click"))));
+
+    Click("Choice");
+    Click(FindText("Three"));
+    EXPECT_EQ(Find<DropDown>("Choice").label->Text(), "Three");
+    EXPECT_THAT(Trace::Take(), Not(Contains("front.press")));
+}
+
 TEST_F(PointerAndKeysTest, AFieldGivesUpTheKeyboardBeforeAPressElsewhereAndWhenHidden)
 {
     LoadPads(R"(
@@ -142,6 +162,29 @@ TEST_F(PointerAndKeysTest, PolledChangesLastOneFrame)
     QCoreApplication::sendEvent(&Scene::Instance().Window(), &lost);
     Step();
     EXPECT_FALSE(Keyboard::IsHeld(Qt::Key_Return));
+}
+
+TEST_F(PointerAndKeysTest, TellsTheLeftAndTheRightShiftApart)
+{
+    LoadPads();
+    const auto send = [](QEvent::Type type, std::uint32_t scanCode) {
+        QKeyEvent event(type, Qt::Key_Shift, {}, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&Scene::Instance().Window(), &event);
+    };
+    constexpr std::uint32_t LEFT = 50;
+    constexpr std::uint32_t RIGHT = 62;
+    send(QEvent::KeyPress, RIGHT);
+    Step();
+    EXPECT_TRUE(Keyboard::WentDown(Qt::Key_Shift, Keyboard::Side::Right));
+    EXPECT_FALSE(Keyboard::IsHeld(Qt::Key_Shift, Keyboard::Side::Left));
+
+    send(QEvent::KeyPress, LEFT);
+    send(QEvent::KeyRelease, RIGHT);
+    Step();
+    EXPECT_TRUE(Keyboard::WentUp(Qt::Key_Shift, Keyboard::Side::Right));
+    EXPECT_FALSE(Keyboard::IsHeld(Qt::Key_Shift, Keyboard::Side::Right));
+    EXPECT_TRUE(Keyboard::IsHeld(Qt::Key_Shift, Keyboard::Side::Left));
+    EXPECT_TRUE(Keyboard::IsHeld(Qt::Key_Shift));
 }
 
 TEST_F(PointerAndKeysTest, FollowsEachFingerOverEmptySpace)

@@ -1,6 +1,7 @@
 #include "scene/widgets/button.h"
 #include "scene/widgets/drop_down.h"
 #include "scene/widgets/input.h"
+#include "scene/widgets/scroll_view.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -30,6 +31,10 @@ TEST_F(KitTest, GalleryDrawsInBothLooksAndOrientations)
             PressKey(Qt::Key_Escape);
             EXPECT_FALSE(IsShown("Question"));
             Screenshot(name + "_end");
+            Find<ScrollView>("GalleryScroll").SetDragAmount(1);
+            Step();
+            Screenshot(name + "_bottom");
+            Find<ScrollView>("GalleryScroll").SetDragAmount(0);
         }
         Rotate();
     }
@@ -117,6 +122,24 @@ TEST_F(KitTest, BusyIndicatorTurnsOnlyWhileItShows)
     EXPECT_TRUE(turn->property("running").toBool());
     Find("Panel").setOpacity(0);
     EXPECT_FALSE(turn->property("running").toBool());
+}
+
+TEST_F(KitTest, IconsTakeTheColourOfTheTextButArtKeepsItsOwn)
+{
+    Load(R"(Row { Icon { spriteName: "art_hub_games"; size: 128 } Icon { spriteName: "star"; size: 128 } })");
+    const QImage picture = Grab();
+    const auto hasBrightPixels = [&](int left) {
+        for (int y = 0; y < 128; ++y) {
+            for (int x = left; x < left + 128; ++x) {
+                if (const QColor pixel = picture.pixelColor(x, y); pixel.hsvSaturation() > 150 && pixel.value() > 150)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasBrightPixels(0));
+    EXPECT_FALSE(hasBrightPixels(128));
+    EXPECT_EQ(picture.pixelColor(192, 64), QColor("#17233B"));
 }
 
 TEST_F(KitTest, AlignmentsAreNotMistakenForTheItemOriginsOfTheSameName)

@@ -39,6 +39,23 @@ Task CountFrames(int* frames)
         co_await NextFrame();
 }
 
+Task HideItselfThenReport(SceneObject* self, Event<>* onHidden, [[maybe_unused]] std::shared_ptr<int> held)
+{
+    co_await NextFrame();
+    self->SetActive(false);
+    onHidden->Raise();
+    co_await NextFrame();
+    ADD_FAILURE() << "the task went on after its object was hidden";
+}
+
+Task TraceSteps()
+{
+    co_await NextFrame();
+    Runtime::Get<Trace>().lines.emplace_back("task");
+    co_await EndOfFrame();
+    Runtime::Get<Trace>().lines.emplace_back("end of frame");
+}
+
 TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
 {
     LoadFamily();
@@ -50,6 +67,20 @@ TEST_F(SceneObjectsTest, CreatesTheWholeTreeParentsFirstBeforeAnythingStarts)
     Find<HookProbe>("off").m_tracesFrames = true;
     Step(40ms);
     EXPECT_THAT(Trace::Take(), ElementsAre("off.start", "off.fixed", "off.fixed", "off.update", "off.late"));
+}
+
+TEST_F(SceneObjectsTest, AFrameRunsPostedWorkStartsUpdatesTasksLateUpdatesAndThenDestruction)
+{
+    LoadFamily();
+    Find("off").SetActive(true);
+    Find<HookProbe>("a").m_tracesFrames = true;
+    Find<HookProbe>("a").StartTask(TraceSteps());
+    MainLoop::Instance().Post({this, [] { Runtime::Get<Trace>().lines.emplace_back("posted"); }});
+    Find<HookProbe>("b").Destroy();
+    Trace::Take();
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("posted", "off.start", "a.update", "task", "a.late", "end of frame",
+                                           "b.disable", "b.destroy"));
 }
 
 TEST_F(SceneObjectsTest, KeepsItsOwnFlagWhileAParentIsInactive)
@@ -183,6 +214,23 @@ TEST_F(SceneObjectsTest, TasksEndWithDeactivationButNotWithDisabling)
     EXPECT_FALSE(probe.StartTask(CountFrames(&frames)).IsRunning());
     Find("a").SetActive(true);
     EXPECT_TRUE(probe.StartTask(CountFrames(&frames)).IsRunning());
+}
+
+TEST_F(SceneObjectsTest, ATaskMayHideItsOwnObjectAndStillEndItsStep)
+{
+    LoadFamily();
+    Event<> onHidden;
+    int reports = 0;
+    onHidden.Add(this, [&] { ++reports; });
+    const auto held = std::make_shared<int>();
+    const TaskHandle task = Find<HookProbe>("b").StartTask(HideItselfThenReport(&Find("b"), &onHidden, held));
+    Trace::Take();
+    Step();
+    EXPECT_EQ(reports, 1);
+    EXPECT_THAT(Trace::Take(), ElementsAre("b.disable"));
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_EQ(held.use_count(), 1);
+    Step();
 }
 
 TEST_F(SceneObjectsTest, ObjectsOfARepeaterLiveAndDieWithIt)

@@ -1,8 +1,8 @@
 import QtQuick
 import Orbisk
 
-// A sprite in the colour and at the size of the text beside it.
+// A sprite in the colour and at the size of the text beside it. Colourful art ("art_…") keeps its own colours.
 Sprite {
     size: Theme.icon
-    color: Theme.look(dark).ink
+    color: spriteName.startsWith("art_") ? Theme.white : Theme.look(dark).ink
 }
