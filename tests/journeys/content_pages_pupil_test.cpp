@@ -12,6 +12,7 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "school_server/demo/demo.h"
 
@@ -163,6 +164,50 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     Server().CompleteTask(school::demo::PUPIL, instance->UUID());
     EXPECT_TRUE(WaitUntil([&] { return detailStatus() == done && cardStatus() == done; }));
     EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));
+}
+
+TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
+{
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto privateData = qel3::PlayerProfile::Instance().PrivateData();
+    ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
+    Tasks()->FilterByStatus(qel3::TaskStatus::Active);
+    // An active task with two steps or more, one of them still open.
+    std::shared_ptr<qel3::TaskInstanceContainer> instance;
+    const AbstractFilterableTaskPreview* card = nullptr;
+    std::size_t open = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& candidate : Tasks()->GetTaskFilter()->FilteredItems()) {
+            const auto& logic = static_cast<const TaskTemplatePreviewLogic&>(*candidate);
+            const auto found = TaskTemplatePreviewLogic::TryFindingInstence(*logic.GetTaskContainer());
+            const auto steps = found ? found->Payload()->Subtasks() : decltype(found->Payload()->Subtasks()){};
+            const auto firstOpen = std::ranges::find_if(
+                steps, [](const auto& step) { return step->Payload()->Status() != qel3::TaskStatus::Success; });
+            if (steps.size() >= 2 && firstOpen != steps.end() && firstOpen + 1 != steps.end()) {
+                instance = found;
+                card = candidate.get();
+                open = static_cast<std::size_t>(firstOpen - steps.begin());
+                return true;
+            }
+        }
+        return false;
+    }));
+    Click(card->Preview()->Object());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Steps"));
+    const auto openMark = [&] {
+        return Find<DetailTaskInfoPanelUI>().subtask_table->Children().at(open)->FindChild("Done");
+    };
+    ASSERT_NE(openMark(), nullptr);
+    EXPECT_FALSE(openMark()->IsActive());
+
+    Server().AdvanceTask(school::demo::PUPIL, instance->UUID());
+    EXPECT_TRUE(WaitUntil([&] { return openMark()->IsActive(); }));
+    RunFor(1s);
+    Screenshot("task_detail_step_done");
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)

@@ -23,7 +23,7 @@ HubPanel {
         color: Theme.page
         SubTaskItemBase { m_subtask_IconCompleteSprite: done; m_subtask_DescriptionLabel: stepText }
         Label { id: stepText; anchors { left: parent.left; leftMargin: Theme.gap; right: done.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } maxLines: 3 }
-        Emblem { id: done; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } spriteName: "check"; tone: Theme.Success; size: 32; active: false }
+        Emblem { id: done; objectName: "Done"; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } spriteName: "check"; tone: Theme.Success; size: 32; active: false }
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }

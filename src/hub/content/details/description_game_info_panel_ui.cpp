@@ -8,11 +8,9 @@
 #include "data/economy/money/currency_info.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/device/application_identity.h"
-#include "platform/device/package_bridge.h"
 #include "platform/log.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
@@ -199,26 +197,24 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
         return;
     const qel3::GameDescriptionData& entry = *m_preview->GameInfo();
     LogInfo("DescriptionGameInfoPanelUI DoInstallButtonPressed() m_game_preview_info.URL = " + m_preview->URL());
+    BannerManager* hub = BannerManager::Instance();
+    // A second press while a start or a browser is on its way does nothing.
+    if (hub && (!hub->CanStartAnotherApp() || !hub->CanLostFocus()))
+        return;
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        BannerManager* hub = BannerManager::Instance();
-        if (hub)
-            hub->ShowBusy();
-        // An entry that cannot be started leaves the pupil here.
-        if (!entry.Run() && hub)
-            hub->processing_panel_ui.Hide();
+        // An entry that cannot be started leaves the pupil here, free to try again; one that starts keeps the hub
+        // busy until it has the focus back.
+        if (entry.Run() && hub)
+            hub->StartAnotherApp();
         return;
     }
-    OpenAddress();
-}
-
-void DescriptionGameInfoPanelUI::OpenAddress()
-{
     const std::string url = m_preview->URL();
-    BannerManager* hub = BannerManager::Instance();
-    if (!IsWebAddress(url) || !hub || !hub->yes_no_panel_ui)
+    if (!IsWebAddress(url)) {
+        LogWarning("DescriptionGameInfoPanelUI: an address that is no web page was not offered");
         return;
-    hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                              {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
+    }
+    if (hub)
+        hub->OpenURLWithWarningMessage(url);
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()
