@@ -14,6 +14,7 @@
 #include "journeys/journey.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 
 namespace orbisk::test {
@@ -237,13 +238,19 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     RunFor(1s);
     Screenshot("report_card_subject");
 
-    // Folding hides a subject's parts; a second tap within the press lock is ignored.
+    // Folding hides a subject's parts; a second tap within the press lock is ignored. Every arrow that can fold
+    // points the same way until then.
     const auto& root = rows.front();
     ASSERT_FALSE(root->SubCategories().empty());
+    for (const auto& row : rows) {
+        if (!row->SubCategories().empty())
+            EXPECT_TRUE(row->m_foldButtonSprite->IsFlippedVertically()) << row->CategoryInfo()->Id();
+    }
     const std::string fold = "ReportCardPanel/Rows/Subject" + std::to_string(root->CategoryInfo()->Id()) + "/Fold";
     Click(fold);
     EXPECT_FALSE(root->SubCategoriesIsShow());
     EXPECT_FALSE(root->SubCategories().front()->Object().IsActive());
+    EXPECT_FALSE(root->m_foldButtonSprite->IsFlippedVertically());
     Click(fold);
     EXPECT_FALSE(root->SubCategoriesIsShow());
     RunFor(1s);
