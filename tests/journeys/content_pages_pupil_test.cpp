@@ -1,7 +1,15 @@
 #include "app_services/localization/localize.h"
+#include "core/filters/complex_condition.h"
+#include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/catalogue/general/tasks.h"
+#include "data/economy/rewards/reward_payload.h"
 #include "data/economy/study/study_subject_payload.h"
+#include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
+#include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
@@ -9,6 +17,7 @@
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/task_item_base.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -209,6 +218,56 @@ TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
     EXPECT_TRUE(WaitUntil([&] { return openMark()->IsActive(); }));
     RunFor(1s);
     Screenshot("task_detail_step_done");
+}
+
+TEST_F(PupilPages, ATaskRowShowsATemplateWithTheHubsSubjectAndItsRewards)
+{
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    // A template that gives experience in a subject and money as well.
+    std::shared_ptr<TemplateTaskPreview> preview;
+    for (const auto& task : qel3::PlayerProfile::Instance().GeneralData()->Tasks()->All()) {
+        auto candidate = TemplateTaskPreview::Make(task);
+        if (candidate->SubjectName() && candidate->RewardMoneyTarget() > 0 && candidate->OwnerGameInfo()) {
+            preview = std::move(candidate);
+            break;
+        }
+    }
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->Status(), qel3::TaskStatus::Inactive);
+    EXPECT_EQ(preview->TemplateUUID(), preview->GetTaskContainer()->UUID());
+    EXPECT_EQ(preview->UUID(), "-1");
+
+    // The subject is the hub's own object, found again by its name.
+    std::shared_ptr<qel3::StudySubjectPayload> subject;
+    const auto subjects = BannerManager::Instance()->GetAllSubjects();
+    for (const auto& reward : preview->GetTaskContainer()->Payload()->Rewards()) {
+        if (const auto id = TaskPreviewContentUpdater::GetSubjectID(*reward))
+            subject = subjects->Item(*id)->Payload();
+    }
+    ASSERT_TRUE(subject);
+    EXPECT_EQ(preview->SubjectName().get(), &subject->Name());
+    EXPECT_TRUE(preview->Check({{qel3::FilterFlagType::Custom1, qel3::ComparisonType::Contains, subject}}));
+    EXPECT_TRUE(
+        preview->Check({{qel3::FilterFlagType::Custom2, qel3::ComparisonType::Contains, preview->OwnerGameInfo()}}));
+    EXPECT_TRUE(preview->Check(
+        {{qel3::FilterFlagType::OwnerLogin, qel3::ComparisonType::Equal, preview->GetTaskContainer()->OwnerLogin()}}));
+    EXPECT_FALSE(
+        preview->Check({{qel3::FilterFlagType::OwnerLogin, qel3::ComparisonType::Equal, std::string("nobody")}}));
+
+    Load(R"(Rectangle { anchors.fill: parent; color: Theme.page
+        TaskItemRow { objectName: "Row"; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 120 } } })");
+    auto& row = Find<TaskItemBase>();
+    row.SetTaskPreviewInfo(preview);
+    EXPECT_EQ(row.m_task_SubjectLabel->Text(), subject->Name()[BannerManager::Instance()->GetLanguage()]);
+    EXPECT_TRUE(IsShown("Row/SubjectIcon"));
+    EXPECT_TRUE(IsShown("Row/Award"));
+    RunFor(1s);
+    Screenshot("task_row_landscape");
+    Resize(720, 1280);
+    RunFor(1s);
+    Screenshot("task_row_portrait");
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)

@@ -33,7 +33,7 @@ CardButton {
             width: parent.width
             spacing: Theme.gapSmall
             Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2; Layout.fillWidth: true; Layout.preferredWidth: 0 }
-            Label { id: status; objectName: "Status"; role: Theme.Caption; maxLines: 1; fontWeight: Font.DemiBold }
+            Label { id: status; objectName: "Status"; role: Theme.Caption; overflow: Label.ResizeFreely; fontWeight: Font.DemiBold }
         }
         Label { id: description; objectName: "Description"; width: parent.width; muted: true; maxLines: 3 }
         RowLayout {
@@ -64,10 +64,10 @@ CardButton {
             // The places of the subject icon and the award; each is as large as what stands in it.
             SceneObject { id: expLeft; objectName: "ExpLeft"; implicitWidth: children.length > 0 && children[0].active ? children[0].implicitWidth : 0; implicitHeight: children.length > 0 ? children[0].implicitHeight : 0 }
             SceneObject { id: expMiddle; objectName: "ExpMiddle"; implicitWidth: children.length > 0 && children[0].active ? children[0].implicitWidth : 0; implicitHeight: children.length > 0 ? children[0].implicitHeight : 0 }
+            Label { id: subjectName; objectName: "Subject"; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.maximumWidth: 160 }
+            Label { id: experience; objectName: "Experience"; role: Theme.Caption; overflow: Label.ResizeFreely; active: subjectIcon.active }
             SceneObject { id: awardMiddle; objectName: "AwardMiddle"; implicitWidth: children.length > 0 && children[0].active ? children[0].implicitWidth : 0; implicitHeight: children.length > 0 ? children[0].implicitHeight : 0 }
             SceneObject { id: awardRight; objectName: "AwardRight"; implicitWidth: children.length > 0 && children[0].active ? children[0].implicitWidth : 0; implicitHeight: children.length > 0 ? children[0].implicitHeight : 0 }
-            Label { id: subjectName; objectName: "Subject"; role: Theme.Caption; muted: true; maxLines: 1; overflow: Label.Elide; Layout.maximumWidth: 160 }
-            Label { id: experience; objectName: "Experience"; role: Theme.Caption; maxLines: 1; active: subjectIcon.active }
         }
     }
 
