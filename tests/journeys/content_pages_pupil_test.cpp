@@ -1,4 +1,5 @@
 #include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "core/filters/complex_condition.h"
 #include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
@@ -361,6 +362,73 @@ TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), all);
     RunFor(1s);
     Screenshot("tasks_beside_report_card");
+}
+
+TEST_F(PupilPages, EveryContentPageReadsInEachLanguageAndEachOrientation)
+{
+    SignIn();
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string code = EnumName(language);
+        Resize(1280, 720);
+        OpenFromTheMenu("Games");
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        EXPECT_EQ(Find<Label>("BannerTopPanel/Title").Text(), Localize("profile_games")) << code;
+        RunFor(1s);
+        Screenshot("tour_" + code + "_catalogue_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_catalogue_portrait");
+
+        Click("GamesViewPanel/Table/0002");
+        ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_game_portrait");
+        Resize(1280, 720);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_game_landscape");
+        Click("DescriptionGameInfoPanel/Quests");
+        ASSERT_TRUE(WaitUntil([] {
+            const TasksPreviewFilter* filter = Tasks()->GetTaskFilter();
+            return filter && Tasks()->Object().IsActive() && filter->FilteredCount() > 0;
+        }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("TaskViewPanel/TaskStatus");
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row4"));
+        EXPECT_TRUE(Shows(Localize("task_status_inactive_key"))) << code;
+        RunFor(0.5s);
+        Screenshot("tour_" + code + "_task_status_landscape");
+        Click("OmniSelector/Outside");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+        Screenshot("tour_" + code + "_tasks_landscape");
+        Click(FirstCard());
+        ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_task_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_task_portrait");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_tasks_portrait");
+
+        OpenFromTheMenu("ReportCard");
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_report_card_portrait");
+        Resize(1280, 720);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_report_card_landscape");
+        Click("ReportCardPanel/Period");
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+        EXPECT_TRUE(Shows(Localize("report_card_filter_period_all"))) << code;
+        Screenshot("tour_" + code + "_period_landscape");
+        Click("OmniSelector/Outside");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include "app_services/localization/localize.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/device/application_identity.h"
+#include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
 namespace orbisk::test {
@@ -66,6 +70,29 @@ TEST_F(Journey, TheCatalogueShowsItsLoadingLookUntilTheEntriesArrive)
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     EXPECT_FALSE(IsShown("GamesViewPanel/Loading"));
     EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
+}
+
+TEST_F(Journey, AnInstalledEntryStartsOnceHoweverOftenItsButtonIsPressed)
+{
+    Launch();
+    Bridge().installed[school::demo::PackageId("star_counter")] = OwnVersion();
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    EXPECT_TRUE(Shows(Localize("gameDescriptionData_status_InstalledAndUpToDate")));
+
+    // The hub waits behind its busy panel until the window has the focus back; a press meanwhile starts nothing.
+    auto& page = Find<DescriptionGameInfoPanelUI>();
+    page.DoInstallButtonPressed();
+    ASSERT_EQ(Bridge().launches.size(), 1U);
+    EXPECT_EQ(Bridge().launches[0].packageId, school::demo::PackageId("star_counter"));
+    RunFor(1.5s);
+    EXPECT_TRUE(IsShown("ProcessingPanel"));
+    page.DoInstallButtonPressed();
+    EXPECT_EQ(Bridge().launches.size(), 1U);
+    EXPECT_TRUE(Bridge().openedUrls.empty());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ HubPanel {
                         spacing: Theme.gapSmall
                         Item {
                             implicitWidth: 40; implicitHeight: 40
-                            Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 32; active: !gameIcon.hasImage }
+                            Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 32; active: !gameIcon.hasImage }
                             Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
                         }
                         Label { id: gameName; muted: true; overflow: Label.Elide }

@@ -8,9 +8,11 @@
 #include "data/economy/money/currency_info.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/device/application_identity.h"
+#include "platform/device/package_bridge.h"
 #include "platform/log.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
@@ -213,8 +215,11 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
         LogWarning("DescriptionGameInfoPanelUI: an address that is no web page was not offered");
         return;
     }
-    if (hub)
-        hub->OpenURLWithWarningMessage(url);
+    // Asked here rather than through the hub's own question, which keeps the busy panel up until the window has lost
+    // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
+    if (hub && hub->yes_no_panel_ui)
+        hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
+                                  {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()
