@@ -1,4 +1,5 @@
 #include "app_services/localization/localize.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -93,6 +94,31 @@ TEST_F(Journey, AnInstalledEntryStartsOnceHoweverOftenItsButtonIsPressed)
     page.DoInstallButtonPressed();
     EXPECT_EQ(Bridge().launches.size(), 1U);
     EXPECT_TRUE(Bridge().openedUrls.empty());
+}
+
+TEST_F(Journey, ACatalogueLongerThanThePoolShowsEveryEntry)
+{
+    std::vector<school::Container> games;
+    for (school::Container& entry : Server().Find("payload__type=103")) {
+        if (entry.value.at("type") == "game")
+            games.push_back(std::move(entry));
+    }
+    ASSERT_FALSE(games.empty());
+    const std::size_t listed = games.size();
+    constexpr int ADDED = 50;
+    for (int i = 0; i < ADDED; ++i) {
+        school::Container copy = games.front();
+        copy.uuid.clear();
+        copy.owner = "extra_game_" + std::to_string(i);
+        copy.value.as_object()["tech_name"] = copy.owner;
+        Server().Put(copy);
+    }
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const std::string last = fmt::format("GamesViewPanel/Table/{:04}", listed + ADDED);
+    ASSERT_TRUE(WaitForShown(last)) << Find<GamesViewPanelUI>().GetObjList().size();
+    EXPECT_EQ(Find<GamesViewPanelUI>().GetObjList().size(), listed + ADDED);
 }
 
 } // namespace
