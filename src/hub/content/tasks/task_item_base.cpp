@@ -3,6 +3,7 @@
 #include "app_services/localization/localize.h"
 #include "core/filters/complex_condition.h"
 #include "core/filters/condition_item_info.h"
+#include "core/values/localized_string.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
 #include "data/catalogue/games/icon_data.h"
@@ -15,6 +16,7 @@
 #include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/themes/color_manager.h"
+#include "hub/shell/themes/qel_icons.h"
 #include "platform/log.h"
 #include "scene/objects/scene_object.h"
 #include "scene/widgets/label.h"
@@ -157,21 +159,20 @@ void TemplateTaskPreview::UpdateWithRewards()
                 LogWarning("parsing error");
                 continue;
             }
-            // A subject that the hub does not know gives no subject to show.
+            // A subject that the hub does not know still shows its experience, nameless, with the default icon and
+            // theme; its name matches no subject.
             const auto container = subjects->Contains(*id) ? subjects->Item(*id) : nullptr;
             const auto subject = container ? container->Payload() : nullptr;
-            if (!subject)
-                continue;
-            SetSubjectName(Shared(subject, subject->Name()));
+            SetSubjectName(subject ? Shared(subject, subject->Name()) : std::make_shared<qel3::LocalizedString>());
             SetRewardSubjectExpTarget(*amount);
-            SetSubjectIconName(subject->IconName());
+            SetSubjectIconName(subject ? subject->IconName() : QELIcons::DEFAULT_ICON_NAME);
             const ColorManager* colors = ColorManager::Instance();
             if (!colors)
                 continue;
-            const ColorItem* theme = &colors->GetColorItemByID(subject->Id());
+            const ColorItem* theme = &colors->GetColorItemByID(*id);
             if (theme->is_default) {
                 // A subject of its own without a theme keeps the default one.
-                const auto parents = subject->Parents();
+                const auto parents = subject ? subject->Parents() : std::vector<qel3::StudySubjectPayload::Ptr>{};
                 if (!parents.empty())
                     theme = &colors->GetColorItemByID(parents.front()->Id());
                 SetSubjectIconColor(theme->sub_icon_2_color);
