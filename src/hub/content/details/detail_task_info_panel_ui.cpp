@@ -179,6 +179,8 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
         m_discipline_line_sprite->SetColor(QColor(128, 128, 128));
     }
     m_Exp_obj->SetActive(subject != nullptr);
+    // The steps of the task shown before go, even while this one's are still on their way.
+    m_progress_container_widget->SetActive(false);
     UpdateSubtasks();
 
     const BannerManager* hub = BannerManager::Instance();
