@@ -158,7 +158,7 @@ TEST_F(TaskRowTest, EachStatusHasItsLineAndColour)
         Row().SetTaskPreviewInfo(preview);
         EXPECT_EQ(preview->StatusString(), Localize(c.key));
         EXPECT_EQ(Row().m_task_StatusLabel->Text(), Localize(c.key));
-        EXPECT_EQ(Row().m_task_StatusLabel->Color(), c.color) << c.key;
+        EXPECT_EQ(Row().m_task_StatusLabel->Color().name(QColor::HexArgb), c.color.name(QColor::HexArgb)) << c.key;
     }
 }
 

@@ -14,10 +14,13 @@
 #include "data/economy/tasks/task_payload.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/content/details/detail_task_info_panel_ui.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/log.h"
+#include "platform/text/number_text.h"
 #include "scene/objects/scene_object.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -25,7 +28,6 @@
 #include "scene/widgets/widget.h"
 #include "ui/cards/textures_runtime_cache.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace orbisk {
@@ -46,15 +48,6 @@ std::string InLanguage(const ITaskPreview::Text& text)
     return text ? (*text)[Language()] : std::string();
 }
 
-std::optional<int> IntegerOf(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 /// A text of `owner` that keeps it alive.
 template <class T>
 ITaskPreview::Text Shared(const std::shared_ptr<T>& owner, const qel3::LocalizedString& text)
@@ -64,20 +57,11 @@ ITaskPreview::Text Shared(const std::shared_ptr<T>& owner, const qel3::Localized
 
 } // namespace
 
-const char* TaskPreview::StatusKey(TaskStatus status)
+const std::string& TaskPreview::StatusKey(TaskStatus status)
 {
-    switch (status) {
-    case TaskStatus::Failed:
-        return "detail_task_status_failed";
-    case TaskStatus::Success:
-        return "detail_task_status_success";
-    case TaskStatus::Active:
-        return "detail_task_status_active";
-    case TaskStatus::Inactive:
-        return "detail_task_status_inactive";
-    default:
-        return "detail_task_status_undefined";
-    }
+    const StatusKeys& keys = TasksViewPanelUI::StatusesLocalizationKeys();
+    const auto found = keys.find(status);
+    return found == keys.end() ? keys.at(TaskStatus::Undefined) : found->second;
 }
 
 const std::string& TaskPreview::StatusString() const
@@ -153,8 +137,8 @@ void TemplateTaskPreview::UpdateWithRewards()
         return;
     for (const auto& reward : m_new_task_container->Payload()->Rewards()) {
         if (reward->UserdataHasKey(RewardPayload::USERDATA_KEY_STUDY_SUBJECT_ID)) {
-            const auto id = IntegerOf(reward->Item(RewardPayload::USERDATA_KEY_STUDY_SUBJECT_ID));
-            const auto amount = IntegerOf(reward->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT));
+            const auto id = TryParseNumber<int>(reward->Item(RewardPayload::USERDATA_KEY_STUDY_SUBJECT_ID));
+            const auto amount = TryParseNumber<int>(reward->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT));
             if (!id || !amount) {
                 LogWarning("parsing error");
                 continue;
@@ -183,7 +167,7 @@ void TemplateTaskPreview::UpdateWithRewards()
             }
         } else if (!reward->UserdataHasKey(RewardPayload::USERDATA_KEY_MONEY_AMOUNT)) {
             m_reward_other_icon_names.push_back(reward->IconName());
-        } else if (const auto money = IntegerOf(reward->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT))) {
+        } else if (const auto money = TryParseNumber<int>(reward->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT))) {
             SetRewardMoneyTarget(*money);
         } else {
             LogWarning("parsing error");
@@ -241,16 +225,9 @@ std::size_t TaskPreviewComparer::GetHashCode(const ITaskPreview&) const
 
 QColor TaskItemBase::StatusColor(TaskStatus status)
 {
-    switch (status) {
-    case TaskStatus::Failed:
-        return QColor::fromRgbF(1, 0, 0, 1);
-    case TaskStatus::Success:
-        return QColor::fromRgbF(1, 0, 1, 1);
-    case TaskStatus::Active:
-        return QColor::fromRgbF(0, 1, 0, 1);
-    default:
-        return QColor::fromRgbF(0.5F, 0.5F, 0.5F, 1);
-    }
+    // The details page's colours; what has none there is grey.
+    const QColor color = DetailTaskInfoPanelUI::StatusColor(status);
+    return color.isValid() ? color : QColor::fromRgbF(0.5F, 0.5F, 0.5F, 1);
 }
 
 void TaskItemBase::SetTaskPreviewInfo(std::shared_ptr<ITaskPreview> preview)

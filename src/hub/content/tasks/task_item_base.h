@@ -125,7 +125,7 @@ public:
     void SetStatus(TaskStatus value) override { m_status = value; }
 
     /// The text key of a status.
-    static const char* StatusKey(TaskStatus status);
+    static const std::string& StatusKey(TaskStatus status);
 
 protected:
     std::vector<std::string> m_reward_other_icon_names;
