@@ -1,7 +1,16 @@
 #include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
+#include "core/filters/complex_condition.h"
+#include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
+#include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/catalogue/general/tasks.h"
+#include "data/economy/rewards/reward_payload.h"
 #include "data/economy/study/study_subject_payload.h"
+#include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
+#include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
@@ -9,10 +18,13 @@
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/task_item_base.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 
 namespace orbisk::test {
@@ -146,6 +158,100 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));
 }
 
+TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
+{
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto privateData = qel3::PlayerProfile::Instance().PrivateData();
+    ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
+    Tasks()->FilterByStatus(qel3::TaskStatus::Active);
+    // An active task with two steps or more, one of them still open.
+    std::shared_ptr<qel3::TaskInstanceContainer> instance;
+    const AbstractFilterableTaskPreview* card = nullptr;
+    std::size_t open = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& candidate : Tasks()->GetTaskFilter()->FilteredItems()) {
+            const auto& logic = static_cast<const TaskTemplatePreviewLogic&>(*candidate);
+            const auto found = TaskTemplatePreviewLogic::TryFindingInstence(*logic.GetTaskContainer());
+            const auto steps = found ? found->Payload()->Subtasks() : decltype(found->Payload()->Subtasks()){};
+            const auto firstOpen = std::ranges::find_if(
+                steps, [](const auto& step) { return step->Payload()->Status() != qel3::TaskStatus::Success; });
+            if (steps.size() >= 2 && firstOpen != steps.end() && firstOpen + 1 != steps.end()) {
+                instance = found;
+                card = candidate.get();
+                open = static_cast<std::size_t>(firstOpen - steps.begin());
+                return true;
+            }
+        }
+        return false;
+    }));
+    Click(card->Preview()->Object());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Steps"));
+    const auto openMark = [&] {
+        return Find<DetailTaskInfoPanelUI>().subtask_table->Children().at(open)->FindChild("Done");
+    };
+    ASSERT_NE(openMark(), nullptr);
+    EXPECT_FALSE(openMark()->IsActive());
+
+    Server().AdvanceTask(school::demo::PUPIL, instance->UUID());
+    EXPECT_TRUE(WaitUntil([&] { return openMark()->IsActive(); }));
+    RunFor(1s);
+    Screenshot("task_detail_step_done");
+}
+
+TEST_F(PupilPages, ATaskRowShowsATemplateWithTheHubsSubjectAndItsRewards)
+{
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    // A template that gives experience in a subject and money as well.
+    std::shared_ptr<TemplateTaskPreview> preview;
+    for (const auto& task : qel3::PlayerProfile::Instance().GeneralData()->Tasks()->All()) {
+        auto candidate = TemplateTaskPreview::Make(task);
+        if (candidate->SubjectName() && candidate->RewardMoneyTarget() > 0 && candidate->OwnerGameInfo()) {
+            preview = std::move(candidate);
+            break;
+        }
+    }
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->Status(), qel3::TaskStatus::Inactive);
+    EXPECT_EQ(preview->TemplateUUID(), preview->GetTaskContainer()->UUID());
+    EXPECT_EQ(preview->UUID(), "-1");
+
+    // The subject is the hub's own object, found again by its name.
+    std::shared_ptr<qel3::StudySubjectPayload> subject;
+    const auto subjects = BannerManager::Instance()->GetAllSubjects();
+    for (const auto& reward : preview->GetTaskContainer()->Payload()->Rewards()) {
+        if (const auto id = TaskPreviewContentUpdater::GetSubjectID(*reward))
+            subject = subjects->Item(*id)->Payload();
+    }
+    ASSERT_TRUE(subject);
+    EXPECT_EQ(preview->SubjectName().get(), &subject->Name());
+    EXPECT_TRUE(preview->Check({{qel3::FilterFlagType::Custom1, qel3::ComparisonType::Contains, subject}}));
+    EXPECT_TRUE(
+        preview->Check({{qel3::FilterFlagType::Custom2, qel3::ComparisonType::Contains, preview->OwnerGameInfo()}}));
+    EXPECT_TRUE(preview->Check(
+        {{qel3::FilterFlagType::OwnerLogin, qel3::ComparisonType::Equal, preview->GetTaskContainer()->OwnerLogin()}}));
+    EXPECT_FALSE(
+        preview->Check({{qel3::FilterFlagType::OwnerLogin, qel3::ComparisonType::Equal, std::string("nobody")}}));
+
+    Load(R"(Rectangle { anchors.fill: parent; color: Theme.page
+        TaskItemRow { objectName: "Row"; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 120 } } })");
+    auto& row = Find<TaskItemBase>();
+    row.SetTaskPreviewInfo(preview);
+    EXPECT_EQ(row.m_task_SubjectLabel->Text(), subject->Name()[BannerManager::Instance()->GetLanguage()]);
+    EXPECT_TRUE(IsShown("Row/SubjectIcon"));
+    EXPECT_TRUE(IsShown("Row/Award"));
+    RunFor(1s);
+    Screenshot("task_row_landscape");
+    Resize(720, 1280);
+    RunFor(1s);
+    Screenshot("task_row_portrait");
+}
+
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
 {
     SignIn();
@@ -173,13 +279,19 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     RunFor(1s);
     Screenshot("report_card_subject");
 
-    // Folding hides a subject's parts; a second tap within the press lock is ignored.
+    // Folding hides a subject's parts; a second tap within the press lock is ignored. Every arrow that can fold
+    // points the same way until then.
     const auto& root = rows.front();
     ASSERT_FALSE(root->SubCategories().empty());
+    for (const auto& row : rows) {
+        if (!row->SubCategories().empty())
+            EXPECT_TRUE(row->m_foldButtonSprite->IsFlippedVertically()) << row->CategoryInfo()->Id();
+    }
     const std::string fold = "ReportCardPanel/Rows/Subject" + std::to_string(root->CategoryInfo()->Id()) + "/Fold";
     Click(fold);
     EXPECT_FALSE(root->SubCategoriesIsShow());
     EXPECT_FALSE(root->SubCategories().front()->Object().IsActive());
+    EXPECT_FALSE(root->m_foldButtonSprite->IsFlippedVertically());
     Click(fold);
     EXPECT_FALSE(root->SubCategoriesIsShow());
     RunFor(1s);
@@ -231,6 +343,73 @@ TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), all);
     RunFor(1s);
     Screenshot("tasks_beside_report_card");
+}
+
+TEST_F(PupilPages, EveryContentPageReadsInEachLanguageAndEachOrientation)
+{
+    SignIn();
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string code = EnumName(language);
+        Resize(1280, 720);
+        OpenFromTheMenu("Games");
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        EXPECT_EQ(Find<Label>("BannerTopPanel/Title").Text(), Localize("profile_games")) << code;
+        RunFor(1s);
+        Screenshot("tour_" + code + "_catalogue_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_catalogue_portrait");
+
+        Click("GamesViewPanel/Table/0002");
+        ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_game_portrait");
+        Resize(1280, 720);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_game_landscape");
+        Click("DescriptionGameInfoPanel/Quests");
+        ASSERT_TRUE(WaitUntil([] {
+            const TasksPreviewFilter* filter = Tasks()->GetTaskFilter();
+            return filter && Tasks()->Object().IsActive() && filter->FilteredCount() > 0;
+        }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("TaskViewPanel/TaskStatus");
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row4"));
+        EXPECT_TRUE(Shows(Localize("task_status_inactive_key"))) << code;
+        RunFor(0.5s);
+        Screenshot("tour_" + code + "_task_status_landscape");
+        Click("OmniSelector/Outside");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+        Screenshot("tour_" + code + "_tasks_landscape");
+        Click(FirstCard());
+        ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_task_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_task_portrait");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_tasks_portrait");
+
+        OpenFromTheMenu("ReportCard");
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_report_card_portrait");
+        Resize(1280, 720);
+        RunFor(1s);
+        Screenshot("tour_" + code + "_report_card_landscape");
+        Click("ReportCardPanel/Period");
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+        EXPECT_TRUE(Shows(Localize("report_card_filter_period_all"))) << code;
+        Screenshot("tour_" + code + "_period_landscape");
+        Click("OmniSelector/Outside");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    }
 }
 
 } // namespace

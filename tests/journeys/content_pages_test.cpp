@@ -1,5 +1,10 @@
+#include "app_services/localization/localize.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/device/application_identity.h"
+#include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
 namespace orbisk::test {
@@ -66,6 +71,54 @@ TEST_F(Journey, TheCatalogueShowsItsLoadingLookUntilTheEntriesArrive)
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     EXPECT_FALSE(IsShown("GamesViewPanel/Loading"));
     EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
+}
+
+TEST_F(Journey, AnInstalledEntryStartsOnceHoweverOftenItsButtonIsPressed)
+{
+    Launch();
+    Bridge().installed[school::demo::PackageId("star_counter")] = OwnVersion();
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    EXPECT_TRUE(Shows(Localize("gameDescriptionData_status_InstalledAndUpToDate")));
+
+    // The hub waits behind its busy panel until the window has the focus back; a press meanwhile starts nothing.
+    auto& page = Find<DescriptionGameInfoPanelUI>();
+    page.DoInstallButtonPressed();
+    ASSERT_EQ(Bridge().launches.size(), 1U);
+    EXPECT_EQ(Bridge().launches[0].packageId, school::demo::PackageId("star_counter"));
+    RunFor(1.5s);
+    EXPECT_TRUE(IsShown("ProcessingPanel"));
+    page.DoInstallButtonPressed();
+    EXPECT_EQ(Bridge().launches.size(), 1U);
+    EXPECT_TRUE(Bridge().openedUrls.empty());
+}
+
+TEST_F(Journey, ACatalogueLongerThanThePoolShowsEveryEntry)
+{
+    std::vector<school::Container> games;
+    for (school::Container& entry : Server().Find("payload__type=103")) {
+        if (entry.value.at("type") == "game")
+            games.push_back(std::move(entry));
+    }
+    ASSERT_FALSE(games.empty());
+    const std::size_t listed = games.size();
+    constexpr int ADDED = 50;
+    for (int i = 0; i < ADDED; ++i) {
+        school::Container copy = games.front();
+        copy.uuid.clear();
+        copy.owner = "extra_game_" + std::to_string(i);
+        copy.value.as_object()["tech_name"] = copy.owner;
+        Server().Put(copy);
+    }
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const std::string last = fmt::format("GamesViewPanel/Table/{:04}", listed + ADDED);
+    ASSERT_TRUE(WaitForShown(last)) << Find<GamesViewPanelUI>().GetObjList().size();
+    EXPECT_EQ(Find<GamesViewPanelUI>().GetObjList().size(), listed + ADDED);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/catalogue_entries.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "support/core/envelopes.h"
@@ -13,24 +14,6 @@ namespace orbisk::test {
 namespace {
 
 using namespace qel3;
-
-StudySubjectPayload::Ptr Subject(int id, const JsonArray& parents = {})
-{
-    JsonObject json = AsObject(ParseJson(R"({"sv":1,"icon_name":"i","name":{"sv":0,"default":"S","dict":{}}})"));
-    json["id"] = id;
-    json["associated_ids"] = parents;
-    return Make<StudySubjectPayload>(Json(json));
-}
-
-std::shared_ptr<GameDescriptionData> Entry(std::vector<StudySubjectPayload::Ptr> subjects)
-{
-    auto entry = Make<GameDescriptionData>(ParseJson(R"({"sv":8,"icons":{"sv":0,"hd":"","xhd":"","sd":""},
-        "name":{"sv":0,"default":"Atlas","dict":{}},"description":{"sv":0,"default":"Maps","dict":{}},
-        "tech_name":"atlas","type":"game","subjects_experience":[],"platforms":{"android":{"url":"https://a.test","screenshots":[],"bundle_id":"org.atlas",
-        "version":"1.0","no_internet_url":"a.html"},"windows":{"upgrade_code":"{1}"}},"tags":[],"infinity_experience":false})"));
-    entry->SetStudySubjects(std::move(subjects));
-    return entry;
-}
 
 class CatalogueFiltersTest : public SceneTest {
 protected:

@@ -23,7 +23,7 @@ CardButton {
         Item {
             implicitWidth: 100; implicitHeight: 100
             Box { id: placeholder; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.page
-                Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 64 } }
+                Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 64 } }
             Texture { id: icon; objectName: "Icon"; anchors.fill: parent; fit: Texture.Cover; radius: Theme.radiusSmall }
         }
         ColumnLayout {

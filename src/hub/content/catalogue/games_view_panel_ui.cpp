@@ -127,12 +127,18 @@ void GamesViewPanelUI::Start()
     auth.OnSessionBroke.Add(this, &GamesViewPanelUI::ClearObjList);
     OnShowStart.Add(this, [this] {
         UpdateLabelForContentTypeOmniSelector();
-        RoutineManager::Instance()->StartTask([](Ref<GamesViewPanelUI> page) -> Task {
-            co_await NextFrame();
-            if (page)
-                page->RepositionCurrent();
-        }(this));
+        StartRepositionRoutine();
     });
+}
+
+void GamesViewPanelUI::StartRepositionRoutine()
+{
+    // A frame later, once the cells have their sizes.
+    RoutineManager::Instance()->StartTask([](Ref<GamesViewPanelUI> page) -> Task {
+        co_await NextFrame();
+        if (page)
+            page->RepositionCurrent();
+    }(this));
 }
 
 void GamesViewPanelUI::CreatePull(int count)
@@ -262,6 +268,7 @@ void GamesViewPanelUI::ShowGamePreviewBySubject(GameTypes gameType)
     m_filter->Filter();
     ShowFiltredGamePreview(m_filter->FilteredItems());
     UpdateLabelForContentTypeOmniSelector();
+    StartRepositionRoutine();
 }
 
 void GamesViewPanelUI::ResetFilterForGamePreview()

@@ -115,6 +115,7 @@ public:
 
 private:
     void Start() override;
+    void StartRepositionRoutine();
     void AddToPull(GameItemBase& cell);
     void AddToViewByCount(int count);
     void DoGameClickPressed(GameItemBase& cell) { OnGameClickPressed.Raise(cell); }

@@ -47,7 +47,7 @@ HubPanel {
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                         implicitWidth: 200; implicitHeight: 200
                         Box { id: placeholder; anchors.fill: parent; radius: Theme.radius; color: Theme.page
-                            Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 128 } }
+                            Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 128 } }
                         Texture { id: icon; objectName: "Icon"; anchors.fill: parent; fit: Texture.Cover; radius: Theme.radius }
                     }
                     ColumnLayout {
@@ -62,7 +62,7 @@ HubPanel {
                             spacing: Theme.gap
                             PrimaryButton { id: install; objectName: "Install"; spriteName: "play"; onClicked: panel.DoInstallButtonPressed() }
                             Badge { id: installed; objectName: "Installed"; tone: Theme.Success; spriteName: "check"; textKey: "game_detail_installed"; active: false }
-                            SecondaryButton { id: quests; objectName: "Quests"; textKey: "game_detail_quests"; spriteName: "art_hub_tasks"; onClicked: panel.DoFilterAllTasksByGame() }
+                            SecondaryButton { id: quests; objectName: "Quests"; textKey: "game_detail_quests"; spriteName: "success"; onClicked: panel.DoFilterAllTasksByGame() }
                         }
                     }
                 }

@@ -23,7 +23,7 @@ HubPanel {
         color: Theme.page
         SubTaskItemBase { m_subtask_IconCompleteSprite: done; m_subtask_DescriptionLabel: stepText }
         Label { id: stepText; anchors { left: parent.left; leftMargin: Theme.gap; right: done.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } maxLines: 3 }
-        Emblem { id: done; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } spriteName: "check"; tone: Theme.Success; size: 32; active: false }
+        Emblem { id: done; objectName: "Done"; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } spriteName: "check"; tone: Theme.Success; size: 32; active: false }
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
@@ -52,7 +52,7 @@ HubPanel {
                         spacing: Theme.gapSmall
                         Item {
                             implicitWidth: 40; implicitHeight: 40
-                            Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 32; active: !gameIcon.hasImage }
+                            Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 32; active: !gameIcon.hasImage }
                             Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
                         }
                         Label { id: gameName; muted: true; overflow: Label.Elide }

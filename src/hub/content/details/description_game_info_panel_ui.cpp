@@ -199,26 +199,27 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
         return;
     const qel3::GameDescriptionData& entry = *m_preview->GameInfo();
     LogInfo("DescriptionGameInfoPanelUI DoInstallButtonPressed() m_game_preview_info.URL = " + m_preview->URL());
+    BannerManager* hub = BannerManager::Instance();
+    // A second press while a start or a browser is on its way does nothing.
+    if (hub && (!hub->CanStartAnotherApp() || !hub->CanLostFocus()))
+        return;
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        BannerManager* hub = BannerManager::Instance();
-        if (hub)
-            hub->ShowBusy();
-        // An entry that cannot be started leaves the pupil here.
-        if (!entry.Run() && hub)
-            hub->processing_panel_ui.Hide();
+        // An entry that cannot be started leaves the pupil here, free to try again; one that starts keeps the hub
+        // busy until it has the focus back.
+        if (entry.Run() && hub)
+            hub->StartAnotherApp();
         return;
     }
-    OpenAddress();
-}
-
-void DescriptionGameInfoPanelUI::OpenAddress()
-{
     const std::string url = m_preview->URL();
-    BannerManager* hub = BannerManager::Instance();
-    if (!IsWebAddress(url) || !hub || !hub->yes_no_panel_ui)
+    if (!IsWebAddress(url)) {
+        LogWarning("DescriptionGameInfoPanelUI: an address that is no web page was not offered");
         return;
-    hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                              {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
+    }
+    // Asked here rather than through the hub's own question, which keeps the busy panel up until the window has lost
+    // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
+    if (hub && hub->yes_no_panel_ui)
+        hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
+                                  {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()

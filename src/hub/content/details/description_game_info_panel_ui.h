@@ -79,7 +79,6 @@ private:
     void AddExpIconObject(int exp_count, const qel3::StudySubjectPayload& subject);
     void ClearAllUseRewardExpItems();
     void OnIconTextureLoadComplete(TemplateGamePreview& preview);
-    void OpenAddress();
 
     std::shared_ptr<TemplateGamePreview> m_preview;
     std::vector<Ref<RewardExpIconItem>> m_freeRows;

@@ -18,6 +18,7 @@
 #include "hub/shell/routine_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
+#include "platform/log.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -128,8 +129,10 @@ void DetailTaskInfoPanelUI::ShowStatus(TaskStatus status)
 
 void DetailTaskInfoPanelUI::UpdateStatus()
 {
-    if (task)
-        ShowStatus(GetStatus(*task));
+    if (!task)
+        return;
+    ShowStatus(GetStatus(*task));
+    UpdateSubtasks();
 }
 
 void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::TaskContainer> newTask)
@@ -140,7 +143,7 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
     if (qel3::Auth::Instance().IsLoggedIn())
         Subscribe();
     TaskInfoUIUpdate();
-    UpdateStatus();
+    ShowStatus(GetStatus(*task));
 
     std::shared_ptr<RewardPayload> experience;
     std::shared_ptr<RewardPayload> money;
@@ -176,6 +179,8 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
         m_discipline_line_sprite->SetColor(QColor(128, 128, 128));
     }
     m_Exp_obj->SetActive(subject != nullptr);
+    // The steps of the task shown before go, even while this one's are still on their way.
+    m_progress_container_widget->SetActive(false);
     UpdateSubtasks();
 
     const BannerManager* hub = BannerManager::Instance();
@@ -209,8 +214,23 @@ void DetailTaskInfoPanelUI::UpdateSubtasks()
     // The pupil's own sub-tasks when there is an instance, the template's otherwise.
     std::vector<std::pair<std::string, TaskStatus>> rows;
     if (const auto instance = TaskTemplatePreviewLogic::TryFindingInstence(*task)) {
-        for (const auto& subtask : instance->Payload()->Subtasks())
+        // A reloaded list brings a new copy of the instance, whose steps follow; until then the rows stay as they are.
+        auto& payload = *instance->Payload();
+        if (!payload.IsReady()) {
+            payload.OnLoaded.AddUnique(this, &DetailTaskInfoPanelUI::UpdateSubtasks);
+            if (!payload.IsLoading())
+                payload.Load();
+            return;
+        }
+        for (const auto& listed : payload.Subtasks()) {
+            // A step that changed on the server is fetched again, and its new copy is the one to show; until it has
+            // arrived, the copy of the list stands in.
+            const auto cached = qel3::TaskInstanceContainer::GetFromCacheOnDownload(
+                listed->UUID(), {this, &DetailTaskInfoPanelUI::UpdateSubtasks},
+                {this, [] { LogInfo("DetailTaskInfoPanelUI DoSubtaskReloadFailed sub_task"); }});
+            const auto& subtask = cached ? cached : listed;
             rows.emplace_back(subtask->Payload()->Description()[Language()], subtask->Payload()->Status());
+        }
     } else {
         const TaskStatus status = GetStatus(*task);
         for (const auto& subtask : task->Payload()->Subtasks())

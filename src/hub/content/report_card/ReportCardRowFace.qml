@@ -46,6 +46,7 @@ ButtonBase {
             }
             ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 8 }
         }
-        IconButton { id: fold; objectName: "Fold"; spriteName: "chevron_down"; textKey: "report_card_fold"; active: false; onClicked: item.DoFoldClick() }
+        // A shaded ground, so that the arrow in the theme's light button colour stands out on every subject.
+        IconButton { id: fold; objectName: "Fold"; spriteName: "chevron_down"; textKey: "report_card_fold"; active: false; normalColor: Qt.rgba(0, 0, 0, 0.22); hoverColor: Qt.rgba(0, 0, 0, 0.32); pressedColor: Qt.rgba(0, 0, 0, 0.42); onClicked: item.DoFoldClick() }
     }
 }

@@ -118,6 +118,9 @@ void ReportCardCategoryItemBase::CategoryInfoUpdate()
     const auto children = child_subjects ? *child_subjects : m_categoryInfo->Children();
     if (m_foldButton)
         m_foldButton->SetActive(!children.empty() && sub_category_template);
+    // The arrow tells from the start whether the parts can be folded away or brought back.
+    if (m_foldButtonSprite)
+        m_foldButtonSprite->SetFlip(false, m_subcatigories_is_show);
     for (const SubjectPtr& child : children)
         AddSubCategory(child);
     ApplyColors();

@@ -23,9 +23,12 @@ Panel {
         radius: Theme.radiusSmall
         hitArea: true
         Shadow {}
+        // The list is 50 units a row, so the rows take all of it.
         ScrollView {
             id: scroll
             anchors.fill: parent
+            padding: 0
+            clip: true
             Table { id: rows; width: parent.width }
         }
         // Hints that more rows lie beyond the list's edges.

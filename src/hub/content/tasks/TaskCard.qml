@@ -61,7 +61,7 @@ CardButton {
                     spacing: Theme.gapSmall
                     Item {
                         implicitWidth: 36; implicitHeight: 36
-                        Icon { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 28; active: !gameIcon.hasImage }
+                        Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 28; active: !gameIcon.hasImage }
                         Texture { id: gameIcon; anchors.fill: parent; radius: 8; fit: Texture.Cover }
                     }
                     Label { id: gameName; role: Theme.Caption; muted: true; overflow: Label.Elide; Layout.fillWidth: true; Layout.maximumWidth: 220 }
