@@ -1,6 +1,9 @@
+#include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
+#include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/json/json.h"
@@ -136,6 +139,27 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
     // The server's target school is the default one, which needs no request.
     EXPECT_TRUE(Server().Events("0025_general_assign_duty_to_me").empty());
+
+    // After a sign-out the next pupil starts on the games and every shop category; other filters keep their values.
+    FilterForOmniSelectorManager& filters = *FilterForOmniSelectorManager::Instance();
+    // A filter takes its first value when it is first read.
+    filters.content_type_filter.GetCurrentValue();
+    filters.item_shop_category_1_filter.GetCurrentValue();
+    filters.period_type_filter.GetCurrentValue();
+    filters.content_type_filter.SetValue(1);
+    filters.item_shop_category_1_filter.SetValue("hats");
+    filters.period_type_filter.SetValue(1);
+    BannerManager::Instance()->ManualLogout();
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    EXPECT_EQ(filters.content_type_filter.GetCurrentValue(), 0);
+    EXPECT_EQ(filters.item_shop_category_1_filter.GetCurrentValue(), "all");
+    EXPECT_EQ(filters.period_type_filter.GetCurrentValue(), 1);
+
+    // A sign-in that does not come from the hub's form, as the sign-in module's, loads that pupil and not the one
+    // who registered.
+    qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::PlayerProfile::Instance().Username(), std::optional<std::string>(demo::PUPIL));
 }
 
 } // namespace
@@ -308,6 +332,48 @@ TEST_F(AccountsJourney, TheSignInModuleOpensFromTheTopBarAndGoesWhenItEnds)
     AuthenticationController::Instance()->OnComplete.Raise({AuthenticationExitCodes::CancelledByUser});
     EXPECT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
     EXPECT_FALSE(IsShown("ProcessingPanel"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, OpeningAndLeavingTheProfileSavesTheStoredAddressUnchanged)
+{
+    // Legal in an address, and one of the characters that typing filters out.
+    const std::string address = "o'lena@school.example";
+    Server().Edit(Server().Get(demo::PUPIL, "8014_credentials").uuid,
+                  [&](school::Container& container) { container.value.as_object()["email"] = address; });
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForText(address));
+
+    BannerManager::Instance()->VistalClose();
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
+    const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
+    EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), address);
+}
+
+TEST_F(AccountsJourney, TheServerListShowsEveryServerBeyondItsFirstTwenty)
+{
+    LaunchToLoginForm();
+    for (int i = 1; i < 25; ++i) {
+        qel3::ServerInfo local;
+        local.Name = fmt::format("Local school {}", i);
+        local.Host = fmt::format("school-{}.invalid", i);
+        local.Type = qel3::ServerType::Tessek;
+        qel3::ServerSelector::Instance().AddServer(local);
+    }
+    Click("LoginPanel/ChooseSchool");
+    ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_124"));
+    const auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
+    ASSERT_EQ(selector->Previews().size(), 25U);
+    for (const auto& preview : selector->Previews())
+        EXPECT_NE(selector->RowOf(preview), nullptr) << preview->SchoolName();
 }
 
 } // namespace

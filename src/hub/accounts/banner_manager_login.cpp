@@ -354,8 +354,9 @@ void BannerManager::OnAuthenticationComplete(const AuthenticationCompleteArgs& a
     if (args.ExitCode == AuthenticationExitCodes::LoginSuccess ||
         args.ExitCode == AuthenticationExitCodes::RegistrationSuccess) {
         HubEvents::Instance().OnAuthenticalUILoginIn.Raise();
-        // Only while the chain still has to end: it is what hides the busy panel.
-        if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && !Accounts().m_is_vistal_logged_in)
+        // Only while the chain still has to end: it is what hides the busy panel. A chain that failed has signed out.
+        if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && Auth::Instance().IsLoggedIn() &&
+            !Accounts().m_is_vistal_logged_in)
             ShowBusy();
     }
     UnblockVistalControllers();
@@ -494,6 +495,7 @@ void BannerManager::ShowChangeProfile()
     BannerTopPanelUI& bar = *banner_top_panel_ui;
     bar.SetPageNameLocalizer("profile_change_profile");
     bar.SetIsButtonProfileShow(true);
+    bar.SetIsButtonBackShow(false);
     banner_top_panel_ui.Show();
     change_profile_panel_ui->UpdateInfo();
     change_profile_panel_ui.Show();

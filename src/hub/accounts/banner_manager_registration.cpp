@@ -12,6 +12,7 @@
 #include "hub/accounts/login/login_panel_ui.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -26,6 +27,7 @@ using qel3::PlayerProfile;
 
 constexpr char LOGOUT_QUESTION_KEY[] = "attantion_window_msg_logout";
 constexpr char MEMBERSHIP_REQUEST_MESSAGE[] = "I want to study";
+constexpr char ALL_SHOP_CATEGORIES[] = "all";
 
 void Wipe(std::string& secret)
 {
@@ -192,6 +194,11 @@ void BannerManager::DoLogout()
     state.m_is_vistal_logged_in = false;
     std::exchange(state.login_data_routine, {}).Stop();
     Navigation().m_current_content_type_id = 0;
+    // The next pupil starts on the games and on every shop category; the other filters keep their values.
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
+        filters->content_type_filter.SetValue(0);
+        filters->item_shop_category_1_filter.SetValue(ALL_SHOP_CATEGORIES);
+    }
     processing_panel_ui.Hide();
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateProfileButton();
