@@ -1,8 +1,10 @@
+#include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
+#include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -28,6 +30,10 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     Click("LoginPanel/SignIn");
     EXPECT_TRUE(WaitForText("Почни з латинської літери"));
     Screenshot("accounts_login_error");
+    // An error follows a change of language.
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+    EXPECT_TRUE(WaitForText("Start with a Latin letter"));
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
 
     // From the keyboard: Return in the name goes on to the password, Return there signs in.
     TypeInto("LoginPanel/Name", demo::PUPIL);
@@ -374,6 +380,143 @@ TEST_F(AccountsJourney, TheServerListShowsEveryServerBeyondItsFirstTwenty)
     ASSERT_EQ(selector->Previews().size(), 25U);
     for (const auto& preview : selector->Previews())
         EXPECT_NE(selector->RowOf(preview), nullptr) << preview->SchoolName();
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+/// Every screen of the accounts in each language, in both orientations: a missing text fails the journey.
+class AccountScreensJourney : public Journey {
+protected:
+    void InEachLanguage(const std::function<void()>& visit)
+    {
+        for (const SupportedLanguages language :
+             {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+            UseLanguage(language);
+            visit();
+        }
+    }
+
+    void UseLanguage(SupportedLanguages language)
+    {
+        m_language = EnumName(language);
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        RunFor(0.2s);
+    }
+
+    void Shots(std::string_view screen)
+    {
+        for (const auto& [width, height, name] :
+             {std::tuple(1280, 720, "landscape"), std::tuple(720, 1280, "portrait")}) {
+            Resize(width, height);
+            RunFor(0.4s);
+            Screenshot(fmt::format("accounts_{}_{}_{}", screen, m_language, name));
+        }
+        Resize(1280, 720);
+        RunFor(0.3s);
+    }
+
+    void ShotOfPanel(const std::string& name, std::string_view screen)
+    {
+        auto* panel = PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>(name);
+        ASSERT_NE(panel, nullptr) << name;
+        panel->Show();
+        ASSERT_TRUE(WaitForShown(name + "/Ok"));
+        Shots(screen);
+        Click(name + "/Ok");
+        ASSERT_TRUE(WaitForHidden(name));
+    }
+
+private:
+    std::string m_language = "uk";
+};
+
+TEST_F(AccountScreensJourney, TheFormsBeforeASignInHaveTheirTexts)
+{
+    LaunchToLoginForm();
+    InEachLanguage([&] {
+        Shots("login");
+        TypeInto("LoginPanel/Name", "Olena");
+        Click("LoginPanel/SignIn");
+        Shots("login_error");
+
+        Click("LoginPanel/Register");
+        ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+        TypeInto("RegistrationPanel/Name", "bohdan");
+        TypeInto("RegistrationPanel/Password", "abc");
+        Click("RegistrationPanel/Agreement");
+        Click("RegistrationPanel/Privacy");
+        Click("RegistrationPanel/Register");
+        Shots("registration");
+        Click("RegistrationPanel/Close");
+        ASSERT_TRUE(WaitForHidden("RegistrationPanel"));
+
+        Click("LoginPanel/Forgot");
+        ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
+        Shots("remind_password");
+        Click("RemindPasswordSendFormPanel/Close");
+        ASSERT_TRUE(WaitForHidden("RemindPasswordSendFormPanel"));
+        ShotOfPanel("RemindPasswordCompleteSuccesfulPanel", "remind_password_sent");
+
+        Click("LoginPanel/ChooseSchool");
+        ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
+        Shots("servers");
+        Click("SchoolSelectorPanel/Close");
+        ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
+    });
+}
+
+TEST_F(AccountScreensJourney, TheWelcomeAndAStartUpMessageHaveTheirTexts)
+{
+    // Russian, whose texts run longest; the pupil's rewards come over the message soon after.
+    LaunchToLoginForm();
+    UseLanguage(SupportedLanguages::ru);
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
+    Shots("welcome_and_message");
+}
+
+TEST_F(AccountScreensJourney, ThePagesOfASignedInPupilHaveTheirTexts)
+{
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+
+    InEachLanguage([&] {
+        BannerManager::Instance()->DoShowChangeProfile();
+        ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Password"));
+        Shots("profile");
+
+        Click("ChangeProfilePanel/Password");
+        ASSERT_TRUE(WaitForShown("ChangePasswordPanel/Change"));
+        TypeInto("ChangePasswordPanel/New", "meadow42");
+        TypeInto("ChangePasswordPanel/Repeat", "Meadow42");
+        Click("ChangePasswordPanel/Change");
+        Shots("password");
+        Click("ChangePasswordPanel/Close");
+        ASSERT_TRUE(WaitForHidden("ChangePasswordPanel"));
+        ShotOfPanel("ChangePasswordCompleteSeccesfulPanel", "password_changed");
+
+        Click("ChangeProfilePanel/Schools");
+        ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/School"));
+        Shots("school_page");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("ChangeSchoolInfoPanel"));
+
+        auto* logout = PanelManager::Instance()->GetPanelByName<LogoutPanelUI>("LogoutPanel");
+        ASSERT_NE(logout, nullptr);
+        logout->SetUserName(demo::PUPIL);
+        logout->Show();
+        ASSERT_TRUE(WaitForShown("LogoutPanel/Logout"));
+        Shots("logout_prompt");
+        Click("LogoutPanel/Close");
+        ASSERT_TRUE(WaitForHidden("LogoutPanel"));
+    });
 }
 
 } // namespace

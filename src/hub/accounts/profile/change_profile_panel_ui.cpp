@@ -11,6 +11,7 @@
 #include "data/player/public_items.h"
 #include "data/schools/group_data_payload.h"
 #include "data/schools/school_tables.h"
+#include "hub/accounts/form_errors.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
 #include "hub/shell/banner_manager.h"
@@ -200,9 +201,7 @@ void ChangeProfilePanelUI::SetEmail(const std::string& address)
 
 void ChangeProfilePanelUI::ShowEmail(const std::string& address)
 {
-    if (email_input)
-        email_input->SetError(address.empty() || CheckIsCorrectEmail(address) ? ""
-                                                                              : Localize("change_profile_email_wrong"));
+    SetErrorKey(email_input, address.empty() || CheckIsCorrectEmail(address) ? "" : "change_profile_email_wrong");
 }
 
 bool ChangeProfilePanelUI::CheckIsCorrectEmail(std::string_view address)
