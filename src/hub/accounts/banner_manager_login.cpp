@@ -529,4 +529,45 @@ void BannerManager::SetWaitingBeforeVistalLoadRoutine(std::function<Task()> rout
     Accounts().m_waiting_before_vistl_load_routine = std::move(routine);
 }
 
+void BannerManager::OnAutoLoginComplete(qel3::IAuth& /*auth*/)
+{
+    AutoLoginEnd();
+    HubEvents::Instance().OnAutoLoginLoadComplete.Raise();
+}
+
+void BannerManager::OnAutoLoginFailed(const qel3::LoginingInFailedArgs& /*args*/)
+{
+    AutoLoginEnd();
+    SetNeedRestoreSession(false);
+    HubEvents::Instance().OnAutoLoginLoadFailed.Raise();
+}
+
+void BannerManager::AutoLoginEnd()
+{
+    qel3::IAuth& auth = Auth::Instance();
+    auth.OnLoggedIn.Add(this, &BannerManager::DoLoggedIn);
+    auth.OnLoginingFailed.Add(this, &BannerManager::DoLoginFailed);
+    auth.OnLoggedIn.Remove(this, &BannerManager::OnAutoLoginComplete);
+    auth.OnLoginingFailed.Remove(this, &BannerManager::OnAutoLoginFailed);
+}
+
+void BannerManager::LoggedInFailed()
+{
+    DebugLogNow("BannerManager LoggedInFailed()");
+    HubEvents::Instance().OnUserLoginLoadFailed.Raise();
+}
+
+void BannerManager::OnExperienceLoaded()
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto experience = publicData ? publicData->Experience() : nullptr;
+    if (!experience || !experience->IsReady())
+        return;
+    const int total = experience->TotalExperience();
+    if (StatusPanelUI* status = status_panel_ui.get())
+        status->SetTotalExperience(total);
+    if (ProfilePanelUI* menu = profile_panel_ui.get())
+        menu->SetTotalExperience(total);
+}
+
 } // namespace orbisk

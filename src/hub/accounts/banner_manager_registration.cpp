@@ -7,6 +7,8 @@
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
 #include "data/schools/duty_events.h"
 #include "hub/accounts/accounts_state.h"
 #include "hub/accounts/login/login_panel_ui.h"
@@ -15,6 +17,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -177,6 +180,9 @@ void BannerManager::FastLogout()
 {
     AccountsState& state = Accounts();
     state.m_is_vistal_logged_in = false;
+    if (const auto publicData = PlayerProfile::Instance().PublicData())
+        if (const auto experience = publicData->Experience())
+            experience->OnLoaded.Remove(this, &BannerManager::OnExperienceLoaded);
     // The pages drop what they show of the pupil when the service reports the sign-out.
     if (ProfilePanelUI* menu = profile_panel_ui.get())
         menu->PanelLogout();
@@ -238,6 +244,14 @@ void BannerManager::FastLogoutAndVistlClose()
 {
     FastLogout();
     VistalClose();
+}
+
+void BannerManager::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
+{
+    if (Accounts().was_logout)
+        m_server->is_sheduled_maintenance_last_modifed_ticks = 0;
+    processing_panel_ui.Hide();
+    login_panel_ui.Hide();
 }
 
 } // namespace orbisk
