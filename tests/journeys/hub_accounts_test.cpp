@@ -8,6 +8,8 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "scene/widgets/button.h"
 #include "school_server/demo/demo.h"
@@ -517,6 +519,28 @@ TEST_F(AccountScreensJourney, ThePagesOfASignedInPupilHaveTheirTexts)
         Click("LogoutPanel/Close");
         ASSERT_TRUE(WaitForHidden("LogoutPanel"));
     });
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, ASocialSignInGoesThroughTheBrowserWhileTheHubWaits)
+{
+    LaunchToLoginForm();
+    Bridge().openedUrls.clear();
+    Click("LoginPanel/Social");
+    ASSERT_TRUE(WaitUntil([&] { return !Bridge().openedUrls.empty(); }));
+    EXPECT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_TRUE(IsShown("ProcessingPanel"));
+
+    ASSERT_TRUE(IsSuccess(HttpClient::Instance().Fetch({Uri(Bridge().openedUrls.at(0))})));
+    ASSERT_EQ(Server().ApproveExternalLogins(demo::PUPIL), 1);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::Auth::Instance().Username(), demo::PUPIL);
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
 }
 
 } // namespace
