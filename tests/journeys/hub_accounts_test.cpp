@@ -453,6 +453,11 @@ TEST_F(AccountScreensJourney, TheFormsBeforeASignInHaveTheirTexts)
         Click("RegistrationPanel/Privacy");
         Click("RegistrationPanel/Register");
         Shots("registration");
+        Click("RegistrationPanel/AgreementLink");
+        ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
+        Shots("agreement_question");
+        Click("YesNoPanel/No");
+        ASSERT_TRUE(WaitForHidden("YesNoPanel"));
         Click("RegistrationPanel/Close");
         ASSERT_TRUE(WaitForHidden("RegistrationPanel"));
 
