@@ -1,4 +1,5 @@
 #include "app_services/options/game_options.h"
+#include "connection/servers/default_server.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "data/player/player_profile.h"
@@ -11,6 +12,7 @@
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
+#include "platform/storage/files.h"
 #include "scene/widgets/button.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -546,6 +548,70 @@ TEST_F(AccountsJourney, ASocialSignInGoesThroughTheBrowserWhileTheHubWaits)
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), demo::PUPIL);
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, ASignOutPutsAwayThePreviousPupilsStartUpMessages)
+{
+    Server().SendStartupMessage(demo::PUPIL, "For Olena", "One", false);
+    Server().SendStartupMessage(demo::PUPIL, "For Olena", "Two", false);
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->ManualLogout();
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+
+    // The next pupil has no messages of their own.
+    BannerManager::Instance()->ShowLogin();
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    SignInOnTheForm(demo::NEW_PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    RunFor(3s);
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+}
+
+TEST_F(AccountsJourney, LeavingTheProfileBeforeTheAddressHasLoadedSendsNothing)
+{
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "8014_credentials", .times = school::Fault::ALWAYS});
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Email"));
+    RunFor(1s);
+    BannerManager::Instance()->VistalClose();
+    RunFor(1s);
+    EXPECT_TRUE(Server().Events("0007_general_change_credentials").empty());
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AnAgreementLinkOpensOnlyAWebPage)
+{
+    JsonObject record = Server().ServerRecord();
+    record["userdata"].as_object()["user_agreement_url_82a504b70799463fbb01c2dae973b8ab"] = "file:///etc/passwd";
+    WriteFileAtomically(qel3::ServerDescriptionFile(), WriteJson(record));
+    LaunchToLoginForm();
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+
+    Click("RegistrationPanel/AgreementLink");
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("YesNoPanel"));
+    Click("RegistrationPanel/PrivacyLink");
+    EXPECT_TRUE(WaitForShown("YesNoPanel/No"));
 }
 
 } // namespace

@@ -209,9 +209,11 @@ void BannerManager::DoLogout()
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
-    // What was queued for the previous pupil is not for the next one.
-    if (UserMessagePanelUI* messages = user_message_panel_ui.get())
+    // What was queued for the previous pupil is not for the next one, nor is the message on screen.
+    if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
         messages->Clear();
+        user_message_panel_ui.HideAtOnce();
+    }
 }
 
 // Switching the user: a sign-out, and then the login form
