@@ -423,14 +423,15 @@ protected:
         RunFor(0.3s);
     }
 
-    void ShotOfPanel(const std::string& name, std::string_view screen)
+    /// Shows a panel that nothing on these screens opens, and closes it with `button`.
+    void ShotOfPanel(const std::string& name, std::string_view screen, const std::string& button = "Ok")
     {
         auto* panel = PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>(name);
         ASSERT_NE(panel, nullptr) << name;
         panel->Show();
-        ASSERT_TRUE(WaitForShown(name + "/Ok"));
+        ASSERT_TRUE(WaitForShown(name + "/" + button));
         Shots(screen);
-        Click(name + "/Ok");
+        Click(name + "/" + button);
         ASSERT_TRUE(WaitForHidden(name));
     }
 
@@ -510,6 +511,7 @@ TEST_F(AccountScreensJourney, ThePagesOfASignedInPupilHaveTheirTexts)
         Click("ChangePasswordPanel/Close");
         ASSERT_TRUE(WaitForHidden("ChangePasswordPanel"));
         ShotOfPanel("ChangePasswordCompleteSeccesfulPanel", "password_changed");
+        ShotOfPanel("ChangePasswordCompleteFailedPanel", "password_not_changed", "Close");
 
         Click("ChangeProfilePanel/Schools");
         ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/School"));

@@ -126,6 +126,7 @@ void BannerManager::NewOnLoginPressed(const std::string& name, const std::string
 void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bool isNotExist)
 {
     if (isNotExist || username.empty()) {
+        Wipe(Accounts().temp_login_password);
         processing_panel_ui.Hide();
         return;
     }
@@ -135,6 +136,7 @@ void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bo
 
 void BannerManager::SelfPupilDataFailed_ForLogin()
 {
+    Wipe(Accounts().temp_login_password);
     processing_panel_ui.Hide();
 }
 
