@@ -8,6 +8,7 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
@@ -614,6 +615,32 @@ TEST_F(AccountsJourney, AnAgreementLinkOpensOnlyAWebPage)
     EXPECT_FALSE(IsShown("YesNoPanel"));
     Click("RegistrationPanel/PrivacyLink");
     EXPECT_TRUE(WaitForShown("YesNoPanel/No"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheLoginFormClosesOrLetsAGuestLookAround)
+{
+    LaunchToLoginForm();
+    int cancels = 0;
+    HubEvents::Instance().OnLoginCancel.Add(this, [&] { ++cancels; });
+    Click("LoginPanel/Close");
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_EQ(cancels, 1);
+    // The games behind it stay, with their bar.
+    EXPECT_TRUE(IsShown("GamesViewPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+
+    OpenLoginForm();
+    Click("LoginPanel/Guest");
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_TRUE(WaitForShown("GamesViewPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+    EXPECT_FALSE(IsSignedIn());
 }
 
 } // namespace
