@@ -32,6 +32,7 @@ HubRoot {
 
     ChangeProfileScreen {}
     ChangeSchoolInfoScreen {}
+    IslandScreen {}
     ShopScreen {}
     ItemsViewScreen {}
 
@@ -59,6 +60,7 @@ HubRoot {
     PasswordChangedScreen {}
     PasswordNotChangedScreen {}
     UserMessageScreen {}
+    LogoutScreen {}
     ConfirmPurchaseDialog {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.

@@ -1,9 +1,19 @@
+#include "app_services/options/game_options.h"
+#include "connection/servers/default_server.h"
+#include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
+#include "data/player/player_profile.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
+#include "hub/accounts/welcome/login_complete_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/http/http_request.h"
 #include "platform/json/json.h"
+#include "platform/storage/files.h"
 #include "scene/widgets/button.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -25,6 +35,10 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     Click("LoginPanel/SignIn");
     EXPECT_TRUE(WaitForText("Почни з латинської літери"));
     Screenshot("accounts_login_error");
+    // An error follows a change of language.
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
+    EXPECT_TRUE(WaitForText("Start with a Latin letter"));
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
 
     // From the keyboard: Return in the name goes on to the password, Return there signs in.
     TypeInto("LoginPanel/Name", demo::PUPIL);
@@ -136,6 +150,27 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
     // The server's target school is the default one, which needs no request.
     EXPECT_TRUE(Server().Events("0025_general_assign_duty_to_me").empty());
+
+    // After a sign-out the next pupil starts on the games and every shop category; other filters keep their values.
+    FilterForOmniSelectorManager& filters = *FilterForOmniSelectorManager::Instance();
+    // A filter takes its first value when it is first read.
+    filters.content_type_filter.GetCurrentValue();
+    filters.item_shop_category_1_filter.GetCurrentValue();
+    filters.period_type_filter.GetCurrentValue();
+    filters.content_type_filter.SetValue(1);
+    filters.item_shop_category_1_filter.SetValue("hats");
+    filters.period_type_filter.SetValue(1);
+    BannerManager::Instance()->ManualLogout();
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    EXPECT_EQ(filters.content_type_filter.GetCurrentValue(), 0);
+    EXPECT_EQ(filters.item_shop_category_1_filter.GetCurrentValue(), "all");
+    EXPECT_EQ(filters.period_type_filter.GetCurrentValue(), 1);
+
+    // A sign-in that does not come from the hub's form, as the sign-in module's, loads that pupil and not the one
+    // who registered.
+    qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::PlayerProfile::Instance().Username(), std::optional<std::string>(demo::PUPIL));
 }
 
 } // namespace
@@ -308,6 +343,304 @@ TEST_F(AccountsJourney, TheSignInModuleOpensFromTheTopBarAndGoesWhenItEnds)
     AuthenticationController::Instance()->OnComplete.Raise({AuthenticationExitCodes::CancelledByUser});
     EXPECT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
     EXPECT_FALSE(IsShown("ProcessingPanel"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, OpeningAndLeavingTheProfileSavesTheStoredAddressUnchanged)
+{
+    // Legal in an address, and one of the characters that typing filters out.
+    const std::string address = "o'lena@school.example";
+    Server().Edit(Server().Get(demo::PUPIL, "8014_credentials").uuid,
+                  [&](school::Container& container) { container.value.as_object()["email"] = address; });
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForText(address));
+
+    BannerManager::Instance()->VistalClose();
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
+    const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
+    EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), address);
+}
+
+TEST_F(AccountsJourney, TheServerListShowsEveryServerBeyondItsFirstTwenty)
+{
+    LaunchToLoginForm();
+    for (int i = 1; i < 25; ++i) {
+        qel3::ServerInfo local;
+        local.Name = fmt::format("Local school {}", i);
+        local.Host = fmt::format("school-{}.invalid", i);
+        local.Type = qel3::ServerType::Tessek;
+        qel3::ServerSelector::Instance().AddServer(local);
+    }
+    Click("LoginPanel/ChooseSchool");
+    ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_124"));
+    const auto* selector = PanelManager::Instance()->GetPanelByName<SchoolSelectorPanelUI>("SchoolSelectorPanel");
+    ASSERT_EQ(selector->Previews().size(), 25U);
+    for (const auto& preview : selector->Previews())
+        EXPECT_NE(selector->RowOf(preview), nullptr) << preview->SchoolName();
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+/// Every screen of the accounts in each language, in both orientations: a missing text fails the journey.
+class AccountScreensJourney : public Journey {
+protected:
+    void InEachLanguage(const std::function<void()>& visit)
+    {
+        for (const SupportedLanguages language :
+             {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+            UseLanguage(language);
+            visit();
+        }
+    }
+
+    void UseLanguage(SupportedLanguages language)
+    {
+        m_language = EnumName(language);
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        RunFor(0.2s);
+    }
+
+    void Shots(std::string_view screen)
+    {
+        for (const auto& [width, height, name] :
+             {std::tuple(1280, 720, "landscape"), std::tuple(720, 1280, "portrait")}) {
+            Resize(width, height);
+            RunFor(0.4s);
+            Screenshot(fmt::format("accounts_{}_{}_{}", screen, m_language, name));
+        }
+        Resize(1280, 720);
+        RunFor(0.3s);
+    }
+
+    /// Shows a panel that nothing on these screens opens, and closes it with `button`.
+    void ShotOfPanel(const std::string& name, std::string_view screen, const std::string& button = "Ok")
+    {
+        auto* panel = PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>(name);
+        ASSERT_NE(panel, nullptr) << name;
+        panel->Show();
+        ASSERT_TRUE(WaitForShown(name + "/" + button));
+        Shots(screen);
+        Click(name + "/" + button);
+        ASSERT_TRUE(WaitForHidden(name));
+    }
+
+private:
+    std::string m_language = "uk";
+};
+
+TEST_F(AccountScreensJourney, TheFormsBeforeASignInHaveTheirTexts)
+{
+    LaunchToLoginForm();
+    InEachLanguage([&] {
+        Shots("login");
+        TypeInto("LoginPanel/Name", "Olena");
+        Click("LoginPanel/SignIn");
+        Shots("login_error");
+
+        Click("LoginPanel/Register");
+        ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+        TypeInto("RegistrationPanel/Name", "bohdan");
+        TypeInto("RegistrationPanel/Password", "abc");
+        Click("RegistrationPanel/Agreement");
+        Click("RegistrationPanel/Privacy");
+        Click("RegistrationPanel/Register");
+        Shots("registration");
+        Click("RegistrationPanel/AgreementLink");
+        ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
+        Shots("agreement_question");
+        Click("YesNoPanel/No");
+        ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+        Click("RegistrationPanel/Close");
+        ASSERT_TRUE(WaitForHidden("RegistrationPanel"));
+
+        Click("LoginPanel/Forgot");
+        ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
+        Shots("remind_password");
+        Click("RemindPasswordSendFormPanel/Close");
+        ASSERT_TRUE(WaitForHidden("RemindPasswordSendFormPanel"));
+        ShotOfPanel("RemindPasswordCompleteSuccesfulPanel", "remind_password_sent");
+
+        Click("LoginPanel/ChooseSchool");
+        ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
+        Shots("servers");
+        Click("SchoolSelectorPanel/Close");
+        ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
+    });
+}
+
+TEST_F(AccountScreensJourney, TheWelcomeAndAStartUpMessageHaveTheirTexts)
+{
+    // Russian, whose texts run longest; the pupil's rewards come over the message soon after.
+    LaunchToLoginForm();
+    UseLanguage(SupportedLanguages::ru);
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
+    Shots("welcome_and_message");
+}
+
+TEST_F(AccountScreensJourney, ThePagesOfASignedInPupilHaveTheirTexts)
+{
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+
+    InEachLanguage([&] {
+        BannerManager::Instance()->DoShowChangeProfile();
+        ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Password"));
+        Shots("profile");
+
+        Click("ChangeProfilePanel/Password");
+        ASSERT_TRUE(WaitForShown("ChangePasswordPanel/Change"));
+        TypeInto("ChangePasswordPanel/New", "meadow42");
+        TypeInto("ChangePasswordPanel/Repeat", "Meadow42");
+        Click("ChangePasswordPanel/Change");
+        Shots("password");
+        Click("ChangePasswordPanel/Close");
+        ASSERT_TRUE(WaitForHidden("ChangePasswordPanel"));
+        ShotOfPanel("ChangePasswordCompleteSeccesfulPanel", "password_changed");
+        ShotOfPanel("ChangePasswordCompleteFailedPanel", "password_not_changed", "Close");
+
+        Click("ChangeProfilePanel/Schools");
+        ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/School"));
+        Shots("school_page");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("ChangeSchoolInfoPanel"));
+
+        auto* logout = PanelManager::Instance()->GetPanelByName<LogoutPanelUI>("LogoutPanel");
+        ASSERT_NE(logout, nullptr);
+        logout->SetUserName(demo::PUPIL);
+        logout->Show();
+        ASSERT_TRUE(WaitForShown("LogoutPanel/Logout"));
+        Shots("logout_prompt");
+        Click("LogoutPanel/Close");
+        ASSERT_TRUE(WaitForHidden("LogoutPanel"));
+    });
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, ASocialSignInGoesThroughTheBrowserWhileTheHubWaits)
+{
+    LaunchToLoginForm();
+    Bridge().openedUrls.clear();
+    Click("LoginPanel/Social");
+    ASSERT_TRUE(WaitUntil([&] { return !Bridge().openedUrls.empty(); }));
+    EXPECT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_TRUE(IsShown("ProcessingPanel"));
+
+    ASSERT_TRUE(IsSuccess(HttpClient::Instance().Fetch({Uri(Bridge().openedUrls.at(0))})));
+    ASSERT_EQ(Server().ApproveExternalLogins(demo::PUPIL), 1);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::Auth::Instance().Username(), demo::PUPIL);
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, ASignOutPutsAwayThePreviousPupilsStartUpMessages)
+{
+    Server().SendStartupMessage(demo::PUPIL, "For Olena", "One", false);
+    Server().SendStartupMessage(demo::PUPIL, "For Olena", "Two", false);
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->ManualLogout();
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+
+    // The next pupil has no messages of their own.
+    BannerManager::Instance()->ShowLogin();
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    SignInOnTheForm(demo::NEW_PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    RunFor(3s);
+    EXPECT_FALSE(IsShown("UserMessagePanel"));
+}
+
+TEST_F(AccountsJourney, LeavingTheProfileBeforeTheAddressHasLoadedSendsNothing)
+{
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "8014_credentials", .times = school::Fault::ALWAYS});
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Email"));
+    RunFor(1s);
+    BannerManager::Instance()->VistalClose();
+    RunFor(1s);
+    EXPECT_TRUE(Server().Events("0007_general_change_credentials").empty());
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, AnAgreementLinkOpensOnlyAWebPage)
+{
+    JsonObject record = Server().ServerRecord();
+    record["userdata"].as_object()["user_agreement_url_82a504b70799463fbb01c2dae973b8ab"] = "file:///etc/passwd";
+    WriteFileAtomically(qel3::ServerDescriptionFile(), WriteJson(record));
+    LaunchToLoginForm();
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+
+    Click("RegistrationPanel/AgreementLink");
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("YesNoPanel"));
+    Click("RegistrationPanel/PrivacyLink");
+    EXPECT_TRUE(WaitForShown("YesNoPanel/No"));
+}
+
+} // namespace
+} // namespace orbisk::test
+
+namespace orbisk::test {
+namespace {
+
+TEST_F(AccountsJourney, TheLoginFormClosesOrLetsAGuestLookAround)
+{
+    LaunchToLoginForm();
+    int cancels = 0;
+    HubEvents::Instance().OnLoginCancel.Add(this, [&] { ++cancels; });
+    Click("LoginPanel/Close");
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_EQ(cancels, 1);
+    // The games behind it stay, with their bar.
+    EXPECT_TRUE(IsShown("GamesViewPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+
+    OpenLoginForm();
+    Click("LoginPanel/Guest");
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    EXPECT_TRUE(WaitForShown("GamesViewPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+    EXPECT_FALSE(IsSignedIn());
 }
 
 } // namespace

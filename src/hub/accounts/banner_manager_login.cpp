@@ -126,6 +126,7 @@ void BannerManager::NewOnLoginPressed(const std::string& name, const std::string
 void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bool isNotExist)
 {
     if (isNotExist || username.empty()) {
+        Wipe(Accounts().temp_login_password);
         processing_panel_ui.Hide();
         return;
     }
@@ -135,6 +136,7 @@ void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bo
 
 void BannerManager::SelfPupilDataFailed_ForLogin()
 {
+    Wipe(Accounts().temp_login_password);
     processing_panel_ui.Hide();
 }
 
@@ -356,8 +358,9 @@ void BannerManager::OnAuthenticationComplete(const AuthenticationCompleteArgs& a
     if (args.ExitCode == AuthenticationExitCodes::LoginSuccess ||
         args.ExitCode == AuthenticationExitCodes::RegistrationSuccess) {
         HubEvents::Instance().OnAuthenticalUILoginIn.Raise();
-        // Only while the chain still has to end: it is what hides the busy panel.
-        if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && !Accounts().m_is_vistal_logged_in)
+        // Only while the chain still has to end: it is what hides the busy panel. A chain that failed has signed out.
+        if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && Auth::Instance().IsLoggedIn() &&
+            !Accounts().m_is_vistal_logged_in)
             ShowBusy();
     }
     UnblockVistalControllers();
@@ -496,6 +499,7 @@ void BannerManager::ShowChangeProfile()
     BannerTopPanelUI& bar = *banner_top_panel_ui;
     bar.SetPageNameLocalizer("profile_change_profile");
     bar.SetIsButtonProfileShow(true);
+    bar.SetIsButtonBackShow(false);
     banner_top_panel_ui.Show();
     change_profile_panel_ui->UpdateInfo();
     change_profile_panel_ui.Show();
@@ -527,6 +531,47 @@ void BannerManager::OnAuthenticalUILoginComplete()
 void BannerManager::SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine)
 {
     Accounts().m_waiting_before_vistl_load_routine = std::move(routine);
+}
+
+void BannerManager::OnAutoLoginComplete(qel3::IAuth& /*auth*/)
+{
+    AutoLoginEnd();
+    HubEvents::Instance().OnAutoLoginLoadComplete.Raise();
+}
+
+void BannerManager::OnAutoLoginFailed(const qel3::LoginingInFailedArgs& /*args*/)
+{
+    AutoLoginEnd();
+    SetNeedRestoreSession(false);
+    HubEvents::Instance().OnAutoLoginLoadFailed.Raise();
+}
+
+void BannerManager::AutoLoginEnd()
+{
+    qel3::IAuth& auth = Auth::Instance();
+    auth.OnLoggedIn.Add(this, &BannerManager::DoLoggedIn);
+    auth.OnLoginingFailed.Add(this, &BannerManager::DoLoginFailed);
+    auth.OnLoggedIn.Remove(this, &BannerManager::OnAutoLoginComplete);
+    auth.OnLoginingFailed.Remove(this, &BannerManager::OnAutoLoginFailed);
+}
+
+void BannerManager::LoggedInFailed()
+{
+    DebugLogNow("BannerManager LoggedInFailed()");
+    HubEvents::Instance().OnUserLoginLoadFailed.Raise();
+}
+
+void BannerManager::OnExperienceLoaded()
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto experience = publicData ? publicData->Experience() : nullptr;
+    if (!experience || !experience->IsReady())
+        return;
+    const int total = experience->TotalExperience();
+    if (StatusPanelUI* status = status_panel_ui.get())
+        status->SetTotalExperience(total);
+    if (ProfilePanelUI* menu = profile_panel_ui.get())
+        menu->SetTotalExperience(total);
 }
 
 } // namespace orbisk

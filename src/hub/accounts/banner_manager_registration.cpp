@@ -7,13 +7,17 @@
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
 #include "data/schools/duty_events.h"
 #include "hub/accounts/accounts_state.h"
 #include "hub/accounts/login/login_panel_ui.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -26,6 +30,7 @@ using qel3::PlayerProfile;
 
 constexpr char LOGOUT_QUESTION_KEY[] = "attantion_window_msg_logout";
 constexpr char MEMBERSHIP_REQUEST_MESSAGE[] = "I want to study";
+constexpr char ALL_SHOP_CATEGORIES[] = "all";
 
 void Wipe(std::string& secret)
 {
@@ -175,6 +180,9 @@ void BannerManager::FastLogout()
 {
     AccountsState& state = Accounts();
     state.m_is_vistal_logged_in = false;
+    if (const auto publicData = PlayerProfile::Instance().PublicData())
+        if (const auto experience = publicData->Experience())
+            experience->OnLoaded.Remove(this, &BannerManager::OnExperienceLoaded);
     // The pages drop what they show of the pupil when the service reports the sign-out.
     if (ProfilePanelUI* menu = profile_panel_ui.get())
         menu->PanelLogout();
@@ -192,13 +200,20 @@ void BannerManager::DoLogout()
     state.m_is_vistal_logged_in = false;
     std::exchange(state.login_data_routine, {}).Stop();
     Navigation().m_current_content_type_id = 0;
+    // The next pupil starts on the games and on every shop category; the other filters keep their values.
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
+        filters->content_type_filter.SetValue(0);
+        filters->item_shop_category_1_filter.SetValue(ALL_SHOP_CATEGORIES);
+    }
     processing_panel_ui.Hide();
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
-    // What was queued for the previous pupil is not for the next one.
-    if (UserMessagePanelUI* messages = user_message_panel_ui.get())
+    // What was queued for the previous pupil is not for the next one, nor is the message on screen.
+    if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
         messages->Clear();
+        user_message_panel_ui.HideAtOnce();
+    }
 }
 
 // Switching the user: a sign-out, and then the login form
@@ -231,6 +246,14 @@ void BannerManager::FastLogoutAndVistlClose()
 {
     FastLogout();
     VistalClose();
+}
+
+void BannerManager::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
+{
+    if (Accounts().was_logout)
+        m_server->is_sheduled_maintenance_last_modifed_ticks = 0;
+    processing_panel_ui.Hide();
+    login_panel_ui.Hide();
 }
 
 } // namespace orbisk

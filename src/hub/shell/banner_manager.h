@@ -379,6 +379,11 @@ public:
     void SetIsTervan(bool isTervan);
     void OnAuthenticalUILoginComplete();
     void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
+    /// For a login that the hub starts by itself: they hand the service's events back to the usual handlers.
+    void OnAutoLoginComplete(qel3::IAuth& auth);
+    void OnAutoLoginFailed(const qel3::LoginingInFailedArgs& args);
+    void LoggedInFailed();
+    void OnExperienceLoaded();
     bool IsVistalBusy() const;
     bool IsVistalLoggedIn() const;
 
@@ -401,8 +406,15 @@ public:
     void SwitchUser();
     void ManualLogout();
     void FastLogoutAndVistlClose();
+    void OnLogoutPressed() { Logout(); }
+    /// For a registration's login that a host follows itself.
+    void OnRegistrationLoginComplete(qel3::IAuth& auth);
+    void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 
 private:
+    // accounts/banner_manager_login.cpp
+    void AutoLoginEnd();
+
     // start_up.cpp
     void OnCreate() override;
     void Start() override;

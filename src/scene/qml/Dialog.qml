@@ -33,14 +33,15 @@ Modal {
         anchors.centerIn: parent
         width: Math.min(root.maxWidth, root.width - 2 * Theme.gapLarge)
         height: Math.min(implicitHeight, root.height - 2 * Theme.gapLarge)
-        padding: Theme.gapLarge
+        // The body's padding is wide enough for its scroll bar, which would otherwise lie over the fields.
+        padding: Theme.gap
         spacing: Theme.gapSmall
         radius: Theme.radiusLarge
         raised: true
         hitArea: true
 
         ScrollView {
-            padding: Theme.gapSmall
+            padding: Theme.gap
             spring: false
             implicitHeight: body.implicitHeight + 2 * padding
 
@@ -64,7 +65,8 @@ Modal {
             spacing: Theme.gap
             stretch: true
             Layout.fillWidth: true
-            Layout.margins: Theme.gapSmall
+            Layout.margins: Theme.gap
+            Layout.topMargin: 0
         }
     }
 }

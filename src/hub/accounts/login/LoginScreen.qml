@@ -82,5 +82,6 @@ HubDialog {
         spacing: Theme.gapSmall
         TextButton { objectName: "Forgot"; textKey: "hub_login_forgot"; onClicked: panel.DoButtonRemindPasswordPressed() }
         TextButton { objectName: "Guest"; textKey: "hub_login_guest"; onClicked: panel.DoButtonLoginGuestPressed() }
+        TextButton { objectName: "Social"; textKey: "hub_login_social"; onClicked: panel.DoButtonFacebookPressed() }
     }
 }

@@ -1,8 +1,8 @@
 #include "hub/accounts/login/login_panel_ui.h"
 
-#include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
+#include "hub/accounts/form_errors.h"
 #include "hub/accounts/login/username_check.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/routine_manager.h"
@@ -156,8 +156,7 @@ bool LoginPanelUI::CheckUserNameIsValid(const std::string& username)
     const char* errorKey = UsernameErrorKey(username);
     if (!errorKey)
         return true;
-    if (m_inputLogin)
-        m_inputLogin->SetError(Localize(errorKey));
+    SetErrorKey(m_inputLogin, errorKey);
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "hub/accounts/password/password_panels.h"
 
-#include "app_services/localization/localize.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
+#include "hub/accounts/form_errors.h"
 #include "platform/http/http_request.h"
 #include "platform/text/unicode.h"
 #include "scene/widgets/button.h"
@@ -70,15 +70,13 @@ void ChangePasswordPanelUI::ApplyButtonRule()
 void ChangePasswordPanelUI::SetIsRePasswordWrong(bool isWrong)
 {
     is_repassword_wrong = isWrong;
-    if (new_repassword_input)
-        new_repassword_input->SetError(isWrong ? Localize("registration_error_repassword_wrong") : "");
+    SetErrorKey(new_repassword_input, isWrong ? "registration_error_repassword_wrong" : "");
 }
 
 void ChangePasswordPanelUI::SetIsOldPasswordWrong(bool isWrong)
 {
     is_old_password_wrong = isWrong;
-    if (old_password_input)
-        old_password_input->SetError(isWrong ? Localize("change_password_error_tip_1_key") : "");
+    SetErrorKey(old_password_input, isWrong ? "change_password_error_tip_1_key" : "");
 }
 
 void ChangePasswordPanelUI::DoChangePasswordPressed()

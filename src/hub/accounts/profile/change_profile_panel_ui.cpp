@@ -11,6 +11,7 @@
 #include "data/player/public_items.h"
 #include "data/schools/group_data_payload.h"
 #include "data/schools/school_tables.h"
+#include "hub/accounts/form_errors.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
 #include "hub/shell/banner_manager.h"
@@ -200,9 +201,7 @@ void ChangeProfilePanelUI::SetEmail(const std::string& address)
 
 void ChangeProfilePanelUI::ShowEmail(const std::string& address)
 {
-    if (email_input)
-        email_input->SetError(address.empty() || CheckIsCorrectEmail(address) ? ""
-                                                                              : Localize("change_profile_email_wrong"));
+    SetErrorKey(email_input, address.empty() || CheckIsCorrectEmail(address) ? "" : "change_profile_email_wrong");
 }
 
 bool ChangeProfilePanelUI::CheckIsCorrectEmail(std::string_view address)
@@ -219,6 +218,10 @@ void ChangeProfilePanelUI::DoChangeFirstNamePressed()
 {
     if (first_name_input)
         first_name_input->SetFocused(true);
+}
+
+void ChangeProfilePanelUI::DoFirstNameSelected()
+{
     SetEditing(first_name_edit_button, first_name_edit_complete_button, true);
 }
 
@@ -226,6 +229,10 @@ void ChangeProfilePanelUI::DoChangeLastNamePressed()
 {
     if (last_name_input)
         last_name_input->SetFocused(true);
+}
+
+void ChangeProfilePanelUI::DoLastNameSelected()
+{
     SetEditing(last_name_edit_button, last_name_edit_complete_button, true);
 }
 
@@ -233,6 +240,10 @@ void ChangeProfilePanelUI::DoChangeEmailPressed()
 {
     if (email_input)
         email_input->SetFocused(true);
+}
+
+void ChangeProfilePanelUI::DoEmailSelected()
+{
     SetEditing(email_edit_button, email_edit_complete_button, true);
 }
 
@@ -269,6 +280,12 @@ void ChangeProfilePanelUI::DoChangePassword()
         change_password_panel_ui->Show(1.0F);
 }
 
+void ChangeProfilePanelUI::DoChangeGroups()
+{
+    if (const BannerManager* hub = BannerManager::Instance())
+        hub->DebugLogNow("DoChangeGroups");
+}
+
 void ChangeProfilePanelUI::DoChangeSchool()
 {
     BannerManager* hub = BannerManager::Instance();
@@ -276,6 +293,7 @@ void ChangeProfilePanelUI::DoChangeSchool()
         return;
     if (BannerTopPanelUI* bar = hub->banner_top_panel_ui.get()) {
         bar->SetPageNameLocalizer(CHANGE_PROFILE_SCHOOL_NAME_LOCALISATION_KEY);
+        bar->SetIsButtonProfileShow(false);
         bar->SetIsButtonBackShow(true);
         change_school_panel_ui->ConnectTopTo(bar->GetBottomTransform(), 0, 1);
     }

@@ -50,11 +50,16 @@ public:
     Q_INVOKABLE void DoChangeFirstNamePressed();
     Q_INVOKABLE void DoChangeLastNamePressed();
     Q_INVOKABLE void DoChangeEmailPressed();
+    Q_INVOKABLE void DoFirstNameSelected();
+    Q_INVOKABLE void DoLastNameSelected();
+    Q_INVOKABLE void DoEmailSelected();
     Q_INVOKABLE void DoChangeFirstNameSubmit();
     Q_INVOKABLE void DoChangeLastNameSubmit();
     Q_INVOKABLE void DoChangeEmailSubmit();
     Q_INVOKABLE void DoChangePassword();
     Q_INVOKABLE void DoChangeSchool();
+    /// Groups are the school's to change: this only notes the press.
+    Q_INVOKABLE void DoChangeGroups();
 
 private:
     void Start() override;

@@ -1,11 +1,11 @@
 #include "hub/accounts/registration/registration_panel_ui.h"
 
-#include "app_services/localization/localize.h"
 #include "connection/servers/server_selector.h"
 #include "core/log/debugger.h"
 #include "core/log/log_args.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
+#include "hub/accounts/form_errors.h"
 #include "hub/accounts/login/username_check.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/routine_manager.h"
@@ -172,7 +172,7 @@ void RegistrationPanelUI::SetIsRePasswordWrong(bool isWrong)
 {
     m_is_repassword_wrong = isWrong;
     if (m_inputRePassword)
-        m_inputRePassword->SetError(isWrong ? Localize("registration_error_repassword_wrong") : "");
+        SetErrorKey(m_inputRePassword, isWrong ? "registration_error_repassword_wrong" : "");
 }
 
 void RegistrationPanelUI::SetCurrentServerIndicatorOn(bool isOn)
@@ -262,8 +262,7 @@ void RegistrationPanelUI::DoOnRegistrationLog(const qel3::LogArgs& args)
 
 void RegistrationPanelUI::ShowError(Input* input, const char* key)
 {
-    if (input)
-        input->SetError(Localize(key));
+    SetErrorKey(input, key);
 }
 
 void RegistrationPanelUI::HideErrors()

@@ -1,0 +1,12 @@
+import QtQuick
+import Orbisk
+
+// The island's page, under the top bar.
+HubPanel {
+    objectName: "IslandPanel"
+
+    IslandPanelUI {}
+    AlphaTween { group: 3; duration: Theme.fast / 1000 }
+
+    Page {}
+}
