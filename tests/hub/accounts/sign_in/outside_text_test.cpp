@@ -39,10 +39,10 @@ TEST_F(OutsideTextTest, ASchoolsTextsShowLetterForLetter)
 TEST_F(OutsideTextTest, SchoolsFollowTheOrderOfTheirOwners)
 {
     const auto record = [](std::string owner, std::string name) {
-        SchoolRecord school;
-        school.IsLoaded = true;
-        school.OwnerLogin = std::move(owner);
-        school.Name = std::move(name);
+        auto school = std::make_shared<SchoolRecord>();
+        school->IsLoaded = true;
+        school->OwnerLogin = std::move(owner);
+        school->Name = std::move(name);
         return school;
     };
     const auto ordered = SchoolSelectModel::OrderByOwners(
@@ -50,7 +50,7 @@ TEST_F(OutsideTextTest, SchoolsFollowTheOrderOfTheirOwners)
         {"bohdan", "anna"});
     std::vector<std::string> names;
     for (const auto& school : ordered)
-        names.push_back(school.Name);
+        names.push_back(school->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"B1", "A1", "A2"}));
     EXPECT_TRUE(SchoolSelectModel::OrderByOwners({record("anna", "A1")}, {}).empty());
 }

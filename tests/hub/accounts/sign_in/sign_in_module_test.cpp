@@ -7,6 +7,7 @@
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "scene/widgets/input.h"
+#include "scene/widgets/scroll_view.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
@@ -199,7 +200,7 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
     auto& view = Find<SchoolSelectView>();
     ASSERT_GE(view.SchoolDatas().size(), 1U);
-    EXPECT_EQ(view.SchoolDatas().front().SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
+    EXPECT_EQ(view.SchoolDatas().front()->SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
     Click("SignInSchool/Schools/00000");
     RunFor(4.5s);
     Screenshot("sign_in_school");
@@ -238,6 +239,47 @@ TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
     EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
     Settle();
     EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
+}
+
+TEST_F(SignInModuleTest, SchoolsPastTheFirstPageArriveAsThePupilScrollsToThem)
+{
+    // 1003 schools: the first answer brings 1000, and the last three stand empty until they come into sight.
+    const auto school = Server().Get(school::demo::OPEN_SCHOOL);
+    for (int number = 0; number < 1000; ++number) {
+        auto copy = school;
+        copy.uuid.clear();
+        copy.value.as_object()["name"] = "School " + std::to_string(number);
+        Server().Put(std::move(copy));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
+    Click("SignInCredentials/Skip");
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+    auto& view = Find<SchoolSelectView>();
+    ASSERT_EQ(view.SchoolDatas().size(), 1003U);
+    EXPECT_EQ(view.SchoolDatas().front()->SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
+    EXPECT_FALSE(view.SchoolDatas().back()->IsLoaded);
+    EXPECT_LE(view.Cells().size(), 4U);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 1U);
+    Click("SignInSchool/Schools/00000");
+
+    auto& list = Find<ScrollView>("SignInSchool/Schools");
+    list.SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([&] { return view.SchoolDatas().back()->IsLoaded; }));
+    const std::string last = view.SchoolDatas().back()->Name;
+    EXPECT_THAT(last, testing::StartsWith("School "));
+    ASSERT_TRUE(WaitForText(last));
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 2U);
+    EXPECT_LE(view.Cells().size(), 4U);
+
+    // The chosen school is still chosen when it comes back into sight.
+    list.SetDragAmount(0);
+    Settle();
+    ASSERT_FALSE(view.Cells().empty());
+    EXPECT_EQ(view.Cells().front()->DataIndex(), 0);
+    EXPECT_TRUE(view.Cells().front()->IsSelected());
+    EXPECT_FALSE(IsShown("SignInSchool/Skip"));
 }
 
 TEST_F(SignInModuleTest, APasswordResetIsAskedForTheAddressInTheField)
