@@ -17,14 +17,15 @@ SignInScreen {
     Label {
         LocaleKey { key: "auth_school_select_intro" }
     }
-    // Three schools in sight in landscape and five in portrait; the rest scroll.
+    // Up to three schools in sight in landscape and five in portrait; the rest scroll.
     ScrollView {
         id: schools
         objectName: "Schools"
         padding: Theme.gapSmall
         Layout.fillWidth: true
         Layout.fillHeight: false
-        Layout.preferredHeight: (Viewport.portrait ? 5 : 3) * (Theme.rowHeight + Theme.gapSmall) - Theme.gapSmall + 2 * padding
+        Layout.preferredHeight: Math.max(Math.min(view.cellCount, Viewport.portrait ? 5 : 3), 1)
+                                * (Theme.rowHeight + Theme.gapSmall) - Theme.gapSmall + 2 * padding
     }
     Box {
         color: Theme.page; radius: Theme.radiusSmall

@@ -261,6 +261,7 @@ void SchoolSelectView::AddSchoolsToView(const std::vector<SchoolSelectModel::Sch
         std::rotate(m_schoolDatas.begin(), found, found + 1);
     }
     m_scroller->ReloadData(0);
+    Q_EMIT cellCountChanged();
 }
 
 void SchoolSelectView::ReloadData()
@@ -383,6 +384,7 @@ void SchoolSelectView::ResetView()
 {
     m_schoolDatas.clear();
     m_scroller->ReloadData(0);
+    Q_EMIT cellCountChanged();
     m_confirmButton->SetShown(false);
     m_skipButton->SetShown(true);
     m_descriptionText->SetText({});

@@ -101,6 +101,7 @@ private:
 class SchoolSelectView : public ModuleView, public CellScrollerSource {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int cellCount READ GetNumberOfCells NOTIFY cellCountChanged)
 
 public:
     /// How many records past the last one in sight are looked at for one not yet fetched.
@@ -129,6 +130,9 @@ public:
 
     /// The info text of one school: each field that has a value, under its bold label. School texts are escaped.
     static std::string SchoolInfo(const SchoolSelectModel::SchoolData& school, LocaleProvider& provider);
+
+Q_SIGNALS:
+    void cellCountChanged();
 
 private:
     void OnCreate() override;
