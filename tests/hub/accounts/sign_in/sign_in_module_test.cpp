@@ -221,6 +221,8 @@ TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
     ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
     Click("SignInCredentials/Skip");
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+    // The demo school's three schools all fit in sight.
+    ASSERT_TRUE(WaitUntil([this] { return Find<SchoolSelectView>().Cells().size() == 3; }));
 
     const auto cells = Find<SchoolSelectView>().Cells();
     const auto locked = std::ranges::find_if(
