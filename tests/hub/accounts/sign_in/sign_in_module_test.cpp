@@ -1,9 +1,11 @@
 #include "app_services/app_services.h"
+#include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
+#include "platform/device/device_info.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "scene/widgets/input.h"
@@ -24,7 +26,7 @@ protected:
     AuthenticationController& Open(bool skipVersionCheck = true, const std::string& language = "en",
                                    std::shared_ptr<const qel3::SessionData> session = nullptr)
     {
-        SceneDriver::Load("SignInModule {}");
+        SceneDriver::Load(sceneText);
         auto& module = Find<AuthenticationController>();
         module.GetLocaleProvider().SetFolder(ORBISK_SIGN_IN_LOCALES);
         module.OnComplete.Add(this, [this](const AuthenticationCompleteArgs& args) { codes.push_back(args.ExitCode); });
@@ -59,6 +61,7 @@ protected:
     }
 
     std::vector<Code> codes;
+    std::string sceneText = "SignInModule {}";
 };
 
 TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
@@ -470,6 +473,45 @@ TEST_F(SignInModuleTest, AFailedSessionRestoreLeadsToTheLogin)
     Click("SignInHeader/Back");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(codes, ElementsAre(Code::CancelledByUser));
+}
+
+TEST_F(SignInModuleTest, UnderTouchAwayFromAndroidTheFieldsTypeThroughTheOnScreenKeyboard)
+{
+    sceneText = "SignInModule {}\nOnScreenKeyboardPanel {}";
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
+    Find<Input>("SignInLogin/Username").SetText("ole");
+    Click("SignInLogin/Username");
+    ASSERT_TRUE(WaitForShown("OnScreenKeyboard"));
+    auto& field = Find<Input>("OnScreenKeyboard/KeyboardInput");
+    EXPECT_EQ(field.Text(), "ole");
+    field.SetText(school::demo::PUPIL);
+    Click("OnScreenKeyboard/Return");
+    EXPECT_TRUE(WaitForHidden("OnScreenKeyboard"));
+    EXPECT_EQ(Find<Input>("SignInLogin/Username").Text(), school::demo::PUPIL);
+
+    // The keyboard's submit counts as the end of the edit: the sign-in sees the name typed on it.
+    TypeInto("SignInLogin/Password", school::demo::PASSWORD);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
+TEST_F(SignInModuleTest, TheOnScreenKeyboardStaysAwayOnAndroidAndWithoutTouch)
+{
+    sceneText = "SignInModule {}\nOnScreenKeyboardPanel {}";
+    for (const auto& [platform, touch] : {std::pair{PlatformKind::Android, true}, {PlatformKind::Linux, false}}) {
+        SCOPED_TRACE(touch);
+        DeviceInfo::Instance().platform = platform;
+        GameOptions::CurrentOptionsData().SetTouch(touch);
+        Open();
+        ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
+        Click("SignInLogin/Username");
+        RunFor(500ms);
+        EXPECT_FALSE(IsShown("OnScreenKeyboard"));
+    }
+    DeviceInfo::Instance().platform = PlatformKind::Linux;
 }
 
 TEST_F(SignInModuleTest, ReturnPressesLoginAtMostOnceInTwoSeconds)
