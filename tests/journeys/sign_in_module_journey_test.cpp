@@ -54,6 +54,14 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
     Shoot("login_warning");
 
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::ZupoEnabled(); }));
+    Click("SignInLogin/Zupo");
+    ASSERT_TRUE(WaitForShown("SignInIdentity"));
+    ASSERT_TRUE(WaitUntil([this] { return !Bridge().openedUrls.empty(); }));
+    Shoot("identity");
+    Click("SignInHeader/Back");
+
+    ASSERT_TRUE(WaitForShown("SignInLogin/RestorePassword"));
     Click("SignInLogin/RestorePassword");
     ASSERT_TRUE(WaitForShown("SignInPassword/ByEmail"));
     Shoot("password_choice");

@@ -17,7 +17,7 @@ SceneObject {
         objectName: "Toast"
         anchors.horizontalCenter: parent.horizontalCenter
         maxWidth: Math.min(parent.width - 2 * Theme.gap, Theme.formWidth + 2 * Theme.gapHuge)
-        readonly property real shownY: parent.height - height - Theme.gapHuge - Theme.gap
+        readonly property real shownY: parent.height - height - 2 * Theme.gapHuge
         y: shownY + (view.position - 440) / 260 * (parent.height + Theme.gap - shownY)
         tone: view.type === 0 ? Theme.Primary : view.type === 1 ? Theme.Star : Theme.Danger
         spriteName: view.icon
