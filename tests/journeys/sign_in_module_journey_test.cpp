@@ -105,6 +105,17 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
+using SocialLoginJourney = Journey;
+
+TEST_F(SocialLoginJourney, TheLoginFormSignsInThroughASocialAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    EXPECT_FALSE(IsShown("LoginPanel/KeyboardSwitch"));
+    Click("LoginPanel/SocialLogin");
+    ASSERT_TRUE(WaitUntil([this] { return Server().ApproveExternalLogins(demo::PUPIL) > 0; }));
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,
                          testing::Values(SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
