@@ -501,15 +501,17 @@ TEST_F(SignInModuleTest, UnderTouchAwayFromAndroidTheFieldsTypeThroughTheOnScree
 TEST_F(SignInModuleTest, TheOnScreenKeyboardStaysAwayOnAndroidAndWithoutTouch)
 {
     sceneText = "SignInModule {}\nOnScreenKeyboardPanel {}";
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
     for (const auto& [platform, touch] : {std::pair{PlatformKind::Android, true}, {PlatformKind::Linux, false}}) {
         SCOPED_TRACE(touch);
         DeviceInfo::Instance().platform = platform;
         GameOptions::CurrentOptionsData().SetTouch(touch);
-        Open();
-        ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
-        Click("SignInLogin/Username");
-        RunFor(500ms);
-        EXPECT_FALSE(IsShown("OnScreenKeyboard"));
+        for (const char* field : {"SignInLogin/Username", "SignInLogin/Password"}) {
+            Click(field);
+            RunFor(500ms);
+            EXPECT_FALSE(IsShown("OnScreenKeyboard"));
+        }
     }
     DeviceInfo::Instance().platform = PlatformKind::Linux;
 }
