@@ -149,16 +149,17 @@ void SchoolSelectModel::OnSearchAnswered(const HttpRequestPtr&, const HttpRespon
     }
     std::vector<SchoolDataPtr> page = OrderByOwners(ReadRecords(*results), m_owners);
     m_totalLoaded = static_cast<int>(m_available.size() + page.size()) - 1;
-    // The matches beyond this page stand as empty records until their page arrives.
+    // The matches beyond this page stand as empty records until their page arrives; without a link to it, there are
+    // none to wait for.
     const JsonObject& answer = body->as_object();
+    m_nextPageLink = NextPageLink(answer);
     const Json* count = answer.if_contains("count");
     const std::int64_t matches = count && count->is_int64() ? count->as_int64() : 0;
     const std::int64_t fetched = static_cast<std::int64_t>(results->as_array().size());
-    if (matches > fetched)
+    if (!m_nextPageLink.empty() && matches > fetched)
         for (std::int64_t missing = matches - fetched; missing > 0; --missing)
             page.push_back(std::make_shared<School>());
     AddSchoolPageAndInform(page);
-    m_nextPageLink = NextPageLink(answer);
     SchoolDataChanged.Raise();
 }
 
