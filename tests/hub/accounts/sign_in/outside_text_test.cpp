@@ -1,6 +1,8 @@
+#include "data/schools/school_data_payload.h"
 #include "hub/accounts/sign_in/locale_provider.h"
 #include "hub/accounts/sign_in/school_select_screen.h"
 #include "hub/accounts/sign_in/web_link.h"
+#include "platform/json/json.h"
 #include "support/fake_package_bridge.h"
 #include "support/runtime_test.h"
 
@@ -34,6 +36,20 @@ TEST_F(OutsideTextTest, ASchoolsTextsShowLetterForLetter)
               "<b>Name</b>\nLion &lt;img src=&quot;https://tracker.example/a.png&quot;&gt; Gymnasium\n\n"
               "<b>City</b>\nLviv\n\n");
     EXPECT_EQ(SchoolSelectView::SchoolInfo(SchoolRecord{}, locales), "");
+}
+
+TEST_F(OutsideTextTest, ASchoolWithoutAPhoneShowsNoPhone)
+{
+    Json json = qel3::SchoolDataPayload().Serialize();
+    AsObject(json)["phone"] = "+380 44 000 00 01";
+    SchoolRecord school;
+    school.SetByPayload(*Make<qel3::SchoolDataPayload>(json));
+    EXPECT_EQ(school.PhoneNumber, "+380 44 000 00 01");
+
+    // A payload without a phone reads as the reader's error mark, which is no number to show.
+    EraseKey(json, "phone");
+    school.SetByPayload(*Make<qel3::SchoolDataPayload>(json));
+    EXPECT_EQ(school.PhoneNumber, "");
 }
 
 TEST_F(OutsideTextTest, SchoolsFollowTheOrderOfTheirOwners)

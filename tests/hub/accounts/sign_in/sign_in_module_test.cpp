@@ -122,6 +122,18 @@ TEST_F(SignInModuleTest, InputMistakesAreWarnedOfBeforeAnyRequest)
     EXPECT_TRUE(codes.empty());
 }
 
+TEST_F(SignInModuleTest, ASignInWithoutAnAnswerIsLoggedWithoutItsPassword)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Server().Stop();
+    SignInOnScreen(school::demo::PUPIL, "Secret-Meadow-77");
+    ASSERT_TRUE(WaitForText("Something went wrong."));
+    EXPECT_TRUE(Log().Contains("auth/token/obtain/"));
+    EXPECT_FALSE(Log().Contains("Secret-Meadow-77"));
+    Server().Resume();
+}
+
 TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
 {
     Open();
