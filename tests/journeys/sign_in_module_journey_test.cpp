@@ -1,6 +1,8 @@
 #include "app_services/options/game_options.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/http/http_request.h"
 #include "school_server/demo/demo.h"
 
 namespace orbisk::test {
@@ -112,7 +114,10 @@ TEST_F(SocialLoginJourney, TheLoginFormSignsInThroughASocialAccount)
     ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
     EXPECT_FALSE(IsShown("LoginPanel/KeyboardSwitch"));
     Click("LoginPanel/SocialLogin");
-    ASSERT_TRUE(WaitUntil([this] { return Server().ApproveExternalLogins(demo::PUPIL) > 0; }));
+    // The pupil's browser opens the social network's page, and the pupil agrees there.
+    ASSERT_TRUE(WaitUntil([this] { return !Bridge().openedUrls.empty(); }));
+    ASSERT_TRUE(IsSuccess(HttpClient::Instance().Fetch({Uri(Bridge().openedUrls.front())})));
+    ASSERT_EQ(Server().ApproveExternalLogins(demo::PUPIL), 1);
     EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
