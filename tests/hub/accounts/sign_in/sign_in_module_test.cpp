@@ -229,6 +229,30 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
 }
 
+TEST_F(SignInModuleTest, ARegistrationHintTakesRoomOnlyWhileItShows)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    const auto top = [this](const char* path) { return Find<QQuickItem>(path).mapToScene({0, 0}).y(); };
+    const auto gaps = [&] {
+        return std::pair{top("SignInRegistration/Password") - top("SignInRegistration/Username"),
+                         top("SignInRegistration/Confirmation") - top("SignInRegistration/Password")};
+    };
+    RunFor(500ms);
+    const auto [nameToPassword, passwordToConfirmation] = gaps();
+    EXPECT_EQ(nameToPassword, passwordToConfirmation);
+
+    // The name's rules open below it while it is being typed, and close again after.
+    Click("SignInRegistration/Username");
+    RunFor(500ms);
+    EXPECT_GT(gaps().first, nameToPassword);
+    Click("SignInRegistration/Confirmation");
+    RunFor(500ms);
+    EXPECT_EQ(gaps(), std::pair(nameToPassword, passwordToConfirmation));
+}
+
 TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
 {
     ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
