@@ -70,6 +70,7 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     Click("SignInPassword/ByEmail");
     ASSERT_TRUE(WaitForShown("SignInPassword/Email"));
     TypeInto("SignInPassword/Email", "pupil@school.example");
+    Shoot("password_email");
     Click("SignInPassword/Send");
     ASSERT_TRUE(WaitForShown("SignInPassword/ReturnToLogin"));
     Shoot("password_sent");
