@@ -540,6 +540,8 @@ namespace {
 TEST_F(AccountsJourney, ASocialSignInGoesThroughTheBrowserWhileTheHubWaits)
 {
     LaunchToLoginForm();
+    // The form has a keyboard switch, which stays hidden on a desktop.
+    EXPECT_FALSE(IsShown("LoginPanel/KeyboardSwitch"));
     Bridge().openedUrls.clear();
     Click("LoginPanel/Social");
     ASSERT_TRUE(WaitUntil([&] { return !Bridge().openedUrls.empty(); }));

@@ -71,6 +71,22 @@ TEST_F(KitTest, DialogHoldsThePointerAndTheKeyboard)
     EXPECT_TRUE(Shows("Reached"));
 }
 
+TEST_F(KitTest, ADialogThatOpensBehindAFieldLeavesItTheTyping)
+{
+    Load(R"(
+        Dialog { objectName: "Behind"; active: false }
+        Input { objectName: "Field"; z: 1 }
+        Dialog { objectName: "Front"; active: false; z: 2 })");
+    Click("Field");
+    Find("Behind").SetActive(true);
+    Type("abc");
+    EXPECT_EQ(Find<Input>("Field").Text(), "abc");
+
+    Find("Front").SetActive(true);
+    Type("d");
+    EXPECT_EQ(Find<Input>("Field").Text(), "abc");
+}
+
 TEST_F(KitTest, DialogStacksButtonsThatDoNotFitInARow)
 {
     Load(R"(Dialog { buttons: [Button { objectName: "A"; text: "No" }, Button { objectName: "B"; text: "Yes" }] })");

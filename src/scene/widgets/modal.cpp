@@ -2,6 +2,9 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace orbisk {
 namespace {
 
@@ -9,6 +12,31 @@ void ClickIfShown(Button* button)
 {
     if (button && button->isVisible())
         button->Click();
+}
+
+/// Whether `item` draws in front of `modal`: the first pair of their ancestors that are siblings decides, by z and
+/// then by order.
+bool IsInFront(const QQuickItem& item, const QQuickItem& modal)
+{
+    std::vector<const QQuickItem*> modalLine;
+    for (const QQuickItem* each = &modal; each; each = each->parentItem())
+        modalLine.push_back(each);
+    for (const QQuickItem* each = &item; each && each->parentItem(); each = each->parentItem()) {
+        const QQuickItem* parent = each->parentItem();
+        const auto found = std::ranges::find(modalLine, parent);
+        if (found == modalLine.end())
+            continue;
+        if (found == modalLine.begin())
+            return false;
+        const QQuickItem* sibling = *(found - 1);
+        if (each == sibling)
+            return false;
+        if (each->z() != sibling->z())
+            return each->z() > sibling->z();
+        const QList<QQuickItem*> order = parent->childItems();
+        return order.indexOf(const_cast<QQuickItem*>(each)) > order.indexOf(const_cast<QQuickItem*>(sibling));
+    }
+    return false;
 }
 
 } // namespace
@@ -40,6 +68,9 @@ void Modal::TakeKeyboard()
 {
     QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
     if (!window() || focused == this || isAncestorOf(focused))
+        return;
+    // What shows in front of it keeps the keyboard: a busy panel under an open form must not take its typing.
+    if (focused && IsInFront(*focused, *this))
         return;
     m_focusedBefore = focused;
     if (QQuickItem* leftOver = scopedFocusItem())

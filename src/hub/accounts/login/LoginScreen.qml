@@ -21,6 +21,7 @@ HubDialog {
         m_serverNameLabel: serverName; m_versionLabel: version
         m_inputLogin: name; m_inputPassword: password; m_loginButton: signIn
         wait_window_object: waitWindow; wait_window_counter_label: waitCounter
+        auto_keybord_button_obj: keyboardSwitch; on_keybord_icon_obj: keyboardOn; off_keybord_icon_obj: keyboardOff
     }
 
     RowLayout {
@@ -28,6 +29,13 @@ HubDialog {
         Label { id: title; role: Theme.Heading; textKey: "hub_login_title"; maxLines: 2 }
         Label { id: islandTitle; role: Theme.Heading; textKey: "hub_login_title_island"; maxLines: 2; active: false }
         Label { id: version; role: Theme.Caption; muted: true; active: false; Layout.fillWidth: false }
+        IconButton {
+            id: keyboardSwitch
+            objectName: "KeyboardSwitch"; textKey: "OptionsTouch"; spriteName: "keyboard"; flat: true
+            onClicked: panel.DoKeyboardSwitch()
+            Box { id: keyboardOn; width: 10; height: 10; radius: 5; color: Theme.success; anchors { right: parent.right; top: parent.top; margins: 6 } }
+            Box { id: keyboardOff; width: 10; height: 10; radius: 5; color: Theme.muted; active: false; anchors { right: parent.right; top: parent.top; margins: 6 } }
+        }
         IconButton { id: close; objectName: "Close"; textKey: "Close"; spriteName: "close"; onClicked: panel.DoButtonClosePressed() }
         IconButton { id: escMenu; objectName: "EscMenu"; active: false; textKey: "hub_menu"; spriteName: "menu"; onClicked: panel.DoButtonEscMenuPressed() }
     }

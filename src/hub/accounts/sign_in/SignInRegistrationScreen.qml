@@ -32,8 +32,10 @@ SignInScreen {
                 LocaleKey { key: "auth_registration_username_placeholder" }
                 InputViewElement { id: usernameElement }
             }
+            // A hint takes room only while it shows: it opens as it fades in and closes as it fades out.
             Label {
-                role: Theme.Caption; Layout.fillWidth: true
+                role: Theme.Caption; clip: true; Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight * opacity
                 LocaleKey { key: "auth_registration_username_rules" }
                 HintViewElement { id: usernameHintElement }
             }
@@ -47,7 +49,8 @@ SignInScreen {
                 }
             }
             Label {
-                role: Theme.Caption; Layout.fillWidth: true
+                role: Theme.Caption; clip: true; Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight * opacity
                 LocaleKey { key: "auth_registration_password_rules" }
                 HintViewElement { id: passwordHintElement }
             }

@@ -2,13 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// One school of the list: its name, and a lock when joining it waits for the school's approval.
+// One school of the list: its name, and a lock when joining it waits for the school's approval. The list gives it
+// its place and size.
 ListRow {
     id: row
 
-    width: parent ? parent.width : implicitWidth
     color: cell.selected ? Theme.toneFills[Theme.Primary] : Theme.card
-    Layout.fillWidth: true
 
     SchoolSelectCellView { id: cell; nameText: row.label; lockImage: lock; button: element }
     ButtonViewElement { id: element }

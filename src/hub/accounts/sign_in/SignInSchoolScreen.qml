@@ -8,25 +8,32 @@ SignInScreen {
     objectName: "SignInSchool"
     SchoolSelectView {
         id: view
-        descriptionText: info; confirmButton: confirmElement; skipButton: skipElement; list: schools
+        descriptionText: info; descriptionScrollRect: infoScroll; confirmButton: confirmElement
+        skipButton: skipElement; scroller: scroller; cellSize: Theme.rowHeight + Theme.gapSmall
         cell: SignInSchoolCell {}
     }
+    CellScroller { id: scroller; scrollView: schools; spacing: Theme.gapSmall }
 
     Label {
         LocaleKey { key: "auth_school_select_intro" }
     }
-    Grid {
+    // Up to three schools in sight in landscape and five in portrait; the rest scroll.
+    ScrollView {
         id: schools
         objectName: "Schools"
-        columns: 1; spacing: Theme.gapSmall; sortByName: true
+        padding: Theme.gapSmall
         Layout.fillWidth: true
+        Layout.fillHeight: false
+        Layout.preferredHeight: Math.max(Math.min(view.cellCount, Viewport.portrait ? 5 : 3), 1)
+                                * (Theme.rowHeight + Theme.gapSmall) - Theme.gapSmall + 2 * padding
     }
     Box {
         color: Theme.page; radius: Theme.radiusSmall
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(info.implicitHeight + 2 * Theme.gap, Viewport.portrait ? 420 : 180)
+        Layout.preferredHeight: Math.min(info.implicitHeight + 2 * Theme.gap, Viewport.portrait ? 420 : 156)
 
         ScrollView {
+            id: infoScroll
             anchors.fill: parent
             Layout.fillHeight: false
 

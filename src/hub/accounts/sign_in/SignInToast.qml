@@ -1,7 +1,7 @@
 import QtQuick
 import Orbisk
 
-// The module's messages slide in from above, one after another.
+// The module's messages rise from the bottom edge, one after another, clear of the host's own notices at the top.
 SceneObject {
     id: root
 
@@ -17,7 +17,8 @@ SceneObject {
         objectName: "Toast"
         anchors.horizontalCenter: parent.horizontalCenter
         maxWidth: Math.min(parent.width - 2 * Theme.gap, Theme.formWidth + 2 * Theme.gapHuge)
-        y: Theme.topBarHeight + Theme.gap - (view.position - 440) / 260 * (height + Theme.topBarHeight + 2 * Theme.gap)
+        readonly property real shownY: parent.height - height - 2 * Theme.gapHuge
+        y: shownY + (view.position - 440) / 260 * (parent.height + Theme.gap - shownY)
         tone: view.type === 0 ? Theme.Primary : view.type === 1 ? Theme.Star : Theme.Danger
         spriteName: view.icon
         active: view.position < 700

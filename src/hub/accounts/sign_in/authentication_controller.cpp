@@ -19,7 +19,9 @@
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
+#include "ui/keyboard/on_screen_keyboard.h"
 
 namespace orbisk {
 namespace {
@@ -59,6 +61,13 @@ void AuthenticationController::SetZupoEnabled(bool enabled)
 void AuthenticationController::OnCreate()
 {
     SetInstance(this);
+}
+
+OnScreenKeyboard* AuthenticationController::Keyboard() const
+{
+    if (m_onScreenKeyboard)
+        return m_onScreenKeyboard.get();
+    return Scene::Instance().Find<OnScreenKeyboard>(Inactive::Include);
 }
 
 std::string AuthenticationController::HostText() const

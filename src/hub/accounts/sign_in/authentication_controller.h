@@ -17,6 +17,7 @@ class CredentialsController;
 class Label;
 class LoginAlternativesController;
 class LoginController;
+class OnScreenKeyboard;
 class RegistrationController;
 class RestorePasswordController;
 class SessionRestoreController;
@@ -71,6 +72,9 @@ public:
     LoginAlternativesController& LoginAlternatives() const { return *m_loginAlternativesController; }
     SessionRestoreController& SessionRestore() const { return *m_sessionRestoreController; }
     std::string HostText() const;
+    /// The on-screen keyboard that the module's fields open under touch input: the one set on the template, else the
+    /// scene's own, or none.
+    OnScreenKeyboard* Keyboard() const;
 
 private:
     void OnCreate() override;
@@ -115,6 +119,7 @@ private:
     AUTHORED_REF_AS(mainView, SceneObject, MainView)
     AUTHORED_REF_AS(localeProvider, LocaleProvider, m_localeProvider)
     AUTHORED_REF_AS(hostText, Label, m_hostText)
+    AUTHORED_REF_AS(onScreenKeyboard, OnScreenKeyboard, m_onScreenKeyboard)
     AUTHORED_REF_AS(loginController, LoginController, m_loginController)
     AUTHORED_REF_AS(loginAlternativesController, LoginAlternativesController, m_loginAlternativesController)
     AUTHORED_REF_AS(registrationController, RegistrationController, m_registrationController)

@@ -20,6 +20,23 @@ namespace orbisk {
 using qel3::Auth;
 using Reason = AuthenticationModel::LoginFailureReasons;
 
+namespace {
+
+std::string ReasonName(qel3::LoginingFailedReasonType reason)
+{
+    switch (reason) {
+    case qel3::LoginingFailedReasonType::WrongUsernameOrPassword:
+        return "WrongUsernameOrPassword";
+    case qel3::LoginingFailedReasonType::ToManyRequests:
+        return "ToManyRequests";
+    case qel3::LoginingFailedReasonType::Undefined:
+        return "Undefined";
+    }
+    return std::to_string(static_cast<int>(reason));
+}
+
+} // namespace
+
 AuthenticationModel::~AuthenticationModel()
 {
     UnsubscribeFromAuthEvents();
@@ -142,7 +159,7 @@ void AuthenticationModel::OnSessionRestored(qel3::IAuth&)
 
 void AuthenticationModel::OnSessionRestorationFailed(const qel3::LoginingInFailedArgs& args)
 {
-    LogWarning("SESSION RESTORATION FAILED! " + std::to_string(static_cast<int>(args.Reason)));
+    LogWarning("SESSION RESTORATION FAILED! " + ReasonName(args.Reason));
     if (!IsDestroying())
         SetIsLoginAvailable(true);
 }

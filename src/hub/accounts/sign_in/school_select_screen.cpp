@@ -13,6 +13,7 @@
 #include "scene/objects/templates.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/rich_text.h"
+#include "scene/widgets/scroll_view.h"
 
 namespace orbisk {
 namespace {
@@ -83,60 +84,132 @@ void SchoolSelectModel::SendSearch(const std::vector<std::string>& owners)
                                            HttpCallback{this, &SchoolSelectModel::OnSearchAnswered});
     request->AddField("name", qel3::Constants::USER_PUBLIC_DATA_VELLACAD_DATA);
     request->AddField("offset", "0");
-    request->AddField("limit", "1000");
+    request->AddField("limit", std::to_string(PAGE_SIZE));
     for (const std::string& owner : owners)
         request->AddField(qel3::Constants::FIND_PARAM_OWNER_USERNAME, owner);
     Auth::Instance().SendUnautorizedRequest(request, true);
 }
 
-std::vector<School> SchoolSelectModel::OrderByOwners(std::vector<School> records,
-                                                     const std::vector<std::string>& owners)
+std::vector<SchoolSelectModel::SchoolDataPtr> SchoolSelectModel::OrderByOwners(std::vector<SchoolDataPtr> records,
+                                                                               const std::vector<std::string>& owners)
 {
-    std::vector<School> ordered;
+    std::vector<SchoolDataPtr> ordered;
     for (const std::string& owner : owners)
-        for (School& record : records)
-            if (record.OwnerLogin == owner && record.IsLoaded) {
-                ordered.push_back(std::move(record));
-                record.IsLoaded = false;
-            }
+        for (SchoolDataPtr& record : records)
+            if (record && record->OwnerLogin == owner)
+                ordered.push_back(std::exchange(record, nullptr));
     return ordered;
 }
 
-void SchoolSelectModel::OnSearchAnswered(const HttpRequestPtr&, const HttpResponsePtr& response)
+namespace {
+
+/// The readable records of a search answer's "results", in answer order.
+std::vector<SchoolSelectModel::SchoolDataPtr> ReadRecords(const Json& results)
 {
-    const auto body = IsSuccess(response) ? TryParseJson(response->Text()) : std::nullopt;
-    const auto* object = body ? body->if_object() : nullptr;
-    const Json* results = object ? object->if_contains("results") : nullptr;
-    if (!results || !results->is_array()) {
-        OnSchoolsLoadingError.Raise();
-        return;
-    }
-    std::vector<School> records;
-    for (const Json& element : results->as_array()) {
+    std::vector<SchoolSelectModel::SchoolDataPtr> records;
+    for (const Json& element : results.as_array()) {
         try {
             const auto container = Make<qel3::JsonContainer<qel3::SchoolDataPayload>>(element);
-            School record;
-            record.OwnerLogin = container->OwnerLogin();
-            record.SchoolUUID = container->UUID();
-            record.IsLoaded = true;
+            auto record = std::make_shared<School>();
+            record->OwnerLogin = container->OwnerLogin();
+            record->SchoolUUID = container->UUID();
+            record->IsLoaded = true;
             if (container->Payload())
-                record.SetByPayload(*container->Payload());
+                record->SetByPayload(*container->Payload());
             records.push_back(std::move(record));
         } catch (const std::exception& error) {
             LogWarning(std::string("A school record cannot be read: ") + error.what());
         }
     }
-    const std::vector<School> added = OrderByOwners(std::move(records), m_owners);
-    m_available.insert(m_available.end(), added.begin(), added.end());
-    SchoolDataAdded.Raise(added);
-    if (const Json* next = object->if_contains("next"); next && next->is_string())
-        m_nextPageLink = std::string(next->as_string());
+    return records;
+}
+
+std::string NextPageLink(const JsonObject& answer)
+{
+    const Json* next = answer.if_contains("next");
+    return next && next->is_string() ? std::string(next->as_string()) : std::string();
+}
+
+const Json* ResultsOf(const std::optional<Json>& body)
+{
+    const auto* object = body ? body->if_object() : nullptr;
+    const Json* results = object ? object->if_contains("results") : nullptr;
+    return results && results->is_array() ? results : nullptr;
+}
+
+} // namespace
+
+void SchoolSelectModel::OnSearchAnswered(const HttpRequestPtr&, const HttpResponsePtr& response)
+{
+    const auto body = IsSuccess(response) ? TryParseJson(response->Text()) : std::nullopt;
+    const Json* results = ResultsOf(body);
+    if (!results) {
+        OnSchoolsLoadingError.Raise();
+        return;
+    }
+    std::vector<SchoolDataPtr> page = OrderByOwners(ReadRecords(*results), m_owners);
+    m_totalLoaded = static_cast<int>(m_available.size() + page.size()) - 1;
+    // The matches beyond this page stand as empty records until their page arrives; without a link to it, there are
+    // none to wait for.
+    const JsonObject& answer = body->as_object();
+    m_nextPageLink = NextPageLink(answer);
+    const Json* count = answer.if_contains("count");
+    const std::int64_t matches = count && count->is_int64() ? count->as_int64() : 0;
+    const std::int64_t fetched = static_cast<std::int64_t>(results->as_array().size());
+    if (!m_nextPageLink.empty() && matches > fetched)
+        for (std::int64_t missing = matches - fetched; missing > 0; --missing)
+            page.push_back(std::make_shared<School>());
+    AddSchoolPageAndInform(page);
     SchoolDataChanged.Raise();
 }
 
-void SchoolSelectCellView::OnCreate()
+void SchoolSelectModel::AddSchoolPageAndInform(const std::vector<SchoolDataPtr>& page)
 {
-    m_button->Pressed.Add(this, &SchoolSelectCellView::OnPressed);
+    m_available.insert(m_available.end(), page.begin(), page.end());
+    SchoolDataAdded.Raise(page);
+}
+
+void SchoolSelectModel::SendNextPageRequest()
+{
+    if (m_nextPageLink.empty())
+        return;
+    const std::string link = std::exchange(m_nextPageLink, {});
+    LogInfo("Next page of schools: " + link);
+    const auto request =
+        Make<HttpRequest>(Uri(link), HttpMethod::Get, HttpCallback{this, &SchoolSelectModel::OnNextPageAnswered});
+    Auth::Instance().SendUnautorizedRequest(request, false);
+}
+
+void SchoolSelectModel::OnNextPageAnswered(const HttpRequestPtr&, const HttpResponsePtr& response)
+{
+    const auto body = IsSuccess(response) ? TryParseJson(response->Text()) : std::nullopt;
+    const Json* results = ResultsOf(body);
+    if (!results) {
+        OnSchoolsLoadingError.Raise();
+        return;
+    }
+    for (const SchoolDataPtr& record : ReadRecords(*results)) {
+        const auto index = static_cast<std::size_t>(m_totalLoaded + 1);
+        if (index >= m_available.size())
+            break;
+        *m_available[index] = std::move(*record);
+        ++m_totalLoaded;
+    }
+    m_nextPageLink = NextPageLink(body->as_object());
+    if (SchoolDataChanged.IsEmpty())
+        LogError("SOMETHING WENT TERRIBLY WRONG WHILE PAGINATING!");
+    SchoolDataChanged.Raise();
+}
+
+void SchoolSelectCellView::OnEnable()
+{
+    m_button->Pressed.AddUnique(this, &SchoolSelectCellView::OnPressed);
+}
+
+void SchoolSelectCellView::OnDisable()
+{
+    m_nameText->SetText({});
+    m_button->Pressed.Remove(this, &SchoolSelectCellView::OnPressed);
 }
 
 void SchoolSelectCellView::SetData(const std::string& schoolName, bool isLocked)
@@ -153,6 +226,8 @@ void SchoolSelectCellView::SetSelected(bool selected)
 
 void SchoolSelectView::OnCreate()
 {
+    m_scroller->Delegate = this;
+    m_scroller->CellViewVisibilityChanged.Add(this, &SchoolSelectView::OnCellVisibilityChanged);
     m_confirmButton->Pressed.Add(this, &SchoolSelectView::OnConfirm);
 }
 
@@ -166,63 +241,109 @@ std::string SchoolSelectView::DescriptionText() const
     return m_descriptionText->Text();
 }
 
-bool SchoolSelectView::IsLocked(const School& school) const
+bool SchoolSelectView::IsLocked(const School& school)
 {
     return school.SchoolUUID != DEFAULT_SCHOOL_UUID && !school.IsAutoApproval;
 }
 
-void SchoolSelectView::AddSchoolsToView(const std::vector<School>& schools)
+const School* SchoolSelectView::Record(int dataIndex) const
+{
+    return dataIndex >= 0 && dataIndex < std::ssize(m_schoolDatas) ? m_schoolDatas[dataIndex].get() : nullptr;
+}
+
+void SchoolSelectView::AddSchoolsToView(const std::vector<SchoolSelectModel::SchoolDataPtr>& schools)
 {
     m_schoolDatas.insert(m_schoolDatas.end(), schools.begin(), schools.end());
-    const auto isDefault = [](const School& school) { return school.SchoolUUID == DEFAULT_SCHOOL_UUID; };
+    const auto isDefault = [](const SchoolSelectModel::SchoolDataPtr& school) {
+        return school->SchoolUUID == DEFAULT_SCHOOL_UUID;
+    };
     if (std::ranges::any_of(schools, isDefault)) {
         const auto found = std::ranges::find_if(m_schoolDatas, isDefault);
         std::rotate(m_schoolDatas.begin(), found, found + 1);
     }
-    Rebuild();
+    m_scroller->ReloadData(0);
+    Q_EMIT cellCountChanged();
 }
 
-void SchoolSelectView::Rebuild()
+void SchoolSelectView::ReloadData()
 {
-    // Rows are kept, and only hidden, once made: a list of a thousand schools costs its rows only once.
-    while (m_cells.size() < m_schoolDatas.size()) {
-        auto& cell = Instantiate<SchoolSelectCellView>(m_cellTemplate, *m_list);
-        cell.CellViewPressed.Add(this, &SchoolSelectView::OnCellPressed);
-        m_cells.emplace_back(&cell);
-    }
-    for (std::size_t index = 0; index < m_cells.size(); ++index) {
-        SchoolSelectCellView& cell = *m_cells[index];
-        const bool used = index < m_schoolDatas.size();
-        cell.Object().SetActive(used);
-        if (!used)
-            continue;
-        cell.DataIndex = static_cast<int>(index);
-        cell.Object().setObjectName(QStringLiteral("%1").arg(index, 5, 10, QLatin1Char('0')));
-        cell.SetData(m_schoolDatas[index].Name, IsLocked(m_schoolDatas[index]));
-        if (cell.DataIndex == m_currentlySelectedDataIndex)
-            cell.SelectCell();
-        else
+    m_scroller->RefreshActiveCellViews();
+}
+
+ScrollerCell& SchoolSelectView::GetCellView(CellScroller& scroller, int)
+{
+    if (ScrollerCell* recycled = scroller.TakeRecycledCell())
+        return *recycled;
+    return Instantiate<SchoolSelectCellView>(m_cellTemplate, *scroller.scrollView->content);
+}
+
+void SchoolSelectView::OnCellVisibilityChanged(ScrollerCell& shown, bool visible)
+{
+    auto& cell = static_cast<SchoolSelectCellView&>(shown);
+    if (!visible) {
+        if (cell.DataIndex() == m_currentlySelectedDataIndex)
             cell.DeselectCell();
+        cell.CellViewPressed.Remove(this, &SchoolSelectView::OnCellPressed);
+        cell.CellViewRefreshRequested.Remove(this, &SchoolSelectView::OnCellRefreshRequested);
+        return;
     }
+    cell.CellViewPressed.AddUnique(this, &SchoolSelectView::OnCellPressed);
+    cell.CellViewRefreshRequested.AddUnique(this, &SchoolSelectView::OnCellRefreshRequested);
+    const int index = cell.DataIndex();
+    cell.Object().setObjectName(QStringLiteral("%1").arg(index, 5, 10, QLatin1Char('0')));
+    if (const School* school = Record(index))
+        cell.SetData(school->Name, IsLocked(*school));
+    if (index == m_currentlySelectedDataIndex) {
+        cell.SelectCell();
+        m_previouslySelectedCell = &cell;
+    } else {
+        cell.DeselectCell();
+    }
+    LookAhead();
+}
+
+void SchoolSelectView::LookAhead()
+{
+    // The cells in sight count too: a jump to the very end would otherwise leave the last page unasked for.
+    const int count = static_cast<int>(m_schoolDatas.size());
+    const int end = std::min(m_scroller->EndDataIndex() + 1 + LOOK_AHEAD, count);
+    for (int index = std::max(m_scroller->StartDataIndex(), 0); index < end; ++index)
+        if (!m_schoolDatas[index]->IsLoaded) {
+            NextPageRequested.Raise();
+            return;
+        }
+}
+
+void SchoolSelectView::OnCellRefreshRequested(SchoolSelectCellView& cell)
+{
+    const School* school = Record(cell.DataIndex());
+    if (school && school->IsLoaded && !school->Name.empty())
+        cell.SetData(school->Name, IsLocked(*school));
 }
 
 void SchoolSelectView::OnCellPressed(SchoolSelectCellView& cell)
 {
-    for (const auto& other : m_cells)
-        if (other)
-            other->DeselectCell();
-    const int index = cell.DataIndex;
-    if (index < 0 || index >= static_cast<int>(m_schoolDatas.size()) || !m_schoolDatas[index].IsLoaded)
+    SchoolSelectCellView* previous = m_previouslySelectedCell.get();
+    if (previous)
+        previous->DeselectCell();
+    const int index = cell.DataIndex();
+    const School* school = Record(index);
+    if (!school || !school->IsLoaded)
         return;
-    if (index != m_currentlySelectedDataIndex) {
+    if (!previous || index != m_currentlySelectedDataIndex) {
+        m_previouslySelectedCell = &cell;
         cell.SelectCell();
         m_currentlySelectedDataIndex = index;
         m_skipButton->SetShown(false);
         m_confirmButton->SetShown(true);
-        m_descriptionText->SetText(SchoolInfo(m_schoolDatas[index], *m_localeProvider));
+        if (m_descriptionScrollRect)
+            m_descriptionScrollRect->ResetPosition();
+        m_descriptionText->SetText(SchoolInfo(*school, *m_localeProvider));
         return;
     }
+    cell.DeselectCell();
     m_currentlySelectedDataIndex = -1;
+    m_previouslySelectedCell = nullptr;
     SetDescriptionText();
     m_skipButton->SetShown(true);
     m_confirmButton->SetShown(false);
@@ -252,17 +373,19 @@ std::string SchoolSelectView::SchoolInfo(const School& school, LocaleProvider& p
 
 void SchoolSelectView::OnConfirm()
 {
-    if (m_currentlySelectedDataIndex < 0 || m_currentlySelectedDataIndex >= static_cast<int>(m_schoolDatas.size()))
+    const School* school = Record(m_currentlySelectedDataIndex);
+    if (!school)
         return;
     // A copy: the handlers empty the list as the screen closes.
-    const School chosen = m_schoolDatas[m_currentlySelectedDataIndex];
+    const School chosen = *school;
     SchoolSelected.Raise(chosen);
 }
 
 void SchoolSelectView::ResetView()
 {
     m_schoolDatas.clear();
-    Rebuild();
+    m_scroller->ReloadData(0);
+    Q_EMIT cellCountChanged();
     m_confirmButton->SetShown(false);
     m_skipButton->SetShown(true);
     m_descriptionText->SetText({});
@@ -271,8 +394,9 @@ void SchoolSelectView::ResetView()
 std::vector<SchoolSelectCellView*> SchoolSelectView::Cells() const
 {
     std::vector<SchoolSelectCellView*> cells;
-    for (std::size_t index = 0; index < m_schoolDatas.size() && index < m_cells.size(); ++index)
-        cells.push_back(m_cells[index].get());
+    for (ScrollerCell* cell : m_scroller->ActiveCellViews())
+        cells.push_back(static_cast<SchoolSelectCellView*>(cell));
+    std::ranges::sort(cells, {}, &SchoolSelectCellView::DataIndex);
     return cells;
 }
 
@@ -288,13 +412,26 @@ void SchoolSelectController::Initialize()
     view.ConfirmButton().Pressed.AddUnique(this, &SchoolSelectController::OnConfirmPressed);
     view.SkipButton().Pressed.AddUnique(this, &SchoolSelectController::OnSkip);
     view.SchoolSelected.AddUnique(this, &SchoolSelectController::OnSchoolSelected);
+    view.NextPageRequested.AddUnique(this, &SchoolSelectController::OnNextPageRequested);
     m_model->SchoolDataAdded.Add(this, &SchoolSelectController::OnSchoolsAdded);
+    m_model->SchoolDataChanged.Add(this, &SchoolSelectController::OnSchoolsChanged);
     m_model->GetSchoolUsernames();
 }
 
-void SchoolSelectController::OnSchoolsAdded(const std::vector<SchoolSelectModel::SchoolData>& schools)
+void SchoolSelectController::OnSchoolsAdded(const std::vector<SchoolSelectModel::SchoolDataPtr>& schools)
 {
     m_schoolSelectView->AddSchoolsToView(schools);
+}
+
+void SchoolSelectController::OnSchoolsChanged()
+{
+    m_schoolSelectView->ReloadData();
+}
+
+void SchoolSelectController::OnNextPageRequested()
+{
+    if (m_model)
+        m_model->SendNextPageRequest();
 }
 
 void SchoolSelectController::DisableModule()
@@ -311,6 +448,7 @@ void SchoolSelectController::Unsubscribe()
     view.ConfirmButton().Pressed.Remove(this, &SchoolSelectController::OnConfirmPressed);
     view.SkipButton().Pressed.Remove(this, &SchoolSelectController::OnSkip);
     view.SchoolSelected.Remove(this, &SchoolSelectController::OnSchoolSelected);
+    view.NextPageRequested.Remove(this, &SchoolSelectController::OnNextPageRequested);
 }
 
 void SchoolSelectController::OnSchoolSelected(const SchoolSelectModel::SchoolData& school)

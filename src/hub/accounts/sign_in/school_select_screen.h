@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/accounts/sign_in/cell_scroller.h"
 #include "hub/accounts/sign_in/screen_controller.h"
 #include "platform/http/http_fwd.h"
 
@@ -25,55 +26,67 @@ struct SchoolRecord {
     void SetByPayload(const qel3::SchoolDataPayload& payload);
 };
 
-/// The schools that a new pupil may ask to join: the owners named by one container, and the first 1000 school
-/// records of those owners. Requests go out unauthorised and past the maintenance gate.
+/// The schools that a new pupil may ask to join: the owners named by one container, and the school records of those
+/// owners, a page of 1000 at a time. The first page's records come ordered by owner, followed by empty records for
+/// the matches not yet fetched; each later page fills the empty records in turn. Model and view share the records.
+/// Requests go out unauthorised; only a later page waits for the maintenance gate.
 class SchoolSelectModel : public Owner {
 public:
     static constexpr char VellacadListUUID[] = "f6f2cbd1944445b1be065a16315a715c";
+    static constexpr int PAGE_SIZE = 1000;
 
     using SchoolData = SchoolRecord;
+    using SchoolDataPtr = std::shared_ptr<SchoolData>;
 
     Event<> OnSchoolsLoadingError;
-    Event<const std::vector<SchoolData>&> SchoolDataAdded;
+    Event<const std::vector<SchoolDataPtr>&> SchoolDataAdded;
     Event<> SchoolDataChanged;
 
     void GetSchoolUsernames();
-    const std::vector<SchoolData>& AvailableSchoolDatas() const { return m_available; }
+    /// Asks for the page after the last one received, once; does nothing when there is none.
+    void SendNextPageRequest();
+    const std::vector<SchoolDataPtr>& AvailableSchoolDatas() const { return m_available; }
 
     /// The records of the search answer, ordered by the owners' order; those of unlisted owners are dropped.
-    static std::vector<SchoolData> OrderByOwners(std::vector<SchoolData> records,
-                                                 const std::vector<std::string>& owners);
+    static std::vector<SchoolDataPtr> OrderByOwners(std::vector<SchoolDataPtr> records,
+                                                    const std::vector<std::string>& owners);
 
 private:
     void OnOwnersAnswered(const HttpRequestPtr& request, const HttpResponsePtr& response);
     void SendSearch(const std::vector<std::string>& owners);
     void OnSearchAnswered(const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void OnNextPageAnswered(const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void AddSchoolPageAndInform(const std::vector<SchoolDataPtr>& page);
 
     std::vector<std::string> m_owners;
-    std::vector<SchoolData> m_available;
+    std::vector<SchoolDataPtr> m_available;
     std::string m_nextPageLink;
+    /// The index of the last record filled from an answer.
+    int m_totalLoaded = -1;
 };
 
-/// One school of the list.
-class SchoolSelectCellView : public Component {
+/// One recycled school cell of the list. While active it reports presses of its button.
+class SchoolSelectCellView : public ScrollerCell {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool selected READ IsSelected NOTIFY selectedChanged)
 
 public:
     Event<SchoolSelectCellView&> CellViewPressed;
+    Event<SchoolSelectCellView&> CellViewRefreshRequested;
 
     void SetData(const std::string& schoolName, bool isLocked);
     void SelectCell() { SetSelected(true); }
     void DeselectCell() { SetSelected(false); }
     bool IsSelected() const { return m_selected; }
-    int DataIndex = -1;
+    void RefreshCellView() override { CellViewRefreshRequested.Raise(*this); }
 
 Q_SIGNALS:
     void selectedChanged();
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void SetSelected(bool selected);
     void OnPressed() { CellViewPressed.Raise(*this); }
 
@@ -83,42 +96,65 @@ private:
     bool m_selected = false;
 };
 
-class SchoolSelectView : public ModuleView {
+/// The list of schools, which is also the list's source, and the info text of the school tapped. Cells whose record
+/// is not fetched yet show a placeholder and cannot be chosen; coming near one asks for the next page.
+class SchoolSelectView : public ModuleView, public CellScrollerSource {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int cellCount READ GetNumberOfCells NOTIFY cellCountChanged)
 
 public:
+    /// How many records past the last one in sight are looked at for one not yet fetched.
+    static constexpr int LOOK_AHEAD = 5;
+
     Event<const SchoolSelectModel::SchoolData&> SchoolSelected;
+    Event<> NextPageRequested;
 
     ButtonViewElement& ConfirmButton() const { return *m_confirmButton; }
     ButtonViewElement& SkipButton() const { return *m_skipButton; }
     void SetLocaleProvider(LocaleProvider& provider) { m_localeProvider = &provider; }
     void SetDescriptionText();
-    void AddSchoolsToView(const std::vector<SchoolSelectModel::SchoolData>& schools);
+    void AddSchoolsToView(const std::vector<SchoolSelectModel::SchoolDataPtr>& schools);
+    /// Lets the cells in sight show their records again.
+    void ReloadData();
     void ResetView() override;
-    const std::vector<SchoolSelectModel::SchoolData>& SchoolDatas() const { return m_schoolDatas; }
+    const std::vector<SchoolSelectModel::SchoolDataPtr>& SchoolDatas() const { return m_schoolDatas; }
+    /// The cells in sight, in list order.
     std::vector<SchoolSelectCellView*> Cells() const;
     std::string DescriptionText() const;
+    CellScroller& Scroller() const { return *m_scroller; }
+
+    int GetNumberOfCells() const override { return static_cast<int>(m_schoolDatas.size()); }
+    qreal GetCellViewSize(int) const override { return m_cellSize; }
+    ScrollerCell& GetCellView(CellScroller& scroller, int dataIndex) override;
 
     /// The info text of one school: each field that has a value, under its bold label. School texts are escaped.
     static std::string SchoolInfo(const SchoolSelectModel::SchoolData& school, LocaleProvider& provider);
 
+Q_SIGNALS:
+    void cellCountChanged();
+
 private:
     void OnCreate() override;
-    void Rebuild();
+    void OnCellVisibilityChanged(ScrollerCell& cell, bool visible);
+    void LookAhead();
     void OnCellPressed(SchoolSelectCellView& cell);
+    void OnCellRefreshRequested(SchoolSelectCellView& cell);
     void OnConfirm();
-    bool IsLocked(const SchoolSelectModel::SchoolData& school) const;
+    const SchoolSelectModel::SchoolData* Record(int dataIndex) const;
+    static bool IsLocked(const SchoolSelectModel::SchoolData& school);
 
     AUTHORED_REF_AS(descriptionText, Label, m_descriptionText)
+    AUTHORED_REF_AS(descriptionScrollRect, ScrollView, m_descriptionScrollRect)
     AUTHORED_REF_AS(confirmButton, ButtonViewElement, m_confirmButton)
     AUTHORED_REF_AS(skipButton, ButtonViewElement, m_skipButton)
-    AUTHORED_REF_AS(list, SceneObject, m_list)
+    AUTHORED_REF_AS(scroller, CellScroller, m_scroller)
     AUTHORED_TEMPLATE_AS(cell, m_cellTemplate)
+    AUTHORED_AS(cellSize, qreal, m_cellSize, 150)
 
     Ref<LocaleProvider> m_localeProvider;
-    std::vector<SchoolSelectModel::SchoolData> m_schoolDatas;
-    std::vector<Ref<SchoolSelectCellView>> m_cells;
+    std::vector<SchoolSelectModel::SchoolDataPtr> m_schoolDatas;
+    Ref<SchoolSelectCellView> m_previouslySelectedCell;
     int m_currentlySelectedDataIndex = -1;
 };
 
@@ -137,7 +173,9 @@ public:
 
 private:
     void Unsubscribe();
-    void OnSchoolsAdded(const std::vector<SchoolSelectModel::SchoolData>& schools);
+    void OnSchoolsAdded(const std::vector<SchoolSelectModel::SchoolDataPtr>& schools);
+    void OnSchoolsChanged();
+    void OnNextPageRequested();
     void OnSkip() { DisableModule(); }
     void OnConfirmPressed() {}
     void OnSchoolSelected(const SchoolSelectModel::SchoolData& school);

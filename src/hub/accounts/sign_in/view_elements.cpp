@@ -1,10 +1,14 @@
 #include "hub/accounts/sign_in/view_elements.h"
 
+#include "app_services/options/game_options.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/locale_provider.h"
+#include "platform/device/device_info.h"
 #include "scene/widgets/canvas_group.h"
 #include "scene/widgets/graphic.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/toggle.h"
+#include "ui/keyboard/on_screen_keyboard.h"
 
 namespace orbisk {
 namespace {
@@ -65,9 +69,62 @@ void InputViewElement::OnCreate()
     m_input->OnFocusChanged.Add(this, &InputViewElement::OnFocus);
 }
 
+void InputViewElement::OnDestroy()
+{
+    DetachKeyboard();
+}
+
 void InputViewElement::OnFocus(bool focused)
 {
+    if (focused)
+        OpenKeyboard();
     (focused ? InputSelected : InputDeselected).Raise();
+}
+
+namespace {
+
+OnScreenKeyboard* TouchKeyboard()
+{
+    const AuthenticationController* root = AuthenticationController::Instance();
+    if (!root || !GameOptions::CurrentOptionsData().Touch() || DeviceInfo::Instance().platform == PlatformKind::Android)
+        return nullptr;
+    return root->Keyboard();
+}
+
+} // namespace
+
+void InputViewElement::OpenKeyboard()
+{
+    OnScreenKeyboard* keyboard = TouchKeyboard();
+    if (!keyboard)
+        return;
+    keyboard->ShowPanel();
+    keyboard->TryToSetupKeyboardInputIfNull();
+    Input* field = keyboard->KeyboardInput.get();
+    if (!field || field == m_input)
+        return;
+    field->SetMasked(m_input->IsMasked());
+    field->SetText(m_input->Text());
+    m_keyboardField = field;
+    field->OnSubmitted.AddUnique(this, &InputViewElement::OnOSKInputSubmit);
+}
+
+void InputViewElement::OnOSKInputSubmit()
+{
+    OnScreenKeyboard* keyboard = TouchKeyboard();
+    Input* field = m_keyboardField.get();
+    if (!keyboard || !field)
+        return;
+    m_input->SetText(field->Text());
+    DetachKeyboard();
+    keyboard->HidePanel();
+    InputEndEdit.Raise(m_input->Text());
+}
+
+void InputViewElement::DetachKeyboard()
+{
+    if (Input* field = std::exchange(m_keyboardField, nullptr).get())
+        field->OnSubmitted.Remove(this, &InputViewElement::OnOSKInputSubmit);
 }
 
 std::string InputViewElement::Text() const

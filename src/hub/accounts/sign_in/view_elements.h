@@ -74,11 +74,18 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFocus(bool focused);
     void OnChanged(const std::string& text) { InputValueChanged.Raise(text); }
     void OnEndEdit(const std::string& text) { InputEndEdit.Raise(text); }
+    /// Under touch input, away from Android: the module's on-screen keyboard, shown with this field's text.
+    void OpenKeyboard();
+    void OnOSKInputSubmit();
+    void DetachKeyboard();
 
     Input* m_input = nullptr;
+    /// The keyboard's own field, between a select and the keyboard's submit.
+    Ref<Input> m_keyboardField;
     AUTHORED_REF_AS(optionalButton, ButtonViewElement, m_optionalButton)
 };
 

@@ -1,6 +1,8 @@
+#include "data/schools/school_data_payload.h"
 #include "hub/accounts/sign_in/locale_provider.h"
 #include "hub/accounts/sign_in/school_select_screen.h"
 #include "hub/accounts/sign_in/web_link.h"
+#include "platform/json/json.h"
 #include "support/fake_package_bridge.h"
 #include "support/runtime_test.h"
 
@@ -36,13 +38,27 @@ TEST_F(OutsideTextTest, ASchoolsTextsShowLetterForLetter)
     EXPECT_EQ(SchoolSelectView::SchoolInfo(SchoolRecord{}, locales), "");
 }
 
+TEST_F(OutsideTextTest, ASchoolWithoutAPhoneShowsNoPhone)
+{
+    Json json = qel3::SchoolDataPayload().Serialize();
+    AsObject(json)["phone"] = "+380 44 000 00 01";
+    SchoolRecord school;
+    school.SetByPayload(*Make<qel3::SchoolDataPayload>(json));
+    EXPECT_EQ(school.PhoneNumber, "+380 44 000 00 01");
+
+    // A payload without a phone reads as the reader's error mark, which is no number to show.
+    EraseKey(json, "phone");
+    school.SetByPayload(*Make<qel3::SchoolDataPayload>(json));
+    EXPECT_EQ(school.PhoneNumber, "");
+}
+
 TEST_F(OutsideTextTest, SchoolsFollowTheOrderOfTheirOwners)
 {
     const auto record = [](std::string owner, std::string name) {
-        SchoolRecord school;
-        school.IsLoaded = true;
-        school.OwnerLogin = std::move(owner);
-        school.Name = std::move(name);
+        auto school = std::make_shared<SchoolRecord>();
+        school->IsLoaded = true;
+        school->OwnerLogin = std::move(owner);
+        school->Name = std::move(name);
         return school;
     };
     const auto ordered = SchoolSelectModel::OrderByOwners(
@@ -50,7 +66,7 @@ TEST_F(OutsideTextTest, SchoolsFollowTheOrderOfTheirOwners)
         {"bohdan", "anna"});
     std::vector<std::string> names;
     for (const auto& school : ordered)
-        names.push_back(school.Name);
+        names.push_back(school->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"B1", "A1", "A2"}));
     EXPECT_TRUE(SchoolSelectModel::OrderByOwners({record("anna", "A1")}, {}).empty());
 }

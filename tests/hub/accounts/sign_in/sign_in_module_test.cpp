@@ -1,12 +1,15 @@
 #include "app_services/app_services.h"
+#include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
+#include "platform/device/device_info.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "scene/widgets/input.h"
+#include "scene/widgets/scroll_view.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
@@ -23,7 +26,7 @@ protected:
     AuthenticationController& Open(bool skipVersionCheck = true, const std::string& language = "en",
                                    std::shared_ptr<const qel3::SessionData> session = nullptr)
     {
-        SceneDriver::Load("SignInModule {}");
+        SceneDriver::Load(sceneText);
         auto& module = Find<AuthenticationController>();
         module.GetLocaleProvider().SetFolder(ORBISK_SIGN_IN_LOCALES);
         module.OnComplete.Add(this, [this](const AuthenticationCompleteArgs& args) { codes.push_back(args.ExitCode); });
@@ -58,6 +61,7 @@ protected:
     }
 
     std::vector<Code> codes;
+    std::string sceneText = "SignInModule {}";
 };
 
 TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
@@ -116,6 +120,18 @@ TEST_F(SignInModuleTest, InputMistakesAreWarnedOfBeforeAnyRequest)
     EXPECT_THAT(Find<Input>("SignInLogin/Password").Text(), testing::EndsWith("abc"));
     EXPECT_FALSE(GetAuth().IsLoggedIn());
     EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, ASignInWithoutAnAnswerIsLoggedWithoutItsPassword)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Server().Stop();
+    SignInOnScreen(school::demo::PUPIL, "Secret-Meadow-77");
+    ASSERT_TRUE(WaitForText("Something went wrong."));
+    EXPECT_TRUE(Log().Contains("auth/token/obtain/"));
+    EXPECT_FALSE(Log().Contains("Secret-Meadow-77"));
+    Server().Resume();
 }
 
 TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
@@ -199,7 +215,7 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
     auto& view = Find<SchoolSelectView>();
     ASSERT_GE(view.SchoolDatas().size(), 1U);
-    EXPECT_EQ(view.SchoolDatas().front().SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
+    EXPECT_EQ(view.SchoolDatas().front()->SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
     Click("SignInSchool/Schools/00000");
     RunFor(4.5s);
     Screenshot("sign_in_school");
@@ -213,6 +229,30 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
 }
 
+TEST_F(SignInModuleTest, ARegistrationHintTakesRoomOnlyWhileItShows)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    const auto top = [this](const char* path) { return Find<QQuickItem>(path).mapToScene({0, 0}).y(); };
+    const auto gaps = [&] {
+        return std::pair{top("SignInRegistration/Password") - top("SignInRegistration/Username"),
+                         top("SignInRegistration/Confirmation") - top("SignInRegistration/Password")};
+    };
+    RunFor(500ms);
+    const auto [nameToPassword, passwordToConfirmation] = gaps();
+    EXPECT_EQ(nameToPassword, passwordToConfirmation);
+
+    // The name's rules open below it while it is being typed, and close again after.
+    Click("SignInRegistration/Username");
+    RunFor(500ms);
+    EXPECT_GT(gaps().first, nameToPassword);
+    Click("SignInRegistration/Confirmation");
+    RunFor(500ms);
+    EXPECT_EQ(gaps(), std::pair(nameToPassword, passwordToConfirmation));
+}
+
 TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
 {
     ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
@@ -220,6 +260,8 @@ TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
     ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
     Click("SignInCredentials/Skip");
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+    // The demo school's three schools all fit in sight.
+    ASSERT_TRUE(WaitUntil([this] { return Find<SchoolSelectView>().Cells().size() == 3; }));
 
     const auto cells = Find<SchoolSelectView>().Cells();
     const auto locked = std::ranges::find_if(
@@ -238,6 +280,47 @@ TEST_F(SignInModuleTest, ASchoolThatApprovesItsPupilsShowsANoticeFirst)
     EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
     Settle();
     EXPECT_EQ(Server().Events("0025_general_assign_duty_to_me").size(), 1U);
+}
+
+TEST_F(SignInModuleTest, SchoolsPastTheFirstPageArriveAsThePupilScrollsToThem)
+{
+    // 1003 schools: the first answer brings 1000, and the last three stand empty until they come into sight.
+    const auto school = Server().Get(school::demo::OPEN_SCHOOL);
+    for (int number = 0; number < 1000; ++number) {
+        auto copy = school;
+        copy.uuid.clear();
+        copy.value.as_object()["name"] = "School " + std::to_string(number);
+        Server().Put(std::move(copy));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/Skip"));
+    Click("SignInCredentials/Skip");
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00000"));
+    auto& view = Find<SchoolSelectView>();
+    ASSERT_EQ(view.SchoolDatas().size(), 1003U);
+    EXPECT_EQ(view.SchoolDatas().front()->SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
+    EXPECT_FALSE(view.SchoolDatas().back()->IsLoaded);
+    EXPECT_LE(view.Cells().size(), 4U);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 1U);
+    Click("SignInSchool/Schools/00000");
+
+    auto& list = Find<ScrollView>("SignInSchool/Schools");
+    list.SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([&] { return view.SchoolDatas().back()->IsLoaded; }));
+    const std::string last = view.SchoolDatas().back()->Name;
+    EXPECT_THAT(last, testing::StartsWith("School "));
+    ASSERT_TRUE(WaitForText(last));
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 2U);
+    EXPECT_LE(view.Cells().size(), 4U);
+
+    // The chosen school is still chosen when it comes back into sight.
+    list.SetDragAmount(0);
+    Settle();
+    ASSERT_FALSE(view.Cells().empty());
+    EXPECT_EQ(view.Cells().front()->DataIndex(), 0);
+    EXPECT_TRUE(view.Cells().front()->IsSelected());
+    EXPECT_FALSE(IsShown("SignInSchool/Skip"));
 }
 
 TEST_F(SignInModuleTest, APasswordResetIsAskedForTheAddressInTheField)
@@ -426,6 +509,47 @@ TEST_F(SignInModuleTest, AFailedSessionRestoreLeadsToTheLogin)
     Click("SignInHeader/Back");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(codes, ElementsAre(Code::CancelledByUser));
+}
+
+TEST_F(SignInModuleTest, UnderTouchAwayFromAndroidTheFieldsTypeThroughTheOnScreenKeyboard)
+{
+    sceneText = "SignInModule {}\nOnScreenKeyboardPanel {}";
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
+    Find<Input>("SignInLogin/Username").SetText("ole");
+    Click("SignInLogin/Username");
+    ASSERT_TRUE(WaitForShown("OnScreenKeyboard"));
+    auto& field = Find<Input>("OnScreenKeyboard/KeyboardInput");
+    EXPECT_EQ(field.Text(), "ole");
+    field.SetText(school::demo::PUPIL);
+    Click("OnScreenKeyboard/Return");
+    EXPECT_TRUE(WaitForHidden("OnScreenKeyboard"));
+    EXPECT_EQ(Find<Input>("SignInLogin/Username").Text(), school::demo::PUPIL);
+
+    // The keyboard's submit counts as the end of the edit: the sign-in sees the name typed on it.
+    TypeInto("SignInLogin/Password", school::demo::PASSWORD);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
+TEST_F(SignInModuleTest, TheOnScreenKeyboardStaysAwayOnAndroidAndWithoutTouch)
+{
+    sceneText = "SignInModule {}\nOnScreenKeyboardPanel {}";
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Username"));
+    for (const auto& [platform, touch] : {std::pair{PlatformKind::Android, true}, {PlatformKind::Linux, false}}) {
+        SCOPED_TRACE(touch);
+        DeviceInfo::Instance().platform = platform;
+        GameOptions::CurrentOptionsData().SetTouch(touch);
+        for (const char* field : {"SignInLogin/Username", "SignInLogin/Password"}) {
+            Click(field);
+            RunFor(500ms);
+            EXPECT_FALSE(IsShown("OnScreenKeyboard"));
+        }
+    }
+    DeviceInfo::Instance().platform = PlatformKind::Linux;
 }
 
 TEST_F(SignInModuleTest, ReturnPressesLoginAtMostOnceInTwoSeconds)

@@ -1,0 +1,116 @@
+#include "app_services/options/game_options.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
+#include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/http/http_request.h"
+#include "school_server/demo/demo.h"
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+class SignInModuleJourney : public Journey, public testing::WithParamInterface<SupportedLanguages> {
+protected:
+    /// Both orientations of what is on screen now.
+    void Shoot(const std::string& name)
+    {
+        const std::string shot = "module_" + name + "_" + std::string(EnumName(GetParam()));
+        RunFor(600ms);
+        Screenshot(shot);
+        Rotate();
+        RunFor(600ms);
+        Screenshot(shot + "_portrait");
+        Rotate();
+        RunFor(600ms);
+    }
+
+    void OpenModule()
+    {
+        Click("BannerTopPanel/SignIn");
+        ASSERT_TRUE(WaitForShown("SignInModule"));
+    }
+};
+
+TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
+{
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetLanguage(GetParam());
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/SignIn"));
+
+    // An outdated build: the version screen, which only Back leaves.
+    const auto entry = Server().Get(demo::APPLICATION, "gamedata").value.at("platforms").as_object();
+    const std::string current(entry.begin()->value().at("version").as_string());
+    Server().SetCatalogueVersion(demo::APPLICATION, "99.0.0");
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInVersion/Update"));
+    Shoot("version");
+    Click("SignInHeader/Back");
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
+
+    Server().SetCatalogueVersion(demo::APPLICATION, current);
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Shoot("login");
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
+    Shoot("login_warning");
+
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::ZupoEnabled(); }));
+    Click("SignInLogin/Zupo");
+    ASSERT_TRUE(WaitForShown("SignInIdentity"));
+    ASSERT_TRUE(WaitUntil([this] { return !Bridge().openedUrls.empty(); }));
+    Shoot("identity");
+    Click("SignInHeader/Back");
+
+    ASSERT_TRUE(WaitForShown("SignInLogin/RestorePassword"));
+    Click("SignInLogin/RestorePassword");
+    ASSERT_TRUE(WaitForShown("SignInPassword/ByEmail"));
+    Shoot("password_choice");
+    Click("SignInPassword/ByEmail");
+    ASSERT_TRUE(WaitForShown("SignInPassword/Email"));
+    TypeInto("SignInPassword/Email", "pupil@school.example");
+    Shoot("password_email");
+    Click("SignInPassword/Send");
+    ASSERT_TRUE(WaitForShown("SignInPassword/ReturnToLogin"));
+    Shoot("password_sent");
+    Click("SignInPassword/ReturnToLogin");
+
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    Click("SignInRegistration/Username");
+    Shoot("registration_hint");
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    Shoot("registration_ready");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInCredentials/FirstName"));
+    TypeInto("SignInCredentials/FirstName", "Olenka");
+    Shoot("credentials");
+    Click("SignInCredentials/Confirm");
+    ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
+    Shoot("credentials_error");
+    Click("SignInCredentials/Skip");
+
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00002"));
+    Shoot("school");
+    Click("SignInSchool/Schools/00002");
+    Shoot("school_chosen");
+    Click("SignInSchool/Confirm");
+    ASSERT_TRUE(WaitForShown("SignInModal/Confirm"));
+    Shoot("notice");
+    Click("SignInModal/Confirm");
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,
+                         testing::Values(SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+} // namespace
+} // namespace orbisk::test
