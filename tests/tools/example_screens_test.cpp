@@ -60,7 +60,7 @@ TEST_F(ExampleScreensTest, TheListOpensEveryScreenAndEachLeadsBack)
     for (const char* screen :
          {"ExampleAuthLogin", "FacebookLogin", "ExamplePing", "ExampleRegistration", "ExampleAddSchool",
           "ExampleConfigLoad", "ExampleItemsLoad", "ExamplePlayerProfileLoading", "ExampleLoadContainerByUUID",
-          "ExampleSaveRestoreSession"}) {
+          "ExampleSaveRestoreSession", "ExampleMessageBox"}) {
         SCOPED_TRACE(screen);
         LoadScene("ExamplesScene");
         Click(screen);
@@ -193,6 +193,21 @@ TEST_F(ExampleScreensTest, LoadingTheItemsLogsHowManyCame)
 class ExampleScreensFromTheStartTest : public ExampleScreensTest {
     bool StartsWithAServer() const override { return false; }
 };
+
+TEST_F(ExampleScreensTest, TheMessageBoxScreenSendsAMessageAndFetchesIt)
+{
+    const auto logged = [&](std::string_view start) {
+        return std::ranges::any_of(Log().Lines(LogSeverity::Info),
+                                   [&](const std::string& line) { return line.starts_with(start); });
+    };
+    LoadScene("ExampleMessageBoxScene");
+    ASSERT_TRUE(RunUntil([&] { return GetAuth().IsLoggedIn(); }));
+    Click("Send");
+    ASSERT_TRUE(RunUntil([&] { return logged("sent"); }));
+    EXPECT_FALSE(logged("received: "));
+    Click("Receive");
+    EXPECT_TRUE(RunUntil([&] { return logged("received: "); }));
+}
 
 TEST_F(ExampleScreensFromTheStartTest, TheSocialSignInFinishesOnceTheUserAllowsItInTheBrowser)
 {

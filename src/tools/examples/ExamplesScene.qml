@@ -35,7 +35,8 @@ SceneObject {
                             ["ItemsLoad", "ExampleItemsLoad"],
                             ["ProfileLoading", "ExamplePlayerProfileLoading"],
                             ["ContainerByUuid", "ExampleLoadContainerByUUID"],
-                            ["SaveRestore", "ExampleSaveRestoreSession"]
+                            ["SaveRestore", "ExampleSaveRestoreSession"],
+                            ["MessageBox", "ExampleMessageBox"]
                         ]
                         ListRow { required property var modelData; objectName: modelData[1]; textKey: "Examples" + modelData[0]; onClicked: go.Load(modelData[1] + "Scene") }
                     }
