@@ -132,6 +132,8 @@ void BannerManager::RestoreTitle()
         SetCatalogueTitle();
     else if (tasks_view_panel_ui.IsVisible())
         SetTitle("profile_tasks");
+    else if (std::ranges::any_of(ContentPanels(), [](const PanelSlot* page) { return page->IsVisible(); }))
+        SetTitle(ContentTypeKey(static_cast<ContentType>(m_navigation->m_current_content_type_id)));
 }
 
 } // namespace orbisk
