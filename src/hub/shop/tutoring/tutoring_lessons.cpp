@@ -173,7 +173,8 @@ void ZentorContentItemBase::LoadPreview()
     // One row starts the load; every row that shows the same picture waits for it.
     if (!file->IsLoading())
         file->Load();
-    RoutineManager::Instance()->StartTask(WaitForPreview(this, file, fileName, lessonUUID));
+    // On the row itself: a row out of use needs no picture, and its next fill asks again.
+    StartTask(WaitForPreview(this, file, fileName, lessonUUID));
 }
 
 Task ZentorContentItemBase::WaitForPreview(Ref<ZentorContentItemBase> row, std::shared_ptr<LessonPreviewPicture> file,

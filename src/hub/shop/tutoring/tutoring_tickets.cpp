@@ -319,7 +319,7 @@ Task ZentorTicketsPanelUI::ShowNextTicket(TicketPtr ticket)
     row->Object().SetActive(true);
     row->UpdateInfo(ticket);
     RepositionLater();
-    if (std::exchange(is_first_ticket_after_show, false)) {
+    if (std::exchange(is_first_ticket_after_show, false) && RoutineManager::Instance()) {
         RoutineManager::Instance()->StartTask([](Ref<ZentorTicketsPanelUI> page) -> Task {
             co_await Wait(Seconds(WAIT_BEFORE_UPDATE_TIME));
             if (page)
@@ -330,6 +330,8 @@ Task ZentorTicketsPanelUI::ShowNextTicket(TicketPtr ticket)
 
 void ZentorTicketsPanelUI::RepositionLater()
 {
+    if (!RoutineManager::Instance())
+        return base_table->RepositionLater();
     RoutineManager::Instance()->StartTask([](Ref<ZentorTicketsPanelUI> page) -> Task {
         co_await Wait(Seconds(WAIT_BEFORE_UPDATE_TIME));
         if (page && page->base_table)
