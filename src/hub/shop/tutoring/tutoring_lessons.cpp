@@ -173,8 +173,11 @@ void ZentorContentItemBase::LoadPreview()
     // One row starts the load; every row that shows the same picture waits for it.
     if (!file->IsLoading())
         file->Load();
-    // On the row itself: a row out of use needs no picture, and its next fill asks again.
-    StartTask(WaitForPreview(this, file, fileName, lessonUUID));
+    // The hub's host runs while the row is only about to be shown; without the hub, the row runs it.
+    if (RoutineManager* host = RoutineManager::Instance())
+        host->StartTask(WaitForPreview(this, file, fileName, lessonUUID));
+    else
+        StartTask(WaitForPreview(this, file, fileName, lessonUUID));
 }
 
 Task ZentorContentItemBase::WaitForPreview(Ref<ZentorContentItemBase> row, std::shared_ptr<LessonPreviewPicture> file,

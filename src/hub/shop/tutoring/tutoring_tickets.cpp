@@ -441,8 +441,8 @@ void DetailZentorTicketPanelUI::DoOnLoadedContainerByUUID(const HttpRequestPtr& 
     // The page may show another ticket by now.
     if (!lesson || !ticket_container || !request || ticket_container->Payload()->UUID() != lesson->UUID())
         return;
-    _contentObj->UpdateInfo(lesson);
     _contentObj->Object().SetActive(true);
+    _contentObj->UpdateInfo(lesson);
 }
 
 } // namespace orbisk
