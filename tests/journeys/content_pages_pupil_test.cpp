@@ -26,26 +26,7 @@ TasksViewPanelUI* Tasks()
 class PupilPages : public Journey {
 protected:
     /// Signs in on the hub's own form, opened from the top bar, and waits for the sign-in's loads to end.
-    void SignIn()
-    {
-        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
-        SignInOnTheForm(school::demo::PUPIL);
-        ASSERT_TRUE(WaitForHidden("LoginPanel"));
-        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
-    }
-
-    /// Opens a page from the profile menu, as a pupil does: the top bar's menu button, then the entry.
-    void OpenFromTheMenu(std::string_view entry)
-    {
-        Click("BannerTopPanel/Profile");
-        const std::string path = "ProfilePanel/" + std::string(entry);
-        ASSERT_TRUE(WaitForShown(path));
-        RunFor(0.3s);
-        Click(path);
-        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
-    }
+    void SignIn() { LaunchAndSignIn(school::demo::PUPIL); }
 
     static QQuickItem& FirstCard()
     {

@@ -5,6 +5,7 @@
 #include "core/service/auth.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/shell/banner_manager.h"
 #include "platform/storage/app_paths.h"
 #include "scene/objects/lifecycle.h"
 #include "school_server/demo/demo.h"
@@ -60,6 +61,26 @@ void Journey::SignInOnTheForm(std::string_view name)
     TypeInto("LoginPanel/Name", name);
     TypeInto("LoginPanel/Password", school::demo::PASSWORD);
     Click("LoginPanel/SignIn");
+}
+
+void Journey::LaunchAndSignIn(std::string_view name)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    SignInOnTheForm(name);
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
+}
+
+void Journey::OpenFromTheMenu(std::string_view entry)
+{
+    Click("BannerTopPanel/Profile");
+    const std::string path = "ProfilePanel/" + std::string(entry);
+    ASSERT_TRUE(WaitForShown(path));
+    RunFor(0.3s);
+    Click(path);
+    ASSERT_TRUE(WaitForHidden("ProfilePanel"));
 }
 
 void Journey::PrepareClient()

@@ -41,6 +41,10 @@ public:
     void LaunchToLoginForm();
     /// Fills the open form with `name` and the demo school's password, and sends it.
     void SignInOnTheForm(std::string_view name);
+    /// Launches, signs `name` in on the hub's form, and waits until the sign-in's loads and its welcome are over.
+    void LaunchAndSignIn(std::string_view name);
+    /// Opens a page from the profile menu, as a pupil does: the top bar's menu button, then the entry.
+    void OpenFromTheMenu(std::string_view entry);
 
 private:
     void PrepareClient();

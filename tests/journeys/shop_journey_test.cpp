@@ -89,10 +89,7 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
 /// with `key` and waits until its row tells that it is the pupil's.
 void BuyFromTheMenu(Journey& journey, school::SchoolServer& server, std::string_view key)
 {
-    journey.Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(journey.WaitForShown("ProfilePanel/Shop"));
-    journey.RunFor(0.3s);
-    journey.Click("ProfilePanel/Shop");
+    ASSERT_NO_FATAL_FAILURE(journey.OpenFromTheMenu("Shop"));
     ShopPanel& shop = *ShopPanel::Instance();
     const auto row = [&]() -> GoodClickable* {
         for (GoodClickable* good : shop.Rows()) {
@@ -129,12 +126,7 @@ void BuyFromTheMenu(Journey& journey, school::SchoolServer& server, std::string_
 /// at start, where the hub is still loading the profile part by part when the shop opens.
 TEST_F(Journey, APupilBuysAGoodAndItsRowTurnsOwned)
 {
-    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
-    SignInOnTheForm(school::demo::PUPIL);
-    ASSERT_TRUE(WaitForHidden("LoginPanel"));
-    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
-    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSignIn(school::demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(BuyFromTheMenu(*this, Server(), "balloon"));
     RunFor(0.5s);
     Screenshot("journey_shop_bought_landscape");

@@ -53,17 +53,8 @@ protected:
     /// chosen in the content selector as a pupil does.
     void OpenBesideTheReportCard(int contentRow)
     {
-        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
-        SignInOnTheForm(school::demo::PUPIL);
-        ASSERT_TRUE(WaitForHidden("LoginPanel"));
-        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        ASSERT_TRUE(WaitForHidden("LoginCompletePanel"));
-        Click("BannerTopPanel/Profile");
-        ASSERT_TRUE(WaitForShown("ProfilePanel/ReportCard"));
-        RunFor(0.3s);
-        Click("ProfilePanel/ReportCard");
-        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+        ASSERT_NO_FATAL_FAILURE(LaunchAndSignIn(school::demo::PUPIL));
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
         ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
         ASSERT_TRUE(WaitForShown("GamesViewPanel/ContentType"));
