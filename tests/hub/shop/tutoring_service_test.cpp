@@ -135,5 +135,48 @@ TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
     EXPECT_EQ(Row().DecodedPicturesCount(), 1);
 }
 
+/// The tickets page against the demo school, the pupil signed in: without the hub's filters it lists all 24 tickets
+/// to the pupil, ten to a page.
+class TicketsTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        SignInAndLoad();
+        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} }");
+        Page().Show(1);
+        ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
+    }
+
+    ZentorTicketsPanelUI& Page() { return Find<ZentorTicketsPanelUI>(); }
+
+    std::size_t Shown()
+    {
+        return std::ranges::count_if(Page().Rows(), [](const auto& row) { return row && row->Object().IsActive(); });
+    }
+
+    /// Turns the wheel back a little, then to the end of the list, a few times over.
+    void ScrollToTheEnd()
+    {
+        Wheel("ZentorTicketsViewPanel/Scroll", 2);
+        RunFor(0.2s);
+        for (int turn = 0; turn < 20; ++turn) {
+            Wheel("ZentorTicketsViewPanel/Scroll", -5);
+            RunFor(0.05s);
+        }
+    }
+};
+
+TEST_F(TicketsTest, AFailedPageIsAskedForAgainByTheNextScroll)
+{
+    EXPECT_EQ(Page().PagesCount(), 3);
+    Server().AddFault({.kind = Fault::Kind::Fail, .match = "offset=10", .status = 500});
+    ScrollToTheEnd();
+    ScrollToTheEnd();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() >= 20; }));
+    EXPECT_EQ(Server().Requests("offset=10").size(), 2U);
+}
+
 } // namespace
 } // namespace orbisk::test

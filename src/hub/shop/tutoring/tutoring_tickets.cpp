@@ -188,12 +188,13 @@ void ZentorTicketsPanelUI::Show(float time)
 
 int ZentorTicketsPanelUI::PagesCount() const
 {
-    return all_tickets_paginator ? all_tickets_paginator->Count() : 0;
+    return pages_count;
 }
 
 void ZentorTicketsPanelUI::UpdateTickets()
 {
     current_tickets_page_number = 1;
+    pages_count = 0;
     is_first_ticket_after_show = true;
     is_new_page_loading = false;
     for (const auto& row : ticket_item_info_list) {
@@ -254,6 +255,8 @@ void ZentorTicketsPanelUI::TicketsPageLoaded(int page)
 {
     LogInfo(AtNow("ZentorTicketsPanelUI TicketsPageLoaded()"));
     loading_indicator_object->SetActive(false);
+    // Kept apart from the paginator, whose every search starts from no count: a failed page must not end the list.
+    pages_count = all_tickets_paginator->Count();
     tickets_page_loaded_routine.Stop();
     if (RoutineManager* host = RoutineManager::Instance())
         tickets_page_loaded_routine = host->StartTask(ShowTicketsByPageNumber(page));
@@ -342,8 +345,7 @@ void ZentorTicketsPanelUI::RepositionLater()
 void ZentorTicketsPanelUI::DoScrollViewValueChange()
 {
     const ScrollBar* bar = scroll_view->scrollBar.get();
-    if (is_new_page_loading || !bar || bar->Value() <= 0.98F || !all_tickets_paginator ||
-        current_tickets_page_number >= all_tickets_paginator->Count())
+    if (is_new_page_loading || !bar || bar->Value() <= 0.98F || current_tickets_page_number >= pages_count)
         return;
     is_new_page_loading = true;
     ++current_tickets_page_number;

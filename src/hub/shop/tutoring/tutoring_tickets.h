@@ -122,6 +122,7 @@ private:
     std::shared_ptr<qel3::PaginableDownloader<TicketContainer>> all_tickets_paginator;
     std::vector<Ref<ZentorTicketItemBase>> ticket_item_info_list;
     int current_tickets_page_number = 1;
+    int pages_count = 0;
     int current_ticket_index = -1;
     int last_subject_id = 0;
     bool is_first_ticket_after_show = true;
