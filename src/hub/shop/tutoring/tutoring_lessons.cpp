@@ -1,5 +1,6 @@
 #include "hub/shop/tutoring/tutoring_lessons.h"
 
+#include "app_services/options/game_options.h"
 #include "core/containers/json_container.h"
 #include "core/paging/paginable_downloader.h"
 #include "core/service/auth.h"
@@ -115,6 +116,16 @@ void ZentorContentLoader::NewLessonsPageFailed(int page)
 }
 
 // A row
+
+void ZentorContentItemBase::Start()
+{
+    // The status and the subject are texts of the moment; the rest of the row is the server's, in one language.
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
+        SetStatus(m_status);
+        if (lesson_container)
+            ShowTutoringSubject(lesson_container->Payload()->SubjectID(), nullptr, lessonDisciplineLabel.get());
+    });
+}
 
 void ZentorContentItemBase::Initialize(const LessonPtr& container, int id)
 {
@@ -278,6 +289,7 @@ void ZentorContentItemBase::RewardUpdateInfo(const std::string& lessonUuid)
 
 void ZentorContentItemBase::SetStatus(ViewStatusType status)
 {
+    m_status = status;
     lessonStatusLabel->SetText(Translations::Instance()[status][Language()]);
     lessonStatusLabel->SetColor(STATUS_GREY);
     if (status == ViewStatusType::Viewed)
@@ -300,6 +312,7 @@ void ZentorContentPanelUI::Start()
     HUDAnimationPanel::Start();
     OnShowStart.Add(this, &ZentorContentPanelUI::RefreshLabels);
     RefreshLabels();
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &ZentorContentPanelUI::RefreshLabels);
     if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
         reportCard->OnSubjectSelectionReset.Add(this, &ZentorContentPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.

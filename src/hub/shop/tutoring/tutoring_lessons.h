@@ -91,6 +91,9 @@ public:
 
     int DecodedPicturesCount() const { return static_cast<int>(completeDownloadPrewievs.size()); }
 
+protected:
+    void Start() override;
+
 private:
     void LoadPreview();
     static Task WaitForPreview(Ref<ZentorContentItemBase> row, std::shared_ptr<qel3::LessonPreviewPicture> file,
@@ -109,6 +112,7 @@ private:
     std::map<std::string, bool> startedDownloadsCR;
     std::map<std::string, int> experiencesGained;
     std::map<std::string, QImage> completeDownloadPrewievs;
+    qel3::ViewStatusType m_status = qel3::ViewStatusType::NotViewed;
 };
 
 class ZentorContentInfinityList : public RecycledListOf<LessonContainer, ZentorContentItemBase> {

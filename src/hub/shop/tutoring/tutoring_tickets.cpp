@@ -1,5 +1,6 @@
 #include "hub/shop/tutoring/tutoring_tickets.h"
 
+#include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
 #include "core/containers/json_container.h"
 #include "core/paging/paginable_downloader.h"
@@ -167,6 +168,7 @@ void ZentorTicketsPanelUI::Start()
     HUDAnimationPanel::Start();
     OnShowStart.Add(this, &ZentorTicketsPanelUI::RefreshLabels);
     RefreshLabels();
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &ZentorTicketsPanelUI::RefreshLabels);
     scroll_view->OnScrolled.Add(this, &ZentorTicketsPanelUI::DoScrollViewValueChange);
 }
 
@@ -408,6 +410,11 @@ void DetailZentorTicketPanelUI::Start()
 {
     HUDAnimationPanel::Start();
     _contentObj->Object().SetActive(false);
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
+        if (ticket_container)
+            ShowTutoringSubject(ticket_container->Payload()->TheExperienceReward().StudySubjectID(), nullptr,
+                                ticketRewardDisciplineLabel.get());
+    });
 }
 
 void DetailZentorTicketPanelUI::TicketInfoUIUpdate(const TicketPtr& ticket)
