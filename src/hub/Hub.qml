@@ -35,9 +35,12 @@ HubRoot {
     IslandScreen {}
     ShopScreen {}
     ItemsViewScreen {}
+    LessonsViewScreen {}
+    TicketsViewScreen {}
 
     // Details: Layer.Details, and a game's detail one higher.
     TaskDetailScreen { depth: Layer.Details }
+    TicketDetailScreen { depth: Layer.Details }
     GameDetailScreen { depth: Layer.Details + 1 }
 
     // The frame

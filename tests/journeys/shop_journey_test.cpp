@@ -73,6 +73,9 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     ASSERT_TRUE(WaitUntil([&] { return labCoat() && labCoat()->itemGetButton->IsActive(); }));
     EXPECT_FALSE(labCoat()->itemExpMainObject->IsActive());
     RunFor(0.5s);
+    // Opened on its own, the page names itself in the bar, not the games that stood there before.
+    EXPECT_TRUE(Shows("Речі"));
+    EXPECT_FALSE(Shows("Ігри"));
     Screenshot("journey_items_get_landscape");
     Click(*labCoat()->itemGetButton);
     ASSERT_TRUE(WaitUntil([&] { return labCoat() && !labCoat()->itemGetButton->IsActive(); }));
@@ -80,6 +83,63 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     Rotate();
     RunFor(0.5s);
     Screenshot("journey_items_get_portrait");
+}
+
+/// Opens the shop from the menu, checks that a good owned from the start shows so, buys the good whose name starts
+/// with `key` and waits until its row tells that it is the pupil's.
+void BuyFromTheMenu(Journey& journey, school::SchoolServer& server, std::string_view key)
+{
+    ASSERT_NO_FATAL_FAILURE(journey.OpenFromTheMenu("Shop"));
+    ShopPanel& shop = *ShopPanel::Instance();
+    const auto row = [&]() -> GoodClickable* {
+        for (GoodClickable* good : shop.Rows()) {
+            if (good && good->Good && good->Good->Name().starts_with(std::string(key) + "_"))
+                return good;
+        }
+        return nullptr;
+    };
+    const auto compass = [&]() -> GoodClickable* {
+        for (GoodClickable* good : shop.Rows()) {
+            if (good && good->Good && good->Good->Name().starts_with("compass_"))
+                return good;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(journey.WaitUntil([&] { return row() && row()->IsActive; })) << key;
+    // The demo pupil has owned the compass from the start: it must not be offered again.
+    ASSERT_TRUE(journey.WaitUntil([&] { return compass() && !compass()->IsActive; }));
+    journey.RunFor(0.5s);
+    const std::size_t before = server.Events("0016_general_buy").size();
+    journey.Click(row()->Object());
+    ASSERT_TRUE(journey.WaitForShown("ConfirmPurchasePanel/Yes"));
+    journey.Click("ConfirmPurchasePanel/Yes");
+    ASSERT_TRUE(journey.WaitForShown("PurchaseCompletedPanel"));
+    ASSERT_TRUE(journey.WaitUntil([&] { return !shop.IsPurchaseRunning(); }));
+    EXPECT_EQ(server.Events("0016_general_buy").size(), before + 1U);
+    ASSERT_TRUE(journey.WaitUntil([&] { return row() && !row()->IsActive; })) << key << " never turned owned";
+    EXPECT_TRUE(row()->OwnedLabel->IsActive());
+    journey.Click("PurchaseCompletedPanel/Ok");
+    ASSERT_TRUE(journey.WaitForHidden("PurchaseCompletedPanel"));
+}
+
+/// Owned goods show as owned, and a bought good turns owned, both after a sign-in on the form and in a session restored
+/// at start, where the hub is still loading the profile part by part when the shop opens.
+TEST_F(Journey, APupilBuysAGoodAndItsRowTurnsOwned)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(BuyFromTheMenu(*this, Server(), "balloon"));
+    RunFor(0.5s);
+    Screenshot("journey_shop_bought_landscape");
+
+    Relaunch();
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Profile"));
+    ASSERT_NO_FATAL_FAILURE(BuyFromTheMenu(*this, Server(), "rainbow"));
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("journey_shop_bought_portrait");
 }
 
 } // namespace

@@ -124,10 +124,14 @@ bool EnsureMaintenanceReady(bool showLogs)
 
 bool TryReloadOwnItems(bool showLogs)
 {
-    if (!EnsurePrivateDataReady(showLogs))
+    // The owned items live in the private data; the rest of the profile may still be loading, part by part.
+    if (!ProfileAccessible(showLogs) || !EnsureDownloadableExistsAndIsReady(Profile().PrivateData(), showLogs))
+        return false;
+    const auto items = Profile().PrivateData()->OwnItems();
+    if (!EnsureExists(items, showLogs))
         return false;
     LogInfo("Iniating [RE]LOAD of OwnItems");
-    Profile().PrivateData()->OwnItems()->Load();
+    items->Load();
     return true;
 }
 

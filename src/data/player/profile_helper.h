@@ -52,7 +52,8 @@ bool EnsurePupilInfoExists(bool showLogs = false);
 /// Needs no sign-in.
 bool EnsureMaintenanceReady(bool showLogs = false);
 
-/// Reloads the owned items even if they are ready. False while the profile is not.
+/// Reloads the owned items even if they are ready; a load under way counts as the reload. False while the private
+/// data is not ready, whose load it then starts.
 bool TryReloadOwnItems(bool showLogs = false);
 /// Leaves ready accounts alone.
 void TryReloadMoneyAccounts(bool showLogs = false);

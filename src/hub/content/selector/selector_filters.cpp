@@ -122,10 +122,8 @@ void ContentTypeOmniSelectorFilter::Init()
 void ContentTypeOmniSelectorFilter::UpdateLocalization()
 {
     AbstractOmniSelectorFilter::UpdateLocalization();
-    static constexpr std::array KEYS{"profile_games",   "profile_tasks", "profile_lessons", "profile_templates",
-                                     "profile_tickets", "profile_books", "profile_items"};
-    for (std::size_t value = 0; value < KEYS.size(); ++value)
-        Add(static_cast<int>(value), Localize(KEYS[value]));
+    for (int value = 0; value < CONTENT_TYPES_COUNT; ++value)
+        Add(value, Localize(ContentTypeKey(static_cast<ContentType>(value))));
 }
 
 void ContentTypeOmniSelectorFilter::OnItemSelected(SelectorItem& item)

@@ -6,6 +6,7 @@
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shop/rewards/reward_panels.h"
+#include "hub/shop/tutoring/tutoring_tickets.h"
 
 namespace orbisk {
 namespace {
@@ -66,12 +67,12 @@ void BannerManager::OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContaine
     banner_top_panel_ui->SetIsButtonBackShow(true);
 }
 
-void BannerManager::OnTicketDetailPressed(
-    [[maybe_unused]] const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket)
+void BannerManager::OnTicketDetailPressed(const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket)
 {
     if (!banner_top_panel_ui.IsVisible())
         return;
-    // SEAM(shop): detail_zentor_ticket_panel_ui->TicketInfoUIUpdate(ticket);
+    if (detail_zentor_ticket_panel_ui)
+        detail_zentor_ticket_panel_ui->TicketInfoUIUpdate(ticket);
     detail_zentor_ticket_panel_ui.Show();
     SetTitle(TICKET_DETAIL_TITLE);
     banner_top_panel_ui->SetIsButtonBackShow(true);
@@ -144,6 +145,8 @@ void BannerManager::RestoreTitle(std::initializer_list<const PanelSlot*> pages)
         SetTitle("profile_report_card");
     else if (*shown == &tasks_view_panel_ui)
         SetTitle("profile_tasks");
+    else if (std::ranges::any_of(ContentPanels(), [](const PanelSlot* page) { return page->IsVisible(); }))
+        SetTitle(ContentTypeKey(static_cast<ContentType>(m_navigation->m_current_content_type_id)));
 }
 
 } // namespace orbisk

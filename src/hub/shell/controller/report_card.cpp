@@ -8,6 +8,8 @@
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/items/items_view_panel_ui.h"
+#include "hub/shop/tutoring/tutoring_lessons.h"
+#include "hub/shop/tutoring/tutoring_tickets.h"
 
 namespace orbisk {
 namespace {
@@ -115,11 +117,11 @@ Task BannerManager::ShowSelectedSubjectInContent()
         for (const std::string& techName : techNames)
             co_await LoadSubjectsTaskCoroutine(techName);
     } else if (zentor_content_panel_ui.IsVisible()) {
-        // SEAM(shop): zentor_content_panel_ui->UpdateLessons();
+        zentor_content_panel_ui->UpdateLessons();
     } else if (items_view_panel_ui.IsVisible()) {
         items_view_panel_ui->UpdateInfo();
     } else if (zentor_tickets_panel_ui.IsVisible()) {
-        // SEAM(shop): zentor_tickets_panel_ui->UpdateTickets();
+        zentor_tickets_panel_ui->UpdateTickets();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shop/tutoring/tutoring_lessons.h"
 
 namespace orbisk {
 namespace {
@@ -76,6 +77,9 @@ void BannerManager::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType
     }
     main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
+    // Beside the report card the bar names the card; a page on its own names itself.
+    if (!report_card_panel_ui.IsVisible())
+        SetTitle(ContentTypeKey(type));
 }
 
 void BannerManager::ShowGamesViewWithReportCard(ContentType type)
@@ -102,13 +106,15 @@ void BannerManager::ShowTasksViewWithReportCard()
 void BannerManager::ShowLessonsWithReportCard()
 {
     MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Lessons);
-    // SEAM(shop): zentor_content_panel_ui->Show(1, Lesson);
+    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+        page->Show(1, ZentorContentType::Lesson);
 }
 
 void BannerManager::ShowTemplatesWithReportCard()
 {
     MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Templates);
-    // SEAM(shop): zentor_content_panel_ui->Show(1, Template);
+    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+        page->Show(1, ZentorContentType::Template);
 }
 
 void BannerManager::ShowZentorTicketsWithReportCard()

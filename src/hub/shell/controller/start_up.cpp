@@ -20,6 +20,7 @@
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
 #include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/tutoring/tutoring_tickets.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -152,7 +153,8 @@ void BannerManager::WirePages()
         detail_task_info_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
         detail_task_info_panel_ui->StartInit();
     }
-    // SEAM(shop): zentor_tickets_panel_ui->OnZentorTicketPressed -> OnTicketDetailPressed
+    if (zentor_tickets_panel_ui)
+        zentor_tickets_panel_ui->OnZentorTicketPressed.Add(this, &BannerManager::OnTicketDetailPressed);
 
     qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);

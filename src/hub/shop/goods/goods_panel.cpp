@@ -71,6 +71,13 @@ void GoodsPanel::LoadGoods()
         // After a failed reload the goods show without the owned items, rather than ask for them again at once.
         const bool afterFailure = std::exchange(m_ownedItemsFailed, false);
         if (!afterFailure && Auth::Instance().IsLoggedIn() && !ProfileHelper::EnsureOwnItemsReady()) {
+            // After a restored session the hub may still be loading the private data, which holds the owned items.
+            if (const auto privateData = PlayerProfile::Instance().PrivateData();
+                privateData && privateData->IsLoading()) {
+                privateData->OnLoaded.AddUnique(this, &GoodsPanel::OnPrivateDataLoaded);
+                privateData->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnPrivateDataFailed);
+                return;
+            }
             WatchOwnedItems();
             if (ProfileHelper::TryReloadOwnItems())
                 return;
@@ -261,6 +268,27 @@ void GoodsPanel::WatchOwnedItems()
         return;
     m_watchedItems->OnLoaded.AddUnique(this, &GoodsPanel::OnOwnedItemsLoaded);
     m_watchedItems->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnOwnedItemsLoadingFailed);
+}
+
+void GoodsPanel::StopWatchingPrivateData()
+{
+    if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
+        privateData->OnLoaded.Remove(this, &GoodsPanel::OnPrivateDataLoaded);
+        privateData->OnLoadingFailed.Remove(this, &GoodsPanel::OnPrivateDataFailed);
+    }
+}
+
+void GoodsPanel::OnPrivateDataLoaded()
+{
+    StopWatchingPrivateData();
+    LoadGoods();
+}
+
+void GoodsPanel::OnPrivateDataFailed()
+{
+    StopWatchingPrivateData();
+    m_ownedItemsFailed = true;
+    LoadGoods();
 }
 
 void GoodsPanel::OnOwnedItemsLoaded()

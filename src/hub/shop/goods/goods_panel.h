@@ -75,6 +75,9 @@ private:
     void StopListeningToPurchaser();
     void StopWatchingOwnedItems();
     void WatchOwnedItems();
+    void StopWatchingPrivateData();
+    void OnPrivateDataLoaded();
+    void OnPrivateDataFailed();
     void OnOwnedItemsLoaded();
     void OnOwnedItemsLoadingFailed();
     void ReloadGoodsFinished();

@@ -225,10 +225,7 @@ void ItemsViewPanelUI::DoOnMessage(const MessageReceivedArgs& received)
     if (PendingGets().erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
         return;
     LogInfo(AtNow("ItemsViewPanelUI an item was got"));
-    // The owned items alone: the hub loads the profile part by part, so the profile as a whole is never ready.
-    const auto privateData = PlayerProfile::Instance().PrivateData();
-    if (const auto items = privateData ? privateData->OwnItems() : nullptr; items && !items->IsLoading())
-        items->Load();
+    ProfileHelper::TryReloadOwnItems();
 }
 
 void ItemsViewPanelUI::Show(float time)

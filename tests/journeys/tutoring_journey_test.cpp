@@ -1,0 +1,280 @@
+#include "core/containers/json_container.h"
+#include "data/catalogue/tutoring/lesson_payload.h"
+#include "data/catalogue/tutoring/ticket_payload.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shop/tutoring/tutoring_lessons.h"
+#include "hub/shop/tutoring/tutoring_tickets.h"
+#include "journeys/journey.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
+#include "school_server/demo/demo.h"
+#include "school_server/demo/subjects.h"
+
+namespace orbisk::test {
+namespace {
+
+ZentorTicketsPanelUI& Tickets()
+{
+    return *BannerManager::Instance()->zentor_tickets_panel_ui;
+}
+
+ZentorContentPanelUI& Lessons()
+{
+    return *BannerManager::Instance()->zentor_content_panel_ui;
+}
+
+std::vector<ZentorTicketItemBase*> ShownTickets()
+{
+    std::vector<ZentorTicketItemBase*> shown;
+    for (const auto& row : Tickets().Rows()) {
+        if (row && row->Object().IsActive() && row->Container())
+            shown.push_back(row.get());
+    }
+    return shown;
+}
+
+ZentorContentItemBase* LessonRowNamed(std::string_view name)
+{
+    ZentorContentInfinityList& list = *Lessons().infinity_scroll_list;
+    for (int i = 0; i < list.PoolSize(); ++i) {
+        ZentorContentItemBase* row = list.RowAt(i);
+        if (row && row->Container() && row->Object().IsActive() && row->LessonContainerName() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+class TutoringPages : public Journey {
+protected:
+    /// Signs the demo pupil in on the hub's form, and opens the report card with the page of `contentRow` beside it,
+    /// chosen in the content selector as a pupil does.
+    void OpenBesideTheReportCard(int contentRow)
+    {
+        ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/ContentType"));
+        Choose("GamesViewPanel/ContentType", contentRow);
+    }
+
+    void Choose(std::string_view selector, int row)
+    {
+        Click(std::string(selector));
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row0"));
+        RunFor(0.3s);
+        // The list may have to scroll to the choice: the click brings it into view.
+        Click("OmniSelector/List/Row" + std::to_string(row));
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    }
+
+    /// Presses the report card's group that holds `subject`; in portrait the page beside it then covers it. Gives
+    /// the ids of the group and its subjects.
+    std::set<int> PressTheGroupOf(int subject)
+    {
+        for (const auto& row : ReportCardPanelUI::Instance()->RootRows()) {
+            const auto group = row->CategoryInfo();
+            std::set<int> ids{group->Id()};
+            for (const auto& child : group->Children())
+                ids.insert(child->Id());
+            if (!ids.contains(subject))
+                continue;
+            Click(row->Object());
+            EXPECT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == group; }));
+            return ids;
+        }
+        ADD_FAILURE() << "no group holds subject " << subject;
+        return {};
+    }
+
+    /// Turns the wheel over a list until `done`, as far as a pupil would bother.
+    bool ScrollDownUntil(std::string_view list, const std::function<bool()>& done)
+    {
+        for (int turns = 0; turns < 200 && !done(); ++turns) {
+            Wheel(std::string(list), -3);
+            RunFor(0.1s);
+        }
+        return done();
+    }
+};
+
+/// The tickets page: the open tickets first, then every status page by page as the pupil scrolls, the tickets that
+/// the pupil sent, a ticket's detail with its lesson, and the offer to start a ticket's lesson.
+TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
+{
+    OpenBesideTheReportCard(4);
+    ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
+    // Of the 24 tickets to the demo pupil, 9 are open: one page.
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 9; }));
+    EXPECT_EQ(Tickets().PagesCount(), 1);
+    for (const ZentorTicketItemBase* row : ShownTickets()) {
+        EXPECT_EQ(row->ticketStatusLabel->Text(), "Відкриті");
+        EXPECT_EQ(row->ticketAuthorLabel->Text(), school::demo::TEACHER);
+        EXPECT_TRUE(row->ticketFromAuthorObj->IsActive());
+    }
+    RunFor(0.5s);
+    Screenshot("journey_tickets_landscape");
+
+    // Every status: three pages of ten, the second and third come only by scrolling to the end.
+    Choose("ZentorTicketsViewPanel/TicketStatus", 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 10; }));
+    EXPECT_EQ(Tickets().PagesCount(), 3);
+    RunFor(1s);
+    EXPECT_EQ(ShownTickets().size(), 10U);
+    ASSERT_TRUE(ScrollDownUntil("ZentorTicketsViewPanel/Scroll", [] { return ShownTickets().size() == 24; }));
+    EXPECT_EQ(Tickets().PageNumber(), 3);
+    ScrollDownUntil("ZentorTicketsViewPanel/Scroll", [] { return false; });
+    EXPECT_EQ(Tickets().PageNumber(), 3);
+    EXPECT_EQ(ShownTickets().size(), 24U);
+    std::set<std::string> uuids;
+    for (const ZentorTicketItemBase* row : ShownTickets())
+        uuids.insert(row->Container()->UUID());
+    EXPECT_EQ(uuids.size(), 24U);
+
+    // The pupil's own tickets name whom they went to.
+    Choose("ZentorTicketsViewPanel/TicketAssign", 1);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 3; }));
+    RunFor(1s);
+    EXPECT_EQ(ShownTickets().size(), 3U);
+    for (const ZentorTicketItemBase* row : ShownTickets()) {
+        EXPECT_EQ(row->ticketTargetUserLabel->Text(), school::demo::CLASSMATE);
+        EXPECT_FALSE(row->ticketFromAuthorObj->IsActive());
+        EXPECT_TRUE(row->ticketTargetUserObj->IsActive());
+    }
+    Screenshot("journey_tickets_sent_landscape");
+
+    Choose("ZentorTicketsViewPanel/TicketAssign", 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 10; }));
+    const auto lessonTicket = [] {
+        for (ZentorTicketItemBase* row : ShownTickets()) {
+            if (row->Container()->Payload()->Type() == qel3::ContainerType::QEL3YulmLesson)
+                return row;
+        }
+        return static_cast<ZentorTicketItemBase*>(nullptr);
+    };
+    ASSERT_NE(lessonTicket(), nullptr);
+    ZentorTicketItemBase& row = *lessonTicket();
+    const std::string lessonUuid = row.Container()->Payload()->UUID();
+    Click(row.Object());
+    ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Message"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
+    EXPECT_TRUE(Shows("Про запрошення"));
+    ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Lesson"));
+    DetailZentorTicketPanelUI& detail = *BannerManager::Instance()->detail_zentor_ticket_panel_ui;
+    EXPECT_EQ(detail.ticketMessageLabel->Text(), row.ticketMessageLabel->Text());
+    EXPECT_EQ(detail._contentObj->Container()->UUID(), lessonUuid);
+    EXPECT_FALSE(detail.ticketRewardDisciplineLabel->Text().empty());
+    ASSERT_TRUE(WaitUntil([&] { return detail._contentObj->previewTexture->HasImage(); }));
+    RunFor(0.5s);
+    Screenshot("journey_ticket_detail_landscape");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("journey_ticket_detail_portrait");
+    Rotate();
+    RunFor(0.5s);
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DetailZentorTicketPanel"));
+
+    // The lesson button asks first; the lesson is the one that the ticket names.
+    ASSERT_NE(lessonTicket(), nullptr);
+    Click(*lessonTicket()->contentTypeLessonObject);
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    EXPECT_TRUE(Shows("Почати цей урок"));
+    const std::string name = BannerManager::Instance()->ZentorLessonContainerName();
+    EXPECT_TRUE(name.ends_with("_intro")) << name;
+    RunFor(0.5s);
+    Screenshot("journey_ticket_lesson_offer_landscape");
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
+    // In portrait a tap on a subject group brings the list over the report card, with only that group's tickets.
+    Rotate();
+    RunFor(0.5s);
+    const std::set<int> earthAndSpace = PressTheGroupOf(school::GEOGRAPHY);
+    ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
+    ASSERT_TRUE(WaitUntil([] { return !ShownTickets().empty(); }));
+    RunFor(1.5s);
+    // Geography and astronomy: twelve of the 24.
+    EXPECT_EQ(Tickets().PagesCount(), 2);
+    for (const ZentorTicketItemBase* row : ShownTickets())
+        EXPECT_TRUE(earthAndSpace.contains(row->Container()->Payload()->TheExperienceReward().StudySubjectID()));
+    Screenshot("journey_tickets_subject_portrait");
+}
+
+/// The lessons page over the recycled list: 48 lessons in pages of 20, all reached by scrolling down; pictures,
+/// what the pupil has gained, the offer to start one; then the templates.
+TEST_F(TutoringPages, LessonsAndTemplatesScrollAndOfferAStart)
+{
+    OpenBesideTheReportCard(2);
+    ASSERT_TRUE(WaitForShown("ZentorContentViewPanel/Scroll"));
+    ZentorContentInfinityList& list = *Lessons().infinity_scroll_list;
+    ASSERT_TRUE(WaitUntil([&] { return list.SlotCount() == 48 && list.IsUpdatedByIndex(0); }));
+    EXPECT_FALSE(list.IsUpdatedByIndex(20));
+    // The demo pupil gained 10 from the first volcano lesson; the second one has no relation record.
+    ASSERT_TRUE(WaitUntil([] {
+        const ZentorContentItemBase* row = LessonRowNamed("volcanoes_intro");
+        return row && row->lessonExpCountLabel->Text() == "10" && row->previewTexture->HasImage();
+    }));
+    EXPECT_EQ(LessonRowNamed("volcanoes_intro")->lessonStatusLabel->Text(), "Переглянуто");
+    RunFor(1s);
+    Screenshot("journey_lessons_landscape");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("journey_lessons_portrait");
+    Rotate();
+    RunFor(0.5s);
+
+    ASSERT_TRUE(ScrollDownUntil("ZentorContentViewPanel/Scroll", [&] { return list.IsUpdatedByIndex(47); }));
+    for (int slot = 0; slot < 48; ++slot)
+        EXPECT_TRUE(list.IsUpdatedByIndex(slot)) << slot;
+    RunFor(0.5s);
+    Screenshot("journey_lessons_end_landscape");
+
+    ZentorContentItemBase* shown = nullptr;
+    for (int i = 0; i < list.PoolSize() && !shown; ++i) {
+        ZentorContentItemBase* row = list.RowAt(i);
+        if (row && row->Container() && row->Object().IsActive() &&
+            Lessons().scroll_view->IsInView(*row->lessonNameLabel))
+            shown = row;
+    }
+    ASSERT_NE(shown, nullptr);
+    const std::string name = shown->LessonContainerName();
+    Click(*shown->lessonNameLabel);
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    EXPECT_EQ(BannerManager::Instance()->ZentorLessonContainerName(), name);
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_EQ(BannerManager::Instance()->ZentorLessonContainerName(), "");
+
+    // The templates: 24, in two pages.
+    Choose("ZentorContentViewPanel/ContentType", 3);
+    ASSERT_TRUE(WaitUntil([&] { return Lessons().ContentKind() == ZentorContentType::Template; }));
+    ASSERT_TRUE(WaitUntil([&] { return list.SlotCount() == 24 && list.IsUpdatedByIndex(0); }));
+    ASSERT_TRUE(ScrollDownUntil("ZentorContentViewPanel/Scroll", [&] { return list.IsUpdatedByIndex(23); }));
+    RunFor(0.5s);
+    Screenshot("journey_templates_landscape");
+
+    // The pupil's one school is the source, by its name.
+    EXPECT_FALSE(Lessons().content_source_main_label->Text().empty());
+
+    // In portrait a tap on a subject group brings the list over the report card, with only that group's lessons.
+    Choose("ZentorContentViewPanel/ContentType", 2);
+    ASSERT_TRUE(WaitUntil([&] { return list.SlotCount() == 48 && list.IsUpdatedByIndex(0); }));
+    Rotate();
+    RunFor(0.5s);
+    const std::set<int> earthAndSpace = PressTheGroupOf(school::GEOGRAPHY);
+    // Volcanoes, oceans and planets, four forms each.
+    ASSERT_TRUE(WaitUntil([&] { return list.SlotCount() == 12 && list.IsUpdatedByIndex(11); }));
+    for (int i = 0; i < list.PoolSize(); ++i) {
+        if (const ZentorContentItemBase* row = list.RowAt(i); row && row->Container() && row->Object().IsActive())
+            EXPECT_TRUE(earthAndSpace.contains(row->Container()->Payload()->SubjectID()));
+    }
+    RunFor(1s);
+    Screenshot("journey_lessons_subject_portrait");
+}
+
+} // namespace
+} // namespace orbisk::test
