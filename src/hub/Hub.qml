@@ -33,6 +33,7 @@ HubRoot {
     ChangeProfileScreen {}
     ChangeSchoolInfoScreen {}
     IslandScreen {}
+    ZentorScreen {}
     ShopScreen {}
     ItemsViewScreen {}
     LessonsViewScreen {}

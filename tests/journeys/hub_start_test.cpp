@@ -18,6 +18,8 @@ TEST_F(Journey, TheScreenUncoversAndTheHubOpensByItselfForAGuest)
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(Shows("Ігри"));
     Screenshot("hub_guest");
+    for (const PanelSlot* page : BannerManager::Instance()->PagePanels())
+        EXPECT_TRUE(*page) << page->Name();
 
     Click("BannerTopPanel/Close");
     ASSERT_TRUE(WaitForHidden("BannerTopPanel"));

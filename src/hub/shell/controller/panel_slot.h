@@ -24,6 +24,7 @@ public:
     void LookUp();
 
     HUDAnimationPanel* Panel() const { return m_panel; }
+    const char* Name() const { return m_name; }
     explicit operator bool() const { return Panel() != nullptr; }
 
     /// From the start of a show to the start of a hide.
