@@ -53,12 +53,15 @@ double TimeOfCold(const std::function<void()>& work, int runs)
 }
 
 std::pair<double, double> TimesInTurns(const std::function<void()>& first, const std::function<void()>& second,
-                                       int runs)
+                                       Caches caches, int runs)
 {
+    const auto once = [caches](const std::function<void()>& work) {
+        return caches == Caches::Filled ? TimeOfCold(work, 1) : TimeOf(work, 1);
+    };
     std::pair<double, double> best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     for (int run = 0; run < runs; ++run) {
-        best.first = std::min(best.first, TimeOf(first, 1));
-        best.second = std::min(best.second, TimeOf(second, 1));
+        best.first = std::min(best.first, once(first));
+        best.second = std::min(best.second, once(second));
     }
     return best;
 }

@@ -15,10 +15,13 @@ double TimeOf(const std::function<void()>& work, int runs = 15);
 /// once. Run after run, the same work would find its data still cached, the more of it the smaller the work is.
 double TimeOfCold(const std::function<void()>& work, int runs = 15);
 
+enum class Caches { AsLeft, Filled };
+
 /// Seconds that one call of each of `first` and `second` takes, the best of several runs each, run in turns so that
-/// a change in the load of the machine falls on both alike. For figures that compare two ways of doing one thing.
+/// a change in the load of the machine falls on both alike. For figures that compare two pieces of work. With
+/// `Caches::Filled`, each run starts as in `TimeOfCold`.
 std::pair<double, double> TimesInTurns(const std::function<void()>& first, const std::function<void()>& second,
-                                       int runs = 15);
+                                       Caches caches = Caches::AsLeft, int runs = 15);
 
 /// Print one line each: `name value budget ok|OVER`.
 void ReportAtMost(std::string_view name, double value, double budget);
