@@ -47,21 +47,28 @@ std::string PageOf(int count)
     return fmt::format(R"({{"count":{},"next":null,"results":[{}]}})", count, results);
 }
 
-double TimeToRead(const std::string& page)
+/// Reads the page into typed containers.
+std::function<void()> Reading(const std::string& page)
 {
     using Lessons = std::vector<std::shared_ptr<JsonContainer<LessonPayload>>>;
-    return bench::TimeOf([&] { benchmark::DoNotOptimize(Read<Lessons>(ParseJson(page), "results")); });
+    return [&page] { benchmark::DoNotOptimize(Read<Lessons>(ParseJson(page), "results")); };
 }
 
 } // namespace
 
+// A page arrives once, so each run starts from cold caches. Read again and again, a page of 1,000 containers would
+// find its text and its memory still cached (some 6 MB with the document and the containers), and one of 10,000
+// would not: the figure would then weigh the size of the processor's cache rather than how reading scales. Each pair
+// is measured in turns, so that the load of the machine weighs on both alike.
 int main()
 {
     const Runtime runtime;
     const std::string page = PageOf(1'000);
+    const std::string tenTimes = PageOf(10'000);
 
-    const double parse = bench::TimeOf([&] { benchmark::DoNotOptimize(ParseJson(page)); });
-    const double read = TimeToRead(page);
+    const auto [parse, read] =
+        bench::TimesInTurns([&] { benchmark::DoNotOptimize(ParseJson(page)); }, Reading(page), bench::Caches::Filled);
     bench::ReportAtMost("containers.read_over_parse", read / parse, 4);
-    bench::ReportAtMost("containers.ten_times_the_page", TimeToRead(PageOf(10'000)) / read, 12);
+    const auto [small, large] = bench::TimesInTurns(Reading(page), Reading(tenTimes), bench::Caches::Filled);
+    bench::ReportAtMost("containers.ten_times_the_page", large / small, 12);
 }

@@ -7,7 +7,6 @@
 #include "connection/servers/server_selector.h"
 #include "connection/time/server_time_state.h"
 #include "core/service/constants.h"
-#include "core/service/helper.h"
 #include "platform/http/http_request.h"
 #include "platform/storage/settings.h"
 #include "support/recorded_log.h"
@@ -25,42 +24,69 @@ using bench::RunUntil;
 
 constexpr int REQUESTS = 200;
 
-void SendThroughTheService()
+/// Sends one request through the service. Its message is then what went on the wire: the address and the headers.
+HttpRequestPtr SendOneThroughTheService()
 {
-    for (int i = 0; i < REQUESTS; ++i) {
-        const auto request = Make<HttpRequest>(Uri(Constants::GET_SERVER_TIME));
-        Auth::Instance().Send(request);
-        RunUntil([&] { return !request->IsInFlight(); });
-        Require(IsSuccess(request->Response()));
-    }
+    const auto request = Make<HttpRequest>(Uri(Constants::GET_SERVER_TIME));
+    Auth::Instance().Send(request);
+    RunUntil([&] { return !request->IsInFlight(); });
+    Require(IsSuccess(request->Response()));
+    return request;
 }
 
-/// Sends the same request, with the same headers, on one kept-alive connection.
+void SendThroughTheService()
+{
+    for (int i = 0; i < REQUESTS; ++i)
+        SendOneThroughTheService();
+}
+
+/// Sends the same request on one kept-alive connection, and keeps the answer's headers and body as a plain client
+/// would.
 class BareClient {
 public:
-    explicit BareClient(const school::SchoolServer& server)
+    BareClient(const HttpMessage& message, const school::SchoolServer& server)
     {
-        HttpRequest sample{Uri()};
-        Helper::AddUserAgentHeader(sample);
-        curl_easy_setopt(m_handle, CURLOPT_USERAGENT, sample.Headers().First("User-Agent")->c_str());
-        curl_easy_setopt(m_handle, CURLOPT_URL, server.Url("time/").c_str());
+        for (const auto& [name, value] : message.headers)
+            m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
+        m_headers = curl_slist_append(m_headers, "Expect:");
+        curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
+        curl_easy_setopt(m_handle, CURLOPT_URL, message.uri.ToString().c_str());
+        curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(m_handle, CURLOPT_CAINFO, server.CaFile().c_str());
         curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
         curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_handle, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(
-            m_handle, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t size, void*) { return size; });
+        curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, &m_headerLines);
+        curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, &Append);
+        curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &m_body);
+        curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &Append);
     }
-    ~BareClient() { curl_easy_cleanup(m_handle); }
+    ~BareClient()
+    {
+        curl_easy_cleanup(m_handle);
+        curl_slist_free_all(m_headers);
+    }
 
     void Send()
     {
-        for (int i = 0; i < REQUESTS; ++i)
-            Require(curl_easy_perform(m_handle) == CURLE_OK);
+        for (int i = 0; i < REQUESTS; ++i) {
+            m_headerLines.clear();
+            m_body.clear();
+            Require(curl_easy_perform(m_handle) == CURLE_OK && !m_body.empty());
+        }
     }
 
 private:
+    static std::size_t Append(char* data, std::size_t, std::size_t size, void* text)
+    {
+        static_cast<std::string*>(text)->append(data, size);
+        return size;
+    }
+
     CURL* m_handle = curl_easy_init();
+    curl_slist* m_headers = nullptr;
+    std::string m_headerLines;
+    std::string m_body;
 };
 
 } // namespace
@@ -83,8 +109,7 @@ int main()
     schedule->Load();
     RunUntil([&] { return !schedule->IsLoading(); });
 
-    BareClient bare(server);
-    const double bareSeconds = bench::TimeOf([&] { bare.Send(); });
-    const double serviceSeconds = bench::TimeOf(SendThroughTheService);
+    BareClient bare(SendOneThroughTheService()->Message(), server);
+    const auto [bareSeconds, serviceSeconds] = bench::TimesInTurns([&] { bare.Send(); }, SendThroughTheService);
     bench::ReportAtMost("requests_200_time_over_bare_libcurl", serviceSeconds / bareSeconds, 1.5);
 }

@@ -124,6 +124,32 @@ TEST_F(HttpClientTest, SendsMultipartRawAndGetBodies)
     EXPECT_EQ(Received(2).get_header_value("Content-Length"), "9");
 }
 
+TEST_F(HttpClientTest, ARequestOnAHandleThatServedAnotherCarriesNothingOfIt)
+{
+    // Without cookies, each request goes out on the libcurl handle of the one before.
+    const auto patch = Request("/echo", HttpMethod::Patch);
+    patch->UseMultipartForm();
+    patch->AddField("expire_after", "60");
+    patch->AddHeader("X-Only", "patch");
+    const auto upload = Request("/echo", HttpMethod::Post);
+    upload->SetRawBody("raw");
+    const auto get = Request("/echo");
+
+    for (const auto& request : {patch, upload, get}) {
+        request->SetCookiesEnabled(false);
+        ASSERT_TRUE(IsSuccess(Exchange(request)));
+    }
+
+    EXPECT_EQ(Received(0).get_file_value("expire_after").content, "60");
+    EXPECT_EQ(Received(1).method, "POST");
+    EXPECT_EQ(Received(1).body, "raw");
+    EXPECT_EQ(Received(1).get_header_value("Content-Type"), "application/octet-stream");
+    EXPECT_FALSE(Received(1).has_header("X-Only"));
+    EXPECT_EQ(Received(2).method, "GET");
+    EXPECT_EQ(Received(2).body, "");
+    EXPECT_FALSE(Received(2).has_header("Content-Type"));
+}
+
 TEST_F(HttpClientTest, ReportsTheLastAnswerOfARedirectWithItsRepeatedHeaders)
 {
     m_server.Get("/old", [](const auto&, httplib::Response& response) { response.set_redirect("/missing"); });

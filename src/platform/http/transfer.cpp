@@ -44,9 +44,9 @@ void Transfer::Set(CURLoption option, Value value)
     curl_easy_setopt(m_handle.get(), option, value);
 }
 
-CURL* Transfer::Open(CURLSH* cookies)
+CURL* Transfer::Open(CURL* handle, CURLSH* cookies)
 {
-    m_handle.reset(curl_easy_init());
+    m_handle.reset(handle);
     SetUpConnection();
     SetUpReceiving();
     SetUpBody();
@@ -215,6 +215,15 @@ void Transfer::Finish(CURLcode code)
 void Transfer::Abort()
 {
     m_listener.onEnded({HttpRequestState::Aborted});
+}
+
+CURL* Transfer::Release()
+{
+    if (m_message.isCookiesEnabled || m_message.credentials)
+        return nullptr;
+    // Resetting forgets every pointer into this transfer.
+    curl_easy_reset(m_handle.get());
+    return m_handle.release();
 }
 
 } // namespace orbisk

@@ -26,9 +26,13 @@ class Transfer {
 public:
     Transfer(HttpMessage message, std::string extraCaFile, TransferListener listener);
 
-    /// Sets the handle up, ready to be added to a multi handle. `cookies` is the jar that all requests share.
-    CURL* Open(CURLSH* cookies);
+    /// Sets `handle` up, ready to be added to a multi handle, and owns it from here on. The handle is new, or one
+    /// that `Release` gave back. `cookies` is the jar that all requests share.
+    CURL* Open(CURL* handle, CURLSH* cookies);
     CURL* Handle() const { return m_handle.get(); }
+    /// After the ending: the handle, cleared of this transfer's settings and free for the next one; null if it keeps
+    /// state that a reset does not clear (cookies, an authentication), which the next request must not inherit.
+    CURL* Release();
 
     void Finish(CURLcode code);
     void Abort();

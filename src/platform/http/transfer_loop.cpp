@@ -1,6 +1,13 @@
 #include "platform/http/transfer_loop.h"
 
+#include "platform/errors.h"
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace orbisk {
 namespace {
@@ -9,6 +16,7 @@ namespace {
 /// There are enough for a profile, which asks for all of its tasks and rewards at once.
 constexpr long MAX_CONNECTIONS_PER_HOST = 24;
 constexpr long MAX_IDLE_CONNECTIONS = 24;
+constexpr std::size_t MAX_IDLE_HANDLES = MAX_CONNECTIONS_PER_HOST;
 constexpr int IDLE_WAIT_MS = 60'000;
 
 /// OpenSSL writes to sockets that the peer may have closed; that must be an error, not the end of the process.
@@ -24,6 +32,10 @@ void BlockBrokenPipeSignal()
 
 TransferLoop::TransferLoop()
 {
+    // Cheaper to signal and to drain than the wake-up of the multi handle itself, which is a socket pair.
+    m_wakeUps = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeUps < 0)
+        throw IoError(std::string("The HTTP client cannot make its wake-up signal: ") + std::strerror(errno));
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_multi = curl_multi_init();
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
@@ -35,15 +47,12 @@ TransferLoop::TransferLoop()
 
 TransferLoop::~TransferLoop()
 {
-    {
-        // Under the lock, so that the thread cannot free the handle between the request and the wake-up.
-        std::scoped_lock lock(m_mutex);
-        m_thread.request_stop();
-        curl_multi_wakeup(m_multi);
-    }
+    m_thread.request_stop();
+    WakeUp();
     m_thread.join();
     curl_share_cleanup(m_cookies);
     curl_global_cleanup();
+    close(m_wakeUps);
 }
 
 void TransferLoop::SetExtraCaFile(std::string file)
@@ -54,36 +63,63 @@ void TransferLoop::SetExtraCaFile(std::string file)
 
 void TransferLoop::Start(Id id, HttpMessage message, TransferListener listener)
 {
+    bool isFirst = false;
     {
         std::scoped_lock lock(m_mutex);
+        isFirst = m_commands.empty();
         m_commands.push_back({id, std::make_unique<Transfer>(std::move(message), m_extraCaFile, std::move(listener))});
     }
-    curl_multi_wakeup(m_multi);
+    // Otherwise the thread has been woken for the first, and has yet to take them.
+    if (isFirst)
+        WakeUp();
 }
 
 void TransferLoop::Cancel(Id id)
 {
+    bool isFirst = false;
     {
         std::scoped_lock lock(m_mutex);
+        isFirst = m_commands.empty();
         m_commands.push_back({id, nullptr});
     }
-    curl_multi_wakeup(m_multi);
+    if (isFirst)
+        WakeUp();
+}
+
+void TransferLoop::WakeUp()
+{
+    const std::uint64_t one = 1;
+    // Fails only when the counter is about to overflow, and then the thread is awake anyway.
+    [[maybe_unused]] const ssize_t written = write(m_wakeUps, &one, sizeof(one));
+}
+
+void TransferLoop::Wait()
+{
+    curl_waitfd wakeUps{.fd = m_wakeUps, .events = POLLIN, .revents = 0};
+    curl_multi_poll(m_multi, &wakeUps, 1, IDLE_WAIT_MS, nullptr);
+    if (wakeUps.revents != 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_wakeUps, &count, sizeof(count));
+    }
 }
 
 void TransferLoop::Run(std::stop_token stop)
 {
+    pthread_setname_np(pthread_self(), "http");
     BlockBrokenPipeSignal();
     while (!stop.stop_requested()) {
         RunCommands();
         int stillRunning = 0;
         curl_multi_perform(m_multi, &stillRunning);
         FinishEndedTransfers();
-        curl_multi_poll(m_multi, nullptr, 0, IDLE_WAIT_MS, nullptr);
+        Wait();
     }
 
     RunCommands();
     while (!m_running.empty())
         Detach(m_running.begin()->first)->Abort();
+    for (CURL* handle : m_idleHandles)
+        curl_easy_cleanup(handle);
     // Closing connections writes to them, so it is done here, where the signal is blocked.
     curl_multi_cleanup(m_multi);
 }
@@ -97,10 +133,19 @@ void TransferLoop::RunCommands()
     }
     for (auto& [id, transfer] : commands) {
         if (transfer) {
-            curl_multi_add_handle(m_multi, transfer->Open(m_cookies));
+            CURL* handle = nullptr;
+            if (m_idleHandles.empty()) {
+                handle = curl_easy_init();
+            } else {
+                handle = m_idleHandles.back();
+                m_idleHandles.pop_back();
+            }
+            curl_multi_add_handle(m_multi, transfer->Open(handle, m_cookies));
             m_running.emplace(id, std::move(transfer));
         } else if (m_running.contains(id)) {
-            Detach(id)->Abort();
+            std::unique_ptr<Transfer> aborted = Detach(id);
+            aborted->Abort();
+            Recycle(std::move(aborted));
         }
     }
 }
@@ -112,7 +157,9 @@ void TransferLoop::FinishEndedTransfers()
         const CURLcode code = message->data.result;
         const auto ended = std::ranges::find(m_running, message->easy_handle,
                                              [](const auto& entry) { return entry.second->Handle(); });
-        Detach(ended->first)->Finish(code);
+        std::unique_ptr<Transfer> transfer = Detach(ended->first);
+        transfer->Finish(code);
+        Recycle(std::move(transfer));
     }
 }
 
@@ -121,6 +168,14 @@ std::unique_ptr<Transfer> TransferLoop::Detach(Id id)
     std::unique_ptr<Transfer> transfer = std::move(m_running.extract(id).mapped());
     curl_multi_remove_handle(m_multi, transfer->Handle());
     return transfer;
+}
+
+void TransferLoop::Recycle(std::unique_ptr<Transfer> transfer)
+{
+    if (m_idleHandles.size() >= MAX_IDLE_HANDLES)
+        return;
+    if (CURL* handle = transfer->Release())
+        m_idleHandles.push_back(handle);
 }
 
 } // namespace orbisk

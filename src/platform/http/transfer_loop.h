@@ -32,15 +32,23 @@ private:
     };
 
     void Run(std::stop_token stop);
+    void WakeUp();
+    void Wait();
     void RunCommands();
     void FinishEndedTransfers();
     std::unique_ptr<Transfer> Detach(Id id);
+    void Recycle(std::unique_ptr<Transfer> transfer);
 
     CURLM* m_multi = nullptr;
     CURLSH* m_cookies = nullptr;
+    /// Counts the wake-ups that the I/O thread has not seen yet.
+    int m_wakeUps = -1;
     std::atomic<Id> m_lastId = 0;
     /// I/O thread only.
     std::map<Id, std::unique_ptr<Transfer>> m_running;
+    /// I/O thread only: handles of ended transfers, kept for the next ones, as making and freeing a handle costs
+    /// more than all else that the loop does for a request.
+    std::vector<CURL*> m_idleHandles;
 
     std::mutex m_mutex;
     std::string m_extraCaFile;

@@ -200,7 +200,18 @@ int Uri::Port() const
 
 std::string Uri::Authority() const
 {
-    return m_port ? fmt::format("{}:{}", m_host, *m_port) : m_host;
+    std::string authority;
+    AppendAuthority(authority);
+    return authority;
+}
+
+void Uri::AppendAuthority(std::string& text) const
+{
+    text += m_host;
+    if (m_port) {
+        text += ':';
+        text += std::to_string(*m_port);
+    }
 }
 
 std::string Uri::Origin() const
@@ -217,11 +228,31 @@ std::string Uri::ToString() const
 {
     if (IsEmpty())
         return {};
-    std::string text = m_scheme + ':';
-    if (m_hasAuthority)
-        text += "//" + (m_userInfo.empty() ? "" : m_userInfo + '@') + Authority();
-    text += PathAndQuery();
-    return m_fragment ? text + '#' + *m_fragment : text;
+    // Built in one buffer: every request writes its address out at least twice.
+    std::string text;
+    const auto sizeOf = [](const std::optional<std::string>& part) { return part ? part->size() + 1 : 0; };
+    text.reserve(m_scheme.size() + m_userInfo.size() + m_host.size() + m_path.size() + sizeOf(m_query) +
+                 sizeOf(m_fragment) + 16);
+    text += m_scheme;
+    text += ':';
+    if (m_hasAuthority) {
+        text += "//";
+        if (!m_userInfo.empty()) {
+            text += m_userInfo;
+            text += '@';
+        }
+        AppendAuthority(text);
+    }
+    text += m_path;
+    if (m_query) {
+        text += '?';
+        text += *m_query;
+    }
+    if (m_fragment) {
+        text += '#';
+        text += *m_fragment;
+    }
+    return text;
 }
 
 std::string EscapeQueryValue(std::string_view text)

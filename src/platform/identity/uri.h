@@ -50,6 +50,7 @@ public:
 private:
     bool Read(std::string_view text);
     bool ReadAuthority(std::string_view authority);
+    void AppendAuthority(std::string& text) const;
 
     std::string m_scheme;
     bool m_hasAuthority = false;

@@ -24,13 +24,16 @@ MainLoop::~MainLoop() = default;
 
 void MainLoop::Post(Callback<> work)
 {
-    const std::scoped_lock lock(m_postMutex);
-    if (m_shutDown)
-        return;
-    m_posted.push_back(std::move(work));
+    {
+        const std::scoped_lock lock(m_postMutex);
+        if (m_shutDown)
+            return;
+        m_posted.push_back(std::move(work));
+        if (m_posted.size() == 1 && m_wakeUp)
+            m_wakeUp();
+    }
+    // After the lock, so that the main thread does not wake only to wait for it.
     m_postArrived.notify_all();
-    if (m_posted.size() == 1 && m_wakeUp)
-        m_wakeUp();
 }
 
 void MainLoop::RunPosted()

@@ -77,25 +77,21 @@ std::optional<fs::path> Settings::FindPath(std::string_view key) const
     return m_overridden.contains(key) ? fs::absolute(*text) : m_folder / *text;
 }
 
-std::vector<Json> Settings::Readings(std::string_view key) const
+std::optional<Json> Settings::Stored(std::string_view key) const
 {
     const std::scoped_lock lock(m_mutex);
     const Json* value = &m_values;
     for (const std::string& name : Split(key, '.')) {
         value = FindMember(*value, name);
         if (!value || value->is_null())
-            return {};
+            return std::nullopt;
     }
-    std::vector<Json> readings(1, *value);
-    if (auto parsed = value->is_string() ? TryParseJson(value->get_string()) : std::nullopt)
-        readings.push_back(std::move(*parsed));
-    return readings;
+    return *value;
 }
 
-void Settings::ReportIfPresent(std::string_view key) const
+void Settings::ReportWrongKind(std::string_view key)
 {
-    if (!Readings(key).empty())
-        LogWarning(Format("The setting \"{0}\" has a value of the wrong kind, so its default is used", key));
+    LogWarning(Format("The setting \"{0}\" has a value of the wrong kind, so its default is used", key));
 }
 
 void Settings::Store(std::string_view key, Json value)

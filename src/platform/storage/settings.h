@@ -27,17 +27,20 @@ public:
     void LoadFile(const std::filesystem::path& file);
 
     /// Nothing if the key is absent or null. A value of the wrong kind is logged and counts as absent.
+    /// A string is also read as JSON, since the command line has only strings.
     template <class T>
     std::optional<T> Find(std::string_view key) const
     {
-        for (const Json& reading : Readings(key)) {
-            try {
-                return As<T>(reading);
-            } catch (const std::exception&) {
-                continue;
-            }
-        }
-        ReportIfPresent(key);
+        const std::optional<Json> stored = Stored(key);
+        if (!stored)
+            return std::nullopt;
+        if (auto value = Converted<T>(*stored))
+            return value;
+        // Parsed only when the text itself will not do, as addresses are read at every request.
+        if (const auto parsed = stored->is_string() ? TryParseJson(stored->get_string()) : std::nullopt)
+            if (auto value = Converted<T>(*parsed))
+                return value;
+        ReportWrongKind(key);
         return std::nullopt;
     }
 
@@ -59,9 +62,19 @@ public:
     }
 
 private:
-    /// The value as stored and, for a string, what it says when read as JSON: the command line has only strings.
-    std::vector<Json> Readings(std::string_view key) const;
-    void ReportIfPresent(std::string_view key) const;
+    template <class T>
+    static std::optional<T> Converted(const Json& value)
+    {
+        try {
+            return As<T>(value);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    /// Nothing if the key is absent or null.
+    std::optional<Json> Stored(std::string_view key) const;
+    static void ReportWrongKind(std::string_view key);
     void Store(std::string_view key, Json value);
 
     mutable std::mutex m_mutex;

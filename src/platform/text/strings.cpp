@@ -22,6 +22,12 @@ std::vector<std::string> SplitWith(std::string_view text, std::size_t separatorS
     }
 }
 
+/// The white space of ASCII is the tab, the line breaks, the vertical tab, the form feed and the space.
+bool IsAsciiOtherThanSpace(char character)
+{
+    return static_cast<unsigned char>(character) < 0x80 && character != ' ' && (character < '\t' || character > '\r');
+}
+
 std::string_view WithoutLeadingSpace(std::string_view text)
 {
     for (std::size_t size = 0; !text.empty() && IsWhiteSpace(NextCodePoint(text, size)); size = 0)
@@ -58,6 +64,9 @@ std::string TrimStart(std::string_view text)
 
 std::string TrimEnd(std::string_view text)
 {
+    // Most texts end in a plain character, which is a code point of its own however malformed the rest is.
+    if (const char last = text.empty() ? ' ' : text.back(); IsAsciiOtherThanSpace(last))
+        return std::string(text);
     std::size_t end = 0;
     for (std::size_t offset = 0; offset < text.size();) {
         if (!IsWhiteSpace(NextCodePoint(text, offset)))

@@ -138,6 +138,14 @@ std::optional<std::size_t> Utf16IndexOf(std::string_view text, std::string_view 
 
 std::string ToLower(std::string_view text)
 {
+    // Addresses, keys and names in the code are plain ASCII, whose lower case needs no tables.
+    if (std::ranges::all_of(text, [](char character) { return static_cast<unsigned char>(character) < 0x80; })) {
+        std::string lower(text);
+        for (char& character : lower)
+            if (character >= 'A' && character <= 'Z')
+                character = static_cast<char>(character - 'A' + 'a');
+        return lower;
+    }
     return Mapped(text, u_tolower);
 }
 

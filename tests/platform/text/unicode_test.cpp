@@ -39,6 +39,7 @@ TEST(Unicode, SlicesNeverCutAPairAndAddUpToTheText)
 TEST(Unicode, KnowsCaseAndDictionaryOrder)
 {
     EXPECT_EQ(ToLower("ҐАНОК I"), "ґанок i");
+    EXPECT_EQ(ToLower("HTTPS://School.EXAMPLE:8443/A_Z"), "https://school.example:8443/a_z");
     EXPECT_EQ(ToUpper("їжак"), "ЇЖАК");
     EXPECT_TRUE(EqualsIgnoreCase("Київ", "КИЇВ"));
     EXPECT_FALSE(EqualsIgnoreCase("Київ", "КИІВ"));
@@ -53,6 +54,9 @@ TEST(Strings, SplitTrimAndReplace)
     EXPECT_THAT(SplitAny(" a;;b", "; ", SplitOptions::RemoveEmpty), ElementsAre("a", "b"));
     EXPECT_EQ(Join(Split("::a", "::"), "+"), "+a");
     EXPECT_EQ(Trim("\u00A0\t ї ї\u2003\n"), "ї ї");
+    EXPECT_EQ(Trim(" \va b\f\r\n"), "a b");
+    EXPECT_EQ(TrimEnd("\xE2\x80x"), "\xE2\x80x");
+    EXPECT_EQ(TrimEnd("x\xC2\xA0"), "x");
     EXPECT_EQ(Trim("//", "/"), "");
     EXPECT_TRUE(IsBlank(" \u00A0"));
     EXPECT_EQ(Replace("aaa", "aa", "aaa"), "aaaa");
