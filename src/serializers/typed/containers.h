@@ -21,6 +21,9 @@ using Text = std::optional<std::string>;
 template <class T>
 using List = std::optional<std::vector<T>>;
 
+/// The payload type codes that the typed model knows; `Payload::type` holds them as plain integers.
+enum class PayloadType : std::int32_t { None = 0, Unknown = 1, Vellacad = 41 };
+
 /// The envelope without its payload.
 struct ContainerBase {
     Text url;
