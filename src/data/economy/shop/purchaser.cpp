@@ -18,7 +18,6 @@ namespace orbisk::qel3 {
 
 namespace {
 
-constexpr char BOUGHT_KEY[] = "0007_bought";
 constexpr char ITEM_CATEGORY[] = "General";
 constexpr int TOO_MANY_REQUESTS = 429;
 
@@ -169,7 +168,8 @@ Purchaser::GoodsPtr Purchaser::TakeWaiting(Predicate isMeant)
 
 void Purchaser::DoOnMessage(const MessageReceivedArgs& received)
 {
-    if (!received.Is<ScriptMessage>() || received.GetMessage<ScriptMessage>()->Key() != BOUGHT_KEY)
+    if (!received.Is<ScriptMessage>() ||
+        received.GetMessage<ScriptMessage>()->Key() != Constants::ZMQ_SCRIPT_MSG_KEY_BOUGHT)
         return;
 
     const auto result = received.GetMessage<ScriptMessage>()->GetValue<Bought>();
