@@ -1,0 +1,85 @@
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+#include "scene/widgets/input.h"
+#include "school_server/demo/demo.h"
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+/// Signs the pupil out from the profile menu, and waits until the sign-out has gone through. The busy panel may
+/// still be fading.
+void SignOut(Journey& journey)
+{
+    journey.Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(journey.WaitForShown("ProfilePanel/Logout"));
+    journey.RunFor(0.5s);
+    journey.Click("ProfilePanel/Logout");
+    ASSERT_TRUE(journey.WaitForShown("YesNoPanel/Yes"));
+    journey.Click("YesNoPanel/Yes");
+    ASSERT_TRUE(journey.WaitUntil([] { return !IsSignedIn(); }));
+}
+
+TEST_F(Journey, TheNextPupilFindsTheLoginFormEmptyAndCanTypeAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(SignOut(*this));
+
+    // Straight after the sign-out, before anything has settled, the next pupil comes back to the hub and types.
+    ASSERT_TRUE(WaitForShown("MainMenuPanel/MoreGames"));
+    Click("MainMenuPanel/MoreGames");
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+    Click("BannerTopPanel/Login");
+    ASSERT_TRUE(WaitForShown("LoginPanel/Name"));
+    EXPECT_EQ(Find<Input>("LoginPanel/Name").Text(), "");
+    EXPECT_EQ(Find<Input>("LoginPanel/Password").Text(), "");
+    TypeInto("LoginPanel/Name", demo::CLASSMATE);
+    EXPECT_EQ(Find<Input>("LoginPanel/Name").Text(), demo::CLASSMATE);
+    Screenshot("after_sign_out_login");
+
+    TypeInto("LoginPanel/Password", demo::PASSWORD);
+    Click("LoginPanel/SignIn");
+    ASSERT_TRUE(WaitForHidden("LoginPanel"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+}
+
+TEST_F(Journey, TheLoginFormsServerDotFollowsTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    EXPECT_TRUE(IsShown("LoginPanel/ServerUp"));
+    EXPECT_FALSE(IsShown("LoginPanel/ServerDown"));
+
+    Server().Stop();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+    EXPECT_TRUE(IsShown("LoginPanel/ServerDown"));
+    EXPECT_FALSE(IsShown("LoginPanel/ServerUp"));
+    RunFor(0.4s);
+    Screenshot("login_server_down");
+
+    Server().Resume();
+    ASSERT_TRUE(WaitForShown("LoginPanel/ServerUp"));
+    EXPECT_FALSE(IsShown("LoginPanel/ServerDown"));
+}
+
+TEST_F(Journey, TheLoginFormsServerDotIsRedWhenTheHubStartsWithoutTheServer)
+{
+    Server().Stop();
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+    RunFor(2s);
+    Screenshot("dbg_start_down");
+    if (IsShown("NoServerConnectionPanel/Close"))
+        Click("NoServerConnectionPanel/Close");
+    RunFor(1s);
+    Screenshot("dbg_start_down2");
+    Click("BannerTopPanel/Login");
+    RunFor(1s);
+    Screenshot("dbg_start_down3");
+    EXPECT_TRUE(IsShown("LoginPanel/ServerDown"));
+    EXPECT_FALSE(IsShown("LoginPanel/ServerUp"));
+}
+
+} // namespace
+} // namespace orbisk::test
