@@ -1,3 +1,4 @@
+#include "app_services/options/game_options.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "scene/widgets/input.h"
@@ -68,17 +69,24 @@ TEST_F(Journey, TheLoginFormsServerDotIsRedWhenTheHubStartsWithoutTheServer)
     Server().Stop();
     Launch();
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
-    RunFor(2s);
-    Screenshot("dbg_start_down");
-    if (IsShown("NoServerConnectionPanel/Close"))
-        Click("NoServerConnectionPanel/Close");
-    RunFor(1s);
-    Screenshot("dbg_start_down2");
+    ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsCurrentServerReachable(); }));
     Click("BannerTopPanel/Login");
-    RunFor(1s);
-    Screenshot("dbg_start_down3");
-    EXPECT_TRUE(IsShown("LoginPanel/ServerDown"));
+    ASSERT_TRUE(WaitForShown("LoginPanel/ServerDown"));
     EXPECT_FALSE(IsShown("LoginPanel/ServerUp"));
+}
+
+TEST_F(Journey, TheCatalogueNamesFollowAChangeOfLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Games"));
+    ASSERT_TRUE(WaitForText("Піца з дробами"));
+    for (const auto& [language, name] : {std::pair{SupportedLanguages::en, "Fraction Pizza"},
+                                         std::pair{SupportedLanguages::ru, "Пицца с дробями"}}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        EXPECT_TRUE(WaitForText(name));
+        EXPECT_FALSE(Shows("Піца з дробами"));
+    }
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
 }
 
 } // namespace
