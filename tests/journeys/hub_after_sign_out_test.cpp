@@ -1,4 +1,5 @@
 #include "app_services/options/game_options.h"
+#include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "scene/widgets/input.h"
@@ -87,6 +88,38 @@ TEST_F(Journey, TheCatalogueNamesFollowAChangeOfLanguage)
         EXPECT_FALSE(Shows("Піца з дробами"));
     }
     GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+}
+
+TEST_F(Journey, TheWelcomeWaitsUntilTheSignInScreensAreDone)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    Click("BannerTopPanel/SignIn");
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    TypeInto("SignInRegistration/Confirmation", "Sunny-Meadow-42");
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+
+    // Signed in already, with the names, the e-mail and the school still to come.
+    ASSERT_TRUE(WaitForShown("SignInCredentials/FirstName"));
+    ASSERT_TRUE(IsSignedIn());
+    RunFor(3s);
+    EXPECT_FALSE(IsShown("LoginCompletePanel"));
+    Screenshot("module_credentials_after_sign_in");
+
+    Click("SignInCredentials/Skip");
+    ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00002"));
+    Click("SignInSchool/Schools/00002");
+    Click("SignInSchool/Confirm");
+    ASSERT_TRUE(WaitForShown("SignInModal/Confirm"));
+    EXPECT_FALSE(IsShown("LoginCompletePanel"));
+    Click("SignInModal/Confirm");
+    ASSERT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
+    EXPECT_TRUE(WaitForShown("LoginCompletePanel"));
 }
 
 } // namespace
