@@ -122,5 +122,25 @@ TEST_F(Journey, TheWelcomeWaitsUntilTheSignInScreensAreDone)
     EXPECT_TRUE(WaitForShown("LoginCompletePanel"));
 }
 
+TEST_F(Journey, ARewardWaitsUntilTheStartUpMessageIsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    RunFor(10s);
+    EXPECT_FALSE(IsShown("RewardPanel")) << "nothing covers the message";
+    Screenshot("start_up_message_before_reward");
+
+    Click("UserMessagePanel/Ok");
+    ASSERT_TRUE(WaitForShown("RewardPanel/Ok"));
+    EXPECT_TRUE(WaitForHidden("UserMessagePanel"));
+    RunFor(0.5s);
+    Screenshot("reward_after_message");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("reward_after_message_portrait");
+    Rotate();
+}
+
 } // namespace
 } // namespace orbisk::test
