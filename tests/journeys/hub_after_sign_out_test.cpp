@@ -23,6 +23,14 @@ void SignOut(Journey& journey)
     ASSERT_TRUE(journey.WaitUntil([] { return !IsSignedIn(); }));
 }
 
+int PlaceholdersShownIn(const QQuickItem& item)
+{
+    int count = item.objectName() == "Placeholder" && item.isVisible() ? 1 : 0;
+    for (const QQuickItem* child : item.childItems())
+        count += PlaceholdersShownIn(*child);
+    return count;
+}
+
 TEST_F(Journey, TheNextPupilFindsTheLoginFormEmptyAndCanTypeAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
@@ -71,6 +79,14 @@ TEST_F(Journey, TheLoginFormsServerDotIsRedWhenTheHubStartsWithoutTheServer)
     Launch();
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
     ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsCurrentServerReachable(); }));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel"));
+    RunFor(0.5s);
+    Screenshot("offline_games");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("offline_games_portrait");
+    Rotate();
+    RunFor(0.5s);
     Click("BannerTopPanel/Login");
     ASSERT_TRUE(WaitForShown("LoginPanel/ServerDown"));
     EXPECT_FALSE(IsShown("LoginPanel/ServerUp"));
@@ -140,6 +156,21 @@ TEST_F(Journey, ARewardWaitsUntilTheStartUpMessageIsRead)
     RunFor(0.5s);
     Screenshot("reward_after_message_portrait");
     Rotate();
+}
+
+TEST_F(Journey, AGuestSeesPlaceholdersUntilTheCataloguePicturesArrive)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("GamesViewPanel"));
+    const auto placeholdersShown = [this] { return PlaceholdersShownIn(Find<QQuickItem>("GamesViewPanel")); };
+    ASSERT_TRUE(WaitUntil([&] { return placeholdersShown() > 0; }));
+    RunFor(0.3s);
+    Screenshot("guest_games_placeholders");
+    Rotate();
+    RunFor(0.3s);
+    Screenshot("guest_games_placeholders_portrait");
+    Rotate();
+    EXPECT_TRUE(WaitUntil([&] { return placeholdersShown() == 0; }));
 }
 
 } // namespace
