@@ -97,8 +97,8 @@ TEST_F(Journey, TheCatalogueNamesFollowAChangeOfLanguage)
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Games"));
     ASSERT_TRUE(WaitForText("Піца з дробами"));
-    for (const auto& [language, name] : {std::pair{SupportedLanguages::en, "Fraction Pizza"},
-                                         std::pair{SupportedLanguages::ru, "Пицца с дробями"}}) {
+    for (const auto& [language, name] :
+         {std::pair{SupportedLanguages::en, "Fraction Pizza"}, std::pair{SupportedLanguages::ru, "Пицца с дробями"}}) {
         GameOptions::CurrentOptionsData().SetLanguage(language);
         EXPECT_TRUE(WaitForText(name));
         EXPECT_FALSE(Shows("Піца з дробами"));
