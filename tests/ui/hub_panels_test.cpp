@@ -76,6 +76,7 @@ TEST_F(UiTest, APanelOnItsWayOutLetsThePointerAndTheKeysThrough)
             Modal { anchors.fill: parent } }
     })");
     auto& busy = *PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>("Busy");
+    Click("Name");
     busy.Show(0);
     RunFor(100ms);
     TypeInto("Name", "olena");
@@ -84,6 +85,8 @@ TEST_F(UiTest, APanelOnItsWayOutLetsThePointerAndTheKeysThrough)
     busy.Hide();
     RunFor(100ms);
     ASSERT_TRUE(Find<Panel>("Busy").isVisible()) << "still fading";
+    Type("ol");
+    EXPECT_EQ(Find<Input>("Name").Text(), "ol") << "the field that had the keyboard has it back";
     TypeInto("Name", "olena");
     EXPECT_EQ(Find<Input>("Name").Text(), "olena");
 

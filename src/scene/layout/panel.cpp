@@ -22,10 +22,13 @@ void Panel::SetTakesInput(bool takesInput)
     if (!takesInput) {
         m_clipsWhenTakingInput = clip();
         setClip(true);
-        ReleaseKeyboard();
     } else {
         setClip(m_clipsWhenTakingInput);
     }
+    // A modal within hands the keyboard back to where it came from, before what is left is taken.
+    Q_EMIT takesInputChanged();
+    if (!takesInput)
+        ReleaseKeyboard();
 }
 
 bool Panel::contains(const QPointF& point) const

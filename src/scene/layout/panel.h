@@ -31,6 +31,9 @@ public:
     void SetTakesInput(bool takesInput);
     bool contains(const QPointF& point) const override;
 
+Q_SIGNALS:
+    void takesInputChanged();
+
 protected:
     bool WantsToBeVisible() const override { return IsActive() && opacity() > 0; }
 
