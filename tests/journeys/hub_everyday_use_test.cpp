@@ -46,7 +46,12 @@ TEST_F(Journey, TheNextPupilFindsTheLoginFormEmptyAndCanTypeAtOnce)
     EXPECT_EQ(Find<Input>("LoginPanel/Password").Text(), "");
     TypeInto("LoginPanel/Name", demo::CLASSMATE);
     EXPECT_EQ(Find<Input>("LoginPanel/Name").Text(), demo::CLASSMATE);
+    RunFor(0.5s);
     Screenshot("after_sign_out_login");
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("after_sign_out_login_portrait");
+    Rotate();
 
     TypeInto("LoginPanel/Password", demo::PASSWORD);
     Click("LoginPanel/SignIn");
