@@ -117,8 +117,22 @@ TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)
     EXPECT_EQ(Bridge().openedUrls.front(), "https://school.example/update");
     EXPECT_TRUE(WaitForShown("ProcessingPanel"));
     EXPECT_FALSE(hub.CanLostFocus());
+    Runtime::Get<Lifecycle>().NotifyFocus(false);
+    RunFor(10s);
+    EXPECT_TRUE(IsShown("ProcessingPanel")) << "the pupil is away";
     // The window has the focus again.
     Runtime::Get<Lifecycle>().NotifyFocus(true);
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(hub.CanLostFocus());
+
+    // A browser that opens behind the window never takes the focus: the pupil is still here.
+    hub.OpenURLWithWarningMessage("https://school.example/update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return Bridge().openedUrls.size() == 2; }));
+    EXPECT_TRUE(WaitForShown("ProcessingPanel"));
+    RunFor(3s);
+    EXPECT_TRUE(IsShown("ProcessingPanel")) << "a browser may take a moment to come up";
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(hub.CanLostFocus());
 

@@ -1,5 +1,6 @@
 #include "scene/stage/scene.h"
 #include "scene/stage/ui_root.h"
+#include "scene/widgets/input.h"
 #include "support/scene/fake_display.h"
 #include "ui/generic_panels/generic_panel_manager_with_tweens.h"
 #include "ui/hub_panels/hud_animation_panel.h"
@@ -63,6 +64,36 @@ TEST_F(HubPanelTest, AHideOfAnInactivePanelLeavesTheNextShowWhole)
     EXPECT_TRUE(events.empty()) << "a fresh show takes its full time";
     RunFor(300ms);
     EXPECT_THAT(events, ElementsAre("shown"));
+}
+
+TEST_F(UiTest, APanelOnItsWayOutLetsThePointerAndTheKeysThrough)
+{
+    Load(R"(HubRoot {
+        Panel { objectName: "Form"; anchors.fill: parent; depth: Layer.Page
+            Input { objectName: "Name"; width: 400 } }
+        Panel { objectName: "Busy"; anchors.fill: parent; depth: Layer.Busy; HUDAnimationPanel {}
+            AlphaTween { group: 3; duration: 0.5 }
+            Modal { anchors.fill: parent } }
+    })");
+    auto& busy = *PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>("Busy");
+    Click("Name");
+    busy.Show(0);
+    RunFor(100ms);
+    TypeInto("Name", "olena");
+    EXPECT_EQ(Find<Input>("Name").Text(), "") << "a shown busy panel keeps the form from the pupil";
+
+    busy.Hide();
+    RunFor(100ms);
+    ASSERT_TRUE(Find<Panel>("Busy").isVisible()) << "still fading";
+    Type("ol");
+    EXPECT_EQ(Find<Input>("Name").Text(), "ol") << "the field that had the keyboard has it back";
+    TypeInto("Name", "olena");
+    EXPECT_EQ(Find<Input>("Name").Text(), "olena");
+
+    busy.Show();
+    RunFor(100ms);
+    TypeInto("Name", "taras");
+    EXPECT_EQ(Find<Input>("Name").Text(), "olena") << "one coming back blocks again";
 }
 
 TEST_F(UiTest, TheOrientationWatchCanStartAgain)

@@ -312,6 +312,9 @@ void BannerManager::StopWelcomeRoutine()
 Task BannerManager::WelcomeRoutine()
 {
     co_await Wait(WELCOME_DELAY);
+    // A registration in the sign-in screens signs the pupil in half-way; the welcome waits until they are done.
+    while (Accounts().authC_obj)
+        co_await NextFrame();
     if (LoginCompletePanelUI* welcome = login_complete_panel_ui.get()) {
         welcome->OnInit();
         welcome->Show();

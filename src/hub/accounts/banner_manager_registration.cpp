@@ -18,6 +18,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
+#include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -209,6 +210,8 @@ void BannerManager::DoLogout()
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
+    // A shared computer: the next pupil must find neither the last one's name nor a password in the forms.
+    ForEachSignInForm(*this, [](auto& form) { form.ClearInputs(); });
     // What was queued for the previous pupil is not for the next one, nor is the message on screen.
     if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
         messages->Clear();

@@ -452,6 +452,7 @@ private:
     // leaving.cpp
     Task QuitCoroutine();
     Task OpenURLCoroutine(std::string url);
+    Task GiveUpLeavingIfStillHere();
     void YesNoOpenURLComplete();
 
     // navigation.cpp

@@ -6,6 +6,8 @@ namespace orbisk {
 
 /// A group that is drawn, faded and clipped (`clip: true`) as one. At alpha 0 it stays active, so its hooks and tasks
 /// run, but it is not drawn and takes no input. Give it a `hitArea` to keep the pointer from what lies behind it.
+/// While it is on its way out (`SetTakesInput(false)`) it is still drawn, but the pointer goes to what lies behind
+/// it and nothing in it keeps the keyboard.
 class Panel : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +27,19 @@ public:
     /// Whether any of `item` lies within this panel's rectangle; always, when it does not clip.
     bool IsInView(const QQuickItem& item) const;
 
+    bool TakesInput() const { return m_takesInput; }
+    void SetTakesInput(bool takesInput);
+    bool contains(const QPointF& point) const override;
+
+Q_SIGNALS:
+    void takesInputChanged();
+
 protected:
     bool WantsToBeVisible() const override { return IsActive() && opacity() > 0; }
+
+private:
+    bool m_takesInput = true;
+    bool m_clipsWhenTakingInput = false;
 };
 
 } // namespace orbisk

@@ -30,7 +30,7 @@ std::vector<SceneObject*> Siblings(const QQuickItem& item)
 }
 
 // Qt lets a hidden field keep the keyboard.
-void ReleaseKeyboard(QQuickItem& hidden)
+void ReleaseKeyboardWithin(QQuickItem& hidden)
 {
     QQuickItem* focused = hidden.window() ? hidden.window()->activeFocusItem() : nullptr;
     if (!focused || (focused != &hidden && !hidden.isAncestorOf(focused)))
@@ -94,7 +94,12 @@ void SceneObject::RefreshVisibility()
     const bool visible = WantsToBeVisible();
     setVisible(visible);
     if (!visible)
-        ReleaseKeyboard(*this);
+        ReleaseKeyboardWithin(*this);
+}
+
+void SceneObject::ReleaseKeyboard()
+{
+    ReleaseKeyboardWithin(*this);
 }
 
 void SceneObject::RefreshActivity()
@@ -174,7 +179,7 @@ void SceneObject::TearDown()
     // It keeps its parent item until it is deleted, since its bindings may still read `parent`.
     m_active = false;
     setVisible(false);
-    ReleaseKeyboard(*this);
+    ReleaseKeyboard();
     Q_EMIT activeChanged();
 }
 

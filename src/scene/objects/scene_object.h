@@ -121,6 +121,8 @@ protected:
     /// Whether Qt should draw this object and give it input. Call `RefreshVisibility` when the answer changes.
     virtual bool WantsToBeVisible() const { return m_active; }
     void RefreshVisibility();
+    /// Takes the keyboard from whatever holds it within this object.
+    void ReleaseKeyboard();
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;

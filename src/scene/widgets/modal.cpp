@@ -49,8 +49,22 @@ Modal::Modal(QQuickItem* parent) : ClickCatcher(parent)
 
 void Modal::Start()
 {
+    for (QQuickItem* above = parentItem(); above && !m_panel; above = above->parentItem())
+        m_panel = qobject_cast<Panel*>(above);
+    if (m_panel)
+        connect(m_panel, &Panel::takesInputChanged, this, &Modal::FollowPanelInput);
     if (isVisible())
         TakeKeyboard();
+}
+
+void Modal::FollowPanelInput()
+{
+    if (!isVisible() || IsDestroyed())
+        return;
+    if (m_panel && m_panel->TakesInput())
+        TakeKeyboard();
+    else
+        ReturnKeyboard();
 }
 
 void Modal::itemChange(ItemChange change, const ItemChangeData& data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/layout/panel.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/click_catcher.h"
 
@@ -28,6 +29,9 @@ protected:
 private:
     void TakeKeyboard();
     void ReturnKeyboard();
+    void FollowPanelInput();
+
+    QPointer<Panel> m_panel;
 
     QPointer<QQuickItem> m_focusedBefore;
 };

@@ -93,6 +93,7 @@ void HUDAnimationPanel::Show(float time)
     OnShowStart.Raise();
     Object().SetActive(true);
     m_isVisible = true;
+    SetTakesInput(true);
     if (time == 0)
         return ShowAtOnce();
 
@@ -114,6 +115,8 @@ void HUDAnimationPanel::Hide(float time)
     if (time == 0 || !Object().IsActiveInHierarchy())
         return HideAtOnce();
 
+    // On its way out it is hidden for the hub, and must not catch what the pupil meant for what lies behind.
+    SetTakesInput(false);
     const bool isTurning = Interrupt() == Animation::Show;
     if (isTurning)
         ForEach(show_tweeners, TurnRound);
@@ -138,6 +141,13 @@ void HUDAnimationPanel::HideAtOnce()
     StopAt(hide_tweeners, 1);
     StopAt(show_hide_tweeners, 0);
     Object().SetActive(false);
+    SetTakesInput(true);
+}
+
+void HUDAnimationPanel::SetTakesInput(bool takesInput)
+{
+    if (m_panel)
+        m_panel->SetTakesInput(takesInput);
 }
 
 HUDAnimationPanel::Animation HUDAnimationPanel::Interrupt()
@@ -175,6 +185,7 @@ Task HUDAnimationPanel::CompleteHideAfter(Seconds wait)
     m_animation = Animation::None;
     StopAt(show_hide_tweeners, 0);
     Object().SetActive(false);
+    SetTakesInput(true);
     OnHideComplete.Raise();
 }
 

@@ -43,6 +43,7 @@ private:
     void HideAtOnce();
     /// Ends the completion task, and returns the animation that it belonged to.
     Animation Interrupt();
+    void SetTakesInput(bool takesInput);
     Seconds Begin(Animation animation, float duration);
     Seconds Resume(Animation animation);
     Task CompleteShowAfter(Seconds wait);

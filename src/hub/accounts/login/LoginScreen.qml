@@ -48,8 +48,8 @@ HubDialog {
             id: serverRow
             width: parent.width
             spacing: Theme.gapSmall
-            Box { id: serverOn; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.success }
-            Box { id: serverOff; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.danger; active: false }
+            Box { id: serverOn; objectName: "ServerUp"; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.success }
+            Box { id: serverOff; objectName: "ServerDown"; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.danger; active: false }
             Label { id: serverName; objectName: "Server"; role: Theme.Caption; muted: true; overflow: Label.Elide }
             TextButton { objectName: "ChooseSchool"; textKey: "hub_login_choose_school"; onClicked: panel.DoButtonSelectSchoolPressed() }
         }

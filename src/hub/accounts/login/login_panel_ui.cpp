@@ -151,6 +151,16 @@ void LoginPanelUI::SetLoginUserNameInUi(const std::string& loginName)
         m_inputLogin->SetText(loginName);
 }
 
+void LoginPanelUI::ClearInputs()
+{
+    for (Input* input : {m_inputLogin.get(), m_inputPassword.get()}) {
+        if (input) {
+            input->SetText("");
+            input->SetError("");
+        }
+    }
+}
+
 bool LoginPanelUI::CheckUserNameIsValid(const std::string& username)
 {
     const char* errorKey = UsernameErrorKey(username);

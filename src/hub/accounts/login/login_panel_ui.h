@@ -44,6 +44,8 @@ public:
     void SetServerName(const std::string& name);
     void EnableCloseButton(bool isEnabled);
     void SetLoginUserNameInUi(const std::string& loginName);
+    /// Empties the name and the password, so that the next pupil finds nothing of the last one.
+    void ClearInputs();
 
     /// Shows the text of the first rule that the name breaks, and answers whether it broke none.
     bool CheckUserNameIsValid(const std::string& username);

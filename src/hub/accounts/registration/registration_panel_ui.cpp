@@ -175,6 +175,16 @@ void RegistrationPanelUI::SetIsRePasswordWrong(bool isWrong)
         SetErrorKey(m_inputRePassword, isWrong ? "registration_error_repassword_wrong" : "");
 }
 
+void RegistrationPanelUI::ClearInputs()
+{
+    for (Input* input : {m_inputLogin.get(), m_inputPassword.get(), m_inputRePassword.get()}) {
+        if (input) {
+            input->SetText("");
+            input->SetError("");
+        }
+    }
+}
+
 void RegistrationPanelUI::SetCurrentServerIndicatorOn(bool isOn)
 {
     SetActive(m_currentServerIndicatorOn, isOn);

@@ -50,6 +50,8 @@ public:
     void SetIsRePasswordWrong(bool isWrong);
 
     void SetCurrentServerIndicatorOn(bool isOn);
+    /// Empties the name and both passwords, so that the next pupil finds nothing of the last one.
+    void ClearInputs();
     void SetServerName(const std::string& name);
     void ShowWaitingWindow();
     void HideWaitingWindow();

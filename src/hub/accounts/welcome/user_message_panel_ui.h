@@ -23,6 +23,8 @@ public:
     /// Forgets the waiting messages.
     void Clear() { messages.clear(); }
     std::size_t WaitingCount() const { return messages.size(); }
+    /// Whether a message is on screen or still to come.
+    bool IsBusy() const { return IsVisible() || !messages.empty(); }
 
     Q_INVOKABLE void CloseClick();
 

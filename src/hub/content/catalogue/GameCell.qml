@@ -22,8 +22,29 @@ CardButton {
 
         Item {
             implicitWidth: 100; implicitHeight: 100
-            Box { id: placeholder; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.page
-                Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 64 } }
+            // Until the entry's own picture is there: a card in the look of the pictures themselves.
+            Box {
+                id: placeholder
+                objectName: "Placeholder"
+                anchors.fill: parent
+                radius: Theme.radiusSmall
+                color: Theme.primary
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: placeholder.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.faded(Theme.white, 0.3) }
+                        GradientStop { position: 1; color: Theme.faded(Theme.white, 0) }
+                    }
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 0.82 * parent.width; height: width; radius: width / 2
+                    color: Theme.faded(Theme.white, 0.16)
+                }
+                Sprite { anchors.centerIn: parent; spriteName: "art_hub_games"; size: 60 }
+            }
             Texture { id: icon; objectName: "Icon"; anchors.fill: parent; fit: Texture.Cover; radius: Theme.radiusSmall }
         }
         ColumnLayout {

@@ -17,6 +17,7 @@
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
+#include "scene/widgets/text_source.h"
 #include "scene/widgets/texture.h"
 
 namespace orbisk {
@@ -48,6 +49,18 @@ std::string GameItemBase::ExperienceText(int earned, int target, bool isInfinite
     return std::to_string(earned) + (isInfinite ? INFINITY_EXP_COUNT : "/" + std::to_string(target));
 }
 
+void GameItemBase::OnCreate()
+{
+    // Entry names come with every language at once, so a change of language needs no new load.
+    TextSource::Instance().OnLanguageChanged.Add(this, &GameItemBase::ShowName);
+}
+
+void GameItemBase::ShowName()
+{
+    if (m_preview && m_gameNameLabel)
+        m_gameNameLabel->SetText(m_preview->GameName()[Language()]);
+}
+
 void GameItemBase::SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview)
 {
     if (m_preview)
@@ -60,7 +73,7 @@ void GameItemBase::GamePreviewInfoUpdate()
 {
     if (!m_preview || !m_gameIconTexture)
         return;
-    m_gameNameLabel->SetText(m_preview->GameName()[Language()]);
+    ShowName();
     const bool hasIcon = m_preview->IconSD().has_value();
     if (hasIcon)
         m_gameIconTexture->SetImage(*m_preview->IconSD());

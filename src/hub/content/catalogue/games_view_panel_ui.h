@@ -52,7 +52,11 @@ public:
     AUTHORED_REF(SceneObject, m_money_badge)
     AUTHORED_REF(Sprite, m_money_icon_sprite)
 
+protected:
+    void OnCreate() override;
+
 private:
+    void ShowName();
     void UpdateExpData(const qel3::GameDescriptionData& entry);
     void UpdateMoneyData(const qel3::GameDescriptionData& entry);
     void OnIconArrived(TemplateGamePreview& preview);

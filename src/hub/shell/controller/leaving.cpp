@@ -16,6 +16,9 @@
 namespace orbisk {
 namespace {
 
+/// How long an opened link has to take the focus away before the hub stops waiting for the pupil's return.
+constexpr Seconds LEAVING_GRACE_TIME{5};
+
 /// Catalogue links come from the server, and the system's opener would as readily run a local file.
 bool IsWebAddress(const std::string& url)
 {
@@ -68,6 +71,20 @@ Task BannerManager::OpenURLCoroutine(std::string url)
     if (!PackageBridge::Instance().OpenUrl(url)) {
         processing_panel_ui.HideIfVisible();
         m_leaving->is_lost_focus = false;
+        co_return;
+    }
+    StartTask(GiveUpLeavingIfStillHere());
+}
+
+Task BannerManager::GiveUpLeavingIfStillHere()
+{
+    // A browser may open behind the window, and then the focus never goes and never comes back: the pupil is
+    // still here, and must not wait behind the busy panel for a return that never comes.
+    co_await Wait(LEAVING_GRACE_TIME);
+    LeavingState& state = *m_leaving;
+    if (state.is_lost_focus && !state.has_window_lost_focus) {
+        processing_panel_ui.HideIfVisible();
+        state.is_lost_focus = false;
     }
 }
 
@@ -91,13 +108,16 @@ void BannerManager::StartLostFocus()
 {
     processing_panel_ui->Show(1.0F, false);
     m_leaving->is_lost_focus = true;
+    m_leaving->has_window_lost_focus = false;
 }
 
 void BannerManager::OnApplicationFocus(bool hasFocus)
 {
-    if (!hasFocus)
-        return;
     LeavingState& state = *m_leaving;
+    if (!hasFocus) {
+        state.has_window_lost_focus = true;
+        return;
+    }
     if (state.is_lost_focus) {
         processing_panel_ui.HideIfVisible();
         state.is_lost_focus = false;

@@ -70,6 +70,8 @@ struct LeavingState {
     std::string temp_url;
     bool is_running_another_app = false;
     bool is_lost_focus = false;
+    /// Whether the window has lost the focus since the link was opened.
+    bool has_window_lost_focus = false;
     std::string zentor_lesson_uuid;
     /// While set, every session handed to another application carries the command to play this lesson.
     std::string zentor_lesson_container_name;

@@ -10,6 +10,7 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
+#include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_events.h"
 #include "hub/shop/rewards/reward_panels.h"
@@ -150,11 +151,21 @@ void Rewarder::StopShowRewardsRoutine()
         m_reward_panel->Hide(1);
 }
 
+bool Rewarder::IsStartUpMessageOnScreen()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    const UserMessagePanelUI* messages = hub ? hub->user_message_panel_ui.get() : nullptr;
+    return messages && messages->IsBusy();
+}
+
 Task Rewarder::ShowRewards()
 {
     for (;;) {
         while (!m_own_new_reward_list.empty()) {
             const RewardPtr head = m_own_new_reward_list.front();
+            // Both ask for an OK: the start-up messages came first, and the reward waits until they are read.
+            while (IsStartUpMessageOnScreen())
+                co_await Wait(Seconds(0.25));
             if (m_reward_panel) {
                 m_reward_panel->SetRewardInfo(head);
                 m_reward_panel->Show(1);

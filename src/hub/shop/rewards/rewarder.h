@@ -49,6 +49,7 @@ private:
     void OnUpdateRewardsContainer();
     void StartShowRewardRoutine();
     void StopShowRewardsRoutine();
+    static bool IsStartUpMessageOnScreen();
     Task ShowRewards();
     void RewardPanelButtonOkPressed(const RewardPtr& reward);
     void OnRewardAttentionOkPressed();
