@@ -82,6 +82,8 @@ private:
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
     bool m_isPurchaseRunning = false;
+    /// The owned items are reloading for a completed purchase, which ends when they are back.
+    bool m_isReloadForPurchase = false;
     /// After the owned items failed to load, the list shows without them instead of asking again and again.
     bool m_ownedItemsFailed = false;
 };

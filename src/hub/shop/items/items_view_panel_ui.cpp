@@ -19,6 +19,8 @@
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/themes/color_manager.h"
@@ -27,6 +29,7 @@
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
 
@@ -69,13 +72,6 @@ IEducationalProfile::Subjects PupilsSubjects()
     } catch (const InvalidOperationError&) {
         return {};
     }
-}
-
-/// The goods that a Get was sent for and whose verdict has not come yet.
-std::set<std::string>& PendingGets()
-{
-    static std::set<std::string> pending;
-    return pending;
 }
 
 } // namespace
@@ -189,7 +185,8 @@ void ItemViewItemBase::DoGetItem()
     LogInfo(AtNow("ItemViewItemBase DoGetItem"));
     if (m_itemUUID.empty())
         return;
-    PendingGets().insert(m_itemUUID);
+    if (ItemsViewPanelUI* page = ItemsViewPanelUI::Instance())
+        page->ExpectGet(m_itemUUID);
     EventsSender::Instance().Send(EventsDatabase::GetGeneralBuy(m_itemUUID, 1));
 }
 
@@ -204,11 +201,19 @@ void ItemViewInfinityList::UpdateVisibleData()
 
 // The page
 
+void ItemsViewPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    SetInstance(this);
+}
+
 void ItemsViewPanelUI::Start()
 {
     HUDAnimationPanel::Start();
     UpdateLabelForContentTypeOmniSelector();
     OnShowStart.Add(this, &ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector);
+    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+        reportCard->OnSubjectSelectionReset.Add(this, &ItemsViewPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
     infinity_scroll_list->OnBottomReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
     infinity_scroll_list->OnTopReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
@@ -222,7 +227,7 @@ void ItemsViewPanelUI::DoOnMessage(const MessageReceivedArgs& received)
         received.GetMessage<ScriptMessage>()->Key() != Constants::ZMQ_SCRIPT_MSG_KEY_BOUGHT)
         return;
     const auto verdict = received.GetMessage<ScriptMessage>()->GetValue<Bought>();
-    if (PendingGets().erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
+    if (m_pending_gets.erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
         return;
     LogInfo(AtNow("ItemsViewPanelUI an item was got"));
     // The owned items alone: the hub loads the profile part by part, so the profile as a whole is never ready.
@@ -332,6 +337,8 @@ void ItemsViewPanelUI::NewPageLoaded(int page)
     if (page == 1)
         infinity_scroll_list->AddByCount(m_all_items_paginator->ItemsCount());
     ShowLoadedPage(page);
+    if (page == 1 && infinity_scroll_list->_scrollView)
+        infinity_scroll_list->_scrollView->UpdatePosition();
 }
 
 void ItemsViewPanelUI::NewPageFailed(int page)
@@ -344,9 +351,15 @@ void ItemsViewPanelUI::NewPageFailed(int page)
 
 void ItemsViewPanelUI::ShowLoadedPage(int page)
 {
-    if (!m_all_items_paginator->IsPageLoaded(page) || !m_all_items_paginator->MoveTo(page)) {
+    LogInfo(fmt::format("ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber page_number = {}", page));
+    if (!m_all_items_paginator->IsPageLoaded(page)) {
         LogError(fmt::format(
             "ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber 1 error not loaded -> page_number = {}", page));
+        return;
+    }
+    if (!m_all_items_paginator->MoveTo(page)) {
+        LogError(fmt::format(
+            "ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber 3 error not loaded -> page_number = {}", page));
         return;
     }
     const auto current = m_all_items_paginator->CurrentPage();
@@ -368,6 +381,8 @@ void ItemsViewPanelUI::ShowLoadedPage(int page)
     });
     for (std::size_t k = 0; k < keyed.size(); ++k)
         infinity_scroll_list->UpdateDataByIndex(keyed[k].good, page_size * (page - 1) + static_cast<int>(k));
+    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+        reportCard->SetIgnorCheckingExistSubjectInCurrentPeriod(false);
     SetLoadingIndicatorOn(false);
 }
 
@@ -391,10 +406,30 @@ void ItemsViewPanelUI::SetLoadingIndicatorOn(bool on)
     SetShown(loading_indicator_object.get(), on);
 }
 
+void ItemsViewPanelUI::DoOnSubjectSelectionReset()
+{
+    LogInfo(AtNow("ItemsViewPanelUI DoOnSubjectSelectionReset"));
+    UpdateInfo();
+}
+
 void ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector()
 {
-    if (content_type_main_label)
-        content_type_main_label->SetTextKey("profile_items");
+    FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+    if (content_type_main_label && filters)
+        content_type_main_label->SetText(filters->content_type_filter.GetCurrentText());
+}
+
+void ItemsViewPanelUI::DoContentTypeOmniSelectorShow()
+{
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+        filters && content_type_main_widget)
+        filters->content_type_filter.CreateOmniSelector(*content_type_main_widget,
+                                                        {this, &ItemsViewPanelUI::OnContentTypeItemSelected});
+}
+
+void ItemsViewPanelUI::OnContentTypeItemSelected(SelectorItem&)
+{
+    UpdateLabelForContentTypeOmniSelector();
 }
 
 } // namespace orbisk
