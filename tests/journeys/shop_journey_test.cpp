@@ -1,10 +1,10 @@
 #include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "connection/maintenance/maintenance_schedule.h"
-#include "data/player/profile_helper.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
+#include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
@@ -39,7 +39,10 @@ protected:
     }
 
     static std::string Currency() { return BannerManager::Instance()->IsSCHexist() ? "SCH" : "DMD"; }
-    static int ShownBalance() { return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(Currency())); }
+    static int ShownBalance()
+    {
+        return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(Currency()));
+    }
 
     void Look(const std::string& name)
     {
@@ -116,7 +119,8 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         Look("shop_" + code + "_bought");
         Click("PurchaseCompletedPanel/Ok");
         ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
-        const auto row = std::ranges::find_if(Shop().Rows(), [&](GoodClickable* row) { return row->Good->UUID() == uuid; });
+        const auto row =
+            std::ranges::find_if(Shop().Rows(), [&](GoodClickable* row) { return row->Good->UUID() == uuid; });
         ASSERT_NE(row, Shop().Rows().end());
         EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
         EXPECT_TRUE(WaitUntil([this] { return ShownBalance() == Server().Balance(demo::PUPIL, Currency()); }));
