@@ -159,15 +159,30 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
         ASSERT_TRUE(WaitForHidden("OmniSelector"));
 
         // A subject narrows the items to those that ask for experience in it. It stays picked for the next language.
-        const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
-        if (language == SupportedLanguages::en)
+        if (language == SupportedLanguages::en) {
+            const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
             Click(root->Object());
-        ASSERT_TRUE(
-            WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
-        if (language == SupportedLanguages::en)
+            ASSERT_TRUE(WaitUntil(
+                [&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
             ASSERT_TRUE(WaitUntil([&] { return ItemsShown() < all; }));
+        }
         ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
         Look("items_" + code + "_subject");
+
+        // In portrait the card takes the screen, and a subject opens the items over it.
+        Resize(720, 1280);
+        RunFor(0.5s);
+        // Another subject each time: the one picked already changes nothing.
+        Click(ReportCardPanelUI::Instance()->RootRows().at(1 + static_cast<int>(language))->Object());
+        ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
+        ASSERT_TRUE(WaitForShown("ItemsViewPanel/ContentType"));
+        ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
+        RunFor(1s);
+        Screenshot("items_" + code + "_subject_over_card_portrait");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("BannerTopPanel/Back"));
+        Resize(1280, 720);
+        RunFor(0.5s);
 
         // And the page hands over to another kind of content.
         ASSERT_NO_FATAL_FAILURE(PickContentType("ItemsViewPanel", 1));
