@@ -273,6 +273,16 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
 {
     // The lab coat asks for 150 in biology, which the demo pupil has not got yet.
     Server().AddExperience(school::demo::PUPIL, school::BIOLOGY, 150);
+    // And copies of it, in either currency, that ask for nothing.
+    std::vector<std::string> plain;
+    for (school::Container good : Server().Find("payload__type=23&owner__username=mg_hemlor")) {
+        if (good.name.starts_with("lab_coat_")) {
+            good.uuid.clear();
+            good.name = "plain_" + good.name;
+            good.value.as_object()["userdata"].as_object().erase("item_exp_conditions_data");
+            plain.push_back(Server().Put(std::move(good)));
+        }
+    }
     Launch();
     const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
     ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
@@ -299,6 +309,24 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     };
     ASSERT_TRUE(WaitUntil([&] { return labCoat() && labCoat()->itemGetButton->IsActive(); }));
     EXPECT_FALSE(labCoat()->itemExpMainObject->IsActive());
+
+    // A row handed an item without conditions, as a scroll hands rows on, keeps no Get of the coat.
+    const auto plainRow = [&]() -> ItemViewItemBase* {
+        for (int i = 0; i < page.infinity_scroll_list->PoolSize(); ++i) {
+            ItemViewItemBase* row = page.infinity_scroll_list->RowAt(i);
+            if (row && row->Container() && std::ranges::count(plain, row->Container()->UUID()) > 0)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(plainRow());
+    EXPECT_FALSE(plainRow()->itemGetButton->IsActive());
+    ItemViewItemBase* coatRow = labCoat();
+    const auto coat = coatRow->Container();
+    page.infinity_scroll_list->UpdateDataByIndex(plainRow()->Container(), coatRow->Id);
+    EXPECT_FALSE(coatRow->itemGetButton->IsActive());
+    page.infinity_scroll_list->UpdateDataByIndex(coat, coatRow->Id);
+    ASSERT_TRUE(labCoat() && labCoat()->itemGetButton->IsActive());
     RunFor(0.5s);
     Screenshot("journey_items_get_landscape");
     Click(*labCoat()->itemGetButton);

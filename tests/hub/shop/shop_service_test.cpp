@@ -72,12 +72,18 @@ protected:
 TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
 {
     const int before = ServerBalance();
+    int pressed = 0;
+    int completed = 0;
+    Shop().OnPurchasePressed.Add(this, [&] { ++pressed; });
+    Shop().OnBuyComplete.Add(this, [&] { ++completed; });
     ASSERT_TRUE(Row("balloon") && Row("balloon")->IsActive);
     Buy("balloon", 3);
     ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
     ASSERT_TRUE(SettlePurchase());
     EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
     EXPECT_EQ(ServerBalance(), before - 60);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(completed, 1);
     ASSERT_TRUE(WaitUntil([this] { return Row("balloon") && !Row("balloon")->IsActive; }));
     EXPECT_TRUE(Row("balloon")->FindInChildren<Label>()); // the row was rebuilt, and lives
     RunFor(0.5s);

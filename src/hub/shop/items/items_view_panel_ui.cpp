@@ -40,8 +40,6 @@ using namespace qel3;
 namespace {
 
 constexpr char SUBJECT_KEY[] = "payload__value__userdata__item_exp_conditions_data__regex";
-const QColor OWNED_COLOR = QColor::fromRgbF(0.33F, 0.73F, 0.25F);
-const QColor NOT_OWNED_COLOR = QColor::fromRgbF(0.7F, 0.7F, 0.7F);
 
 void SetShown(SceneObject* object, bool shown)
 {
@@ -114,7 +112,7 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
 
     const ItemUserData data(payload);
     itemStatusLabel->SetTextKey(data.IsOwned ? "item_status_owned" : "item_status_not_owned");
-    itemStatusLabel->SetColor(data.IsOwned ? OWNED_COLOR : NOT_OWNED_COLOR);
+    itemStatusLabel->SetColor(data.IsOwned ? ownedColor : notOwnedColor);
     // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
     // The needs show once a condition's subject is known, rather than as an empty line.
     SetShown(itemExpMainObject.get(), false);

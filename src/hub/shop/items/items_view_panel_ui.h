@@ -39,6 +39,8 @@ public:
     AUTHORED_REF(SceneObject, itemGetButton)
     AUTHORED_REF(Texture, itemTexture)
     AUTHORED_REF(SceneObject, previewDummyObj)
+    AUTHORED(QColor, ownedColor)
+    AUTHORED(QColor, notOwnedColor)
 
     int Id = 0;
     const std::shared_ptr<GoodsContainer>& Container() const { return m_item_container; }
