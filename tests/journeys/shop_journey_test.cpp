@@ -16,6 +16,9 @@
 #include "scene/widgets/label.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/http_message.h"
+
+#include <regex>
 
 namespace orbisk::test {
 namespace {
@@ -165,6 +168,13 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
             ASSERT_TRUE(WaitUntil(
                 [&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
             ASSERT_TRUE(WaitUntil([&] { return ItemsShown() < all; }));
+            // The server sees the pattern with its quote decoded once and the comma after the ids.
+            const auto asked = Server().Requests("item_exp_conditions_data__regex");
+            ASSERT_FALSE(asked.empty());
+            const auto pattern =
+                school::FindField(asked.back().query, "payload__value__userdata__item_exp_conditions_data__regex");
+            ASSERT_TRUE(pattern);
+            EXPECT_TRUE(std::regex_match(*pattern, std::regex(R"(subject":\((\d+(\|\d+)*)\),)"))) << *pattern;
         }
         ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
         Look("items_" + code + "_subject");

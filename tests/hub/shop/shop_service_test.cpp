@@ -136,6 +136,30 @@ TEST_F(ShopTest, CancellingBuysNothing)
     EXPECT_FALSE(Shop().IsPurchaseRunning());
 }
 
+TEST_F(ShopTest, OwnedItemsThatCannotLoadLeaveTheGoodsShownWithoutAskingAgainAndAgain)
+{
+    const std::string items = Server().Get(demo::PUPIL, "8000_items").uuid;
+    std::atomic<int> asked = 0;
+    Server().SetHook([&](const school::Request& request) -> std::optional<school::Response> {
+        if (request.target.find(items) == std::string::npos && request.target.find("8000_items") == std::string::npos)
+            return std::nullopt;
+        ++asked;
+        return school::Response::Json({{"detail", "down"}}, 503);
+    });
+    Private().OwnItems()->Load();
+    ASSERT_TRUE(WaitUntil([this] { return !Private().OwnItems()->IsLoading(); }));
+
+    asked = 0;
+    Shop().Load();
+    RunFor(2s);
+
+    EXPECT_LE(asked, 2);
+    // Not known to be owned, the compass is offered like any other good.
+    ASSERT_TRUE(Row("compass"));
+    EXPECT_TRUE(Row("compass")->IsActive);
+    Server().SetHook({});
+}
+
 /// A countable good, which the server would sell twice, against the ways in which a buy can reach it more than once.
 class ShopFaultTest : public ShopTest, public testing::WithParamInterface<Fault::Kind> {};
 
