@@ -249,6 +249,23 @@ TEST_F(ShopPages, RewardsAndACompletedQuestGreetThePupilAfterTheSignIn)
             ASSERT_TRUE(WaitForHidden("RewardPanel"));
         }
         ASSERT_TRUE(WaitUntil([] { return !Rewarder::Instance()->IsShowing(); }));
+
+        // The prompt to sign in for a reward, and the stars of a book quest with its two ways on.
+        Rewarder::Instance()->ShowRewardAttention();
+        ASSERT_TRUE(WaitForShown("RewardAttention/Close"));
+        Look("reward_" + code + "_attention");
+        Click("RewardAttention/Close");
+        ASSERT_TRUE(WaitForHidden("RewardAttention"));
+        int onward = 0;
+        int again = 0;
+        BannerManager::Instance()->ShowBookQuestComplete(3, {this, [&] { ++onward; }}, {this, [&] { ++again; }});
+        ASSERT_TRUE(WaitForShown("BookQuestCompletePanel/Yes"));
+        EXPECT_EQ(Find<Label>("BookQuestCompletePanel/Stars").Text(), "x3");
+        Look("book_quest_" + code);
+        Click("BookQuestCompletePanel/Yes");
+        ASSERT_TRUE(WaitForHidden("BookQuestCompletePanel"));
+        EXPECT_EQ(onward, 1);
+        EXPECT_EQ(again, 0);
     }
 }
 
