@@ -160,6 +160,20 @@ TEST_F(ShopTest, OwnedItemsThatCannotLoadLeaveTheGoodsShownWithoutAskingAgainAnd
     Server().SetHook({});
 }
 
+TEST_F(ShopTest, APurchaseWhoseVerdictNeverComesEndsWithTheSignIn)
+{
+    Server().HoldPushes(true);
+    Buy("hint");
+    ASSERT_TRUE(WaitUntil([this] { return Server().Events("0016_general_buy").size() == 1; }));
+    RunFor(1s);
+    ASSERT_TRUE(Shop().IsPurchaseRunning());
+    GetAuth().Logout();
+    EXPECT_TRUE(WaitUntil([this] { return !Shop().IsPurchaseRunning(); }));
+    Server().HoldPushes(false);
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("PurchaseCompletedPanel"));
+}
+
 /// A countable good, which the server would sell twice, against the ways in which a buy can reach it more than once.
 class ShopFaultTest : public ShopTest, public testing::WithParamInterface<Fault::Kind> {};
 

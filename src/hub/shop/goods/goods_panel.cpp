@@ -38,6 +38,13 @@ bool SchFound()
 
 } // namespace
 
+void GoodsPanel::OnCreate()
+{
+    ClickablesPanel::OnCreate();
+    Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPurchase);
+    Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPurchase);
+}
+
 Task GoodsPanel::ShowPanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.AddUnique(this, &GoodsPanel::LoadGoods);
@@ -294,6 +301,15 @@ void GoodsPanel::ReloadGoodsFinished()
             hub->processing_panel_ui.Hide();
     }
     LoadGoods();
+}
+
+void GoodsPanel::ForgetPurchase()
+{
+    StopListeningToPurchaser();
+    StopWatchingOwnedItems();
+    m_isPurchaseRunning = false;
+    m_isReloadForPurchase = false;
+    m_ownedItemsFailed = false;
 }
 
 // The shop page

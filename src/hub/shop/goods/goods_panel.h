@@ -51,6 +51,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 
@@ -78,6 +79,8 @@ private:
     void OnOwnedItemsLoaded();
     void OnOwnedItemsLoadingFailed();
     void ReloadGoodsFinished();
+    /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
+    void ForgetPurchase();
 
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
