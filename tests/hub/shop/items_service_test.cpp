@@ -6,6 +6,7 @@
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
 #include "school_server/wire/fault.h"
@@ -140,6 +141,38 @@ TEST_F(ItemsPageFailsTest, AFailedPageStopsTheIndicatorAndMayBeAskedForAgain)
     EXPECT_EQ(Row("Backpack"), nullptr);
     page.UpdateInfo();
     EXPECT_TRUE(WaitUntil([this] { return Row("Backpack") != nullptr; }));
+}
+
+/// More items than one page holds: the scarf again and again.
+class ItemsOverTwoPagesTest : public ItemsTest {
+protected:
+    void BeforeShow() override
+    {
+        const school::Container scarf = Server().Get(demo::GoodsUuid("scarf_dmd"));
+        for (int copy = 0; copy < ItemsViewPanelUI::page_size; ++copy) {
+            school::Container good = scarf;
+            good.uuid.clear();
+            good.name = fmt::format("scarf_{}_dmd", copy);
+            Server().Put(std::move(good));
+        }
+    }
+    bool ShowsItems() const override { return false; }
+};
+
+TEST_F(ItemsOverTwoPagesTest, ScrollingDownToTheEndBringsTheSecondPage)
+{
+    auto& list = Find<ItemViewInfinityList>();
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(0); }));
+    ASSERT_GT(list.SlotCount(), ItemsViewPanelUI::page_size);
+    EXPECT_TRUE(Server().Requests("offset=2000").empty());
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    // Down in a few long pulls, as a flick would go.
+    for (int pull = 1; pull <= 4; ++pull) {
+        scroll.SetOffset(list.SlotCount() * 156.0 * pull / 4);
+        RunFor(0.2s);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
+    EXPECT_EQ(Server().Requests("offset=2000").size(), 1U);
 }
 
 } // namespace
