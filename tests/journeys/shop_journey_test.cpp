@@ -1,19 +1,273 @@
+#include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
+#include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/items/items_view_panel_ui.h"
+#include "hub/shop/rewards/rewarder.h"
 #include "journeys/journey.h"
 #include "scene/widgets/label.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/http_message.h"
+
+#include <regex>
 
 namespace orbisk::test {
 namespace {
+
+namespace demo = school::demo;
+
+/// The shop's screens as a signed-in pupil reaches them, each looked at in both orientations.
+class ShopPages : public Journey {
+protected:
+    static ShopPanel& Shop() { return *ShopPanel::Instance(); }
+    static ItemsViewPanelUI& Items() { return *BannerManager::Instance()->items_view_panel_ui; }
+
+    /// The first good on the list that the pupil may buy.
+    static GoodClickable* FirstForSale()
+    {
+        for (GoodClickable* row : Shop().Rows()) {
+            if (row && row->IsActive)
+                return row;
+        }
+        return nullptr;
+    }
+
+    static std::string Currency() { return BannerManager::Instance()->IsSCHexist() ? "SCH" : "DMD"; }
+    static int ShownBalance()
+    {
+        return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(Currency()));
+    }
+
+    void Look(const std::string& name)
+    {
+        Resize(1280, 720);
+        RunFor(0.5s);
+        Screenshot(name + "_landscape");
+        Resize(720, 1280);
+        RunFor(0.5s);
+        Screenshot(name + "_portrait");
+        Resize(1280, 720);
+        RunFor(0.3s);
+    }
+
+    void OpenShop()
+    {
+        OpenFromTheMenu("Shop");
+        ASSERT_TRUE(WaitUntil([] { return FirstForSale() != nullptr; }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+
+    /// Picks a row of the content-type selector on the page that stands beside the report card.
+    void PickContentType(std::string_view page, int row)
+    {
+        Click(std::string(page) + "/ContentType");
+        const std::string path = "OmniSelector/List/Row" + std::to_string(row);
+        ASSERT_TRUE(WaitForShown(path));
+        Click(path);
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    }
+
+    /// The number of avatar items on the page's rows that hold one.
+    static int ItemsShown() { return Items().infinity_scroll_list->SlotCount(); }
+};
+
+/// From the menu, in each language: the goods, a purchase asked and refused, one short of money, and in the last
+/// language one bought through to the owned row, with the balance the server's.
+TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string code = EnumName(language);
+        ASSERT_NO_FATAL_FAILURE(OpenShop());
+        EXPECT_TRUE(Shows(Localize("shop_pay_hollent"))) << code;
+        Look("shop_" + code + "_goods");
+
+        // Short of money: no question, the notice instead.
+        const int balance = Server().Balance(demo::PUPIL, Currency());
+        Server().SetBalance(demo::PUPIL, Currency(), 0);
+        ASSERT_TRUE(WaitUntil([] { return ShownBalance() == 0; }));
+        Click(FirstForSale()->Object());
+        ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
+        EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
+        Look("shop_" + code + "_no_money");
+        Click("NoMoneyPanel/Ok");
+        ASSERT_TRUE(WaitForHidden("NoMoneyPanel"));
+        Server().SetBalance(demo::PUPIL, Currency(), balance);
+        ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == balance; }));
+
+        GoodClickable* good = FirstForSale();
+        const std::string uuid = good->Good->UUID();
+        Click(good->Object());
+        ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
+        Look("shop_" + code + "_confirm");
+        if (language != SupportedLanguages::uk) {
+            Click("ConfirmPurchasePanel/No");
+            ASSERT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
+            continue;
+        }
+        Click("ConfirmPurchasePanel/Yes");
+        ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel/Ok"));
+        ASSERT_TRUE(WaitUntil([] { return !Shop().IsPurchaseRunning(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Look("shop_" + code + "_bought");
+        Click("PurchaseCompletedPanel/Ok");
+        ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
+        const auto row =
+            std::ranges::find_if(Shop().Rows(), [&](GoodClickable* row) { return row->Good->UUID() == uuid; });
+        ASSERT_NE(row, Shop().Rows().end());
+        EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
+        EXPECT_TRUE(WaitUntil([this] { return ShownBalance() == Server().Balance(demo::PUPIL, Currency()); }));
+        // A countable good may be bought again; any other is the pupil's now.
+        EXPECT_EQ((*row)->IsActive, (*row)->Good->Payload()->IsCountable());
+        Look("shop_" + code + "_after");
+    }
+}
+
+/// Beside the report card the items page offers the other kinds of content too, and follows the tapped subject.
+TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string code = EnumName(language);
+        Resize(1280, 720);
+        OpenFromTheMenu("ReportCard");
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        // The card comes back with the kind of content that was picked last.
+        if (!IsShown("ItemsViewPanel"))
+            ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 6));
+        ASSERT_TRUE(WaitForShown("ItemsViewPanel/ContentType"));
+        ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
+        EXPECT_EQ(Items().content_type_main_label->Text(), Localize("profile_items")) << code;
+        const int all = ItemsShown();
+        EXPECT_GT(all, 0) << code;
+        Look("items_" + code + "_all");
+
+        Click("ItemsViewPanel/ContentType");
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row6"));
+        RunFor(0.5s);
+        Screenshot("items_" + code + "_content_types");
+        Click("OmniSelector/Outside");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+
+        // A subject narrows the items to those that ask for experience in it. It stays picked for the next language.
+        if (language == SupportedLanguages::en) {
+            const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
+            Click(root->Object());
+            ASSERT_TRUE(WaitUntil(
+                [&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
+            ASSERT_TRUE(WaitUntil([&] { return ItemsShown() < all; }));
+            // The server sees the pattern with its quote decoded once and the comma after the ids.
+            const auto asked = Server().Requests("item_exp_conditions_data__regex");
+            ASSERT_FALSE(asked.empty());
+            const auto pattern =
+                school::FindField(asked.back().query, "payload__value__userdata__item_exp_conditions_data__regex");
+            ASSERT_TRUE(pattern);
+            EXPECT_TRUE(std::regex_match(*pattern, std::regex(R"(subject":\((\d+(\|\d+)*)\),)"))) << *pattern;
+        }
+        ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
+        Look("items_" + code + "_subject");
+
+        // In portrait the card takes the screen, and a subject opens the items over it.
+        Resize(720, 1280);
+        RunFor(0.5s);
+        // Another subject each time: the one picked already changes nothing.
+        Click(ReportCardPanelUI::Instance()->RootRows().at(1 + static_cast<int>(language))->Object());
+        ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
+        ASSERT_TRUE(WaitForShown("ItemsViewPanel/ContentType"));
+        ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
+        RunFor(1s);
+        Screenshot("items_" + code + "_subject_over_card_portrait");
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("BannerTopPanel/Back"));
+        Resize(1280, 720);
+        RunFor(0.5s);
+
+        // And the page hands over to another kind of content.
+        ASSERT_NO_FATAL_FAILURE(PickContentType("ItemsViewPanel", 1));
+        EXPECT_TRUE(WaitForShown("TaskViewPanel/Table"));
+        EXPECT_FALSE(IsShown("ItemsViewPanel"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_NO_FATAL_FAILURE(PickContentType("TaskViewPanel", 6));
+        EXPECT_TRUE(WaitForShown("ItemsViewPanel/ContentType"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        OpenFromTheMenu("Games");
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+}
+
+/// The notifier starts by itself after a sign-in: the reward of this application first, as a dialog, then another
+/// application's, floating by; a quest completed meanwhile is toasted once.
+TEST_F(ShopPages, RewardsAndACompletedQuestGreetThePupilAfterTheSignIn)
+{
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string code = EnumName(language);
+        Server().GrantReward(demo::PUPIL, demo::RewardUuid("waltz_money"));
+        Server().GrantReward(demo::PUPIL, demo::RewardUuid("europe_money"));
+        if (language == SupportedLanguages::en)
+            ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+        else
+            Rewarder::Instance()->LoginComplete();
+        ASSERT_TRUE(WaitForShown("RewardPanel/Ok"));
+        EXPECT_FALSE(IsShown("RewardFloatPanel"));
+        Look("reward_" + code + "_own");
+        Click("RewardPanel/Ok");
+        ASSERT_TRUE(WaitForHidden("RewardPanel"));
+        ASSERT_TRUE(WaitForShown("RewardFloatPanel/Card"));
+        RunFor(0.4s);
+        Screenshot("reward_" + code + "_other_landscape");
+        ASSERT_TRUE(WaitForHidden("RewardFloatPanel"));
+        ASSERT_TRUE(WaitUntil([] { return !Rewarder::Instance()->IsShowing(); }));
+
+        const std::string task = Server().AssignTask(demo::PUPIL, demo::TaskUuid("europe"));
+        RunFor(1s);
+        Server().CompleteTask(demo::PUPIL, task);
+        ASSERT_TRUE(WaitForShown("DoneQuestPanel/Card"));
+        RunFor(0.4s);
+        Screenshot("quest_" + code + "_done_landscape");
+        Resize(720, 1280);
+        RunFor(0.3s);
+        Screenshot("quest_" + code + "_done_portrait");
+        Click("DoneQuestPanel/Card");
+        ASSERT_TRUE(WaitForHidden("DoneQuestPanel"));
+        Resize(1280, 720);
+        // The own reward comes with the next update of the table, as it is still there; let it pass.
+        if (IsShown("RewardPanel/Ok")) {
+            Click("RewardPanel/Ok");
+            ASSERT_TRUE(WaitForHidden("RewardPanel"));
+        }
+        ASSERT_TRUE(WaitUntil([] { return !Rewarder::Instance()->IsShowing(); }));
+
+        // The prompt to sign in for a reward, and the stars of a book quest with its two ways on.
+        Rewarder::Instance()->ShowRewardAttention();
+        ASSERT_TRUE(WaitForShown("RewardAttention/Close"));
+        Look("reward_" + code + "_attention");
+        Click("RewardAttention/Close");
+        ASSERT_TRUE(WaitForHidden("RewardAttention"));
+        int onward = 0;
+        int again = 0;
+        BannerManager::Instance()->ShowBookQuestComplete(3, {this, [&] { ++onward; }}, {this, [&] { ++again; }});
+        ASSERT_TRUE(WaitForShown("BookQuestCompletePanel/Yes"));
+        EXPECT_EQ(Find<Label>("BookQuestCompletePanel/Stars").Text(), "x3");
+        Look("book_quest_" + code);
+        Click("BookQuestCompletePanel/Yes");
+        ASSERT_TRUE(WaitForHidden("BookQuestCompletePanel"));
+        EXPECT_EQ(onward, 1);
+        EXPECT_EQ(again, 0);
+    }
+}
 
 /// The shop in the whole application, for a guest, in both orientations: the goods show with their prices, and a
 /// press on one asks the guest to sign in rather than buy.
@@ -46,6 +300,16 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
 {
     // The lab coat asks for 150 in biology, which the demo pupil has not got yet.
     Server().AddExperience(school::demo::PUPIL, school::BIOLOGY, 150);
+    // And copies of it, in either currency, that ask for nothing.
+    std::vector<std::string> plain;
+    for (school::Container good : Server().Find("payload__type=23&owner__username=mg_hemlor")) {
+        if (good.name.starts_with("lab_coat_")) {
+            good.uuid.clear();
+            good.name = "plain_" + good.name;
+            good.value.as_object()["userdata"].as_object().erase("item_exp_conditions_data");
+            plain.push_back(Server().Put(std::move(good)));
+        }
+    }
     Launch();
     const auto schedule = qel3::PlayerProfile::Instance().GeneralData()->MaintenanceSchedule();
     ASSERT_TRUE(WaitUntil([&] { return schedule->IsReady(); }));
@@ -72,6 +336,24 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     };
     ASSERT_TRUE(WaitUntil([&] { return labCoat() && labCoat()->itemGetButton->IsActive(); }));
     EXPECT_FALSE(labCoat()->itemExpMainObject->IsActive());
+
+    // A row handed an item without conditions, as a scroll hands rows on, keeps no Get of the coat.
+    const auto plainRow = [&]() -> ItemViewItemBase* {
+        for (int i = 0; i < page.infinity_scroll_list->PoolSize(); ++i) {
+            ItemViewItemBase* row = page.infinity_scroll_list->RowAt(i);
+            if (row && row->Container() && std::ranges::count(plain, row->Container()->UUID()) > 0)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(plainRow());
+    EXPECT_FALSE(plainRow()->itemGetButton->IsActive());
+    ItemViewItemBase* coatRow = labCoat();
+    const auto coat = coatRow->Container();
+    page.infinity_scroll_list->UpdateDataByIndex(plainRow()->Container(), coatRow->Id);
+    EXPECT_FALSE(coatRow->itemGetButton->IsActive());
+    page.infinity_scroll_list->UpdateDataByIndex(coat, coatRow->Id);
+    ASSERT_TRUE(labCoat() && labCoat()->itemGetButton->IsActive());
     RunFor(0.5s);
     // Opened on its own, the page names itself in the bar, not the games that stood there before.
     EXPECT_TRUE(Shows("Речі"));

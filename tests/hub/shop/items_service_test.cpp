@@ -6,8 +6,10 @@
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/fault.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
@@ -51,10 +53,16 @@ protected:
         Profile().GeneralData()->Items()->Load();
         ASSERT_TRUE(RunUntil([&] { return reportCardLoaded && Profile().GeneralData()->Items()->IsReady(); }));
         SceneDriver::Load("HubRoot { ItemsViewScreen {} }");
+        BeforeShow();
         Find<ItemsViewPanelUI>().Show(1);
-        const bool shown = WaitUntil([this] { return Row("Backpack") != nullptr; });
-        ASSERT_TRUE(shown);
+        if (ShowsItems()) {
+            const bool shown = WaitUntil([this] { return Row("Backpack") != nullptr; });
+            ASSERT_TRUE(shown);
+        }
     }
+
+    virtual void BeforeShow() {}
+    virtual bool ShowsItems() const { return true; }
 
     /// The row that shows the item of this English name.
     ItemViewItemBase* Row(std::string_view name)
@@ -108,6 +116,63 @@ TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)
     EXPECT_LT(lastNotOwned, firstOwned);
     EXPECT_FALSE(list.IsUpdatedByIndex(list.SlotCount()));
     EXPECT_FALSE(list.IsUpdatedByIndex(-1));
+    // A page longer than the count that the first page announced lands nowhere.
+    const int slots = list.SlotCount();
+    list.UpdateDataByIndex(list.RowAt(0)->Container(), slots);
+    EXPECT_EQ(list.SlotCount(), slots);
+    EXPECT_FALSE(list.IsUpdatedByIndex(slots));
+}
+
+/// The first page of items fails to come.
+class ItemsPageFailsTest : public ItemsTest {
+protected:
+    void BeforeShow() override
+    {
+        Server().AddFault({.kind = school::Fault::Kind::Fail, .match = "owner__username=mg_hemlor", .status = 503});
+    }
+    bool ShowsItems() const override { return false; }
+};
+
+TEST_F(ItemsPageFailsTest, AFailedPageStopsTheIndicatorAndMayBeAskedForAgain)
+{
+    auto& page = Find<ItemsViewPanelUI>();
+    ASSERT_TRUE(WaitUntil([&] { return !page.IsPageUnderWay(1); }));
+    EXPECT_FALSE(IsShown("ItemsViewPanel/Loading"));
+    EXPECT_EQ(Row("Backpack"), nullptr);
+    page.UpdateInfo();
+    EXPECT_TRUE(WaitUntil([this] { return Row("Backpack") != nullptr; }));
+}
+
+/// More items than one page holds: the scarf again and again.
+class ItemsOverTwoPagesTest : public ItemsTest {
+protected:
+    void BeforeShow() override
+    {
+        const school::Container scarf = Server().Get(demo::GoodsUuid("scarf_dmd"));
+        for (int copy = 0; copy < ItemsViewPanelUI::page_size; ++copy) {
+            school::Container good = scarf;
+            good.uuid.clear();
+            good.name = fmt::format("scarf_{}_dmd", copy);
+            Server().Put(std::move(good));
+        }
+    }
+    bool ShowsItems() const override { return false; }
+};
+
+TEST_F(ItemsOverTwoPagesTest, ScrollingDownToTheEndBringsTheSecondPage)
+{
+    auto& list = Find<ItemViewInfinityList>();
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(0); }));
+    ASSERT_GT(list.SlotCount(), ItemsViewPanelUI::page_size);
+    EXPECT_TRUE(Server().Requests("offset=2000").empty());
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    // Down in a few long pulls, as a flick would go.
+    for (int pull = 1; pull <= 4; ++pull) {
+        scroll.SetOffset(list.SlotCount() * 156.0 * pull / 4);
+        RunFor(0.2s);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
+    EXPECT_EQ(Server().Requests("offset=2000").size(), 1U);
 }
 
 } // namespace

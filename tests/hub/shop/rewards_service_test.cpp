@@ -81,6 +81,10 @@ TEST_F(RewardsTest, AQuestCompletedWhileTheHubRunsIsToastedOnceAndTheOldOnesNeve
     Profile().LoadDoneTasks();
     Private().DoneTasks()->Load();
     ASSERT_TRUE(WaitUntil([this] { return Find<DoneQuestManager>().IsInited(); }));
+    // A quest that the table does not hold is passed over.
+    Find<DoneQuestManager>().AddAsNew("not-in-any-table");
+    EXPECT_FALSE(Find<DoneQuestManager>().IsShowing());
+    EXPECT_TRUE(Find<DoneQuestManager>().Queue().empty());
     const std::string task = Server().AssignTask(demo::PUPIL, demo::TaskUuid("europe"));
     Settle();
     Server().CompleteTask(demo::PUPIL, task);

@@ -72,12 +72,18 @@ protected:
 TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
 {
     const int before = ServerBalance();
+    int pressed = 0;
+    int completed = 0;
+    Shop().OnPurchasePressed.Add(this, [&] { ++pressed; });
+    Shop().OnBuyComplete.Add(this, [&] { ++completed; });
     ASSERT_TRUE(Row("balloon") && Row("balloon")->IsActive);
     Buy("balloon", 3);
     ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
     ASSERT_TRUE(SettlePurchase());
     EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
     EXPECT_EQ(ServerBalance(), before - 60);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(completed, 1);
     ASSERT_TRUE(WaitUntil([this] { return Row("balloon") && !Row("balloon")->IsActive; }));
     EXPECT_TRUE(Row("balloon")->FindInChildren<Label>()); // the row was rebuilt, and lives
     RunFor(0.5s);
@@ -128,6 +134,44 @@ TEST_F(ShopTest, CancellingBuysNothing)
     RunFor(0.5s);
     EXPECT_TRUE(Server().Events("0016_general_buy").empty());
     EXPECT_FALSE(Shop().IsPurchaseRunning());
+}
+
+TEST_F(ShopTest, OwnedItemsThatCannotLoadLeaveTheGoodsShownWithoutAskingAgainAndAgain)
+{
+    const std::string items = Server().Get(demo::PUPIL, "8000_items").uuid;
+    std::atomic<int> asked = 0;
+    Server().SetHook([&](const school::Request& request) -> std::optional<school::Response> {
+        if (request.target.find(items) == std::string::npos && request.target.find("8000_items") == std::string::npos)
+            return std::nullopt;
+        ++asked;
+        return school::Response::Json({{"detail", "down"}}, 503);
+    });
+    Private().OwnItems()->Load();
+    ASSERT_TRUE(WaitUntil([this] { return !Private().OwnItems()->IsLoading(); }));
+
+    asked = 0;
+    Shop().Load();
+    RunFor(2s);
+
+    EXPECT_LE(asked, 2);
+    // Not known to be owned, the compass is offered like any other good.
+    ASSERT_TRUE(Row("compass"));
+    EXPECT_TRUE(Row("compass")->IsActive);
+    Server().SetHook({});
+}
+
+TEST_F(ShopTest, APurchaseWhoseVerdictNeverComesEndsWithTheSignIn)
+{
+    Server().HoldPushes(true);
+    Buy("hint");
+    ASSERT_TRUE(WaitUntil([this] { return Server().Events("0016_general_buy").size() == 1; }));
+    RunFor(1s);
+    ASSERT_TRUE(Shop().IsPurchaseRunning());
+    GetAuth().Logout();
+    EXPECT_TRUE(WaitUntil([this] { return !Shop().IsPurchaseRunning(); }));
+    Server().HoldPushes(false);
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("PurchaseCompletedPanel"));
 }
 
 /// A countable good, which the server would sell twice, against the ways in which a buy can reach it more than once.

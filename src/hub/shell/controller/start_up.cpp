@@ -15,6 +15,7 @@
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shell/hub_log.h"
 #include "hub/shell/server/server_panels.h"
 #include "hub/shell/session/check_update_panel_ui.h"
 #include "hub/shell/session/session_panels.h"
@@ -160,6 +161,7 @@ void BannerManager::WirePages()
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
 
     if (ShopPanel* shop = ShopPanel::Instance()) {
+        shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
         shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
         shop->OnBuyFailed.Add(this, &BannerManager::OnShopItemsBuyFailed);
     }

@@ -28,7 +28,22 @@ std::shared_ptr<IOwnedItemsData> OwnedItems()
     return privateData ? privateData->OwnItems() : nullptr;
 }
 
+/// Whether the pupil's school pays in its own currency. The hub tells it from the indexed info as soon as that is
+/// there; the profile helper waits for the whole public data, which the hub loads part by part.
+bool SchFound()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->IsSCHexist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
+}
+
 } // namespace
+
+void GoodsPanel::OnCreate()
+{
+    ClickablesPanel::OnCreate();
+    Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPurchase);
+    Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPurchase);
+}
 
 Task GoodsPanel::ShowPanelImplementation()
 {
@@ -116,14 +131,14 @@ void GoodsPanel::ShowGoods()
 
 std::vector<GoodsPtr> GoodsPanel::GetGoods() const
 {
-    const bool schFound = ProfileHelper::FoundSchInCurrencies();
+    const bool schFound = SchFound();
     return GetOrderedGoods(
         GetFilteredGoods(GoodsOrder::ByCurrency(BannerGoodsDatabase::Instance()->Goods(), schFound)));
 }
 
 void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
 {
-    const bool schFound = ProfileHelper::FoundSchInCurrencies();
+    const bool schFound = SchFound();
     for (PaySystemClickable* toggle : PaySystemClickables) {
         bool shown = false;
         if (!schFound || toggle->Type() == PaySystemType::Hollent) {
@@ -246,6 +261,7 @@ void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
     if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Instance())
         dialog->ShowPanel(good);
     OnBuyComplete.Raise();
+    m_isReloadForPurchase = true;
     WatchOwnedItems();
     if (!ProfileHelper::TryReloadOwnItems())
         ReloadGoodsFinished();
@@ -306,11 +322,22 @@ void GoodsPanel::OnOwnedItemsLoadingFailed()
 void GoodsPanel::ReloadGoodsFinished()
 {
     StopWatchingOwnedItems();
-    if (std::exchange(m_isPurchaseRunning, false)) {
+    // A reload that the list itself asked for leaves a running purchase and its busy panel alone.
+    if (std::exchange(m_isReloadForPurchase, false)) {
+        m_isPurchaseRunning = false;
         if (BannerManager* hub = BannerManager::Instance())
             hub->processing_panel_ui.Hide();
     }
     LoadGoods();
+}
+
+void GoodsPanel::ForgetPurchase()
+{
+    StopListeningToPurchaser();
+    StopWatchingOwnedItems();
+    m_isPurchaseRunning = false;
+    m_isReloadForPurchase = false;
+    m_ownedItemsFailed = false;
 }
 
 // The shop page

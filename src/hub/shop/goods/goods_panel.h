@@ -51,6 +51,7 @@ public:
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
 protected:
+    void OnCreate() override;
     Task ShowPanelImplementation() override;
     Task HidePanelImplementation() override;
 
@@ -81,10 +82,14 @@ private:
     void OnOwnedItemsLoaded();
     void OnOwnedItemsLoadingFailed();
     void ReloadGoodsFinished();
+    /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
+    void ForgetPurchase();
 
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
     bool m_isPurchaseRunning = false;
+    /// The owned items are reloading for a completed purchase, which ends when they are back.
+    bool m_isReloadForPurchase = false;
     /// After the owned items failed to load, the list shows without them instead of asking again and again.
     bool m_ownedItemsFailed = false;
 };

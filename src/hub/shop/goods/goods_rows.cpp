@@ -54,7 +54,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     SetShown(CommissionLabel.get(), commission != 0);
     PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
 
-    SetShown(HollentSprite.get(), !PaySystem || PaySystem->Type == PaySystemType::Hollent);
+    SetShown(HollentSprite.get(), PaySystem && PaySystem->Type == PaySystemType::Hollent);
     const std::string currency = payload.Price().Currency().ToString();
     SetShown(DMDSprite.get(), IsActive && currency == CurrencyInfo::DMD_KEY);
     SetShown(SCHSprite.get(), IsActive && currency == CurrencyInfo::SCH_KEY);

@@ -11,6 +11,8 @@ SceneObject {
         itemNameLabel: name; itemDescriptionLabel: description; itemStatusLabel: status
         itemDisciplineLabel: subject; itemDisciplineSprite: subjectIcon; itemExpCountLabel: experience
         itemExpMainObject: needs; itemGetButton: get; itemTexture: picture; previewDummyObj: placeholder
+        // Green and grey as the owned and the wanted, dark enough to read on the card.
+        ownedColor: Theme.success; notOwnedColor: Theme.muted
     }
 
     Card {

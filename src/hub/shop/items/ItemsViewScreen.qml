@@ -9,14 +9,23 @@ HubPanel {
     ItemsViewPanelUI {
         id: panel
         empty_list_obj: empty; infinity_scroll_list: list; loading_indicator_object: busy
+        content_type_main_widget: contentType; content_type_main_label: contentType.label
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
 
+    // Anchored rather than laid out, so that the list knows its height when it builds its rows.
+    SelectorButton {
+        id: contentType
+        objectName: "ContentType"
+        anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+        width: Math.min(parent.width - 2 * Theme.gap, 320)
+        onClicked: panel.DoContentTypeOmniSelectorShow()
+    }
     ScrollView {
         id: scroll
         objectName: "Scroll"
-        anchors { fill: parent; margins: Theme.gap }
+        anchors { fill: parent; margins: Theme.gap; topMargin: contentType.y + contentType.height + Theme.gap }
 
         ItemViewInfinityList { id: list; _itemsCount: 40; _itemHeight: 156; _scrollView: scroll; _itemsPool: ItemRow {} }
     }

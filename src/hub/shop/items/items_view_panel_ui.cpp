@@ -19,6 +19,8 @@
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/themes/color_manager.h"
@@ -27,6 +29,7 @@
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
 
@@ -37,8 +40,6 @@ using namespace qel3;
 namespace {
 
 constexpr char SUBJECT_KEY[] = "payload__value__userdata__item_exp_conditions_data__regex";
-const QColor OWNED_COLOR = QColor::fromRgbF(0.33F, 0.73F, 0.25F);
-const QColor NOT_OWNED_COLOR = QColor::fromRgbF(0.7F, 0.7F, 0.7F);
 
 void SetShown(SceneObject* object, bool shown)
 {
@@ -69,13 +70,6 @@ IEducationalProfile::Subjects PupilsSubjects()
     } catch (const InvalidOperationError&) {
         return {};
     }
-}
-
-/// The goods that a Get was sent for and whose verdict has not come yet.
-std::set<std::string>& PendingGets()
-{
-    static std::set<std::string> pending;
-    return pending;
 }
 
 } // namespace
@@ -118,7 +112,7 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
 
     const ItemUserData data(payload);
     itemStatusLabel->SetTextKey(data.IsOwned ? "item_status_owned" : "item_status_not_owned");
-    itemStatusLabel->SetColor(data.IsOwned ? OWNED_COLOR : NOT_OWNED_COLOR);
+    itemStatusLabel->SetColor(data.IsOwned ? ownedColor : notOwnedColor);
     // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
     // The needs show once a condition's subject is known, rather than as an empty line.
     SetShown(itemExpMainObject.get(), false);
@@ -189,7 +183,8 @@ void ItemViewItemBase::DoGetItem()
     LogInfo(AtNow("ItemViewItemBase DoGetItem"));
     if (m_itemUUID.empty())
         return;
-    PendingGets().insert(m_itemUUID);
+    if (ItemsViewPanelUI* page = ItemsViewPanelUI::Instance())
+        page->ExpectGet(m_itemUUID);
     EventsSender::Instance().Send(EventsDatabase::GetGeneralBuy(m_itemUUID, 1));
 }
 
@@ -204,11 +199,19 @@ void ItemViewInfinityList::UpdateVisibleData()
 
 // The page
 
+void ItemsViewPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    SetInstance(this);
+}
+
 void ItemsViewPanelUI::Start()
 {
     HUDAnimationPanel::Start();
     UpdateLabelForContentTypeOmniSelector();
     OnShowStart.Add(this, &ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector);
+    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+        reportCard->OnSubjectSelectionReset.Add(this, &ItemsViewPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
     infinity_scroll_list->OnBottomReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
     infinity_scroll_list->OnTopReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);
@@ -222,7 +225,7 @@ void ItemsViewPanelUI::DoOnMessage(const MessageReceivedArgs& received)
         received.GetMessage<ScriptMessage>()->Key() != Constants::ZMQ_SCRIPT_MSG_KEY_BOUGHT)
         return;
     const auto verdict = received.GetMessage<ScriptMessage>()->GetValue<Bought>();
-    if (PendingGets().erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
+    if (m_pending_gets.erase(verdict.UUID()) == 0 || !verdict.IsSuccess())
         return;
     LogInfo(AtNow("ItemsViewPanelUI an item was got"));
     ProfileHelper::TryReloadOwnItems();
@@ -329,6 +332,8 @@ void ItemsViewPanelUI::NewPageLoaded(int page)
     if (page == 1)
         infinity_scroll_list->AddByCount(m_all_items_paginator->ItemsCount());
     ShowLoadedPage(page);
+    if (page == 1 && infinity_scroll_list->_scrollView)
+        infinity_scroll_list->_scrollView->UpdatePosition();
 }
 
 void ItemsViewPanelUI::NewPageFailed(int page)
@@ -341,9 +346,15 @@ void ItemsViewPanelUI::NewPageFailed(int page)
 
 void ItemsViewPanelUI::ShowLoadedPage(int page)
 {
-    if (!m_all_items_paginator->IsPageLoaded(page) || !m_all_items_paginator->MoveTo(page)) {
+    LogInfo(fmt::format("ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber page_number = {}", page));
+    if (!m_all_items_paginator->IsPageLoaded(page)) {
         LogError(fmt::format(
             "ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber 1 error not loaded -> page_number = {}", page));
+        return;
+    }
+    if (!m_all_items_paginator->MoveTo(page)) {
+        LogError(fmt::format(
+            "ItemsViewPanelUI UpdateDataInfoByLoadedPageByPageNumber 3 error not loaded -> page_number = {}", page));
         return;
     }
     const auto current = m_all_items_paginator->CurrentPage();
@@ -365,6 +376,8 @@ void ItemsViewPanelUI::ShowLoadedPage(int page)
     });
     for (std::size_t k = 0; k < keyed.size(); ++k)
         infinity_scroll_list->UpdateDataByIndex(keyed[k].good, page_size * (page - 1) + static_cast<int>(k));
+    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+        reportCard->SetIgnorCheckingExistSubjectInCurrentPeriod(false);
     SetLoadingIndicatorOn(false);
 }
 
@@ -388,10 +401,30 @@ void ItemsViewPanelUI::SetLoadingIndicatorOn(bool on)
     SetShown(loading_indicator_object.get(), on);
 }
 
+void ItemsViewPanelUI::DoOnSubjectSelectionReset()
+{
+    LogInfo(AtNow("ItemsViewPanelUI DoOnSubjectSelectionReset"));
+    UpdateInfo();
+}
+
 void ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector()
 {
-    if (content_type_main_label)
-        content_type_main_label->SetTextKey("profile_items");
+    FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+    if (content_type_main_label && filters)
+        content_type_main_label->SetText(filters->content_type_filter.GetCurrentText());
+}
+
+void ItemsViewPanelUI::DoContentTypeOmniSelectorShow()
+{
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
+        filters && content_type_main_widget)
+        filters->content_type_filter.CreateOmniSelector(*content_type_main_widget,
+                                                        {this, &ItemsViewPanelUI::OnContentTypeItemSelected});
+}
+
+void ItemsViewPanelUI::OnContentTypeItemSelected(SelectorItem&)
+{
+    UpdateLabelForContentTypeOmniSelector();
 }
 
 } // namespace orbisk

@@ -8,10 +8,8 @@
 
 namespace orbisk {
 
-class Button;
 class Label;
-class ScrollView;
-class SelectorButton;
+class SelectorItem;
 class Sprite;
 class Texture;
 
@@ -41,6 +39,8 @@ public:
     AUTHORED_REF(SceneObject, itemGetButton)
     AUTHORED_REF(Texture, itemTexture)
     AUTHORED_REF(SceneObject, previewDummyObj)
+    AUTHORED(QColor, ownedColor)
+    AUTHORED(QColor, notOwnedColor)
 
     int Id = 0;
     const std::shared_ptr<GoodsContainer>& Container() const { return m_item_container; }
@@ -75,6 +75,8 @@ class ItemsViewPanelUI : public HUDAnimationPanel {
 public:
     static constexpr int page_size = 2000;
 
+    SCENE_INSTANCE(ItemsViewPanelUI)
+
     AUTHORED_REF(SceneObject, empty_list_obj)
     AUTHORED_REF(ItemViewInfinityList, infinity_scroll_list)
     AUTHORED_REF(QQuickItem, content_type_main_widget)
@@ -90,8 +92,14 @@ public:
     void LoadPageByIndex(int page);
 
     bool IsPageUnderWay(int page) const { return m_loaded_page_list.contains(page); }
+    /// A Get was sent for this good: its verdict brings the owned items back.
+    void ExpectGet(const std::string& goodUuid) { m_pending_gets.insert(goodUuid); }
+
+    /// Opens the choice of content beside the report card; a choice switches the page.
+    Q_INVOKABLE void DoContentTypeOmniSelectorShow();
 
 protected:
+    void OnCreate() override;
     void Start() override;
 
 private:
@@ -103,10 +111,14 @@ private:
     void LoadingOwnItemsSuccess();
     void DoOnMessage(const qel3::MessageReceivedArgs& received);
     void UpdateLabelForContentTypeOmniSelector();
+    void OnContentTypeItemSelected(SelectorItem& item);
+    void DoOnSubjectSelectionReset();
 
     std::shared_ptr<qel3::PaginableDownloader<GoodsContainer>> m_all_items_paginator;
     int m_last_subject_id = 0;
     std::set<int> m_loaded_page_list;
+    /// The goods that a Get was sent for and whose verdict has not come yet.
+    std::set<std::string> m_pending_gets;
 };
 
 } // namespace orbisk

@@ -3,6 +3,12 @@
 #include "scene/widgets/scroll_view.h"
 
 namespace orbisk {
+namespace {
+
+/// The height of the screen in portrait, in reference units.
+constexpr qreal TALLEST_VIEW = 1280;
+
+} // namespace
 
 RowRecycler& RecycledList::Recycler()
 {
@@ -33,8 +39,8 @@ void RecycledList::ResetRows(int count)
 {
     RowRecycler& recycler = Recycler();
     if (!recycler.HasPool() && _scrollView) {
-        // A view that is not laid out yet gets the rows of a tall screen.
-        const qreal length = _scrollView->ViewLength() > 0 ? _scrollView->ViewLength() : 1280.0;
+        // The pool is built once, so it is built for the tallest the view can get: the screen may turn to portrait.
+        const qreal length = std::max(_scrollView->ViewLength(), TALLEST_VIEW);
         recycler.InitializePool(length);
         for (int i = 0; i < recycler.PoolSize(); ++i) {
             SceneObject& row = Instantiate(_itemsPool, *_scrollView->content);

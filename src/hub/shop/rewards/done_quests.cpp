@@ -97,8 +97,9 @@ void DoneQuestPanelUI::SetQuestContainer(const TaskInstanceContainer& quest)
             if (const ColorManager* colours = ColorManager::Instance())
                 m_ExpIconSprite->SetColor(colours->GetColorItemByID(themeId).sub_icon_2_color);
         } else {
+            // An unknown subject leaves the icon blank; a known one waits for the atlas behind a star.
             m_ExpIconSprite->SetAtlas(nullptr);
-            m_ExpIconSprite->SetSpriteName("star");
+            m_ExpIconSprite->SetSpriteName(subject ? "star" : "");
         }
     } else if (coins) {
         m_CoinsLabel->SetText("+" + first->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT));
