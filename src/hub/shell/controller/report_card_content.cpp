@@ -77,6 +77,9 @@ void BannerManager::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType
     }
     main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
+    // The pages' content-type selectors name what is shown, however the page was reached.
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance())
+        filters->content_type_filter.SetValue(static_cast<int>(type));
     // Beside the report card the bar names the card; a page on its own names itself.
     if (!report_card_panel_ui.IsVisible())
         SetTitle(ContentTypeKey(type));
