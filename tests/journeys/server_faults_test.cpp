@@ -1,0 +1,335 @@
+#include "core/service/auth.h"
+#include "data/player/profile_helper.h"
+#include "geo_game/service/game_save_manager.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_rows.h"
+#include "journeys/journey.h"
+#include "platform/storage/preferences.h"
+#include "scene/layout/coordinates.h"
+#include "school_server/demo/demo.h"
+
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace demo = school::demo;
+using school::Fault;
+
+/// The four things a pupil does that must survive a server that misbehaves, each with the request it hangs on.
+enum class Action { SignIn, Restore, Purchase, Save };
+
+struct FaultCase {
+    Action action;
+    Fault::Kind fault;
+};
+
+std::string_view RequestOf(Action action)
+{
+    switch (action) {
+    case Action::SignIn:
+        return "auth/token/obtain";
+    case Action::Restore:
+        return "auth/token/refresh/";
+    case Action::Purchase:
+        return "0016_general_buy";
+    case Action::Save:
+        return GameSaveManager::SaveEventKey;
+    }
+    return {};
+}
+
+std::string Name(const testing::TestParamInfo<FaultCase>& info)
+{
+    static constexpr const char* ACTIONS[] = {"SignIn", "Restore", "Purchase", "Save"};
+    static constexpr const char* FAULTS[] = {"Fails", "Throttled", "Garbled", "Dropped", "Hangs", "Withheld"};
+    return std::string(ACTIONS[static_cast<int>(info.param.action)]) + FAULTS[static_cast<int>(info.param.fault)];
+}
+
+/// The price of the countable good that the pupil buys: a second buy would show in the balance.
+constexpr int HINT_PRICE = 10;
+
+/// Each action meets each fault once, and then, with the server well again, is done again.
+class ServerFaultJourney : public Journey, public testing::WithParamInterface<FaultCase> {
+protected:
+    /// Anything that keeps the pupil waiting.
+    bool Busy()
+    {
+        for (const char* panel :
+             {"ProcessingPanel", "GlobalBlockerPanel", "BlockerLoginPanel", "ServerConnectingProcessingPanel"}) {
+            if (IsShown(panel))
+                return true;
+        }
+        return false;
+    }
+
+    /// No busy panel, and none that comes back within a few seconds.
+    [[nodiscard]] bool SettlesDown()
+    {
+        if (!WaitUntil([&] { return !Busy(); }))
+            return false;
+        RunFor(3s);
+        return WaitUntil([&] { return !Busy(); });
+    }
+
+    void AddTheFault()
+    {
+        Server().AddFault({.kind = GetParam().fault, .match = std::string(RequestOf(GetParam().action)),
+                           .status = 500, .retryAfter = 2});
+    }
+
+    /// Closes whatever the failure left to read, as a pupil would, once it has had the time to appear.
+    void DismissNotices()
+    {
+        RunFor(5s);
+        for (const char* button : {"NoServerConnectionPanel/Close", "InfoPanel/Ok", "TimeOutRestoreSessionPanel/Ok",
+                                   "PurchaseFailedPanel/Ok", "PurchaseCompletedPanel/Ok"}) {
+            if (IsShown(button)) {
+                Click(button);
+                RunFor(0.5s);
+            }
+        }
+    }
+
+    /// From the login form, until the hub has loaded the pupil.
+    void SignIn()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenHub());
+        if (!IsShown("LoginPanel/SignIn"))
+            ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
+        SignInOnTheForm(demo::PUPIL);
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+
+    void ExpectSignedOut()
+    {
+        EXPECT_FALSE(IsSignedIn());
+        EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+    }
+
+    // The shop.
+    std::string currency;
+    int ServerBalance() { return Server().Balance(demo::PUPIL, currency); }
+    int ShownBalance() { return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(currency)); }
+    int Bought()
+    {
+        int applied = 0;
+        for (const school::ReceivedEvent& event : Server().Events("0016_general_buy"))
+            applied += event.refusal.empty() ? 1 : 0;
+        return applied;
+    }
+
+    void OpenHub()
+    {
+        if (IsShown("BannerTopPanel"))
+            return;
+        BannerManager::Instance()->ShowMoreGames(true);
+        ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+
+    void OpenShop()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenHub());
+        BannerManager::Instance()->ShowItemShop();
+        ASSERT_TRUE(WaitForShown("ShopPanel"));
+        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }))
+            << "signed in " << IsSignedIn() << ", " << currency << ", rows " << [] {
+                   std::string names;
+                   for (GoodClickable* row : ShopPanel::Instance()->Rows())
+                       names += row->Good->Name() + " ";
+                   return names;
+               }();
+        // The rows of the pay system that the school uses follow those shown first.
+        RunFor(2s);
+        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }))
+            << currency << ": " << ShownBalance() << " shown, " << ServerBalance() << " on the server";
+    }
+
+    /// The row of the hint, which also tells the currency that the shop sells in.
+    GoodClickable* Hint()
+    {
+        for (GoodClickable* row : ShopPanel::Instance()->Rows()) {
+            for (const char* candidate : {"SCH", "DMD"}) {
+                const char* key = candidate == std::string_view("SCH") ? "hint_sch" : "hint_dmd";
+                if (row && row->Good->UUID() == demo::GoodsUuid(key)) {
+                    currency = candidate;
+                    return row;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    /// Presses the hint and Yes. A press on a row that the shop is just laying out again does nothing, and is tried
+    /// again, as a pupil would.
+    void BuyAHint()
+    {
+        for (int press = 0; press < 3 && !IsShown("ConfirmPurchasePanel"); ++press) {
+            // The outage that a lost answer suggests may be told late; closing the notice leaves the hub.
+            if (IsShown("NoServerConnectionPanel")) {
+                Click("NoServerConnectionPanel/Close");
+                ASSERT_NO_FATAL_FAILURE(OpenShop());
+            }
+            ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
+            Click(Hint()->Object());
+            RunFor(1s);
+        }
+        if (!IsShown("ConfirmPurchasePanel"))
+            Screenshot("faults_purchase_no_confirm");
+        ASSERT_TRUE(IsShown("ConfirmPurchasePanel"))
+            << "running " << ShopPanel::Instance()->IsPurchaseRunning() << ", active " << Hint()->IsActive
+            << ", funds " << Hint()->IsSufficientFundsForPurchase() << ", pay " << (Hint()->PaySystem != nullptr)
+            << ", completed " << IsShown("PurchaseCompletedPanel") << ", no money " << IsShown("NoMoneyPanel");
+        Click("ConfirmPurchasePanel/Yes");
+        ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
+    }
+
+    // The game's progress.
+    /// The server's copy of the pupil's progress in one quiz on one continent; -1 while it has none.
+    int ServerProgress(std::string_view mode, std::string_view continent)
+    {
+        try {
+            const school::Container save = Server().Get(demo::PUPIL, "002b_orbisk_save");
+            return static_cast<int>(save.value.at(mode).at(continent).to_number<std::int64_t>());
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+
+    int DeviceProgress(GameMode mode, ContinentType continent)
+    {
+        GameSave stored;
+        stored.Deserialize(Preferences::Instance().GetString(GameSaveManager::DeviceSaveKey));
+        return stored.GetProgress(mode, continent);
+    }
+
+    void SaveProgress(GameMode mode, ContinentType continent, int percent)
+    {
+        GameSaveManager::Save().SetProgress(mode, continent, percent);
+        GameSaveManager::SaveGameProgress();
+    }
+};
+
+TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheServerDoes)
+{
+    const Fault::Kind fault = GetParam().fault;
+    switch (GetParam().action) {
+    case Action::SignIn: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        AddTheFault();
+        SignInOnTheForm(demo::PUPIL);
+        ASSERT_TRUE(SettlesDown());
+        // Only a throttled request is sent again; nothing else may pass for a sign-in.
+        if (fault != Fault::Kind::Throttle)
+            ExpectSignedOut();
+        Screenshot("faults_sign_in_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        if (!IsSignedIn())
+            ASSERT_NO_FATAL_FAILURE(SignIn());
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_TRUE(fs::exists(SessionFile()));
+        break;
+    }
+    case Action::Restore: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        Relaunch([&](FakePackageBridge&) { AddTheFault(); });
+        ASSERT_TRUE(WaitUntil([&] { return !Server().Requests(RequestOf(Action::Restore)).empty(); }));
+        ASSERT_TRUE(SettlesDown());
+        if (IsSignedIn()) {
+            // The session that the hub kept must still be the server's.
+            EXPECT_TRUE(BannerManager::Instance()->IsVistalLoggedIn());
+            EXPECT_TRUE(fs::exists(SessionFile()));
+        } else {
+            EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+        }
+        Screenshot("faults_restore_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        if (!IsSignedIn())
+            ASSERT_NO_FATAL_FAILURE(SignIn());
+        Relaunch();
+        ASSERT_TRUE(WaitUntil(IsSignedIn));
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    case Action::Purchase: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_NO_FATAL_FAILURE(OpenShop());
+        const int before = ServerBalance();
+        AddTheFault();
+        ASSERT_NO_FATAL_FAILURE(BuyAHint());
+        ASSERT_TRUE(SettlesDown());
+        const int bought = Bought();
+        EXPECT_LE(bought, 1);
+        EXPECT_EQ(ServerBalance(), before - bought * HINT_PRICE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+        if (IsShown("PurchaseCompletedPanel"))
+            EXPECT_EQ(bought, 1) << "a purchase shown as done that the server never made";
+        Screenshot("faults_purchase_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        ASSERT_NO_FATAL_FAILURE(OpenShop());
+        ASSERT_NO_FATAL_FAILURE(BuyAHint());
+        ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
+        EXPECT_EQ(Bought(), bought + 1);
+        EXPECT_EQ(ServerBalance(), before - (bought + 1) * HINT_PRICE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    case Action::Save: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        SaveProgress(GameMode::Country, ContinentType::Asia, 30);
+        ASSERT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Asia") == 30; }));
+
+        AddTheFault();
+        SaveProgress(GameMode::Country, ContinentType::Europe, 70);
+        ASSERT_TRUE(SettlesDown());
+        EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 70);
+        // The server has the old copy or the new one, never less.
+        const int europe = ServerProgress("CountryMode", "Europe");
+        EXPECT_TRUE(europe == 0 || europe == 70) << europe;
+        EXPECT_EQ(ServerProgress("CountryMode", "Asia"), 30);
+        EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 70);
+
+        Server().ClearFaults();
+        DismissNotices();
+        SaveProgress(GameMode::Flag, ContinentType::Africa, 50);
+        ASSERT_TRUE(WaitUntil([&] { return ServerProgress("FlagMode", "Africa") == 50; }));
+        EXPECT_EQ(ServerProgress("CountryMode", "Europe"), 70);
+        EXPECT_EQ(ServerProgress("CountryMode", "Asia"), 30);
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    }
+}
+
+std::vector<FaultCase> AllCases()
+{
+    std::vector<FaultCase> cases;
+    for (Action action : {Action::SignIn, Action::Restore, Action::Purchase, Action::Save}) {
+        for (Fault::Kind fault :
+             {Fault::Kind::Drop, Fault::Kind::Fail, Fault::Kind::Throttle, Fault::Kind::Garble, Fault::Kind::Withhold})
+            cases.push_back({action, fault});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllCases()), Name);
+
+} // namespace
+} // namespace orbisk::test
