@@ -76,8 +76,10 @@ protected:
 
     void AddTheFault()
     {
-        Server().AddFault({.kind = GetParam().fault, .match = std::string(RequestOf(GetParam().action)),
-                           .status = 500, .retryAfter = 2});
+        Server().AddFault({.kind = GetParam().fault,
+                           .match = std::string(RequestOf(GetParam().action)),
+                           .status = 500,
+                           .retryAfter = 2});
     }
 
     /// Closes whatever the failure left to read, as a pupil would, once it has had the time to appear.
@@ -113,6 +115,8 @@ protected:
     // The shop.
     std::string currency;
     int ServerBalance() { return Server().Balance(demo::PUPIL, currency); }
+    /// The shop sells the hint for either currency at one price, and may show either set of rows.
+    int ServerMoney() { return Server().Balance(demo::PUPIL, "SCH") + Server().Balance(demo::PUPIL, "DMD"); }
     int ShownBalance() { return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(currency)); }
     int Bought()
     {
@@ -183,9 +187,9 @@ protected:
         if (!IsShown("ConfirmPurchasePanel"))
             Screenshot("faults_purchase_no_confirm");
         ASSERT_TRUE(IsShown("ConfirmPurchasePanel"))
-            << "running " << ShopPanel::Instance()->IsPurchaseRunning() << ", active " << Hint()->IsActive
-            << ", funds " << Hint()->IsSufficientFundsForPurchase() << ", pay " << (Hint()->PaySystem != nullptr)
-            << ", completed " << IsShown("PurchaseCompletedPanel") << ", no money " << IsShown("NoMoneyPanel");
+            << "running " << ShopPanel::Instance()->IsPurchaseRunning() << ", active " << Hint()->IsActive << ", funds "
+            << Hint()->IsSufficientFundsForPurchase() << ", pay " << (Hint()->PaySystem != nullptr) << ", completed "
+            << IsShown("PurchaseCompletedPanel") << ", no money " << IsShown("NoMoneyPanel");
         Click("ConfirmPurchasePanel/Yes");
         ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
     }
@@ -267,13 +271,13 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
         ASSERT_NO_FATAL_FAILURE(SignIn());
         ASSERT_NO_FATAL_FAILURE(OpenShop());
-        const int before = ServerBalance();
+        const int before = ServerMoney();
         AddTheFault();
         ASSERT_NO_FATAL_FAILURE(BuyAHint());
         ASSERT_TRUE(SettlesDown());
         const int bought = Bought();
         EXPECT_LE(bought, 1);
-        EXPECT_EQ(ServerBalance(), before - bought * HINT_PRICE);
+        EXPECT_EQ(ServerMoney(), before - bought * HINT_PRICE);
         EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
         if (IsShown("PurchaseCompletedPanel"))
             EXPECT_EQ(bought, 1) << "a purchase shown as done that the server never made";
@@ -285,7 +289,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         ASSERT_NO_FATAL_FAILURE(BuyAHint());
         ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
         EXPECT_EQ(Bought(), bought + 1);
-        EXPECT_EQ(ServerBalance(), before - (bought + 1) * HINT_PRICE);
+        EXPECT_EQ(ServerMoney(), before - (bought + 1) * HINT_PRICE);
         EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
         EXPECT_TRUE(SettlesDown());
         break;
