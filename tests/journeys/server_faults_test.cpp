@@ -1,5 +1,6 @@
 #include "core/service/auth.h"
 #include "data/player/profile_helper.h"
+#include "geo_game/round/generic_game_controller.h"
 #include "geo_game/service/game_save_manager.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shop/goods/goods_panel.h"
@@ -51,8 +52,8 @@ std::string Name(const testing::TestParamInfo<FaultCase>& info)
 /// The price of the countable good that the pupil buys: a second buy would show in the balance.
 constexpr int HINT_PRICE = 10;
 
-/// Each action meets each fault once, and then, with the server well again, is done again.
-class ServerFaultJourney : public Journey, public testing::WithParamInterface<FaultCase> {
+/// A pupil against a server that misbehaves: what the pupil does, and what a pupil sees.
+class TroubleJourney : public Journey {
 protected:
     /// Anything that keeps the pupil waiting.
     bool Busy()
@@ -72,14 +73,6 @@ protected:
             return false;
         RunFor(3s);
         return WaitUntil([&] { return !Busy(); });
-    }
-
-    void AddTheFault()
-    {
-        Server().AddFault({.kind = GetParam().fault,
-                           .match = std::string(RequestOf(GetParam().action)),
-                           .status = 500,
-                           .retryAfter = 2});
     }
 
     /// Closes whatever the failure left to read, as a pupil would, once it has had the time to appear.
@@ -220,6 +213,18 @@ protected:
     }
 };
 
+/// Each action meets each fault once, and then, with the server well again, is done again.
+class ServerFaultJourney : public TroubleJourney, public testing::WithParamInterface<FaultCase> {
+protected:
+    void AddTheFault()
+    {
+        Server().AddFault({.kind = GetParam().fault,
+                           .match = std::string(RequestOf(GetParam().action)),
+                           .status = 500,
+                           .retryAfter = 2});
+    }
+};
+
 TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheServerDoes)
 {
     const Fault::Kind fault = GetParam().fault;
@@ -334,6 +339,88 @@ std::vector<FaultCase> AllCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllCases()), Name);
+
+/// The server stops in the middle of a round and comes back before the next: the result of the first is kept, and
+/// both reach the server.
+TEST_F(TroubleJourney, AServerThatStopsDuringARoundLosesNoProgress)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    GameSaveManager::Save().TutorialDone = true;
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+
+    // From the main menu the first time, and from the continents after a round.
+    const auto play = [&](const char* continent, int rightAnswers) {
+        std::vector<std::string> buttons{std::string("GameContinentSelectPanel/") + continent};
+        if (IsShown("MainMenuPanel"))
+            buttons.insert(buttons.begin(), {"MainMenuPanel/Play", "GameModeSelectPanel/Country"});
+        else
+            ASSERT_TRUE(WaitForShown("GameContinentSelectPanel"));
+        for (const std::string& button : buttons) {
+            Click(button);
+            RunFor(600ms);
+        }
+        GenericGameController& quiz = *GenericGameController::Instance();
+        ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms));
+        // The answers are the pupil's; the round ends as its last answer would end it.
+        quiz.CorrectAnswersCount = rightAnswers;
+        quiz.FinishGame();
+        ASSERT_TRUE(WaitForShown("EndGamePanel"));
+    };
+    ASSERT_NO_FATAL_FAILURE(play("Europe", 0));
+    Click("EndGamePanel/Done");
+    ASSERT_TRUE(WaitForShown("GameContinentSelectPanel"));
+
+    Server().Stop();
+    ASSERT_NO_FATAL_FAILURE(play("Europe", 8));
+    RunFor(2s);
+    EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 80);
+    EXPECT_TRUE(SettlesDown());
+    Screenshot("faults_round_while_stopped");
+
+    Server().Resume();
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
+    RunFor(2s);
+    DismissNotices();
+    if (IsShown("EndGamePanel/Done")) {
+        Click("EndGamePanel/Done");
+        RunFor(1s);
+    }
+    ASSERT_NO_FATAL_FAILURE(play("Asia", 5));
+    EXPECT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Asia") == 50; }));
+    EXPECT_EQ(ServerProgress("CountryMode", "Europe"), 80);
+    EXPECT_TRUE(IsSignedIn());
+}
+
+/// The server stops while the pupil is in the shop, and comes back: the buy tried meanwhile fails, and the shop sells
+/// again, once.
+TEST_F(TroubleJourney, AServerThatStopsWithTheHubOpenIsUsedAgainOnceBack)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const int before = ServerMoney();
+
+    // A buy while it is away fails, and says so.
+    Server().Stop();
+    ASSERT_NO_FATAL_FAILURE(BuyAHint());
+    ASSERT_TRUE(SettlesDown());
+    EXPECT_FALSE(IsShown("PurchaseCompletedPanel"));
+    Screenshot("faults_hub_while_stopped");
+
+    Server().Resume();
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
+    DismissNotices();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(BuyAHint());
+    ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(ServerMoney(), before - HINT_PRICE) << "the buy tried during the outage cost nothing";
+    EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+    EXPECT_TRUE(IsSignedIn());
+}
 
 } // namespace
 } // namespace orbisk::test
