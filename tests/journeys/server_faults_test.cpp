@@ -133,19 +133,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenHub());
         BannerManager::Instance()->ShowItemShop();
         ASSERT_TRUE(WaitForShown("ShopPanel"));
-        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }))
-            << "signed in " << IsSignedIn() << ", " << currency << ", rows " << [] {
-                   std::string names;
-                   for (GoodClickable* row : ShopPanel::Instance()->Rows())
-                       names += row->Good->Name() + " ";
-                   return names;
-               }();
+        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
         // The rows of the pay system that the school uses follow those shown first.
         RunFor(2s);
         ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }))
-            << currency << ": " << ShownBalance() << " shown, " << ServerBalance() << " on the server";
+        ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
     }
 
     /// The row of the hint, which also tells the currency that the shop sells in.
@@ -177,12 +170,7 @@ protected:
             Click(Hint()->Object());
             RunFor(1s);
         }
-        if (!IsShown("ConfirmPurchasePanel"))
-            Screenshot("faults_purchase_no_confirm");
-        ASSERT_TRUE(IsShown("ConfirmPurchasePanel"))
-            << "running " << ShopPanel::Instance()->IsPurchaseRunning() << ", active " << Hint()->IsActive << ", funds "
-            << Hint()->IsSufficientFundsForPurchase() << ", pay " << (Hint()->PaySystem != nullptr) << ", completed "
-            << IsShown("PurchaseCompletedPanel") << ", no money " << IsShown("NoMoneyPanel");
+        ASSERT_TRUE(IsShown("ConfirmPurchasePanel"));
         Click("ConfirmPurchasePanel/Yes");
         ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
     }
@@ -223,6 +211,10 @@ protected:
                            .status = 500,
                            .retryAfter = 2});
     }
+
+    std::size_t Sent() { return Server().Requests(RequestOf(GetParam().action)).size(); }
+    /// The faulty request did go out, so that what follows is the answer to the fault.
+    void ExpectTheFaultMet(std::size_t sentBefore = 0) { EXPECT_GT(Sent(), sentBefore); }
 };
 
 TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheServerDoes)
@@ -234,6 +226,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         AddTheFault();
         SignInOnTheForm(demo::PUPIL);
         ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet();
         // Only a throttled request is sent again; nothing else may pass for a sign-in.
         if (fault != Fault::Kind::Throttle)
             ExpectSignedOut();
@@ -280,6 +273,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         AddTheFault();
         ASSERT_NO_FATAL_FAILURE(BuyAHint());
         ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet();
         const int bought = Bought();
         EXPECT_LE(bought, 1);
         EXPECT_EQ(ServerMoney(), before - bought * HINT_PRICE);
@@ -305,9 +299,11 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         SaveProgress(GameMode::Country, ContinentType::Asia, 30);
         ASSERT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Asia") == 30; }));
 
+        const std::size_t sentBefore = Sent();
         AddTheFault();
         SaveProgress(GameMode::Country, ContinentType::Europe, 70);
         ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet(sentBefore);
         EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 70);
         // The server has the old copy or the new one, never less.
         const int europe = ServerProgress("CountryMode", "Europe");
