@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace orbisk::test {
 namespace {
@@ -162,7 +163,11 @@ protected:
     fs::path m_good = TempPath() / "good_files";
 };
 
-class DamagedFileJourney : public StoredFilesJourney, public testing::WithParamInterface<Damage> {};
+/// A damage, and which half of the stored files takes it in turn: the halves keep each journey short.
+using DamageCase = std::tuple<Damage, std::size_t>;
+constexpr std::size_t HALVES = 2;
+
+class DamagedFileJourney : public StoredFilesJourney, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFileJourney, EachStoredFileDamagedInTurnStillStartsWithTheProgressKept)
 {
@@ -172,12 +177,15 @@ TEST_P(DamagedFileJourney, EachStoredFileDamagedInTurnStillStartsWithTheProgress
         files = StoredFiles();
     });
     ASSERT_GE(files.size(), 3U) << "the session, the preferences and a cache at least";
-    for (const std::vector<fs::path>& damaged : files) {
+    EXPECT_TRUE(std::ranges::any_of(files, [](const auto& group) { return group.front() == SessionFile(); }));
+    const auto [damage, half] = GetParam();
+    for (std::size_t i = half; i < files.size(); i += HALVES) {
+        const std::vector<fs::path>& damaged = files[i];
         const std::string what = fs::relative(damaged.front(), TempPath()).string();
         Relaunch([&](FakePackageBridge&) {
             PutTheGoodFilesBack();
             for (const fs::path& file : damaged)
-                Apply(GetParam(), file);
+                Apply(damage, file);
         });
         ExpectAUsableStart(what);
         if (HasFailure())
@@ -185,15 +193,16 @@ TEST_P(DamagedFileJourney, EachStoredFileDamagedInTurnStillStartsWithTheProgress
     }
 }
 
-std::string DamageName(const testing::TestParamInfo<Damage>& info)
+std::string DamageName(const testing::TestParamInfo<DamageCase>& info)
 {
     static constexpr const char* NAMES[] = {"Emptied", "OneByteLeft", "HalfLeft", "LastByteLost", "Garbled"};
-    return NAMES[static_cast<int>(info.param)];
+    return NAMES[static_cast<int>(std::get<0>(info.param))] + std::to_string(std::get<1>(info.param) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFileJourney,
-                         testing::Values(Damage::Emptied, Damage::OneByteLeft, Damage::HalfLeft, Damage::LastByteLost,
-                                         Damage::Garbled),
+                         testing::Combine(testing::Values(Damage::Emptied, Damage::OneByteLeft, Damage::HalfLeft,
+                                                          Damage::LastByteLost, Damage::Garbled),
+                                          testing::Range<std::size_t>(0, HALVES)),
                          DamageName);
 
 /// A save that was killed half-way leaves its draft beside the good file; the next start reads the good one.
