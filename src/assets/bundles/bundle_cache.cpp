@@ -31,20 +31,34 @@ fs::path BundleCache::FileOf(const std::string& url, const std::string& version)
     return m_folder / (ToHex(Sha256(url)) + "_" + SafeFileName(version));
 }
 
+fs::path BundleCache::DigestFileOf(const std::string& url, const std::string& version) const
+{
+    return FileOf(url, version) += ".sha256";
+}
+
 bool BundleCache::Contains(const std::string& url, const std::string& version) const
 {
-    std::error_code error;
-    return fs::is_regular_file(FileOf(url, version), error);
+    return Read(url, version).has_value();
 }
 
 std::optional<std::string> BundleCache::Read(const std::string& url, const std::string& version) const
 {
-    return TryReadFile(FileOf(url, version));
+    auto bytes = TryReadFile(FileOf(url, version));
+    // A copy that a crash or the disk spoiled counts as none, so that the next download replaces it.
+    if (bytes && TryReadFile(DigestFileOf(url, version)) != ToHex(Sha256(*bytes))) {
+        LogWarning("The kept copy of " + url + " is damaged; it will be downloaded again");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void BundleCache::Store(const std::string& url, const std::string& version, const std::string& bytes)
 {
-    Guarded("Keeping a downloaded bundle", [&] { WriteFileAtomically(FileOf(url, version), bytes); });
+    // The digest goes last: a copy without its digest, or with an older one, is not read.
+    Guarded("Keeping a downloaded bundle", [&] {
+        WriteFileAtomically(FileOf(url, version), bytes);
+        WriteFileAtomically(DigestFileOf(url, version), ToHex(Sha256(bytes)));
+    });
 }
 
 void BundleCache::Clear()

@@ -20,8 +20,9 @@ struct BundleFetch {
 
 /// Downloaded bundles, kept on the device across runs under their address and a version: the 128-bit hash from the
 /// bundle list, or the version number of a manifest record. A version names a build; it is not checked against the
-/// bytes. Downloads go over HTTPS only, with the certificate checked as for every request, so that nobody between
-/// here and the server can hand the pupil another bundle.
+/// bytes, but each copy is kept with a digest of its own, and one that no longer matches counts as not kept. Downloads
+/// go over HTTPS only, with the certificate checked as for every request, so that nobody between here and the server
+/// can hand the pupil another bundle.
 ///
 /// A service of the runtime, in the cache folder. Main thread only.
 class BundleCache {
@@ -45,6 +46,7 @@ public:
 
 private:
     std::filesystem::path FileOf(const std::string& url, const std::string& version) const;
+    std::filesystem::path DigestFileOf(const std::string& url, const std::string& version) const;
 
     std::filesystem::path m_folder;
 };

@@ -20,6 +20,9 @@ namespace {
 
 constexpr char ITEM_CATEGORY[] = "General";
 constexpr int TOO_MANY_REQUESTS = 429;
+/// The verdict is pushed right after the answer; past this, the purchase counts as failed, and the shop reloads what
+/// the server holds.
+constexpr Seconds VERDICT_WAIT = 15s;
 
 int UnitsPerUah(CurrencyInfo currency)
 {
@@ -127,6 +130,7 @@ void Purchaser::SubscribeToUrlAndEventHandlingOnce()
     ReceiverBehaviour::Instance().OnReceived.AddUnique(this, &Purchaser::DoOnMessage);
     EventsSender::Instance().OnEventHandledByServer.AddUnique(this, &Purchaser::DeregisterHandledPurchaseEvent);
     EventsSender::Instance().OnEventSendingFailed.AddUnique(this, &Purchaser::DoOnSendingFailed);
+    EventsSender::Instance().OnEventSent.AddUnique(this, &Purchaser::DoOnEventSent);
 }
 
 bool Purchaser::Purchase(const GoodsPtr& goods, PaySystemType paySystem)
@@ -185,11 +189,30 @@ void Purchaser::DoOnMessage(const MessageReceivedArgs& received)
 
 void Purchaser::DoOnSendingFailed(const EventData& event, const HttpRequestPtr& post)
 {
-    if (!WasTurnedDown(*post))
+    if (!WasTurnedDown(*post)) {
+        if (!post->Response())
+            m_verdictWaits.Start(GiveUpOnVerdict(event.UID()));
         return;
+    }
     m_unacknowledgedUIDs.erase(event.UID());
     if (GoodsPtr goods = TakeWaiting([&](const auto& purchase) { return purchase.eventUID == event.UID(); }))
         FailLater(std::move(goods));
+}
+
+void Purchaser::DoOnEventSent(const EventData& event)
+{
+    if (std::ranges::any_of(m_waiting, [&](const auto& purchase) { return purchase.eventUID == event.UID(); }))
+        m_verdictWaits.Start(GiveUpOnVerdict(event.UID()));
+}
+
+Task Purchaser::GiveUpOnVerdict(std::string eventUID)
+{
+    co_await WaitUnscaled(VERDICT_WAIT);
+    if (GoodsPtr goods = TakeWaiting([&](const auto& purchase) { return purchase.eventUID == eventUID; })) {
+        LogWarning("No verdict came for the purchase of " + goods->Name() + "; it counts as failed.");
+        m_unacknowledgedUIDs.erase(eventUID);
+        OnPurchaseFailed.Raise(goods, PaySystemType::Hollent);
+    }
 }
 
 void Purchaser::FailLater(GoodsPtr goods)

@@ -4,6 +4,7 @@
 #include "core/containers/json_container.h"
 #include "data/economy/shop/goods_payload.h"
 #include "data/economy/shop/pay_systems.h"
+#include "platform/runtime/task.h"
 
 #include <set>
 
@@ -77,6 +78,9 @@ private:
     template <class Predicate>
     GoodsPtr TakeWaiting(Predicate isMeant);
     void FailLater(GoodsPtr goods);
+    void DoOnEventSent(const EventData& event);
+    /// A post that lost its answer, or whose answer came without the verdict, may never be followed by one.
+    Task GiveUpOnVerdict(std::string eventUID);
 
     bool m_isReady = false;
     bool m_followsSignIns = false;
@@ -85,6 +89,7 @@ private:
     std::shared_ptr<PaginableContainerDownloader<PaySystemsPayload>> m_search;
     std::vector<WaitingPurchase> m_waiting;
     std::set<std::string> m_unacknowledgedUIDs;
+    TaskHost m_verdictWaits;
 };
 
 } // namespace orbisk::qel3

@@ -1,0 +1,422 @@
+#include "core/service/auth.h"
+#include "data/player/profile_helper.h"
+#include "geo_game/round/generic_game_controller.h"
+#include "geo_game/service/game_save_manager.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_rows.h"
+#include "journeys/journey.h"
+#include "platform/storage/preferences.h"
+#include "scene/layout/coordinates.h"
+#include "school_server/demo/demo.h"
+
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace demo = school::demo;
+using school::Fault;
+
+/// The four things a pupil does that must survive a server that misbehaves, each with the request it hangs on.
+enum class Action { SignIn, Restore, Purchase, Save };
+
+struct FaultCase {
+    Action action;
+    Fault::Kind fault;
+};
+
+std::string_view RequestOf(Action action)
+{
+    switch (action) {
+    case Action::SignIn:
+        return "auth/token/obtain";
+    case Action::Restore:
+        return "auth/token/refresh/";
+    case Action::Purchase:
+        return "0016_general_buy";
+    case Action::Save:
+        return GameSaveManager::SaveEventKey;
+    }
+    return {};
+}
+
+std::string Name(const testing::TestParamInfo<FaultCase>& info)
+{
+    static constexpr const char* ACTIONS[] = {"SignIn", "Restore", "Purchase", "Save"};
+    static constexpr const char* FAULTS[] = {"Fails", "Throttled", "Garbled", "Dropped", "Hangs", "Withheld"};
+    return std::string(ACTIONS[static_cast<int>(info.param.action)]) + FAULTS[static_cast<int>(info.param.fault)];
+}
+
+/// The price of the countable good that the pupil buys: a second buy would show in the balance.
+constexpr int HINT_PRICE = 10;
+
+/// A pupil against a server that misbehaves: what the pupil does, and what a pupil sees.
+class TroubleJourney : public Journey {
+protected:
+    /// Anything that keeps the pupil waiting.
+    bool Busy()
+    {
+        for (const char* panel :
+             {"ProcessingPanel", "GlobalBlockerPanel", "BlockerLoginPanel", "ServerConnectingProcessingPanel"}) {
+            if (IsShown(panel))
+                return true;
+        }
+        return false;
+    }
+
+    /// No busy panel, and none that comes back within a few seconds.
+    [[nodiscard]] bool SettlesDown()
+    {
+        if (!WaitUntil([&] { return !Busy(); }))
+            return false;
+        RunFor(3s);
+        return WaitUntil([&] { return !Busy(); });
+    }
+
+    /// Closes whatever the failure left to read, as a pupil would, once it has had the time to appear.
+    void DismissNotices()
+    {
+        RunFor(5s);
+        for (const char* button : {"NoServerConnectionPanel/Close", "InfoPanel/Ok", "TimeOutRestoreSessionPanel/Ok",
+                                   "PurchaseFailedPanel/Ok", "PurchaseCompletedPanel/Ok"}) {
+            if (IsShown(button)) {
+                Click(button);
+                RunFor(0.5s);
+            }
+        }
+    }
+
+    /// From the login form, until the hub has loaded the pupil.
+    void SignIn()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenHub());
+        if (!IsShown("LoginPanel/SignIn"))
+            ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
+        SignInOnTheForm(demo::PUPIL);
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+
+    void ExpectSignedOut()
+    {
+        EXPECT_FALSE(IsSignedIn());
+        EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+    }
+
+    // The shop.
+    std::string currency;
+    int ServerBalance() { return Server().Balance(demo::PUPIL, currency); }
+    /// The shop sells the hint for either currency at one price, and may show either set of rows.
+    int ServerMoney() { return Server().Balance(demo::PUPIL, "SCH") + Server().Balance(demo::PUPIL, "DMD"); }
+    int ShownBalance() { return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(currency)); }
+    int Bought()
+    {
+        int applied = 0;
+        for (const school::ReceivedEvent& event : Server().Events("0016_general_buy"))
+            applied += event.refusal.empty() ? 1 : 0;
+        return applied;
+    }
+
+    void OpenHub()
+    {
+        if (IsShown("BannerTopPanel"))
+            return;
+        BannerManager::Instance()->ShowMoreGames(true);
+        ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    }
+
+    void OpenShop()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenHub());
+        BannerManager::Instance()->ShowItemShop();
+        ASSERT_TRUE(WaitForShown("ShopPanel"));
+        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
+        // The rows of the pay system that the school uses follow those shown first.
+        RunFor(2s);
+        ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+    }
+
+    /// The row of the hint, which also tells the currency that the shop sells in.
+    GoodClickable* Hint()
+    {
+        for (GoodClickable* row : ShopPanel::Instance()->Rows()) {
+            for (const char* candidate : {"SCH", "DMD"}) {
+                const char* key = candidate == std::string_view("SCH") ? "hint_sch" : "hint_dmd";
+                if (row && row->Good->UUID() == demo::GoodsUuid(key)) {
+                    currency = candidate;
+                    return row;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    /// Presses the hint and Yes. A press on a row that the shop is just laying out again does nothing, and is tried
+    /// again, as a pupil would.
+    void BuyAHint()
+    {
+        for (int press = 0; press < 3 && !IsShown("ConfirmPurchasePanel"); ++press) {
+            // The outage that a lost answer suggests may be told late; closing the notice leaves the hub.
+            if (IsShown("NoServerConnectionPanel")) {
+                Click("NoServerConnectionPanel/Close");
+                ASSERT_NO_FATAL_FAILURE(OpenShop());
+            }
+            ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; }));
+            Click(Hint()->Object());
+            RunFor(1s);
+        }
+        ASSERT_TRUE(IsShown("ConfirmPurchasePanel"));
+        Click("ConfirmPurchasePanel/Yes");
+        ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
+    }
+
+    // The game's progress.
+    /// The server's copy of the pupil's progress in one quiz on one continent; -1 while it has none.
+    int ServerProgress(std::string_view mode, std::string_view continent)
+    {
+        try {
+            const school::Container save = Server().Get(demo::PUPIL, "002b_orbisk_save");
+            return static_cast<int>(save.value.at(mode).at(continent).to_number<std::int64_t>());
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+
+    int DeviceProgress(GameMode mode, ContinentType continent)
+    {
+        GameSave stored;
+        stored.Deserialize(Preferences::Instance().GetString(GameSaveManager::DeviceSaveKey));
+        return stored.GetProgress(mode, continent);
+    }
+
+    void SaveProgress(GameMode mode, ContinentType continent, int percent)
+    {
+        GameSaveManager::Save().SetProgress(mode, continent, percent);
+        GameSaveManager::SaveGameProgress();
+    }
+};
+
+/// Each action meets each fault once, and then, with the server well again, is done again.
+class ServerFaultJourney : public TroubleJourney, public testing::WithParamInterface<FaultCase> {
+protected:
+    void AddTheFault()
+    {
+        Server().AddFault({.kind = GetParam().fault,
+                           .match = std::string(RequestOf(GetParam().action)),
+                           .status = 500,
+                           .retryAfter = 2});
+    }
+
+    std::size_t Sent() { return Server().Requests(RequestOf(GetParam().action)).size(); }
+    /// The faulty request did go out, so that what follows is the answer to the fault.
+    void ExpectTheFaultMet(std::size_t sentBefore = 0) { EXPECT_GT(Sent(), sentBefore); }
+};
+
+TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheServerDoes)
+{
+    const Fault::Kind fault = GetParam().fault;
+    switch (GetParam().action) {
+    case Action::SignIn: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        AddTheFault();
+        SignInOnTheForm(demo::PUPIL);
+        ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet();
+        // Only a throttled request is sent again; nothing else may pass for a sign-in.
+        if (fault != Fault::Kind::Throttle)
+            ExpectSignedOut();
+        Screenshot("faults_sign_in_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        if (!IsSignedIn())
+            ASSERT_NO_FATAL_FAILURE(SignIn());
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_TRUE(fs::exists(SessionFile()));
+        break;
+    }
+    case Action::Restore: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        Relaunch([&](FakePackageBridge&) { AddTheFault(); });
+        ASSERT_TRUE(WaitUntil([&] { return !Server().Requests(RequestOf(Action::Restore)).empty(); }));
+        ASSERT_TRUE(SettlesDown());
+        if (IsSignedIn()) {
+            // The session that the hub kept must still be the server's.
+            EXPECT_TRUE(BannerManager::Instance()->IsVistalLoggedIn());
+            EXPECT_TRUE(fs::exists(SessionFile()));
+        } else {
+            EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+        }
+        Screenshot("faults_restore_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        if (!IsSignedIn())
+            ASSERT_NO_FATAL_FAILURE(SignIn());
+        Relaunch();
+        ASSERT_TRUE(WaitUntil(IsSignedIn));
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    case Action::Purchase: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_NO_FATAL_FAILURE(OpenShop());
+        const int before = ServerMoney();
+        AddTheFault();
+        ASSERT_NO_FATAL_FAILURE(BuyAHint());
+        ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet();
+        const int bought = Bought();
+        EXPECT_LE(bought, 1);
+        EXPECT_EQ(ServerMoney(), before - bought * HINT_PRICE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+        if (IsShown("PurchaseCompletedPanel"))
+            EXPECT_EQ(bought, 1) << "a purchase shown as done that the server never made";
+        Screenshot("faults_purchase_" + Name({GetParam(), 0}));
+
+        Server().ClearFaults();
+        DismissNotices();
+        ASSERT_NO_FATAL_FAILURE(OpenShop());
+        ASSERT_NO_FATAL_FAILURE(BuyAHint());
+        ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
+        EXPECT_EQ(Bought(), bought + 1);
+        EXPECT_EQ(ServerMoney(), before - (bought + 1) * HINT_PRICE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    case Action::Save: {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        SaveProgress(GameMode::Country, ContinentType::Asia, 30);
+        ASSERT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Asia") == 30; }));
+
+        const std::size_t sentBefore = Sent();
+        AddTheFault();
+        SaveProgress(GameMode::Country, ContinentType::Europe, 70);
+        ASSERT_TRUE(SettlesDown());
+        ExpectTheFaultMet(sentBefore);
+        EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 70);
+        // The server has the old copy or the new one, never less.
+        const int europe = ServerProgress("CountryMode", "Europe");
+        EXPECT_TRUE(europe == 0 || europe == 70) << europe;
+        EXPECT_EQ(ServerProgress("CountryMode", "Asia"), 30);
+        EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 70);
+
+        Server().ClearFaults();
+        DismissNotices();
+        SaveProgress(GameMode::Flag, ContinentType::Africa, 50);
+        ASSERT_TRUE(WaitUntil([&] { return ServerProgress("FlagMode", "Africa") == 50; }));
+        EXPECT_EQ(ServerProgress("CountryMode", "Europe"), 70);
+        EXPECT_EQ(ServerProgress("CountryMode", "Asia"), 30);
+        EXPECT_TRUE(SettlesDown());
+        break;
+    }
+    }
+}
+
+std::vector<FaultCase> AllCases()
+{
+    std::vector<FaultCase> cases;
+    for (Action action : {Action::SignIn, Action::Restore, Action::Purchase, Action::Save}) {
+        for (Fault::Kind fault :
+             {Fault::Kind::Drop, Fault::Kind::Fail, Fault::Kind::Throttle, Fault::Kind::Garble, Fault::Kind::Withhold})
+            cases.push_back({action, fault});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllCases()), Name);
+
+/// The server stops in the middle of a round and comes back before the next: the result of the first is kept, and
+/// both reach the server.
+TEST_F(TroubleJourney, AServerThatStopsDuringARoundLosesNoProgress)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    GameSaveManager::Save().TutorialDone = true;
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+
+    // From the main menu the first time, and from the continents after a round.
+    const auto play = [&](const char* continent, int rightAnswers) {
+        std::vector<std::string> buttons{std::string("GameContinentSelectPanel/") + continent};
+        if (IsShown("MainMenuPanel"))
+            buttons.insert(buttons.begin(), {"MainMenuPanel/Play", "GameModeSelectPanel/Country"});
+        else
+            ASSERT_TRUE(WaitForShown("GameContinentSelectPanel"));
+        for (const std::string& button : buttons) {
+            Click(button);
+            RunFor(600ms);
+        }
+        GenericGameController& quiz = *GenericGameController::Instance();
+        ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms));
+        // The answers are the pupil's; the round ends as its last answer would end it.
+        quiz.CorrectAnswersCount = rightAnswers;
+        quiz.FinishGame();
+        ASSERT_TRUE(WaitForShown("EndGamePanel"));
+    };
+    ASSERT_NO_FATAL_FAILURE(play("Europe", 0));
+    Click("EndGamePanel/Done");
+    ASSERT_TRUE(WaitForShown("GameContinentSelectPanel"));
+
+    Server().Stop();
+    ASSERT_NO_FATAL_FAILURE(play("Europe", 8));
+    RunFor(2s);
+    EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 80);
+    EXPECT_TRUE(SettlesDown());
+    Screenshot("faults_round_while_stopped");
+
+    Server().Resume();
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
+    RunFor(2s);
+    DismissNotices();
+    if (IsShown("EndGamePanel/Done")) {
+        Click("EndGamePanel/Done");
+        RunFor(1s);
+    }
+    ASSERT_NO_FATAL_FAILURE(play("Asia", 5));
+    EXPECT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Asia") == 50; }));
+    EXPECT_EQ(ServerProgress("CountryMode", "Europe"), 80);
+    EXPECT_TRUE(IsSignedIn());
+}
+
+/// The server stops while the pupil is in the shop, and comes back: the buy tried meanwhile fails, and the shop sells
+/// again, once.
+TEST_F(TroubleJourney, AServerThatStopsWithTheHubOpenIsUsedAgainOnceBack)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const int before = ServerMoney();
+
+    // A buy while it is away fails, and says so.
+    Server().Stop();
+    ASSERT_NO_FATAL_FAILURE(BuyAHint());
+    ASSERT_TRUE(SettlesDown());
+    EXPECT_FALSE(IsShown("PurchaseCompletedPanel"));
+    Screenshot("faults_hub_while_stopped");
+
+    Server().Resume();
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
+    DismissNotices();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(BuyAHint());
+    ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(ServerMoney(), before - HINT_PRICE) << "the buy tried during the outage cost nothing";
+    EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
+    EXPECT_TRUE(IsSignedIn());
+}
+
+} // namespace
+} // namespace orbisk::test
