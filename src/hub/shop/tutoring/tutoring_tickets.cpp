@@ -217,6 +217,9 @@ void ZentorTicketsPanelUI::ShowAllTickets()
     else
         all_tickets_paginator->Clear();
     tickets_page_loaded_routine.Stop();
+    // The paginator is kept across searches and turns an answer to an earlier one into a failure: only the search
+    // made last may end the loading look or step the page number back.
+    const unsigned search = ++m_search;
 
     const BannerManager* hub = BannerManager::Instance();
     const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr;
@@ -239,16 +242,14 @@ void ZentorTicketsPanelUI::ShowAllTickets()
 
     const int page = current_tickets_page_number;
     loading_indicator_object->SetActive(true);
-    const auto paginator = all_tickets_paginator;
-    // A later search replaces the paginator's pages: only the answer to the search now made counts.
     all_tickets_paginator->LoadPage(page,
                                     {this,
-                                     [this, page, paginator] {
-                                         if (paginator == all_tickets_paginator)
+                                     [this, page, search] {
+                                         if (search == m_search)
                                              TicketsPageLoaded(page);
                                      }},
-                                    {this, [this, page, paginator] {
-                                         if (paginator == all_tickets_paginator)
+                                    {this, [this, page, search] {
+                                         if (search == m_search)
                                              TicketsPageFailed(page);
                                      }});
 }
