@@ -212,6 +212,19 @@ TEST_F(LessonsPageTest, ASearchReplacedWhileItsPageIsUnderWayPlacesNothing)
     EXPECT_FALSE(IsLoading());
 }
 
+TEST_F(LessonsPageTest, AMoveOfTheBarToTheEndBringsTheLastPage)
+{
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() == 48 && List().IsUpdatedByIndex(0); }));
+    EXPECT_FALSE(List().IsUpdatedByIndex(40));
+    for (const float amount : {0.5F, 1.0F}) {
+        Page().scroll_view->SetDragAmount(amount);
+        RunFor(0.5s);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return List().IsUpdatedByIndex(47); }));
+    EXPECT_EQ(Server().Requests("offset=40").size(), 1U);
+}
+
 TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
 {
     const LessonPtr intro = Lesson("volcanoes_intro");
