@@ -225,6 +225,25 @@ TEST_F(LessonsPageTest, AMoveOfTheBarToTheEndBringsTheLastPage)
     EXPECT_EQ(Server().Requests("offset=40").size(), 1U);
 }
 
+TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)
+{
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(planets);
+    const std::string picture = qel3::LessonsPreviewDatabase::Instance().GetPreview(*planets)->PreviewFileUUID();
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__value__uuid=" + planets->UUID()});
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = picture});
+    Row().UpdateInfo(planets);
+    ASSERT_TRUE(
+        WaitUntil([&] { return RelationRequests(planets->UUID()) == 1 && !Server().Requests(picture).empty(); }));
+
+    Row().Object().Destroy();
+    RunFor(0.1s);
+    ASSERT_EQ(Scene::Instance().Find<ZentorContentItemBase>(Inactive::Include), nullptr);
+    Server().ReleaseHung();
+    RunFor(1s);
+    EXPECT_THAT(TakeQtWarnings(), testing::IsEmpty());
+}
+
 TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
 {
     const LessonPtr intro = Lesson("volcanoes_intro");
