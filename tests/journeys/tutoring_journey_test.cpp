@@ -13,6 +13,7 @@
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/fault.h"
 
 namespace orbisk::test {
 namespace {
@@ -197,6 +198,31 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     EXPECT_TRUE(name.ends_with("_intro")) << name;
     RunFor(0.5s);
     Screenshot("journey_ticket_lesson_offer_landscape");
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
+    // Two lesson buttons in quick succession: the second lesson is offered, although the first answer comes last.
+    std::vector<ZentorTicketItemBase*> twoLessons;
+    for (ZentorTicketItemBase* ticket : ShownTickets()) {
+        const auto& payload = *ticket->Container()->Payload();
+        if (payload.Type() == qel3::ContainerType::QEL3YulmLesson &&
+            (twoLessons.empty() || twoLessons.front()->Container()->Payload()->UUID() != payload.UUID()))
+            twoLessons.push_back(ticket);
+    }
+    ASSERT_GE(twoLessons.size(), 2U);
+    Server().AddFault({.kind = school::Fault::Kind::Hang,
+                       .match = "/containers/" + twoLessons[0]->Container()->Payload()->UUID() + "/"});
+    Click(*twoLessons[0]->contentTypeLessonObject);
+    ASSERT_TRUE(WaitUntil([&] {
+        return !Server().Requests("/containers/" + twoLessons[0]->Container()->Payload()->UUID() + "/").empty();
+    }));
+    Click(*twoLessons[1]->contentTypeLessonObject);
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    const std::string second = BannerManager::Instance()->ZentorLessonContainerName();
+    EXPECT_NE(second, "");
+    Server().ReleaseHung();
+    RunFor(1s);
+    EXPECT_EQ(BannerManager::Instance()->ZentorLessonContainerName(), second);
     Click("YesNoPanel/No");
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
 

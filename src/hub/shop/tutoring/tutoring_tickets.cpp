@@ -365,8 +365,10 @@ void ZentorTicketsPanelUI::DoZentorTicketLessonPressed(ZentorTicketItemBase& row
     BannerManager* hub = BannerManager::Instance();
     if (hub)
         hub->SetZentorLessonContainerName("");
+    m_offered_lesson_uuid.clear();
     if (!row.Container() || !IsLessonTicket(*row.Container()))
         return;
+    m_offered_lesson_uuid = row.Container()->Payload()->UUID();
     RequestTicketLesson(*row.Container(), *this,
                         [](Component& page, const HttpRequestPtr& request, const HttpResponsePtr& response) {
                             static_cast<ZentorTicketsPanelUI&>(page).DoOnLoadedContainerByUUID(request, response);
@@ -376,7 +378,11 @@ void ZentorTicketsPanelUI::DoZentorTicketLessonPressed(ZentorTicketItemBase& row
 void ZentorTicketsPanelUI::DoOnLoadedContainerByUUID(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
     const auto lesson = ReadLesson(response);
-    if (BannerManager* hub = BannerManager::Instance(); hub && lesson)
+    // Of two presses in quick succession only the last is offered, whichever answer comes last.
+    if (!lesson || lesson->UUID() != m_offered_lesson_uuid)
+        return;
+    m_offered_lesson_uuid.clear();
+    if (BannerManager* hub = BannerManager::Instance())
         hub->AttentionZentorLessonRun(lesson->Name());
 }
 
