@@ -322,9 +322,11 @@ TEST_F(TutoringPages, EveryTutoringScreenReadsInEachLanguageAndEachOrientation)
         ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
         ASSERT_TRUE(WaitUntil([] { return ShownLessonTicket() != nullptr; }));
         RunFor(1.5s);
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
         Screenshot(shot + "tickets_landscape");
 
         Click(ShownLessonTicket()->Object());
+        ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Message"));
         ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Lesson"));
         RunFor(1s);
         Screenshot(shot + "ticket_detail_landscape");

@@ -266,7 +266,7 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} TicketDetailScreen {} }");
         Page().Show(1);
         ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
     }
@@ -363,6 +363,22 @@ TEST_F(TicketsTest, ATicketOfASubjectThatTheSchoolLacksShowsNoSubject)
     }));
     EXPECT_FALSE(row.ticketRewardDisciplineSprite->IsActive());
     EXPECT_EQ(row.ticketMessageLabel->Text(), original->Payload()->Note());
+}
+
+TEST_F(TicketsTest, ALessonThatComesBeforeTheDetailIsFirstShownStaysOnIt)
+{
+    DetailZentorTicketPanelUI& detail = Find<DetailZentorTicketPanelUI>();
+    ASSERT_FALSE(detail.IsVisible());
+    const auto lessonTicket = std::ranges::find_if(Page().Rows(), [](const auto& row) {
+        return row->Container()->Payload()->Type() == qel3::ContainerType::QEL3YulmLesson;
+    });
+    ASSERT_NE(lessonTicket, Page().Rows().end());
+
+    detail.TicketInfoUIUpdate((*lessonTicket)->Container());
+    ASSERT_TRUE(WaitUntil([&] { return detail._contentObj->Container() != nullptr; }));
+    detail.Show(1);
+    RunFor(0.5s);
+    EXPECT_TRUE(detail._contentObj->Object().IsActive());
 }
 
 TEST_F(TicketsTest, ALessonTicketsObjectIsAskedForAsOneSegmentOrNotAtAll)

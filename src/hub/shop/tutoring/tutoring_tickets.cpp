@@ -416,7 +416,8 @@ void ZentorTicketsPanelUI::DoTicketAssignOmniSelectorShow()
 void DetailZentorTicketPanelUI::Start()
 {
     HUDAnimationPanel::Start();
-    _contentObj->Object().SetActive(false);
+    // The card starts hidden in the layout. The page starts only when first shown, after the hub has filled it, so
+    // hiding the card here would hide a lesson that has already come.
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
         if (ticket_container)
             ShowTutoringSubject(ticket_container->Payload()->TheExperienceReward().StudySubjectID(), nullptr,
