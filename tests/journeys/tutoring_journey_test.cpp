@@ -1,3 +1,4 @@
+#include "app_services/options/game_options.h"
 #include "core/containers/json_container.h"
 #include "data/catalogue/tutoring/lesson_payload.h"
 #include "data/catalogue/tutoring/ticket_payload.h"
@@ -12,6 +13,7 @@
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/fault.h"
 
 namespace orbisk::test {
 namespace {
@@ -34,6 +36,15 @@ std::vector<ZentorTicketItemBase*> ShownTickets()
             shown.push_back(row.get());
     }
     return shown;
+}
+
+ZentorTicketItemBase* ShownLessonTicket()
+{
+    for (ZentorTicketItemBase* row : ShownTickets()) {
+        if (row->Container()->Payload()->Type() == qel3::ContainerType::QEL3YulmLesson)
+            return row;
+    }
+    return nullptr;
 }
 
 ZentorContentItemBase* LessonRowNamed(std::string_view name)
@@ -190,6 +201,31 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     Click("YesNoPanel/No");
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
 
+    // Two lesson buttons in quick succession: the second lesson is offered, although the first answer comes last.
+    std::vector<ZentorTicketItemBase*> twoLessons;
+    for (ZentorTicketItemBase* ticket : ShownTickets()) {
+        const auto& payload = *ticket->Container()->Payload();
+        if (payload.Type() == qel3::ContainerType::QEL3YulmLesson &&
+            (twoLessons.empty() || twoLessons.front()->Container()->Payload()->UUID() != payload.UUID()))
+            twoLessons.push_back(ticket);
+    }
+    ASSERT_GE(twoLessons.size(), 2U);
+    Server().AddFault({.kind = school::Fault::Kind::Hang,
+                       .match = "/containers/" + twoLessons[0]->Container()->Payload()->UUID() + "/"});
+    Click(*twoLessons[0]->contentTypeLessonObject);
+    ASSERT_TRUE(WaitUntil([&] {
+        return !Server().Requests("/containers/" + twoLessons[0]->Container()->Payload()->UUID() + "/").empty();
+    }));
+    Click(*twoLessons[1]->contentTypeLessonObject);
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    const std::string second = BannerManager::Instance()->ZentorLessonContainerName();
+    EXPECT_NE(second, "");
+    Server().ReleaseHung();
+    RunFor(1s);
+    EXPECT_EQ(BannerManager::Instance()->ZentorLessonContainerName(), second);
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
     // In portrait a tap on a subject group brings the list over the report card, with only that group's tickets.
     Rotate();
     RunFor(0.5s);
@@ -274,6 +310,76 @@ TEST_F(TutoringPages, LessonsAndTemplatesScrollAndOfferAStart)
     }
     RunFor(1s);
     Screenshot("journey_lessons_subject_portrait");
+}
+
+/// Every tutoring screen in each language and both orientations, for the eye: a missing text fails the journey.
+TEST_F(TutoringPages, EveryTutoringScreenReadsInEachLanguageAndEachOrientation)
+{
+    OpenBesideTheReportCard(4);
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string shot = "tutoring_" + EnumName(language) + "_";
+        ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
+        ASSERT_TRUE(WaitUntil([] { return ShownLessonTicket() != nullptr; }));
+        RunFor(1.5s);
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Screenshot(shot + "tickets_landscape");
+
+        Click(ShownLessonTicket()->Object());
+        ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Message"));
+        ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Lesson"));
+        RunFor(1s);
+        Screenshot(shot + "ticket_detail_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot(shot + "ticket_detail_portrait");
+        Resize(1280, 720);
+        RunFor(0.5s);
+        Click("BannerTopPanel/Back");
+        ASSERT_TRUE(WaitForHidden("DetailZentorTicketPanel"));
+
+        Click(*ShownLessonTicket()->contentTypeLessonObject);
+        ASSERT_TRUE(WaitForShown("YesNoPanel"));
+        RunFor(0.5s);
+        Screenshot(shot + "lesson_offer_landscape");
+        Resize(720, 1280);
+        RunFor(0.5s);
+        Screenshot(shot + "lesson_offer_portrait");
+        Click("YesNoPanel/No");
+        ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+        Resize(1280, 720);
+        RunFor(0.5s);
+
+        Choose("ZentorTicketsViewPanel/ContentType", 2);
+        ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));
+        RunFor(1.5s);
+        Screenshot(shot + "lessons_landscape");
+        Choose("ZentorContentViewPanel/ContentType", 3);
+        ASSERT_TRUE(WaitUntil([] { return Lessons().ContentKind() == ZentorContentType::Template; }));
+        ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));
+        RunFor(1.5s);
+        Screenshot(shot + "templates_landscape");
+        Choose("ZentorContentViewPanel/ContentType", 4);
+    }
+
+    // In portrait the lists come over the report card once a subject is chosen.
+    Resize(720, 1280);
+    RunFor(0.5s);
+    Screenshot("tutoring_uk_report_card_portrait");
+    PressTheGroupOf(school::GEOGRAPHY);
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        const std::string shot = "tutoring_" + EnumName(language) + "_";
+        ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
+        ASSERT_TRUE(WaitUntil([] { return !ShownTickets().empty(); }));
+        RunFor(1.5s);
+        Screenshot(shot + "tickets_portrait");
+        Choose("ZentorTicketsViewPanel/ContentType", 2);
+        ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));
+        RunFor(1.5s);
+        Screenshot(shot + "lessons_portrait");
+        Choose("ZentorContentViewPanel/ContentType", 4);
+    }
 }
 
 } // namespace

@@ -1,10 +1,20 @@
 #include "app_services/app_services.h"
+#include "connection/servers/server_selector.h"
 #include "core/containers/json_container.h"
 #include "core/paging/paginable_downloader.h"
+#include "core/service/constants.h"
+#include "data/catalogue/general/study_subjects.h"
 #include "data/catalogue/tutoring/lesson_payload.h"
+#include "data/catalogue/tutoring/lesson_preview.h"
+#include "data/catalogue/tutoring/lessons_preview_database.h"
+#include "data/catalogue/tutoring/ticket_payload.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
+#include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
@@ -16,6 +26,17 @@ namespace {
 
 namespace demo = school::demo;
 using school::Fault;
+
+/// A copy of `container` with members of its payload's value replaced, as another user could have written it.
+template <class Container>
+std::shared_ptr<Container> Edited(const Container& container, const std::function<void(boost::json::object&)>& edit)
+{
+    Json json = container.Serialize();
+    edit(json.at("payload").at("value").as_object());
+    auto copy = Make<Container>();
+    copy->Deserialize(json);
+    return copy;
+}
 
 TEST(TicketStatusLookTest, EachStatusHasItsTextAndColourAndAnUnknownOneNone)
 {
@@ -122,6 +143,107 @@ TEST_F(LessonsTest, ARowShowsWhatThePupilGainedAndRemembersItForTheNextFill)
     EXPECT_EQ(RelationRequests(volcanoes->UUID()), 1U);
 }
 
+TEST_F(LessonsTest, ThePagesAreAskedForWithTheTokenAndTheGainWithout)
+{
+    const LessonPtr volcanoes = Lesson("volcanoes_intro");
+    ASSERT_TRUE(volcanoes);
+    Row().UpdateInfo(volcanoes);
+    ASSERT_TRUE(WaitUntil([&] { return RelationRequests(volcanoes->UUID()) == 1; }));
+    EXPECT_EQ(Server().Requests("payload__value__uuid=" + volcanoes->UUID()).front().Header("Authorization"), "");
+    EXPECT_NE(Server().Requests("payload__type=1020").front().Header("Authorization"), "");
+}
+
+TEST_F(LessonsTest, ALatePictureOfTheRowsEarlierLessonLeavesThePlaceholder)
+{
+    const LessonPtr volcanoes = Lesson("volcanoes_intro");
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(volcanoes && planets);
+    const std::string planetsPicture = qel3::LessonsPreviewDatabase::Instance().GetPreview(*planets)->PreviewFileUUID();
+    ASSERT_NE(planetsPicture, qel3::LessonsPreviewDatabase::Instance().GetPreview(*volcanoes)->PreviewFileUUID());
+    Server().AddFault({.kind = Fault::Kind::Fail, .match = planetsPicture, .status = 404});
+
+    Row().UpdateInfo(volcanoes);
+    Row().UpdateInfo(planets);
+    ASSERT_TRUE(WaitUntil([this] { return Row().DecodedPicturesCount() == 1; }));
+    RunFor(0.3s);
+    EXPECT_FALSE(Row().previewTexture->HasImage());
+    EXPECT_TRUE(Row().previewDummyObj->IsActive());
+}
+
+/// The lessons page over the demo school, the pupil signed in, without the hub: its one school is the source.
+class LessonsPageTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        SignInAndLoad();
+        SceneDriver::Load("HubRoot { RoutineManager {} LessonsViewScreen {} }");
+    }
+
+    ZentorContentPanelUI& Page() { return Find<ZentorContentPanelUI>(); }
+    ZentorContentInfinityList& List() { return *Page().infinity_scroll_list; }
+    bool IsLoading() { return Page().loading_indicator_object->IsActive(); }
+};
+
+TEST_F(LessonsPageTest, AFailedFirstPageEndsTheLoadingLook)
+{
+    Server().AddFault({.kind = Fault::Kind::Fail, .match = "payload__type=1020", .status = 500});
+    Page().Show(1, ZentorContentType::Lesson);
+    EXPECT_TRUE(IsLoading());
+    ASSERT_TRUE(WaitUntil([this] { return !IsLoading(); }));
+    EXPECT_EQ(List().SlotCount(), 0);
+    EXPECT_FALSE(Page().Loader()->IsPageUnderWay(1));
+}
+
+TEST_F(LessonsPageTest, ASearchReplacedWhileItsPageIsUnderWayPlacesNothing)
+{
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__type=1020"});
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return Server().Requests("payload__type=1020").size() == 1; }));
+    Page().Show(1, ZentorContentType::Template);
+    ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() == 24 && List().IsUpdatedByIndex(0); }));
+    EXPECT_FALSE(IsLoading());
+
+    Server().ReleaseHung();
+    RunFor(1s);
+    EXPECT_EQ(List().SlotCount(), 24);
+    EXPECT_FALSE(List().IsUpdatedByIndex(20));
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(LessonsPageTest, AMoveOfTheBarToTheEndBringsTheLastPage)
+{
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() == 48 && List().IsUpdatedByIndex(0); }));
+    EXPECT_FALSE(List().IsUpdatedByIndex(40));
+    for (const float amount : {0.5F, 1.0F}) {
+        Page().scroll_view->SetDragAmount(amount);
+        RunFor(0.5s);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return List().IsUpdatedByIndex(47); }));
+    EXPECT_EQ(Server().Requests("offset=40").size(), 1U);
+}
+
+TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)
+{
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(planets);
+    const std::string picture = qel3::LessonsPreviewDatabase::Instance().GetPreview(*planets)->PreviewFileUUID();
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__value__uuid=" + planets->UUID()});
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = picture});
+    Row().UpdateInfo(planets);
+    ASSERT_TRUE(
+        WaitUntil([&] { return RelationRequests(planets->UUID()) == 1 && !Server().Requests(picture).empty(); }));
+
+    Row().Object().Destroy();
+    RunFor(0.1s);
+    ASSERT_EQ(Scene::Instance().Find<ZentorContentItemBase>(Inactive::Include), nullptr);
+    Server().ReleaseHung();
+    RunFor(1s);
+    EXPECT_THAT(TakeQtWarnings(), testing::IsEmpty());
+}
+
 TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
 {
     const LessonPtr intro = Lesson("volcanoes_intro");
@@ -144,7 +266,7 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} TicketDetailScreen {} }");
         Page().Show(1);
         ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
     }
@@ -176,6 +298,120 @@ TEST_F(TicketsTest, AFailedPageIsAskedForAgainByTheNextScroll)
     ScrollToTheEnd();
     ASSERT_TRUE(WaitUntil([this] { return Shown() >= 20; }));
     EXPECT_EQ(Server().Requests("offset=10").size(), 2U);
+    EXPECT_FALSE(Page().loading_indicator_object->IsActive());
+}
+
+TEST_F(TicketsTest, TheNextPageComesOnlyPastNinetyEightHundredthsOfTheBar)
+{
+    ScrollView& scroll = *Page().scroll_view;
+    scroll.SetDragAmount(0.97F);
+    RunFor(0.5s);
+    EXPECT_EQ(Page().PageNumber(), 1);
+    EXPECT_TRUE(Server().Requests("offset=10").empty());
+
+    scroll.SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 20; }));
+    EXPECT_EQ(Page().PageNumber(), 2);
+    EXPECT_EQ(Server().Requests("offset=10").size(), 1U);
+}
+
+TEST_F(TicketsTest, ASearchReplacedWhileLoadingLeavesTheLoadingLookToTheNewOne)
+{
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__type=31"});
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Server().Requests("payload__type=31").size() == 2; }));
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__type=31"});
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Server().Requests("payload__type=31").size() == 3; }));
+    RunFor(0.5s);
+    EXPECT_TRUE(Page().loading_indicator_object->IsActive());
+    EXPECT_EQ(Shown(), 0U);
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
+    EXPECT_FALSE(Page().loading_indicator_object->IsActive());
+}
+
+TEST_F(TicketsTest, WithoutATargetSchoolTheListIsEmptyAndNothingIsAsked)
+{
+    qel3::IUserData& settings = qel3::ServerSelector::Instance().Current().Userdata();
+    Json raw = settings.RawCopy();
+    raw.as_object().erase(qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_KEY);
+    settings.SetRawCopy(raw);
+    const std::size_t asked = Server().Requests("payload__type=31").size();
+
+    Page().UpdateTickets();
+    RunFor(0.5s);
+    EXPECT_EQ(Server().Requests("payload__type=31").size(), asked);
+    EXPECT_EQ(Shown(), 0U);
+    EXPECT_TRUE(Page().empty_list_obj->IsActive());
+    EXPECT_FALSE(Page().loading_indicator_object->IsActive());
+}
+
+TEST_F(TicketsTest, ATicketOfASubjectThatTheSchoolLacksShowsNoSubject)
+{
+    const auto subjects = qel3::PlayerProfile::Instance().GeneralData()->Subjects();
+    subjects->Load();
+    ASSERT_TRUE(WaitUntil([&] { return subjects->IsReady(); }));
+    ZentorTicketItemBase& row = *Page().Rows().front();
+    const TicketPtr original = row.Container();
+    row.UpdateInfo(original);
+    ASSERT_TRUE(row.ticketRewardDisciplineSprite->IsActive());
+
+    row.UpdateInfo(Edited(*original, [](boost::json::object& value) {
+        value.at("experience_reward").as_object()["study_subject_id"] = 987654;
+    }));
+    EXPECT_FALSE(row.ticketRewardDisciplineSprite->IsActive());
+    EXPECT_EQ(row.ticketMessageLabel->Text(), original->Payload()->Note());
+}
+
+TEST_F(TicketsTest, ALessonThatComesBeforeTheDetailIsFirstShownStaysOnIt)
+{
+    DetailZentorTicketPanelUI& detail = Find<DetailZentorTicketPanelUI>();
+    ASSERT_FALSE(detail.IsVisible());
+    const auto lessonTicket = std::ranges::find_if(Page().Rows(), [](const auto& row) {
+        return row->Container()->Payload()->Type() == qel3::ContainerType::QEL3YulmLesson;
+    });
+    ASSERT_NE(lessonTicket, Page().Rows().end());
+
+    detail.TicketInfoUIUpdate((*lessonTicket)->Container());
+    ASSERT_TRUE(WaitUntil([&] { return detail._contentObj->Container() != nullptr; }));
+    detail.Show(1);
+    RunFor(0.5s);
+    EXPECT_TRUE(detail._contentObj->Object().IsActive());
+}
+
+TEST_F(TicketsTest, ALessonTicketsObjectIsAskedForAsOneSegmentOrNotAtAll)
+{
+    ZentorTicketItemBase& row = *Page().Rows().front();
+    const TicketPtr original = row.Container();
+    const auto asked = [this] {
+        std::vector<std::string> targets;
+        for (const auto& request : Server().Requests()) {
+            if (request.target.find("/containers/") != std::string::npos &&
+                request.target.find("paginated_find") == std::string::npos)
+                targets.push_back(request.target);
+        }
+        return targets;
+    };
+    const std::size_t before = asked().size();
+    for (const char* refused : {"..", "."}) {
+        row.UpdateInfo(Edited(*original, [&](boost::json::object& value) {
+            value["type"] = 1020;
+            value["uuid"] = refused;
+        }));
+        row.DoSelectTicketLesson();
+    }
+    RunFor(0.3s);
+    EXPECT_EQ(asked().size(), before);
+
+    row.UpdateInfo(Edited(*original, [](boost::json::object& value) {
+        value["type"] = 1020;
+        value["uuid"] = "../users/olena";
+    }));
+    row.DoSelectTicketLesson();
+    ASSERT_TRUE(WaitUntil([&] { return asked().size() == before + 1; }));
+    EXPECT_TRUE(asked().back().ends_with("/containers/..%2Fusers%2Folena/")) << asked().back();
 }
 
 } // namespace

@@ -217,6 +217,9 @@ void ZentorTicketsPanelUI::ShowAllTickets()
     else
         all_tickets_paginator->Clear();
     tickets_page_loaded_routine.Stop();
+    // The paginator is kept across searches and turns an answer to an earlier one into a failure: only the search
+    // made last may end the loading look or step the page number back.
+    const unsigned search = ++m_search;
 
     const BannerManager* hub = BannerManager::Instance();
     const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr;
@@ -239,16 +242,14 @@ void ZentorTicketsPanelUI::ShowAllTickets()
 
     const int page = current_tickets_page_number;
     loading_indicator_object->SetActive(true);
-    const auto paginator = all_tickets_paginator;
-    // A later search replaces the paginator's pages: only the answer to the search now made counts.
     all_tickets_paginator->LoadPage(page,
                                     {this,
-                                     [this, page, paginator] {
-                                         if (paginator == all_tickets_paginator)
+                                     [this, page, search] {
+                                         if (search == m_search)
                                              TicketsPageLoaded(page);
                                      }},
-                                    {this, [this, page, paginator] {
-                                         if (paginator == all_tickets_paginator)
+                                    {this, [this, page, search] {
+                                         if (search == m_search)
                                              TicketsPageFailed(page);
                                      }});
 }
@@ -364,8 +365,10 @@ void ZentorTicketsPanelUI::DoZentorTicketLessonPressed(ZentorTicketItemBase& row
     BannerManager* hub = BannerManager::Instance();
     if (hub)
         hub->SetZentorLessonContainerName("");
+    m_offered_lesson_uuid.clear();
     if (!row.Container() || !IsLessonTicket(*row.Container()))
         return;
+    m_offered_lesson_uuid = row.Container()->Payload()->UUID();
     RequestTicketLesson(*row.Container(), *this,
                         [](Component& page, const HttpRequestPtr& request, const HttpResponsePtr& response) {
                             static_cast<ZentorTicketsPanelUI&>(page).DoOnLoadedContainerByUUID(request, response);
@@ -375,7 +378,11 @@ void ZentorTicketsPanelUI::DoZentorTicketLessonPressed(ZentorTicketItemBase& row
 void ZentorTicketsPanelUI::DoOnLoadedContainerByUUID(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
     const auto lesson = ReadLesson(response);
-    if (BannerManager* hub = BannerManager::Instance(); hub && lesson)
+    // Of two presses in quick succession only the last is offered, whichever answer comes last.
+    if (!lesson || lesson->UUID() != m_offered_lesson_uuid)
+        return;
+    m_offered_lesson_uuid.clear();
+    if (BannerManager* hub = BannerManager::Instance())
         hub->AttentionZentorLessonRun(lesson->Name());
 }
 
@@ -409,7 +416,8 @@ void ZentorTicketsPanelUI::DoTicketAssignOmniSelectorShow()
 void DetailZentorTicketPanelUI::Start()
 {
     HUDAnimationPanel::Start();
-    _contentObj->Object().SetActive(false);
+    // The card starts hidden in the layout. The page starts only when first shown, after the hub has filled it, so
+    // hiding the card here would hide a lesson that has already come.
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
         if (ticket_container)
             ShowTutoringSubject(ticket_container->Payload()->TheExperienceReward().StudySubjectID(), nullptr,

@@ -127,6 +127,10 @@ private:
     int last_subject_id = 0;
     bool is_first_ticket_after_show = true;
     bool is_new_page_loading = false;
+    /// Counts the searches, so that the answer to a replaced one is ignored.
+    unsigned m_search = 0;
+    /// The lesson of the ticket whose lesson button was pressed last, until its answer comes.
+    std::string m_offered_lesson_uuid;
     TaskHandle tickets_page_loaded_routine;
 };
 
