@@ -56,6 +56,12 @@ std::string BannerManager::GetLanguage() const
     return std::string(EnumName(permitted.GetPermittedOrDefaultLanguage(GameOptions::CurrentOptionsData().Language())));
 }
 
+std::string BannerManager::CurrentLanguage()
+{
+    const BannerManager* hub = Instance();
+    return hub ? hub->GetLanguage() : "en";
+}
+
 std::shared_ptr<const SpriteAtlas> BannerManager::GetIconAtlas() const
 {
     if (!m_iconAtlas)

@@ -92,6 +92,8 @@ public:
 
     /// The language in which to read the server's texts, such as "uk".
     std::string GetLanguage() const;
+    /// `GetLanguage()` of the hub that runs, or "en" while there is none.
+    static std::string CurrentLanguage();
 
     /// Null, with an error in the log, until it has arrived after a sign-in.
     std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;

@@ -24,12 +24,6 @@ namespace {
 using qel3::DutyLevel;
 using qel3::PlayerProfile;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 void Append(Label& label, const std::string& text)
 {
     const std::string before = label.Text();
@@ -57,7 +51,7 @@ std::string LevelName(int level)
 
 std::string LevelText(int level)
 {
-    return qel3::Translations::Instance()[static_cast<DutyLevel>(level)][Language()];
+    return qel3::Translations::Instance()[static_cast<DutyLevel>(level)][BannerManager::CurrentLanguage()];
 }
 
 std::string SubjectName(int id)
@@ -66,7 +60,7 @@ std::string SubjectName(int id)
     const auto subjects = general ? general->Subjects() : nullptr;
     if (!subjects || !subjects->Contains(id))
         return std::to_string(id);
-    return subjects->Item(id)->Payload()->Name()[Language()];
+    return subjects->Item(id)->Payload()->Name()[BannerManager::CurrentLanguage()];
 }
 
 } // namespace
@@ -193,7 +187,7 @@ void RequestInfoItem::UpdateInfo(const qel3::JsonContainer<qel3::DutyRequestPayl
     for (SceneObject* line : {role_line.get(), discipline_line.get(), groups_line.get(), message_1_line.get()})
         SetActive(line, false);
 
-    const std::string language = Language();
+    const std::string language = BannerManager::CurrentLanguage();
     if (status_label)
         status_label->SetText(qel3::Translations::Instance()[request.Status()][language]);
     SetActive(role_line, true);

@@ -61,8 +61,7 @@ void UserMessagePanelUI::NeedShow()
         return;
     current_msg = std::move(messages.front());
     messages.pop_front();
-    const BannerManager* hub = BannerManager::Instance();
-    const std::string language = hub ? hub->GetLanguage() : "en";
+    const std::string language = BannerManager::CurrentLanguage();
     if (title_label)
         title_label->SetText(current_msg->Title()[language]);
     if (message_label)

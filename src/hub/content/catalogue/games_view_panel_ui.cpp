@@ -27,12 +27,6 @@ using qel3::ComparisonType;
 using qel3::FilterFlagType;
 using qel3::PlayerProfile;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 int EarnedExperience(const qel3::GameDescriptionData& entry, const qel3::StudySubjectPayload* subject)
 {
     const auto publicData = PlayerProfile::Instance().PublicData();
@@ -58,7 +52,7 @@ void GameItemBase::OnCreate()
 void GameItemBase::ShowName()
 {
     if (m_preview && m_gameNameLabel)
-        m_gameNameLabel->SetText(m_preview->GameName()[Language()]);
+        m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
 }
 
 void GameItemBase::SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview)

@@ -25,12 +25,6 @@ namespace {
 
 using Status = qel3::GameDescriptionData::StatusType;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 } // namespace
 
 bool DescriptionGameInfoPanelUI::IsWebAddress(const std::string& url)
@@ -88,7 +82,7 @@ void DescriptionGameInfoPanelUI::SetDescriptionGamePreviewInfo(std::shared_ptr<T
     m_install_button_obj->SetActive(!isInstalledSelf);
     m_install_button_label->SetText(Localize(ButtonKey(entry, isServerSelected)));
 
-    m_gameNameLabel->SetText(m_preview->GameName()[Language()]);
+    m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
     const bool hasIcon = m_preview->IconSD().has_value();
     if (hasIcon)
         m_gameIconTexture->SetImage(*m_preview->IconSD());
@@ -96,7 +90,7 @@ void DescriptionGameInfoPanelUI::SetDescriptionGamePreviewInfo(std::shared_ptr<T
         m_preview->OnIconLoadComplete.AddUnique(this, &DescriptionGameInfoPanelUI::OnIconTextureLoadComplete);
     m_gameIconTexture->SetActive(hasIcon);
     m_gameIconDefaultObj->SetActive(!hasIcon);
-    m_gameDescriptionLabel->SetText(m_preview->Description()[Language()]);
+    m_gameDescriptionLabel->SetText(m_preview->Description()[BannerManager::CurrentLanguage()]);
     UpdateRewardPanel(entry);
     m_scroll->ResetPosition();
 }

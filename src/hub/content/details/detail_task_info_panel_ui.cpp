@@ -33,12 +33,6 @@ using qel3::PlayerProfile;
 using qel3::RewardPayload;
 using qel3::TaskStatus;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 std::shared_ptr<qel3::GameDescriptionData> GameOf(const qel3::TaskContainer& task)
 {
     const auto general = PlayerProfile::Instance().GeneralData();
@@ -162,7 +156,7 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
             subject = general->Subjects()->Item(*id)->Payload();
     }
     if (subject) {
-        m_taskSubjectLabel->SetText(subject->Name()[Language()]);
+        m_taskSubjectLabel->SetText(subject->Name()[BannerManager::CurrentLanguage()]);
         const auto parents = subject->Parents();
         const ColorManager* colors = ColorManager::Instance();
         const int themeId = parents.empty() ? subject->Id() : parents.front()->Id();
@@ -201,10 +195,10 @@ void DetailTaskInfoPanelUI::TaskInfoUIUpdate()
         const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
         if (bytes)
             m_gameIconTexture->SetImage(TexturesRuntimeCache::Get(ByteView(*bytes)));
-        m_gameNameTaskLabel->SetText(game->Name()[Language()]);
+        m_gameNameTaskLabel->SetText(game->Name()[BannerManager::CurrentLanguage()]);
     }
-    m_taskNameLabel->SetText(task->Payload()->Name()[Language()]);
-    m_taskDescriptionLabel->SetText(task->Payload()->Description()[Language()]);
+    m_taskNameLabel->SetText(task->Payload()->Name()[BannerManager::CurrentLanguage()]);
+    m_taskDescriptionLabel->SetText(task->Payload()->Description()[BannerManager::CurrentLanguage()]);
 }
 
 void DetailTaskInfoPanelUI::UpdateSubtasks()
@@ -229,12 +223,13 @@ void DetailTaskInfoPanelUI::UpdateSubtasks()
                 listed->UUID(), {this, &DetailTaskInfoPanelUI::UpdateSubtasks},
                 {this, [] { LogInfo("DetailTaskInfoPanelUI DoSubtaskReloadFailed sub_task"); }});
             const auto& subtask = cached ? cached : listed;
-            rows.emplace_back(subtask->Payload()->Description()[Language()], subtask->Payload()->Status());
+            rows.emplace_back(subtask->Payload()->Description()[BannerManager::CurrentLanguage()],
+                              subtask->Payload()->Status());
         }
     } else {
         const TaskStatus status = GetStatus(*task);
         for (const auto& subtask : task->Payload()->Subtasks())
-            rows.emplace_back(subtask->Description()[Language()], status);
+            rows.emplace_back(subtask->Description()[BannerManager::CurrentLanguage()], status);
     }
     while (subtask_list.size() < rows.size())
         subtask_list.emplace_back(&Instantiate<SubTaskItemBase>(template_subtask, *subtask_table));

@@ -36,12 +36,6 @@ constexpr Seconds PRESS_LOCK{0.75};
 constexpr int THEME_PREV = 1;
 constexpr int THEME_NEXT = 0;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 int PupilLevel()
 {
     const auto publicData = PlayerProfile::Instance().PublicData();
@@ -112,7 +106,7 @@ void ReportCardCategoryItemBase::CategoryInfoUpdate()
         QELIcons::GetIcon(*m_categoryInfo).ApplyTo(*m_categorySprite);
     if (m_limitBack)
         m_limitBack->SetActive(false);
-    m_categoryNameLabel->SetText(m_categoryInfo->Name()[Language()]);
+    m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
     CategoryExperienceUpdate();
 
     const auto children = child_subjects ? *child_subjects : m_categoryInfo->Children();
@@ -268,7 +262,7 @@ void ReportCardCategoryItemBase::RemoveSubcategorySubjects()
 void ReportCardCategoryItemBase::UpdateInfoForSubcategorySubjects()
 {
     if (m_categoryInfo)
-        m_categoryNameLabel->SetText(m_categoryInfo->Name()[Language()]);
+        m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
     for (const auto& row : sub_category_list) {
         if (row)
             row->UpdateInfoForSubcategorySubjects();

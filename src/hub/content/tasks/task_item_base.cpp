@@ -37,15 +37,9 @@ using qel3::ComparisonType;
 using qel3::FilterFlagType;
 using qel3::RewardPayload;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 std::string InLanguage(const ITaskPreview::Text& text)
 {
-    return text ? (*text)[Language()] : std::string();
+    return text ? (*text)[BannerManager::CurrentLanguage()] : std::string();
 }
 
 /// A text of `owner` that keeps it alive.

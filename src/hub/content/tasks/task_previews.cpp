@@ -34,12 +34,6 @@ using qel3::ComparisonType;
 using qel3::FilterFlagType;
 using qel3::PlayerProfile;
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 /// Unparsable numbers give nothing.
 std::optional<int> IntegerOf(const std::string& text)
 {
@@ -289,7 +283,7 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
     const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
     if (bytes)
         badge->SetIcon(TexturesRuntimeCache::Get(ByteView(*bytes)));
-    badge->SetName(game->Name()[Language()]);
+    badge->SetName(game->Name()[BannerManager::CurrentLanguage()]);
 }
 
 std::optional<int> TaskPreviewContentUpdater::GetSubjectID(const qel3::RewardPayload& reward)
@@ -343,8 +337,8 @@ void TaskPreviewContentUpdater::FillStaticInformationAboutTask()
     if (!previewComponent)
         return;
     const auto& payload = *taskTemplate->Payload();
-    previewComponent->SetName(payload.Name()[Language()]);
-    previewComponent->SetShortDescription(payload.Description()[Language()]);
+    previewComponent->SetName(payload.Name()[BannerManager::CurrentLanguage()]);
+    previewComponent->SetShortDescription(payload.Description()[BannerManager::CurrentLanguage()]);
 }
 
 void TaskPreviewContentUpdater::FillDynamicInformationAboutTask()

@@ -361,10 +361,9 @@ std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) c
 
 std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
 {
-    const BannerManager* hub = BannerManager::Instance();
     return GoodsOrder::ShopOrder(
         std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
-        hub ? hub->GetLanguage() : "en");
+        BannerManager::CurrentLanguage());
 }
 
 } // namespace orbisk

@@ -20,12 +20,6 @@ using namespace qel3;
 
 namespace {
 
-std::string HubLanguage()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 void SetShown(SceneObject* object, bool shown)
 {
     if (object)
@@ -42,7 +36,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     const GoodsPayload& payload = *Good->Payload();
 
     ShowPicture();
-    const std::string language = HubLanguage();
+    const std::string language = BannerManager::CurrentLanguage();
     const auto description = payload.Description();
     ItemNameLabel->SetText(description ? description->Name()[language] : Good->Name());
     DescriptionLabel->SetText(description ? description->Description()[language] : "");

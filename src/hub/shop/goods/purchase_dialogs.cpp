@@ -13,9 +13,8 @@ namespace {
 
 std::string NameOf(const GoodsPayload& good, const std::string& fallback)
 {
-    const BannerManager* hub = BannerManager::Instance();
     const auto description = good.Description();
-    return description ? description->Name()[hub ? hub->GetLanguage() : "en"] : fallback;
+    return description ? description->Name()[BannerManager::CurrentLanguage()] : fallback;
 }
 
 void SetPicture(Texture* texture, const RemoteFileData& picture)

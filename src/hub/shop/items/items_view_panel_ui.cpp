@@ -47,12 +47,6 @@ void SetShown(SceneObject* object, bool shown)
         object->SetActive(shown);
 }
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 /// The pupil's experience in a subject; 0 while it is unknown.
 int ExperienceIn(int subject)
 {
@@ -104,7 +98,7 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
     m_itemUUID = m_item_container->UUID();
     const GoodsPayload& payload = *m_item_container->Payload();
     const auto description = payload.Description();
-    const std::string language = Language();
+    const std::string language = BannerManager::CurrentLanguage();
     itemNameLabel->SetText(description ? description->Name()[language] : m_item_container->Name());
     itemDescriptionLabel->SetText(description ? description->Description()[language] : "");
     itemDisciplineLabel->SetText("");
@@ -135,7 +129,7 @@ void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
         itemDisciplineSprite->SetAtlas(atlas);
         itemDisciplineSprite->SetSpriteName(atlas ? subject->IconName() : "star");
         itemExpCountLabel->SetText(std::to_string(condition.Xp));
-        itemDisciplineLabel->SetText(subject->Name()[hub ? hub->GetLanguage() : "en"]);
+        itemDisciplineLabel->SetText(subject->Name()[BannerManager::CurrentLanguage()]);
         if (const ColorManager* colours = ColorManager::Instance()) {
             const auto parents = subject->Parents();
             itemDisciplineSprite->SetColor(

@@ -60,7 +60,7 @@ void DoneQuestPanelUI::SetQuestContainer(const TaskInstanceContainer& quest)
 {
     LogInfo(AtNow("DoneQuestPanelUI SetQuestContainer"));
     const BannerManager* hub = BannerManager::Instance();
-    const std::string language = hub ? hub->GetLanguage() : "en";
+    const std::string language = BannerManager::CurrentLanguage();
     const auto& payload = *quest.Payload();
     quest_name->SetText(payload.Name()[language]);
 

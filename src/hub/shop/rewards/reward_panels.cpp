@@ -18,12 +18,6 @@ using namespace qel3;
 
 namespace {
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 /// An icon of the hub's atlas, or the stand-in while that has not arrived.
 void SetIcon(Sprite* sprite, const std::string& name, const char* standIn)
 {
@@ -78,7 +72,7 @@ bool RewardPanelUI::FillAmount()
         return false;
     SetIcon(m_reward_icon_sprite_1.get(), payload->IconName(), "art_reward");
     if (m_reward_description_label_2)
-        m_reward_description_label_2->SetText(payload->Name()[Language()]);
+        m_reward_description_label_2->SetText(payload->Name()[BannerManager::CurrentLanguage()]);
     const std::string money = payload->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT);
     const std::string experience = payload->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT);
     if (!money.empty()) {

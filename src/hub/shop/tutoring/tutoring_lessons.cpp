@@ -44,12 +44,6 @@ FilterForOmniSelectorManager* Filters()
     return FilterForOmniSelectorManager::Instance();
 }
 
-std::string Language()
-{
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->GetLanguage() : "en";
-}
-
 int PageOf(int index)
 {
     return index / ZentorContentPanelUI::page_size + 1;
@@ -290,7 +284,7 @@ void ZentorContentItemBase::RewardUpdateInfo(const std::string& lessonUuid)
 void ZentorContentItemBase::SetStatus(ViewStatusType status)
 {
     m_status = status;
-    lessonStatusLabel->SetText(Translations::Instance()[status][Language()]);
+    lessonStatusLabel->SetText(Translations::Instance()[status][BannerManager::CurrentLanguage()]);
     lessonStatusLabel->SetColor(STATUS_GREY);
     if (status == ViewStatusType::Viewed)
         lessonStatusLabel->SetColor(VIEWED_COLOR);
