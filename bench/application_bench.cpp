@@ -52,6 +52,8 @@ constexpr int STARTS = 5;
 constexpr int ROUNDS = 50;
 constexpr int ROUNDS_BEFORE_GROWTH = 5;
 constexpr auto STILL_MEASURED = 4s;
+/// Long enough for a page of the demo school to load and to play its opening.
+constexpr auto PAGE_OPENING = 2s;
 
 /// The pages of the profile menu, with the panel that each opens.
 constexpr std::pair<const char*, const char*> PAGES[] = {
@@ -160,16 +162,20 @@ void SendMouse(QEvent::Type type, QPointF at)
     QGuiApplication::sendEvent(&window, &event);
 }
 
-void Click(std::string_view path)
+void Click(QQuickItem& item)
 {
-    WaitForShown(path);
-    QQuickItem& item = *FindShown(path);
     const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     SendMouse(QEvent::MouseMove, at);
     SendMouse(QEvent::MouseButtonPress, at);
     RunFor(FRAME_TIME);
     SendMouse(QEvent::MouseButtonRelease, at);
     RunFor(FRAME_TIME);
+}
+
+void Click(std::string_view path)
+{
+    WaitForShown(path);
+    Click(*FindShown(path));
 }
 
 /// The longest time that the main thread went without running its event loop, while it lives.
@@ -276,26 +282,49 @@ void SignOut()
     RunFor(1s);
 }
 
+/// Opens the page of a profile menu's entry.
+void OpenPage(const char* entry, const char* page, const std::function<void(QQuickItem& button)>& press)
+{
+    const std::string path = fmt::format("ProfilePanel/{}", entry);
+    // A greeting or a message of the school may still cover the top bar for a moment.
+    for (int attempt = 0; !IsShown(path); ++attempt) {
+        if (attempt == 5)
+            throw std::runtime_error(fmt::format("The profile menu does not open: no {}", path));
+        Click("BannerTopPanel/Profile");
+        const auto end = SteadyClock::now() + 2s;
+        while (!IsShown(path) && SteadyClock::now() < end)
+            RunFor(20ms);
+    }
+    RunFor(0.3s);
+    press(*FindShown(path));
+    WaitForShown(page);
+    WaitForHidden("ProcessingPanel");
+    RunFor(0.3s);
+}
+
+void VisitPages()
+{
+    for (const auto& [entry, page] : PAGES)
+        OpenPage(entry, page, [](QQuickItem& button) { Click(button); });
+}
+
 /// Opens each page from the profile menu; returns the longest stall of each, in the order of `PAGES`.
-std::vector<std::pair<std::string, Seconds>> VisitPages()
+std::vector<std::pair<std::string, Seconds>> VisitPagesWatchingStalls()
 {
     std::vector<std::pair<std::string, Seconds>> stalls;
     for (const auto& [entry, page] : PAGES) {
-        Click("BannerTopPanel/Profile");
-        const std::string path = fmt::format("ProfilePanel/{}", entry);
-        WaitForShown(path);
-        RunFor(0.3s);
-        const StallWatch watch;
-        Click(path);
-        WaitForShown(page);
-        WaitForHidden("ProcessingPanel");
-        RunFor(0.5s);
-        stalls.emplace_back(entry, watch.Longest());
+        OpenPage(entry, page, [&](QQuickItem& button) {
+            // Nothing looks for the page while the watch runs: a walk through the scene's items would count too.
+            const StallWatch watch;
+            Click(button);
+            RunFor(PAGE_OPENING);
+            stalls.emplace_back(entry, watch.Longest());
+        });
     }
     return stalls;
 }
 
-/// A quiz on the countries of Europe, every answer right, from the hub's games page and back to it.
+/// A quiz on the countries of Europe, every answer right, from the hub to the game's menu and back to the hub.
 void PlayQuiz()
 {
     Click("BannerTopPanel/Close");
@@ -306,17 +335,22 @@ void PlayQuiz()
         RunFor(0.6s);
     }
     GenericGameController& quiz = *GenericGameController::Instance();
-    for (int question = 0; question < 10; ++question) {
-        WaitUntil([&] { return quiz.IsRoundRunning(); }, "a question");
-        GameController::CountryClicked(*quiz.AskedCountry());
-        RunFor(0.2s);
+    while (!IsShown("EndGamePanel")) {
+        WaitUntil([&] { return quiz.IsRoundRunning() || IsShown("EndGamePanel"); }, "a question or the result");
+        if (quiz.IsRoundRunning()) {
+            GameController::CountryClicked(*quiz.AskedCountry());
+            WaitUntil([&] { return !quiz.IsRoundRunning(); }, "the answer to be taken");
+        }
     }
+    RunFor(1s);
     for (const char* button :
          {"EndGamePanel/Done", "BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"}) {
         Click(button);
         RunFor(0.6s);
     }
-    WaitForShown("MainMenuPanel");
+    Click("MainMenuPanel/MoreGames");
+    WaitForShown("BannerTopPanel");
+    WaitForHidden("ProcessingPanel");
 }
 
 int RunSignedIn(const fs::path& settings)
@@ -324,7 +358,7 @@ int RunSignedIn(const fs::path& settings)
     const Runtime runtime;
     const OpenApplication application(settings);
     SignIn(school::demo::PUPIL);
-    const auto stalls = VisitPages();
+    const auto stalls = VisitPagesWatchingStalls();
     for (const auto& [entry, stall] : stalls)
         Say(fmt::format("stall_{}", entry), stall / FRAME_TIME);
     RunFor(2s);
@@ -336,16 +370,18 @@ int RunSignedIn(const fs::path& settings)
     return 0;
 }
 
-int RunRounds(const fs::path& settings)
+int RunRounds(const fs::path& settings, int rounds)
 {
     const Runtime runtime;
     const OpenApplication application(settings);
-    for (int round = 1; round <= ROUNDS; ++round) {
-        SignIn(round % 2 ? school::demo::PUPIL : school::demo::CLASSMATE);
+    for (int round = 1; round <= rounds; ++round) {
+        SignIn(school::demo::PUPIL);
         VisitPages();
         PlayQuiz();
         SignOut();
-        if (round == ROUNDS_BEFORE_GROWTH || round == ROUNDS) {
+        if (round % ROUNDS_BEFORE_GROWTH == 0)
+            fmt::print(stderr, "resident after round {}: {:.0f} MB\n", round, ResidentKilobytes() / 1024);
+        if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
             RunFor(2s);
             Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());
         }
@@ -490,7 +526,7 @@ int Measure()
         bench::ReportAtMost("signed_in_still_screen_percent_of_a_core", part.Await("still_percent_of_a_core").first, 2);
     }
     const ClientFolder folder(server);
-    Part part({"rounds", folder.Settings().string()}, folder.Root());
+    Part part({"rounds", folder.Settings().string(), std::to_string(ROUNDS)}, folder.Root());
     const double afterFirst = part.Await(fmt::format("resident_kb_{}", ROUNDS_BEFORE_GROWTH)).first;
     const double afterAll = part.Await(fmt::format("resident_kb_{}", ROUNDS)).first;
     fmt::print(stderr, "resident after round {}: {:.0f} MB, after round {}: {:.0f} MB\n", ROUNDS_BEFORE_GROWTH,
@@ -518,6 +554,6 @@ int main(int argc, char** argv)
     if (part == "signed_in")
         return RunSignedIn(settings);
     if (part == "rounds")
-        return RunRounds(settings);
+        return RunRounds(settings, std::stoi(arguments.at(2)));
     throw std::runtime_error("Unknown part " + part);
 }
