@@ -30,6 +30,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <fmt/format.h>
@@ -178,7 +179,9 @@ void Click(std::string_view path)
     Click(*FindShown(path));
 }
 
-/// The longest time that the main thread went without running its event loop, while it lives.
+/// The longest time that the main thread went without running its event loop, while it lives; and, to tell where such
+/// a stall comes from, the longest that the render thread took for a frame meanwhile. While the render thread takes in
+/// a changed scene, the main thread waits for it.
 class StallWatch {
 public:
     StallWatch()
@@ -190,14 +193,39 @@ public:
             m_last = now;
         });
         m_timer.start(1ms);
+
+        QQuickWindow& window = Scene::Instance().Window();
+        m_frameStarts = QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] { m_frameStart = SteadyClock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+        m_frameEnds = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const auto start = SteadyClock::time_point(SteadyClock::duration(m_frameStart.load()));
+                const auto took = SteadyClock::now() - start;
+                for (auto longest = m_longestFrame.load(); took.count() > longest;)
+                    m_longestFrame.compare_exchange_weak(longest, took.count());
+            },
+            Qt::DirectConnection);
+    }
+
+    ~StallWatch()
+    {
+        QObject::disconnect(m_frameStarts);
+        QObject::disconnect(m_frameEnds);
     }
 
     Seconds Longest() const { return m_longest; }
+    Seconds LongestFrame() const { return SteadyClock::duration(m_longestFrame.load()); }
 
 private:
     QTimer m_timer;
     SteadyClock::time_point m_last = SteadyClock::now();
     Seconds m_longest{};
+    QMetaObject::Connection m_frameStarts;
+    QMetaObject::Connection m_frameEnds;
+    std::atomic<SteadyClock::rep> m_frameStart{SteadyClock::now().time_since_epoch().count()};
+    std::atomic<SteadyClock::rep> m_longestFrame{0};
 };
 
 // --- The parts, each in a process of its own ---
@@ -319,6 +347,8 @@ std::vector<std::pair<std::string, Seconds>> VisitPagesWatchingStalls()
             Click(button);
             RunFor(PAGE_OPENING);
             stalls.emplace_back(entry, watch.Longest());
+            fmt::print(stderr, "opening {}: the longest frame of the render thread took {:.1f} frame times\n", entry,
+                       watch.LongestFrame() / FRAME_TIME);
         });
     }
     return stalls;
@@ -379,8 +409,12 @@ int RunRounds(const fs::path& settings, int rounds)
         VisitPages();
         PlayQuiz();
         SignOut();
-        if (round % ROUNDS_BEFORE_GROWTH == 0)
-            fmt::print(stderr, "resident after round {}: {:.0f} MB\n", round, ResidentKilobytes() / 1024);
+        if (round % ROUNDS_BEFORE_GROWTH == 0) {
+            std::vector<QQuickItem*> items;
+            CollectItems(Scene::Instance().Root(), items);
+            fmt::print(stderr, "after round {}: resident {:.0f} MB, {} items in the scene\n", round,
+                       ResidentKilobytes() / 1024, items.size());
+        }
         if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
             RunFor(2s);
             Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());
