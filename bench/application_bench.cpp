@@ -6,6 +6,7 @@
 // demo school and then itself, once for each part.
 
 #include "app/application.h"
+#include "app/desktop.h"
 #include "bench/support/figures.h"
 #include "bench/support/still_screen.h"
 #include "core/service/auth.h"
@@ -268,6 +269,8 @@ public:
     {
         auto startParameters = Settings::Instance().Load({"--settings", settings.string()}, {});
         PackageBridge::Install(std::make_shared<LinuxPackageBridge>(std::move(startParameters)));
+        if (!HasUsableOpenGl())
+            throw std::runtime_error("The display offers no usable OpenGL");
         Application::Start();
         Scene::Instance().Window().setVisible(true);
         m_frames.emplace();
