@@ -1,6 +1,7 @@
 // What the frame loop costs while nothing moves, on a screen that is fuller than any of ours.
 
 #include "bench/support/figures.h"
+#include "bench/support/still_screen.h"
 #include "platform/runtime/runtime.h"
 #include "scene/layout/edge_anchors.h"
 #include "scene/objects/templates.h"
@@ -10,8 +11,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickWindow>
-
-#include <ctime>
 
 using namespace orbisk;
 
@@ -51,12 +50,7 @@ int main(int argc, char** argv)
     const FrameDriver frames;
     RunEventLoop(4s);
 
-    int drawn = 0;
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &qt, [&] { ++drawn; });
-    const std::clock_t start = std::clock();
-    RunEventLoop(MEASURED);
-    const Seconds busy(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-
-    bench::ReportAtMost("still_screen_frames_drawn", drawn, 0);
-    bench::ReportAtMost("still_screen_percent_of_a_core", 100 * busy / MEASURED, 2);
+    const bench::StillScreen still = bench::MeasureStillScreen(window, MEASURED);
+    bench::ReportAtMost("still_screen_frames_drawn", still.framesDrawn, 0);
+    bench::ReportAtMost("still_screen_percent_of_a_core", still.percentOfACore, 2);
 }

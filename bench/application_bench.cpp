@@ -1,0 +1,596 @@
+// The whole application beside a bare Qt Quick window on the same display: how long it takes to start, how much memory
+// a signed-in pupil's visit takes, what a still screen costs, how long opening a page holds the main thread, and
+// whether rounds of use make it grow.
+//
+// Each figure is measured in a process of its own, started from here: run without arguments, this program starts the
+// demo school and then itself, once for each part.
+
+#include "app/application.h"
+#include "app/desktop.h"
+#include "bench/support/figures.h"
+#include "bench/support/still_screen.h"
+#include "core/service/auth.h"
+#include "geo_game/round/generic_game_controller.h"
+#include "hub/shell/banner_manager.h"
+#include "platform/device/linux_package_bridge.h"
+#include "platform/json/json.h"
+#include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/settings.h"
+#include "scene/audio/audio_output.h"
+#include "scene/stage/frame_driver.h"
+#include "scene/stage/scene.h"
+#include "school_server/client_setup.h"
+#include "school_server/school_server.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <fmt/format.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace orbisk;
+namespace fs = std::filesystem;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Seconds FRAME_TIME = 1s / 60.0;
+constexpr int STARTS = 5;
+constexpr int ROUNDS = 50;
+constexpr int ROUNDS_BEFORE_GROWTH = 5;
+constexpr auto STILL_MEASURED = 4s;
+/// Long enough for a page of the demo school to load and to play its opening.
+constexpr auto PAGE_OPENING = 2s;
+
+/// The pages of the profile menu, with the panel that each opens.
+constexpr std::pair<const char*, const char*> PAGES[] = {
+    {"Books", "GamesViewPanel"},
+    {"ReportCard", "ReportCardPanel"},
+    {"Tasks", "TaskViewPanel"},
+    {"Shop", "ShopPanel"},
+    {"Tutor", "DescriptionGameInfoPanel"},
+    {"Island", "DescriptionGameInfoPanel"},
+    {"Games", "GamesViewPanel"},
+    {"Options", "OptionsPage"},
+};
+
+void Say(std::string_view key, double value)
+{
+    fmt::print("{} {}\n", key, value);
+    std::fflush(stdout);
+}
+
+double ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6));
+    }
+    throw std::runtime_error("/proc/self/status has no VmRSS");
+}
+
+void RunFor(Seconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit = 60s)
+{
+    const auto end = SteadyClock::now() + limit;
+    while (!condition()) {
+        if (SteadyClock::now() > end)
+            throw std::runtime_error(fmt::format("Gave up waiting for {}", what));
+        RunFor(10ms);
+    }
+}
+
+// --- Acting on the scene, as a pupil would, in real time ---
+
+void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
+{
+    for (QQuickItem* child : parent.childItems()) {
+        items.push_back(child);
+        CollectItems(*child, items);
+    }
+}
+
+bool CanBeSeen(const QQuickItem* item)
+{
+    for (; item && item != &Scene::Instance().Root(); item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    }
+    return item != nullptr;
+}
+
+/// A visible item by "Outer/Inner" object names, with anything between them.
+QQuickItem* FindShown(std::string_view path)
+{
+    const QStringList names = QString::fromStdString(std::string(path)).split('/');
+    std::vector<QQuickItem*> items;
+    CollectItems(Scene::Instance().Root(), items);
+    for (QQuickItem* item : items) {
+        if (item->objectName() != names.last() || !CanBeSeen(item))
+            continue;
+        qsizetype next = names.size() - 2;
+        for (const QQuickItem* outer = item->parentItem(); outer && next >= 0; outer = outer->parentItem()) {
+            if (outer->objectName() == names[next])
+                --next;
+        }
+        if (next < 0)
+            return item;
+    }
+    return nullptr;
+}
+
+bool IsShown(std::string_view path)
+{
+    return FindShown(path) != nullptr;
+}
+
+void WaitForShown(std::string_view path)
+{
+    WaitUntil([&] { return IsShown(path); }, path);
+}
+
+void WaitForHidden(std::string_view path)
+{
+    WaitUntil([&] { return !IsShown(path); }, fmt::format("{} to go", path));
+}
+
+void SendMouse(QEvent::Type type, QPointF at)
+{
+    QQuickWindow& window = Scene::Instance().Window();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
+    QGuiApplication::sendEvent(&window, &event);
+}
+
+void Click(QQuickItem& item)
+{
+    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    SendMouse(QEvent::MouseMove, at);
+    SendMouse(QEvent::MouseButtonPress, at);
+    RunFor(FRAME_TIME);
+    SendMouse(QEvent::MouseButtonRelease, at);
+    RunFor(FRAME_TIME);
+}
+
+void Click(std::string_view path)
+{
+    WaitForShown(path);
+    Click(*FindShown(path));
+}
+
+/// The longest time that the main thread went without running its event loop, while it lives; and, to tell where such
+/// a stall comes from, the longest that the render thread took for a frame meanwhile. While the render thread takes in
+/// a changed scene, the main thread waits for it.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.callOnTimeout([this] {
+            const auto now = SteadyClock::now();
+            m_longest = std::max(m_longest, Seconds(now - m_last));
+            m_last = now;
+        });
+        m_timer.start(1ms);
+
+        QQuickWindow& window = Scene::Instance().Window();
+        m_frameStarts = QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] { m_frameStart = SteadyClock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+        m_frameEnds = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const auto start = SteadyClock::time_point(SteadyClock::duration(m_frameStart.load()));
+                const auto took = SteadyClock::now() - start;
+                for (auto longest = m_longestFrame.load(); took.count() > longest;)
+                    m_longestFrame.compare_exchange_weak(longest, took.count());
+            },
+            Qt::DirectConnection);
+    }
+
+    ~StallWatch()
+    {
+        QObject::disconnect(m_frameStarts);
+        QObject::disconnect(m_frameEnds);
+    }
+
+    Seconds Longest() const { return m_longest; }
+    Seconds LongestFrame() const { return SteadyClock::duration(m_longestFrame.load()); }
+
+private:
+    QTimer m_timer;
+    SteadyClock::time_point m_last = SteadyClock::now();
+    Seconds m_longest{};
+    QMetaObject::Connection m_frameStarts;
+    QMetaObject::Connection m_frameEnds;
+    std::atomic<SteadyClock::rep> m_frameStart{SteadyClock::now().time_since_epoch().count()};
+    std::atomic<SteadyClock::rep> m_longestFrame{0};
+};
+
+// --- The parts, each in a process of its own ---
+
+/// Calls `drawn` once the first frame after the main loop's first tick is on screen.
+void OnFirstWholeFrame(QQuickWindow& window, std::function<void()> drawn)
+{
+    static const Owner listener;
+    auto ticked = std::make_shared<bool>(false);
+    MainLoop::Instance().On(FramePhase::EndOfFrame).Add(&listener, [ticked] { *ticked = true; });
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [=] {
+        if (!*ticked)
+            return;
+        QObject::disconnect(*connection);
+        drawn();
+    });
+}
+
+int RunBare()
+{
+    QQuickWindow window;
+    window.resize(1280, 720);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&, connection] {
+        QObject::disconnect(*connection);
+        Say("drawn", 1);
+        RunFor(1s);
+        Say("resident_kb", ResidentKilobytes());
+        QCoreApplication::quit();
+    });
+    window.show();
+    return QGuiApplication::exec();
+}
+
+/// Opens the application as `main` does, and shows its window.
+class OpenApplication {
+public:
+    explicit OpenApplication(const fs::path& settings)
+    {
+        auto startParameters = Settings::Instance().Load({"--settings", settings.string()}, {});
+        PackageBridge::Install(std::make_shared<LinuxPackageBridge>(std::move(startParameters)));
+        if (!HasUsableOpenGl())
+            throw std::runtime_error("The display offers no usable OpenGL");
+        Application::Start();
+        Scene::Instance().Window().setVisible(true);
+        m_frames.emplace();
+    }
+
+private:
+    AudioOutput m_audio;
+    std::optional<FrameDriver> m_frames;
+};
+
+int RunStart(const fs::path& settings)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
+    OnFirstWholeFrame(Scene::Instance().Window(), [] {
+        Say("drawn", 1);
+        QCoreApplication::quit();
+    });
+    return QGuiApplication::exec();
+}
+
+void SignIn(const char* login)
+{
+    WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }, "the school");
+    WaitForShown("BannerTopPanel");
+    WaitForHidden("ProcessingPanel");
+    qel3::Auth::Instance().Login(login, school::demo::PASSWORD);
+    WaitUntil([] { return qel3::Auth::Instance().IsLoggedIn(); }, "the sign-in");
+    WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }, "the hub's sign-in");
+    WaitForHidden("ProcessingPanel");
+    WaitForHidden("LoginCompletePanel");
+    RunFor(1s);
+}
+
+void SignOut()
+{
+    qel3::Auth::Instance().Logout();
+    WaitUntil([] { return !qel3::Auth::Instance().IsLoggedIn(); }, "the sign-out");
+    WaitUntil([] { return !BannerManager::Instance()->IsVistalLoggedIn(); }, "the hub's sign-out");
+    RunFor(1s);
+}
+
+/// Opens the page of a profile menu's entry.
+void OpenPage(const char* entry, const char* page, const std::function<void(QQuickItem& button)>& press)
+{
+    const std::string path = fmt::format("ProfilePanel/{}", entry);
+    // A greeting or a message of the school may still cover the top bar for a moment.
+    for (int attempt = 0; !IsShown(path); ++attempt) {
+        if (attempt == 5)
+            throw std::runtime_error(fmt::format("The profile menu does not open: no {}", path));
+        Click("BannerTopPanel/Profile");
+        const auto end = SteadyClock::now() + 2s;
+        while (!IsShown(path) && SteadyClock::now() < end)
+            RunFor(20ms);
+    }
+    RunFor(0.3s);
+    press(*FindShown(path));
+    WaitForShown(page);
+    WaitForHidden("ProcessingPanel");
+    RunFor(0.3s);
+}
+
+void VisitPages()
+{
+    for (const auto& [entry, page] : PAGES)
+        OpenPage(entry, page, [](QQuickItem& button) { Click(button); });
+}
+
+/// Opens each page from the profile menu; returns the longest stall of each, in the order of `PAGES`.
+std::vector<std::pair<std::string, Seconds>> VisitPagesWatchingStalls()
+{
+    std::vector<std::pair<std::string, Seconds>> stalls;
+    for (const auto& [entry, page] : PAGES) {
+        OpenPage(entry, page, [&](QQuickItem& button) {
+            // Nothing looks for the page while the watch runs: a walk through the scene's items would count too.
+            const StallWatch watch;
+            Click(button);
+            RunFor(PAGE_OPENING);
+            stalls.emplace_back(entry, watch.Longest());
+            fmt::print(stderr, "opening {}: the longest frame of the render thread took {:.1f} frame times\n", entry,
+                       watch.LongestFrame() / FRAME_TIME);
+        });
+    }
+    return stalls;
+}
+
+/// A quiz on the countries of Europe, every answer right, from the hub to the game's menu and back to the hub.
+void PlayQuiz()
+{
+    Click("BannerTopPanel/Close");
+    WaitForHidden("BannerTopPanel");
+    for (const char* button :
+         {"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"}) {
+        Click(button);
+        RunFor(0.6s);
+    }
+    GenericGameController& quiz = *GenericGameController::Instance();
+    while (!IsShown("EndGamePanel")) {
+        WaitUntil([&] { return quiz.IsRoundRunning() || IsShown("EndGamePanel"); }, "a question or the result");
+        if (quiz.IsRoundRunning()) {
+            GameController::CountryClicked(*quiz.AskedCountry());
+            WaitUntil([&] { return !quiz.IsRoundRunning(); }, "the answer to be taken");
+        }
+    }
+    RunFor(1s);
+    for (const char* button :
+         {"EndGamePanel/Done", "BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"}) {
+        Click(button);
+        RunFor(0.6s);
+    }
+    Click("MainMenuPanel/MoreGames");
+    WaitForShown("BannerTopPanel");
+    WaitForHidden("ProcessingPanel");
+}
+
+int RunSignedIn(const fs::path& settings)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
+    SignIn(school::demo::PUPIL);
+    const auto stalls = VisitPagesWatchingStalls();
+    for (const auto& [entry, stall] : stalls)
+        Say(fmt::format("stall_{}", entry), stall / FRAME_TIME);
+    RunFor(2s);
+    Say("resident_kb", ResidentKilobytes());
+
+    const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);
+    Say("still_frames", still.framesDrawn);
+    Say("still_percent_of_a_core", still.percentOfACore);
+    return 0;
+}
+
+int RunRounds(const fs::path& settings, int rounds)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
+    for (int round = 1; round <= rounds; ++round) {
+        SignIn(school::demo::PUPIL);
+        VisitPages();
+        PlayQuiz();
+        SignOut();
+        if (round % ROUNDS_BEFORE_GROWTH == 0) {
+            std::vector<QQuickItem*> items;
+            CollectItems(Scene::Instance().Root(), items);
+            fmt::print(stderr, "after round {}: resident {:.0f} MB, {} items in the scene\n", round,
+                       ResidentKilobytes() / 1024, items.size());
+        }
+        if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
+            RunFor(2s);
+            Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());
+        }
+    }
+    return 0;
+}
+
+// --- The parent: starts the parts and reads what they say ---
+
+/// A part of this benchmark in a process of its own, whose lines are read as they come.
+class Part {
+public:
+    Part(const std::vector<std::string>& arguments, const fs::path& home)
+    {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            throw std::runtime_error("No pipe for a part");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable)
+            environment.emplace_back(*variable);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            environment.push_back(fmt::format("{}={}", name, (home / name).string()));
+        std::vector<char*> argv{const_cast<char*>(Self().c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        m_started = SteadyClock::now();
+        if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            throw std::runtime_error("A part could not start");
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeEnds[1]);
+        m_output = ::fdopen(pipeEnds[0], "r");
+    }
+
+    ~Part()
+    {
+        std::fclose(m_output);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+
+    /// Reads lines until one says `key`; returns its value, and when it came after the start.
+    std::pair<double, Seconds> Await(std::string_view key)
+    {
+        char line[512];
+        while (std::fgets(line, sizeof line, m_output)) {
+            const std::string_view text(line);
+            if (text.starts_with(key) && text.size() > key.size() && text[key.size()] == ' ')
+                return {std::stod(std::string(text.substr(key.size() + 1))), SteadyClock::now() - m_started};
+        }
+        throw std::runtime_error(fmt::format("A part ended before it said {}", key));
+    }
+
+    static const std::string& Self()
+    {
+        static const std::string self = fs::read_symlink("/proc/self/exe").string();
+        return self;
+    }
+
+private:
+    pid_t m_pid = 0;
+    FILE* m_output = nullptr;
+    SteadyClock::time_point m_started;
+};
+
+/// A client folder of its own for each part, pointed at `server`.
+class ClientFolder {
+public:
+    explicit ClientFolder(const school::SchoolServer& server)
+    {
+        m_root = fs::temp_directory_path() / fmt::format("orbisk_bench_{}_{}", ::getpid(), s_count++);
+        fs::create_directories(m_root);
+        std::ofstream(Settings()) << WriteIndentedJson(school::PrepareClient(server, m_root, "en"));
+    }
+    ~ClientFolder() { fs::remove_all(m_root); }
+
+    const fs::path& Root() const { return m_root; }
+    fs::path Settings() const { return m_root / "settings.json"; }
+
+private:
+    static inline int s_count = 0;
+    fs::path m_root;
+};
+
+/// The quickest of several starts over one folder: after the first, the caches of shaders and glyphs are warm, as they
+/// are on every school day but the first.
+Seconds BestStart(const school::SchoolServer& server, bool isBare)
+{
+    const ClientFolder folder(server);
+    Seconds best = Seconds::max();
+    for (int run = 0; run < STARTS; ++run) {
+        Part part(isBare ? std::vector<std::string>{"bare"}
+                         : std::vector<std::string>{"start", folder.Settings().string()},
+                  folder.Root());
+        const Seconds drawn = part.Await("drawn").second;
+        if (run == 0)
+            fmt::print(stderr, "first start of the {}: {:.0f} ms\n", isBare ? "bare window" : "application",
+                       drawn / 1ms);
+        best = std::min(best, drawn);
+    }
+    return best;
+}
+
+int Measure()
+{
+    const school::SchoolServer server;
+
+    // Started in turn, so that a busy moment of the machine does not favour one of them.
+    const Seconds bareStart = BestStart(server, true);
+    const Seconds applicationStart = BestStart(server, false);
+    fmt::print(stderr, "quickest start: bare window {:.0f} ms, application {:.0f} ms\n", bareStart / 1ms,
+               applicationStart / 1ms);
+    bench::ReportAtMost("application_start_per_bare_window", applicationStart / bareStart, 2);
+
+    const ClientFolder bareFolder(server);
+    const double bareResident = Part({"bare"}, bareFolder.Root()).Await("resident_kb").first;
+    {
+        const ClientFolder folder(server);
+        Part part({"signed_in", folder.Settings().string()}, folder.Root());
+        double longest = 0;
+        for (const auto& [entry, page] : PAGES) {
+            const double stall = part.Await(fmt::format("stall_{}", entry)).first;
+            fmt::print(stderr, "opening {}: the main thread stalled for {:.1f} frames at most\n", entry, stall);
+            longest = std::max(longest, stall);
+        }
+        bench::ReportAtMost("page_opening_longest_stall_in_frames", longest, 3);
+        const double resident = part.Await("resident_kb").first;
+        fmt::print(stderr, "resident: bare window {:.0f} MB, application signed in {:.0f} MB\n", bareResident / 1024,
+                   resident / 1024);
+        bench::ReportAtMost("signed_in_memory_per_bare_window", resident / bareResident, 1.6);
+        bench::ReportAtMost("signed_in_still_screen_frames_drawn", part.Await("still_frames").first, 0);
+        bench::ReportAtMost("signed_in_still_screen_percent_of_a_core", part.Await("still_percent_of_a_core").first, 2);
+    }
+    const ClientFolder folder(server);
+    Part part({"rounds", folder.Settings().string(), std::to_string(ROUNDS)}, folder.Root());
+    const double afterFirst = part.Await(fmt::format("resident_kb_{}", ROUNDS_BEFORE_GROWTH)).first;
+    const double afterAll = part.Await(fmt::format("resident_kb_{}", ROUNDS)).first;
+    fmt::print(stderr, "resident after round {}: {:.0f} MB, after round {}: {:.0f} MB\n", ROUNDS_BEFORE_GROWTH,
+               afterFirst / 1024, ROUNDS, afterAll / 1024);
+    bench::ReportAtMost("growth_over_rounds_percent", 100 * (afterAll / afterFirst - 1), 5);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty())
+        return Measure();
+
+    int qtArgumentCount = 1;
+    const QGuiApplication qt(qtArgumentCount, argv);
+    const std::string& part = arguments[0];
+    if (part == "bare")
+        return RunBare();
+    const fs::path settings = arguments.at(1);
+    if (part == "start")
+        return RunStart(settings);
+    if (part == "signed_in")
+        return RunSignedIn(settings);
+    if (part == "rounds")
+        return RunRounds(settings, std::stoi(arguments.at(2)));
+    throw std::runtime_error("Unknown part " + part);
+}

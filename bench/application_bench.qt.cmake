@@ -1,0 +1,1 @@
+orbisk_benchmark(application_bench QT SOURCES application_bench.cpp LINK orbisk_app orbisk_audio_output orbisk_school)
