@@ -9,6 +9,7 @@
 #include <deque>
 #include <iostream>
 #include <random>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -91,7 +92,10 @@ protected:
             if (!Healthy())
                 return;
         }
-        std::cout << "Done: " << m_done << " actions, " << m_ends << " quits\n";
+        std::cout << "Done: " << m_done << " actions, " << m_ends << " quits, " << m_clicked.size()
+                  << " widgets clicked:\n";
+        for (const std::string& each : m_clicked)
+            std::cout << "  " << each << '\n';
     }
 
 private:
@@ -134,10 +138,14 @@ private:
         if (clickable.empty())
             return ClickAnywhere();
         QQuickItem* item = clickable[Pick(clickable.size())];
+        const std::string described = Describe(*item);
         // Leaving the application is rare, or the run would mostly start again.
-        if (item->objectName() == "Exit" && !OneIn(20))
+        const bool leaves = described.find("EscMenuPanel/Exit ") != std::string::npos ||
+                            described.find("MainMenuPanel/Quit ") != std::string::npos;
+        if (leaves && !OneIn(20))
             return;
-        Note("clicks " + Describe(*item));
+        m_clicked.insert(described.substr(0, described.find(' ')));
+        Note("clicks " + described);
         Try([&] { Click(*item); });
     }
 
@@ -310,6 +318,7 @@ private:
     std::mt19937 m_random;
     std::string m_login;
     std::deque<std::string> m_recent;
+    std::set<std::string> m_clicked;
     int m_done = 0;
     int m_ends = 0;
     std::size_t m_opened = 0;
