@@ -19,6 +19,8 @@ namespace demo = school::demo;
 constexpr const char* PUPILS[] = {demo::PUPIL, demo::NEW_PUPIL, demo::CLASSMATE};
 constexpr const char* TASKS[] = {"europe",     "africa", "asia",      "oceania",
                                  "first_spin", "stars",  "fractions", "sunflower"};
+/// Buttons that leave the application, each followed by the class of its item.
+constexpr std::string_view WAYS_OUT[] = {"EscMenuPanel/Exit ", "MainMenuPanel/Quit ", "CommandBar/Quit "};
 constexpr Qt::Key KEYS[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backtab,  Qt::Key_Space,
                             Qt::Key_Left,   Qt::Key_Down,   Qt::Key_A,     Qt::Key_K,        Qt::Key_Z,
                             Qt::Key_1,      Qt::Key_Up,     Qt::Key_Right, Qt::Key_Backspace};
@@ -140,8 +142,8 @@ private:
         QQuickItem* item = clickable[Pick(clickable.size())];
         const std::string described = Describe(*item);
         // Leaving the application is rare, or the run would mostly start again.
-        const bool leaves = described.find("EscMenuPanel/Exit ") != std::string::npos ||
-                            described.find("MainMenuPanel/Quit ") != std::string::npos;
+        const bool leaves = std::ranges::any_of(
+            WAYS_OUT, [&](std::string_view way) { return described.find(way) != std::string::npos; });
         if (leaves && !OneIn(20))
             return;
         m_clicked.insert(described.substr(0, described.find(' ')));
