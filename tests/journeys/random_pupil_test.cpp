@@ -1,4 +1,3 @@
-#include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "scene/objects/lifecycle.h"
 #include "scene/objects/scene_object.h"
