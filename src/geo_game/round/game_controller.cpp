@@ -79,14 +79,15 @@ GameController* GameController::GetGameController(GameMode gameMode)
 void GameController::StartGame(const GameSettings& settings)
 {
     FlowState& state = State();
+    // The game that goes cleans up under its own settings.
+    if (GameController* previous = std::exchange(state.currentGame, nullptr)) {
+        state.gameRoutine.Stop();
+        previous->CleanupGame();
+    }
     state.settings = settings;
     if (GlobeController* globe = GlobeController::Instance()) {
         globe->CurrentInputController->SetControllerEnabledState(true, true);
         globe->CurrentGlobeLimit = settings.GlobeLimit;
-    }
-    if (GameController* previous = std::exchange(state.currentGame, nullptr)) {
-        state.gameRoutine.Stop();
-        previous->CleanupGame();
     }
     if (settings.Continent == ContinentType::None) {
         LogError("Continent is empty");

@@ -62,6 +62,21 @@ TEST_F(GameRoundsTest, EndingExplorationShowsTheModesAndTheEscapeMenuAsksTheGame
     EXPECT_TRUE(Visible("GameModeSelectPanel"));
 }
 
+TEST_F(GameRoundsTest, AGameStartedDuringAnotherOfADifferentModeTakesItsPlace)
+{
+    RunFor(3.5s);
+    for (const GameMode quiz : {GameMode::Country, GameMode::Flag}) {
+        GameController::StartGame(ContinentSettings::ForQuiz(quiz, ContinentType::Europe));
+        RunFor(4s);
+        // The quiz cleans up in its own mode, not in the next game's.
+        GameController::StartGame(ContinentSettings::ForTraining(ContinentType::Africa));
+        Step();
+        EXPECT_EQ(GameController::Settings().GameMode, GameMode::Training);
+        GameController::StartGame(ContinentSettings::ForExploration());
+        Step();
+    }
+}
+
 /// The scene as a developer authors the debugger's direct start.
 class DirectStartTest : public SceneTest {
 protected:
