@@ -412,17 +412,7 @@ protected:
         RunFor(0.2s);
     }
 
-    void Shots(std::string_view screen)
-    {
-        for (const auto& [width, height, name] :
-             {std::tuple(1280, 720, "landscape"), std::tuple(720, 1280, "portrait")}) {
-            Resize(width, height);
-            RunFor(0.4s);
-            Screenshot(fmt::format("accounts_{}_{}_{}", screen, m_language, name));
-        }
-        Resize(1280, 720);
-        RunFor(0.3s);
-    }
+    void Shots(std::string_view screen) { ScreenshotBothWays(fmt::format("accounts_{}_{}", screen, m_language), 0.4s); }
 
     /// Shows a panel that nothing on these screens opens, and closes it with `button`.
     void ShotOfPanel(const std::string& name, std::string_view screen, const std::string& button = "Ok")

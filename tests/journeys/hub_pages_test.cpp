@@ -29,17 +29,6 @@ protected:
         QQuickItem& item = Find(path);
         return item.mapRectToScene(item.boundingRect());
     }
-
-    /// Picks a row of the content-type selector that the page beside the report card shows.
-    void PickContentType(std::string_view page, int row)
-    {
-        Click(std::string(page) + "/ContentType");
-        const std::string path = "OmniSelector/List/Row" + std::to_string(row);
-        ASSERT_TRUE(WaitForShown(path));
-        Click(path);
-        ASSERT_TRUE(WaitForHidden("OmniSelector"));
-        RunFor(0.5s);
-    }
 };
 
 TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPage)

@@ -41,18 +41,6 @@ std::string LocalMinute(std::int64_t unixSeconds)
     return text;
 }
 
-/// Lets the screen settle, and takes it in landscape and in portrait. About a second passes.
-void Look(Journey& journey, const std::string& name)
-{
-    journey.RunFor(0.4s);
-    journey.Screenshot(name);
-    journey.Rotate();
-    journey.RunFor(0.4s);
-    journey.Screenshot(name + "_portrait");
-    journey.Rotate();
-    journey.RunFor(0.2s);
-}
-
 /// Presses a school row of the server list that shows `school`.
 void PressSchoolRow(BannerManager& hub, const qel3::ServerInfo& school)
 {
@@ -166,7 +154,7 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     Relaunch();
     RunFor(1.2s);
     ASSERT_TRUE(IsShown("BlockerLoginPanel"));
-    Look(*this, "hub_restore_blocker");
+    ScreenshotBothWays("hub_restore_blocker");
 
     RunFor(7s);
     EXPECT_TRUE(IsShown("BlockerLoginPanel"));
@@ -176,7 +164,7 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
     EXPECT_FALSE(fs::exists(SessionFile()));
     EXPECT_FALSE(IsSignedIn());
-    Look(*this, "hub_restore_timeout");
+    ScreenshotBothWays("hub_restore_timeout");
 
     // For the rest of the run no session counts, even one written since.
     BannerManager::Instance()->SaveCurrentSession();
@@ -216,7 +204,7 @@ TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
     // No goes on waiting.
     Click("BlockerLoginPanel/Catcher");
     ASSERT_TRUE(WaitForShown("YesNoPanel"));
-    Look(*this, "hub_restore_abort_question");
+    ScreenshotBothWays("hub_restore_abort_question");
     Click("YesNoPanel/No");
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
     EXPECT_TRUE(IsShown("BlockerLoginPanel"));
@@ -257,7 +245,7 @@ TEST_F(SessionJourney, AnotherVersionInTheCatalogueOffersTheUpdateInsteadOfTheRe
     RunFor(1s);
     // The school did answer: no notice of a time-out under the update's.
     EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
-    Look(*this, "hub_update");
+    ScreenshotBothWays("hub_update");
 
     Click("CheckUpdatePanel/Update");
     ASSERT_TRUE(WaitForShown("YesNoPanel"));
@@ -277,7 +265,7 @@ TEST_F(SessionJourney, APupilOfAnotherSchoolReadsTheServersTextAndStaysSignedOut
     EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
     EXPECT_FALSE(fs::exists(SessionFile()));
     RunFor(1s);
-    Look(*this, "hub_wrong_school");
+    ScreenshotBothWays("hub_wrong_school");
     Click("WrongSchoolMessagePanel/Ok");
     ASSERT_TRUE(WaitForHidden("WrongSchoolMessagePanel"));
     RunFor(2s);
@@ -296,7 +284,7 @@ TEST_F(SessionJourney, ScheduledMaintenanceIsAnnouncedInLocalTime)
     EXPECT_TRUE(Shows(LocalMinute(start)));
     EXPECT_TRUE(Shows(LocalMinute(start + 90 * 60)));
     RunFor(1s);
-    Look(*this, "hub_maintenance_scheduled");
+    ScreenshotBothWays("hub_maintenance_scheduled");
     Click("MaintainceInfoPanel/Ok");
     ASSERT_TRUE(WaitForHidden("MaintainceInfoPanel"));
     ASSERT_TRUE(WaitUntil(IsSignedIn));
@@ -323,7 +311,7 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     // The open hub goes on as a guest sees it: the catalogue, and no balance.
     EXPECT_TRUE(WaitForHidden("BannerTopPanel/Money"));
     EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
-    Look(*this, "hub_maintenance_now");
+    ScreenshotBothWays("hub_maintenance_now");
 
     // Once it is over, signing in is allowed again.
     Server().AdvanceClock(std::chrono::minutes(20));
@@ -370,7 +358,7 @@ TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
     EXPECT_EQ(selector.Current().Name, second.Name);
     ASSERT_TRUE(WaitForShown("ServerConnectingProcessingPanel"));
     RunFor(0.5s);
-    Look(*this, "hub_connecting_school");
+    ScreenshotBothWays("hub_connecting_school");
     Click("ServerConnectingProcessingPanel/Catcher");
     ASSERT_TRUE(WaitForHidden("ServerConnectingProcessingPanel"));
     Server().ClearFaults();
@@ -404,7 +392,7 @@ TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)
         qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
         ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
         if (outage == 0)
-            Look(*this, "hub_no_connection");
+            ScreenshotBothWays("hub_no_connection");
 
         // Closing it leaves the hub; the server's return is told all the same.
         Click("NoServerConnectionPanel/Close");

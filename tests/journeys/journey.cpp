@@ -83,6 +83,28 @@ void Journey::OpenFromTheMenu(std::string_view entry)
     ASSERT_TRUE(WaitForHidden("ProfilePanel"));
 }
 
+void Journey::PickContentType(std::string_view page, int row)
+{
+    Click(std::string(page) + "/ContentType");
+    const std::string path = "OmniSelector/List/Row" + std::to_string(row);
+    ASSERT_TRUE(WaitForShown(path));
+    Click(path);
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    RunFor(0.5s);
+}
+
+void Journey::ScreenshotBothWays(const std::string& name, Seconds settle)
+{
+    for (const auto& [width, height, suffix] :
+         {std::tuple(1280, 720, "_landscape"), std::tuple(720, 1280, "_portrait")}) {
+        Resize(width, height);
+        RunFor(settle);
+        Screenshot(name + suffix);
+    }
+    Resize(1280, 720);
+    RunFor(0.3s);
+}
+
 void Journey::PrepareClient()
 {
     PointClientAt(m_server);

@@ -45,6 +45,11 @@ public:
     void LaunchSignedIn(std::string_view name);
     /// Opens an entry of the profile menu as a pupil does: the top bar's menu button, then the entry.
     void OpenFromTheMenu(std::string_view entry);
+    /// Picks row `row` of the content-type selector of `page`, one of the pages beside the report card.
+    void PickContentType(std::string_view page, int row);
+    /// Lets the screen settle for `settle` and saves it as `name` + "_landscape" at 1280x720 and `name` + "_portrait"
+    /// at 720x1280. The window is in landscape again afterwards.
+    void ScreenshotBothWays(const std::string& name, Seconds settle = 0.5s);
 
 private:
     void PrepareClient();

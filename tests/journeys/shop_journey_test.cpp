@@ -47,33 +47,11 @@ protected:
         return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(Currency()));
     }
 
-    void Look(const std::string& name)
-    {
-        Resize(1280, 720);
-        RunFor(0.5s);
-        Screenshot(name + "_landscape");
-        Resize(720, 1280);
-        RunFor(0.5s);
-        Screenshot(name + "_portrait");
-        Resize(1280, 720);
-        RunFor(0.3s);
-    }
-
     void OpenShop()
     {
         OpenFromTheMenu("Shop");
         ASSERT_TRUE(WaitUntil([] { return FirstForSale() != nullptr; }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    }
-
-    /// Picks a row of the content-type selector on the page that stands beside the report card.
-    void PickContentType(std::string_view page, int row)
-    {
-        Click(std::string(page) + "/ContentType");
-        const std::string path = "OmniSelector/List/Row" + std::to_string(row);
-        ASSERT_TRUE(WaitForShown(path));
-        Click(path);
-        ASSERT_TRUE(WaitForHidden("OmniSelector"));
     }
 
     /// The number of avatar items on the page's rows that hold one.
@@ -90,7 +68,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const std::string code = EnumName(language);
         ASSERT_NO_FATAL_FAILURE(OpenShop());
         EXPECT_TRUE(Shows(Localize("shop_pay_hollent"))) << code;
-        Look("shop_" + code + "_goods");
+        ScreenshotBothWays("shop_" + code + "_goods");
 
         // Short of money: no question, the notice instead.
         const int balance = Server().Balance(demo::PUPIL, Currency());
@@ -99,7 +77,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         Click(FirstForSale()->Object());
         ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
         EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
-        Look("shop_" + code + "_no_money");
+        ScreenshotBothWays("shop_" + code + "_no_money");
         Click("NoMoneyPanel/Ok");
         ASSERT_TRUE(WaitForHidden("NoMoneyPanel"));
         Server().SetBalance(demo::PUPIL, Currency(), balance);
@@ -109,7 +87,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const std::string uuid = good->Good->UUID();
         Click(good->Object());
         ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
-        Look("shop_" + code + "_confirm");
+        ScreenshotBothWays("shop_" + code + "_confirm");
         if (language != SupportedLanguages::uk) {
             Click("ConfirmPurchasePanel/No");
             ASSERT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
@@ -119,7 +97,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel/Ok"));
         ASSERT_TRUE(WaitUntil([] { return !Shop().IsPurchaseRunning(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        Look("shop_" + code + "_bought");
+        ScreenshotBothWays("shop_" + code + "_bought");
         Click("PurchaseCompletedPanel/Ok");
         ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
         const auto row =
@@ -129,7 +107,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         EXPECT_TRUE(WaitUntil([this] { return ShownBalance() == Server().Balance(demo::PUPIL, Currency()); }));
         // A countable good may be bought again; any other is the pupil's now.
         EXPECT_EQ((*row)->IsActive, (*row)->Good->Payload()->IsCountable());
-        Look("shop_" + code + "_after");
+        ScreenshotBothWays("shop_" + code + "_after");
     }
 }
 
@@ -152,7 +130,7 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
         EXPECT_EQ(Items().content_type_main_label->Text(), Localize("profile_items")) << code;
         const int all = ItemsShown();
         EXPECT_GT(all, 0) << code;
-        Look("items_" + code + "_all");
+        ScreenshotBothWays("items_" + code + "_all");
 
         Click("ItemsViewPanel/ContentType");
         ASSERT_TRUE(WaitForShown("OmniSelector/List/Row6"));
@@ -177,7 +155,7 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
             EXPECT_TRUE(std::regex_match(*pattern, std::regex(R"(subject":\((\d+(\|\d+)*)\),)"))) << *pattern;
         }
         ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
-        Look("items_" + code + "_subject");
+        ScreenshotBothWays("items_" + code + "_subject");
 
         // In portrait the card takes the screen, and a subject opens the items over it.
         Resize(720, 1280);
@@ -222,7 +200,7 @@ TEST_F(ShopPages, RewardsAndACompletedQuestGreetThePupilAfterTheSignIn)
             Rewarder::Instance()->LoginComplete();
         ASSERT_TRUE(WaitForShown("RewardPanel/Ok"));
         EXPECT_FALSE(IsShown("RewardFloatPanel"));
-        Look("reward_" + code + "_own");
+        ScreenshotBothWays("reward_" + code + "_own");
         Click("RewardPanel/Ok");
         ASSERT_TRUE(WaitForHidden("RewardPanel"));
         ASSERT_TRUE(WaitForShown("RewardFloatPanel/Card"));
@@ -253,7 +231,7 @@ TEST_F(ShopPages, RewardsAndACompletedQuestGreetThePupilAfterTheSignIn)
         // The prompt to sign in for a reward, and the stars of a book quest with its two ways on.
         Rewarder::Instance()->ShowRewardAttention();
         ASSERT_TRUE(WaitForShown("RewardAttention/Close"));
-        Look("reward_" + code + "_attention");
+        ScreenshotBothWays("reward_" + code + "_attention");
         Click("RewardAttention/Close");
         ASSERT_TRUE(WaitForHidden("RewardAttention"));
         int onward = 0;
@@ -261,7 +239,7 @@ TEST_F(ShopPages, RewardsAndACompletedQuestGreetThePupilAfterTheSignIn)
         BannerManager::Instance()->ShowBookQuestComplete(3, {this, [&] { ++onward; }}, {this, [&] { ++again; }});
         ASSERT_TRUE(WaitForShown("BookQuestCompletePanel/Yes"));
         EXPECT_EQ(Find<Label>("BookQuestCompletePanel/Stars").Text(), "x3");
-        Look("book_quest_" + code);
+        ScreenshotBothWays("book_quest_" + code);
         Click("BookQuestCompletePanel/Yes");
         ASSERT_TRUE(WaitForHidden("BookQuestCompletePanel"));
         EXPECT_EQ(onward, 1);

@@ -15,14 +15,7 @@ protected:
     /// Both orientations of what is on screen now.
     void Shoot(const std::string& name)
     {
-        const std::string shot = "module_" + name + "_" + std::string(EnumName(GetParam()));
-        RunFor(600ms);
-        Screenshot(shot);
-        Rotate();
-        RunFor(600ms);
-        Screenshot(shot + "_portrait");
-        Rotate();
-        RunFor(600ms);
+        ScreenshotBothWays("module_" + name + "_" + std::string(EnumName(GetParam())), 600ms);
     }
 
     void OpenModule()
