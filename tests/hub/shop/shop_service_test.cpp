@@ -1,6 +1,8 @@
 #include "app_services/app_services.h"
+#include "data/economy/shop/purchaser.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
+#include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
@@ -191,6 +193,34 @@ TEST_P(ShopFaultTest, ACountableGoodIsBoughtOnceAndTheBalanceEndsAsTheServers)
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShopFaultTest, testing::Values(Fault::Kind::Throttle, Fault::Kind::Withhold),
                          [](const auto& info) { return info.param == Fault::Kind::Throttle ? "Throttled" : "Lost"; });
+
+/// The school keeps its pay-system record without the one pay system that the shop sells through.
+class ShopWithoutPaySystemTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        const auto records = Server().Find("name=paysystems_commissions");
+        ASSERT_EQ(records.size(), 1U);
+        Server().Edit(records.front().uuid, [](school::Container& record) { record.value = {{"sv", 0}}; });
+        SignInAndLoad();
+        SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+    }
+};
+
+TEST_F(ShopWithoutPaySystemTest, TheShopOffersNothingAndSaysItIsEmpty)
+{
+    auto& shop = Find<ShopPanel>();
+    shop.ShowPanel();
+    ASSERT_TRUE(WaitUntil([] {
+        const auto goods = BannerGoodsDatabase::Instance();
+        return qel3::Purchaser::Instance().IsReady() && goods && !goods->Goods().empty();
+    }));
+    ASSERT_TRUE(WaitForShown("ShopPanel/Empty"));
+    EXPECT_TRUE(shop.Rows().empty());
+    EXPECT_FALSE(IsShown("ShopPanel/PaySystems/Hollent"));
+}
 
 } // namespace
 } // namespace orbisk::test
