@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "core/files/remote_file_data.h"
 #include "data/catalogue/curriculum/curriculums.h"
 #include "data/catalogue/items/items.h"
 #include "data/player/educational_profile.h"
@@ -7,6 +8,7 @@
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
 #include "school_server/wire/fault.h"
@@ -173,6 +175,31 @@ TEST_F(ItemsOverTwoPagesTest, ScrollingDownToTheEndBringsTheSecondPage)
     }
     ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
     EXPECT_EQ(Server().Requests("offset=2000").size(), 1U);
+}
+
+/// The backpack's picture is slow to come.
+class ItemsLatePictureTest : public ItemsTest {
+protected:
+    void BeforeShow() override
+    {
+        Server().AddFault({.kind = school::Fault::Kind::Hang, .match = school::UuidOf("badge/backpack.png")});
+    }
+};
+
+TEST_F(ItemsLatePictureTest, APictureThatComesAfterTheRowWasRefilledLeavesTheNewItemsPicture)
+{
+    ItemViewItemBase* row = Row("Backpack");
+    const auto backpack = row->Container()->Payload()->Description()->Texture();
+    ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return Row("Sun hat") && Row("Sun hat")->itemTexture->HasImage(); }));
+    const QImage hat = Row("Sun hat")->itemTexture->Image();
+    // The row is handed on to the sun hat while the backpack's picture is still on its way.
+    row->Initialize(Row("Sun hat")->Container(), row->Id);
+    ASSERT_TRUE(WaitUntil([&] { return row->itemTexture->HasImage(); }));
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return backpack->IsReady(); }));
+    RunFor(0.2s);
+    EXPECT_EQ(row->itemTexture->Image(), hat);
 }
 
 } // namespace

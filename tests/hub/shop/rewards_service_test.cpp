@@ -3,6 +3,7 @@
 #include "hub/shop/rewards/done_quests.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/rewards/rewarder.h"
+#include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
@@ -103,6 +104,39 @@ TEST_F(RewardsTest, AQuestCompletedWhileTheHubRunsIsToastedOnceAndTheOldOnesNeve
     Find<DoneQuestManager>().AddAsNew(task);
     RunFor(1s);
     EXPECT_FALSE(IsShown("DoneQuestPanel"));
+}
+
+TEST_F(RewardsTest, AnUnknownSubjectBlanksTheExperienceIconAndAQuestWithoutRewardsShowsNone)
+{
+    Server().Edit(demo::RewardUuid("europe_exp"), [](school::Container& reward) {
+        for (school::json::value& pair : reward.value.at("userdata").as_array()) {
+            if (pair.at("key") == "exp_id")
+                pair.at("value") = "999";
+        }
+    });
+    Server().Edit(demo::TaskUuid("water"),
+                  [](school::Container& task) { task.value.at("rewards") = school::json::array(); });
+    Profile().LoadDoneTasks();
+    Private().DoneTasks()->Load();
+    ASSERT_TRUE(WaitUntil([this] { return Find<DoneQuestManager>().IsInited(); }));
+    auto& toast = Find<DoneQuestPanelUI>();
+
+    const std::string europe = Server().AssignTask(demo::PUPIL, demo::TaskUuid("europe"));
+    Settle();
+    Server().CompleteTask(demo::PUPIL, europe);
+    ASSERT_TRUE(WaitForShown("DoneQuestPanel"));
+    EXPECT_TRUE(IsShown("DoneQuestPanel/Experience"));
+    EXPECT_EQ(toast.m_ExpIconSprite->SpriteName(), "");
+    Click("DoneQuestPanel/Card");
+    ASSERT_TRUE(WaitForHidden("DoneQuestPanel"));
+
+    const std::string water = Server().AssignTask(demo::PUPIL, demo::TaskUuid("water"));
+    Settle();
+    Server().CompleteTask(demo::PUPIL, water);
+    ASSERT_TRUE(WaitForShown("DoneQuestPanel"));
+    EXPECT_TRUE(Shows("What is water made of?"));
+    for (const char* group : {"Experience", "Coins", "Item", "More"})
+        EXPECT_FALSE(IsShown(fmt::format("DoneQuestPanel/{}", group))) << group;
 }
 
 TEST_F(RewardsTest, ASignOutForgetsTheQueueSoThatTheNextPupilMeetsNoneOfIt)

@@ -1,11 +1,15 @@
 #include "app_services/app_services.h"
+#include "core/files/remote_file_data.h"
+#include "data/economy/shop/purchaser.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
+#include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
 #include "scene/layout/coordinates.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 #include "support/profile/profile_test.h"
@@ -27,9 +31,12 @@ protected:
         SignInAndLoad();
         currency = qel3::ProfileHelper::FoundSchInCurrencies() ? "SCH" : "DMD";
         SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+        BeforeShow();
         Find<ShopPanel>().ShowPanel();
         ASSERT_TRUE(WaitUntil([this] { return !Shop().Rows().empty(); }));
     }
+
+    virtual void BeforeShow() {}
 
     ShopPanel& Shop() { return Find<ShopPanel>(); }
 
@@ -191,6 +198,60 @@ TEST_P(ShopFaultTest, ACountableGoodIsBoughtOnceAndTheBalanceEndsAsTheServers)
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShopFaultTest, testing::Values(Fault::Kind::Throttle, Fault::Kind::Withhold),
                          [](const auto& info) { return info.param == Fault::Kind::Throttle ? "Throttled" : "Lost"; });
+
+/// The balloon's picture is slow to come.
+class ShopLatePictureTest : public ShopTest {
+protected:
+    void BeforeShow() override
+    {
+        Server().AddFault({.kind = Fault::Kind::Hang, .match = school::UuidOf("badge/balloon.png")});
+    }
+};
+
+TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheNewRowOfItsGood)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    const GoodClickable* old = Row("balloon");
+    Shop().Load();
+    ASSERT_TRUE(WaitUntil([&] { return Row("balloon") && Row("balloon") != old; }));
+    const auto picture = Row("balloon")->Good->Payload()->Description()->Texture();
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return picture->IsReady(); }));
+    ASSERT_TRUE(WaitUntil([this] { return Row("balloon")->ItemTexture->HasImage(); }));
+    const QImage balloon = Row("balloon")->ItemTexture->Image();
+    for (GoodClickable* row : Shop().Rows()) {
+        if (row != Row("balloon"))
+            EXPECT_NE(row->ItemTexture->Image(), balloon) << row->Good->Name();
+    }
+}
+
+/// The school keeps its pay-system record without the one pay system that the shop sells through.
+class ShopWithoutPaySystemTest : public WithScene<ProfileTest> {
+protected:
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        const auto records = Server().Find("name=paysystems_commissions");
+        ASSERT_EQ(records.size(), 1U);
+        Server().Edit(records.front().uuid, [](school::Container& record) { record.value = {{"sv", 0}}; });
+        SignInAndLoad();
+        SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+    }
+};
+
+TEST_F(ShopWithoutPaySystemTest, TheShopOffersNothingAndSaysItIsEmpty)
+{
+    auto& shop = Find<ShopPanel>();
+    shop.ShowPanel();
+    ASSERT_TRUE(WaitUntil([] {
+        const auto goods = BannerGoodsDatabase::Instance();
+        return qel3::Purchaser::Instance().IsReady() && goods && !goods->Goods().empty();
+    }));
+    ASSERT_TRUE(WaitForShown("ShopPanel/Empty"));
+    EXPECT_TRUE(shop.Rows().empty());
+    EXPECT_FALSE(IsShown("ShopPanel/PaySystems/Hollent"));
+}
 
 } // namespace
 } // namespace orbisk::test
