@@ -202,5 +202,21 @@ TEST_F(ItemsLatePictureTest, APictureThatComesAfterTheRowWasRefilledLeavesTheNew
     EXPECT_EQ(row->itemTexture->Image(), hat);
 }
 
+TEST_F(ItemsLatePictureTest, ASecondRowOfAnItemWhosePictureIsOnItsWayShowsItWhenItComes)
+{
+    ItemViewItemBase* first = Row("Backpack");
+    ItemViewItemBase* second = Row("Sun hat");
+    const auto backpack = first->Container()->Payload()->Description()->Texture();
+    ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    // Another row is handed the backpack while its picture is still on its way for the first.
+    second->Initialize(first->Container(), second->Id);
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return backpack->IsReady(); }));
+    RunFor(0.2s);
+    ASSERT_TRUE(first->itemTexture->HasImage());
+    EXPECT_TRUE(second->itemTexture->HasImage());
+    EXPECT_EQ(second->itemTexture->Image(), first->itemTexture->Image());
+}
+
 } // namespace
 } // namespace orbisk::test

@@ -152,24 +152,26 @@ void ItemViewItemBase::ShowPicture()
     const auto picture = description ? description->Texture() : nullptr;
     if (!picture)
         return;
-    const auto apply = [picture](ItemViewItemBase& row) {
-        if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
-            row.itemTexture->SetImageBytes(image->bytes);
-            row.previewDummyObj->SetActive(false);
-        }
-    };
     if (picture->IsReady())
-        return apply(*this);
-    if (picture->IsLoading())
+        return DoOnPictureLoaded();
+    // The picture may already be on its way for another row. Whichever picture comes, the row shows its own item's,
+    // so a row handed on to another item in the meantime keeps that one.
+    picture->OnLoaded.AddUnique(this, &ItemViewItemBase::DoOnPictureLoaded);
+    if (!picture->IsLoading())
+        picture->Load();
+}
+
+void ItemViewItemBase::DoOnPictureLoaded()
+{
+    const auto description = m_item_container ? m_item_container->Payload()->Description() : nullptr;
+    const auto picture = description ? description->Texture() : nullptr;
+    if (!picture || !picture->IsReady())
         return;
-    // The row may show another item by the time the picture comes.
-    const std::string uuid = m_item_container->UUID();
-    picture->Load({this,
-                   [this, uuid, apply] {
-                       if (m_item_container && m_item_container->UUID() == uuid)
-                           apply(*this);
-                   }},
-                  {});
+    picture->OnLoaded.Remove(this, &ItemViewItemBase::DoOnPictureLoaded);
+    if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
+        itemTexture->SetImageBytes(image->bytes);
+        previewDummyObj->SetActive(false);
+    }
 }
 
 void ItemViewItemBase::DoGetItem()

@@ -52,6 +52,7 @@ public:
 
 private:
     void ShowPicture();
+    void DoOnPictureLoaded();
     void UpdateXPConditionInfo(bool isOwned);
 
     std::shared_ptr<GoodsContainer> m_item_container;
