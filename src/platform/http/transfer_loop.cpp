@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <poll.h>
@@ -18,6 +19,7 @@ constexpr long MAX_CONNECTIONS_PER_HOST = 24;
 constexpr long MAX_IDLE_CONNECTIONS = 24;
 constexpr std::size_t MAX_IDLE_HANDLES = MAX_CONNECTIONS_PER_HOST;
 constexpr int IDLE_WAIT_MS = 60'000;
+constexpr std::chrono::microseconds LOOK_AGAIN_FOR{60};
 
 /// OpenSSL writes to sockets that the peer may have closed; that must be an error, not the end of the process.
 void BlockBrokenPipeSignal()
@@ -96,7 +98,15 @@ void TransferLoop::WakeUp()
 void TransferLoop::Wait()
 {
     curl_waitfd wakeUps{.fd = m_wakeUps, .events = POLLIN, .revents = 0};
-    curl_multi_poll(m_multi, &wakeUps, 1, IDLE_WAIT_MS, nullptr);
+    // A chain of requests sends the next as soon as the last is answered, and an answer's next packet is often a few
+    // microseconds away: looking again for a moment spares a sleep and a wake-up, which on an idle processor can
+    // take longer than the request.
+    int ready = 0;
+    const auto lookUntil = std::chrono::steady_clock::now() + LOOK_AGAIN_FOR;
+    while (ready == 0 && std::chrono::steady_clock::now() < lookUntil)
+        curl_multi_poll(m_multi, &wakeUps, 1, 0, &ready);
+    if (ready == 0)
+        curl_multi_poll(m_multi, &wakeUps, 1, IDLE_WAIT_MS, nullptr);
     if (wakeUps.revents != 0) {
         std::uint64_t count = 0;
         [[maybe_unused]] const ssize_t read = ::read(m_wakeUps, &count, sizeof(count));
