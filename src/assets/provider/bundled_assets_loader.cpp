@@ -1,6 +1,7 @@
 #include "assets/provider/bundled_assets_loader.h"
 
 #include "assets/provider/assets_provider.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/helper.h"
@@ -102,7 +103,7 @@ Task BundledAssetsLoader::LoadUpdatedBundlesList()
     const Uri address =
         qel3::Helper::WithParameters(Constants::ENDPOINT_CONTAINERS_PAGINATED_FIND,
                                      {{Constants::FIND_PARAM_OWNER_USERNAME, Constants::BUNDLES_USERNAME},
-                                      {Constants::FIND_PARAM_PAYLOAD_TYPE, std::to_string(ASSET_BUNDLE_CONTAINER_TYPE)},
+                                      qel3::PayloadTypeField(qel3::ContainerType::AssetBundle),
                                       {"payload__value__build_time__gt", std::to_string(GetAssetBundlesBuildTime())},
                                       {Constants::FIND_PARAM_OFFSET, "0"},
                                       {Constants::FIND_PARAM_LIMIT, std::to_string(Constants::BUNDLES_LOAD_PORTION)}});

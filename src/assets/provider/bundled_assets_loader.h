@@ -16,7 +16,6 @@ class BundledAssetsLoader : public qel3::Singleton<BundledAssetsLoader> {
 public:
     static constexpr char BUNDLES_LIST_FILE[] = "/BundlesList.txt";
     static constexpr char BUILD_TIME_FILE[] = "/bundles_build_time.txt";
-    static constexpr int ASSET_BUNDLE_CONTAINER_TYPE = 50;
 
     /// The whole list has come from the server in this run.
     bool BundlesListLoaded = false;

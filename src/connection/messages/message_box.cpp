@@ -2,6 +2,7 @@
 
 #include "core/containers/meta_payload.h"
 #include "core/log/debugger.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -131,10 +132,9 @@ void MessageBox::Receive()
 {
     if (IsReceiving())
         throw InvalidOperationError("Receiving already in progress.");
-    AskForPage(Helper::WithParameters(
-        Constants::ENDPOINT_CONTAINERS_PAGINATED_FIND,
-        {{Constants::FIND_PARAM_PAYLOAD_TYPE, std::to_string(static_cast<int>(ContainerType::QEL3Message))},
-         {Constants::FIND_PARAM_MODIFIED_AFTER, LastSyncDate().ToString("s")}}));
+    AskForPage(Helper::WithParameters(Constants::ENDPOINT_CONTAINERS_PAGINATED_FIND,
+                                      {PayloadTypeField(ContainerType::QEL3Message),
+                                       {Constants::FIND_PARAM_MODIFIED_AFTER, LastSyncDate().ToString("s")}}));
 }
 
 void MessageBox::AskForPage(const Uri& address)

@@ -73,7 +73,7 @@ private:
 /// Browses a container search page by page, and keeps the pages that it has received. Main thread only.
 /// `T` is a container such as `JsonContainer<GoodsPayload>`. It goes silent when destroyed.
 ///
-///     m_goods->Reinit(10, 0, {{"payload__type", "23"}});
+///     m_goods->Reinit(10, 0, {PayloadTypeField(ContainerType::Goods)});
 ///     m_goods->LoadPage(1, {this, &Shop::OnPage}, {this, &Shop::OnPageFailed}); // OnPage calls MoveTo(1)
 template <class T>
 class PaginableDownloader : public PaginableDownloaderBase, public virtual IPaginableDownloader<T> {

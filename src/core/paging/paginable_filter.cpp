@@ -116,4 +116,9 @@ UrlFields PaginableFilter::ToQuery() const
     return query;
 }
 
+UrlFields::value_type PayloadTypeField(ContainerType type)
+{
+    return {Constants::FIND_PARAM_PAYLOAD_TYPE, std::to_string(static_cast<int>(type))};
+}
+
 } // namespace orbisk::qel3

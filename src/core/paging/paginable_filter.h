@@ -95,4 +95,8 @@ private:
     std::vector<FilterData> m_filterData;
 };
 
+/// The condition that a search finds containers of one kind only, as one query field. Searches that are not built
+/// with a `PaginableFilter` start from it, so that the field is written in one place.
+UrlFields::value_type PayloadTypeField(ContainerType type);
+
 } // namespace orbisk::qel3

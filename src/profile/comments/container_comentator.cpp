@@ -5,6 +5,7 @@
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
 #include "core/log/qel_exception.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"
@@ -85,13 +86,12 @@ void ContainerComentator::LoadWindow(Window window, Chain chain)
 {
     for (int index = window.to; index > window.from; --index)
         m_comments.try_emplace(index, GetComment(index));
-    RequestPage(
-        ContainerRequests::PaginatedFind({{"payload__type", std::to_string(static_cast<int>(ContainerType::Comment))},
-                                          {"payload__value__sv", "0"},
-                                          {"payload__value__index__gt", std::to_string(window.from)},
-                                          {"payload__value__index__lte", std::to_string(window.to)},
-                                          {"payload__value__object", m_targetContainerUUID}}),
-        chain);
+    RequestPage(ContainerRequests::PaginatedFind({PayloadTypeField(ContainerType::Comment),
+                                                  {"payload__value__sv", "0"},
+                                                  {"payload__value__index__gt", std::to_string(window.from)},
+                                                  {"payload__value__index__lte", std::to_string(window.to)},
+                                                  {"payload__value__object", m_targetContainerUUID}}),
+                chain);
 }
 
 void ContainerComentator::RequestPage(const HttpRequestPtr& request, Chain chain)

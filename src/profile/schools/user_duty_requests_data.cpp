@@ -1,6 +1,7 @@
 #include "profile/schools/user_duty_requests_data.h"
 
 #include "core/paging/paginable_downloader.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 
@@ -16,11 +17,10 @@ UserDutyRequestsData::UserDutyRequestsData() : UserDutyRequestsData(Auth::Instan
 UserDutyRequestsData::UserDutyRequestsData(const std::string& username)
 {
     using enum DutyRequestStatusType;
-    const std::string type = std::to_string(static_cast<int>(ContainerType::VellacadDutyRequest));
     for (const DutyRequestStatusType status : {Active, Approved, Rejected, Canceled}) {
         const auto pages = Make<PaginableDownloader<JsonContainer<DutyRequestPayload>>>();
         pages->Reinit(PAGE_SIZE, 0,
-                      {{Constants::FIND_PARAM_PAYLOAD_TYPE, type},
+                      {PayloadTypeField(ContainerType::VellacadDutyRequest),
                        {"payload__value__username", username},
                        {"payload__value__status", std::to_string(static_cast<int>(status))},
                        {Constants::FIND_PARAM_PERM, Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY}});

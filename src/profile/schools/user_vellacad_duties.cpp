@@ -3,6 +3,7 @@
 #include "connection/time/server_time.h"
 #include "connection/time/server_time_state.h"
 #include "core/paging/paginable_downloader.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 
 namespace orbisk::qel3 {
@@ -16,12 +17,11 @@ UserVellacadDuties::UserVellacadDuties(const std::string& username)
     : m_duties(Make<PaginableDownloader<JsonContainer<DutyPayload>>>())
 {
     const int now = ServerTime::DateTimeToUnixTimeStamp(ServerTimeState::Instance().Value());
-    m_duties->Reinit(
-        PAGE_SIZE, 0,
-        {{Constants::FIND_PARAM_PAYLOAD_TYPE, std::to_string(static_cast<int>(ContainerType::VellacadDuty))},
-         {Constants::FIND_PARAM_OWNER_USERNAME, username},
-         {"payload__value__exp_date__gt", std::to_string(now)},
-         {Constants::FIND_PARAM_PERM, Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY}});
+    m_duties->Reinit(PAGE_SIZE, 0,
+                     {PayloadTypeField(ContainerType::VellacadDuty),
+                      {Constants::FIND_PARAM_OWNER_USERNAME, username},
+                      {"payload__value__exp_date__gt", std::to_string(now)},
+                      {Constants::FIND_PARAM_PERM, Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY}});
 }
 
 std::optional<Indexator<DutyContainerPtr>> UserVellacadDuties::AllDuties() const

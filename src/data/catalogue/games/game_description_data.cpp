@@ -2,6 +2,7 @@
 
 #include "connection/servers/server_selector.h"
 #include "core/log/debugger.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "data/catalogue/general/study_subjects.h"

@@ -1,6 +1,7 @@
 #include "data/catalogue/games/games.h"
 
 #include "core/log/debugger.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"

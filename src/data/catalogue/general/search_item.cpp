@@ -1,5 +1,6 @@
 #include "data/catalogue/general/search_item.h"
 
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "platform/errors.h"
@@ -34,11 +35,6 @@ void SearchItemBase::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& re
 void SearchItemBase::ContinueLoading(const Json& page)
 {
     Send(Make<HttpRequest>(Read<Uri>(page, Constants::RESPONSE_FIELD_NEXT)));
-}
-
-UrlFields::value_type PayloadTypeField(ContainerType type)
-{
-    return {Constants::FIND_PARAM_PAYLOAD_TYPE, std::to_string(static_cast<int>(type))};
 }
 
 UrlFields ServiceContainersQuery(ContainerType type)

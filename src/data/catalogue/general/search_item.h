@@ -27,8 +27,6 @@ protected:
 template <class T>
 class SearchItem : public Downloadable<T, SearchItemBase> {};
 
-/// The condition that a search finds containers of one kind only.
-UrlFields::value_type PayloadTypeField(ContainerType type);
 /// The search for all of the service account's containers of one kind.
 UrlFields ServiceContainersQuery(ContainerType type);
 

@@ -2,6 +2,7 @@
 
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
+#include "core/paging/paginable_filter.h"
 #include "data/economy/tasks/task_container.h"
 #include "platform/text/format.h"
 

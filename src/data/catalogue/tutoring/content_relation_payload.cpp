@@ -1,5 +1,6 @@
 #include "data/catalogue/tutoring/content_relation_payload.h"
 
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "data/catalogue/general/search_item.h"

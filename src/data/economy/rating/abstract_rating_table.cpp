@@ -1,5 +1,6 @@
 #include "data/economy/rating/abstract_rating_table.h"
 
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"
@@ -175,7 +176,7 @@ void AbstractRatingTable::DoOnLoaded(const HttpRequestPtr& request, const HttpRe
 UrlFields AbstractRatingTable::Query(const UrlFields& conditions) const
 {
     UrlFields query{
-        {"payload__type", ToText(static_cast<int>(ContainerType::TournamentScore))},
+        PayloadTypeField(ContainerType::TournamentScore),
         {"payload__value__application", Constants::TECH_NAME},
         {"payload__value__tournament_uuid", TournamentGuid.ToCompactString()},
         {"perm", Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY},

@@ -1,6 +1,7 @@
 #include "data/economy/tournaments/tournaments_table.h"
 
 #include "connection/time/server_time_state.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/container_requests.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
@@ -16,7 +17,7 @@ constexpr char LIMIT[] = "1000";
 HttpRequestPtr Search(ContainerType type, const std::string& techName, const UrlFields& conditions)
 {
     UrlFields query{
-        {"payload__type", std::to_string(static_cast<int>(type))},
+        PayloadTypeField(type),
         {"perm", Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY},
         {"payload__value__application", techName},
     };

@@ -1,6 +1,6 @@
 #include "hub/shell/session/check_update_panel_ui.h"
 
-#include "core/containers/container_type.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -46,7 +46,7 @@ void CheckUpdatePanelUI::LoadGameData(const std::string& techName)
     const HttpRequestPtr request = qel3::ContainerRequests::Find({
         {"name", "gamedata"},
         {"payload__value__tech_name", techName},
-        {"payload__type", std::to_string(static_cast<int>(qel3::ContainerType::GameData))},
+        qel3::PayloadTypeField(qel3::ContainerType::GameData),
         {"perm", qel3::Constants::PERMISSION_PUBLIC_SERVER_SIDE_ONLY},
     });
     request->OnFinished.Add(this, &CheckUpdatePanelUI::DoOnLoaded);

@@ -7,6 +7,7 @@
 #include "connection/push/script_values.h"
 #include "core/files/remote_file_data.h"
 #include "core/paging/paginable_downloader.h"
+#include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/values/qel_string_pair.h"
 #include "data/catalogue/items/items.h"
@@ -273,7 +274,7 @@ void ItemsViewPanelUI::CreatePaginatorBySubject(int subjectId)
     const bool sch = hub ? hub->IsSCHexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::SCH());
     const std::string currency = dmd ? "DMD" : sch ? "SCH" : "";
     std::vector<QELStringPair> pairs{{"owner__username", Settings::Instance().Get("hub.island_tech_name", "mg_hemlor")},
-                                     {"payload__type", "23"},
+                                     PayloadTypeField(ContainerType::Goods),
                                      {"perm", "PUBLIC"},
                                      {"payload__value__price__currency", currency}};
     if (const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr)

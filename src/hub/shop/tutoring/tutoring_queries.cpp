@@ -1,5 +1,6 @@
 #include "hub/shop/tutoring/tutoring_queries.h"
 
+#include "core/paging/paginable_filter.h"
 #include "platform/errors.h"
 
 #include <QUrl>
@@ -9,7 +10,7 @@ namespace orbisk::TutoringQueries {
 Pairs Tickets(const std::string& targetSchool, const std::string& login, bool onlyToMe, int status,
               const Pairs& subjects)
 {
-    Pairs pairs{{"payload__type", "31"},
+    Pairs pairs{qel3::PayloadTypeField(qel3::ContainerType::Ticket),
                 {"payload__value__publishing_data__related_schools__contains", targetSchool},
                 {onlyToMe ? "payload__value__target_user" : "owner__username", login}};
     if (status != 0)
@@ -23,10 +24,12 @@ Pairs Lessons(ContentKind kind, const std::string& schoolUuid, const Pairs& subj
     Pairs pairs;
     switch (kind) {
     case ContentKind::Lesson:
-        pairs = {{"payload__type", "1020"}, {"payload__type", "1036"}};
+        pairs = {qel3::PayloadTypeField(qel3::ContainerType::QEL3YulmLesson),
+                 qel3::PayloadTypeField(qel3::ContainerType::QEL3YulmLesson2)};
         break;
     case ContentKind::Template:
-        pairs = {{"payload__type", "1021"}, {"payload__type", "1040"}};
+        pairs = {qel3::PayloadTypeField(qel3::ContainerType::QEL3YulmTemplate),
+                 qel3::PayloadTypeField(qel3::ContainerType::QEL3YulmTemplate2)};
         break;
     default:
         throw OutOfRangeError("contentType");
@@ -46,7 +49,7 @@ Pairs GainedExperience(const std::string& login, const std::string& lessonUuid)
     return {{"limit", "1"},
             {"offset", "0"},
             {"owner__username", login},
-            {"payload__type", "32"},
+            qel3::PayloadTypeField(qel3::ContainerType::UserContentRelation),
             {"payload__value__uuid", lessonUuid}};
 }
 
