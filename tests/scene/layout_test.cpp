@@ -1,7 +1,7 @@
+#include "scene/data_only/ui_camera.h"
 #include "scene/layout/coordinates.h"
 #include "scene/layout/edge_anchors.h"
 #include "scene/stage/display_device.h"
-#include "scene/stand_ins/ui_camera.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {

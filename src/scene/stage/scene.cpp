@@ -4,11 +4,11 @@
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
 #include "platform/runtime/runtime.h"
+#include "scene/data_only/ui_camera.h"
 #include "scene/layout/layers.h"
 #include "scene/objects/lifecycle.h"
 #include "scene/objects/templates.h"
 #include "scene/stage/scene_window.h"
-#include "scene/stand_ins/ui_camera.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,10 +1,10 @@
 #include "ui/escape/escape_menu_ui_key_binding.h"
 
 #include "platform/numeric/rounding.h"
+#include "scene/data_only/ui_camera.h"
 #include "scene/input/keyboard.h"
 #include "scene/input/notifications.h"
 #include "scene/layout/panel.h"
-#include "scene/stand_ins/ui_camera.h"
 #include "scene/widgets/modal.h"
 
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
+#include "scene/data_only/bodies.h"
+#include "scene/data_only/ui_camera.h"
 #include "scene/stage/scene.h"
-#include "scene/stand_ins/bodies.h"
-#include "scene/stand_ins/ui_camera.h"
 #include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk {

@@ -1,4 +1,4 @@
-#include "scene/stand_ins/ui_camera.h"
+#include "scene/data_only/ui_camera.h"
 
 #include "scene/stage/scene.h"
 
