@@ -4,8 +4,9 @@
 
 #include <QVector2D>
 
-// Components that are only data. Tools read, convert and order them; Qt Quick does the hit testing and the drawing
-// without them. To switch an object's input on and off, use its hit area.
+// Components that are only data. The panel manager converts the colliders between their 2D and 3D forms and drops
+// the bodies of converted panels; Qt Quick does the hit testing without them. To switch an object's input on and off,
+// use its hit area.
 
 namespace orbisk {
 
@@ -44,15 +45,6 @@ class RigidBody2D : public Component {
 
 public:
     AUTHORED(bool, isKinematic)
-};
-
-class Renderer : public Component {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    /// One for each material.
-    AUTHORED(QList<int>, renderQueues, 3000)
 };
 
 } // namespace orbisk

@@ -39,15 +39,6 @@ public:
     ScaleTween() : NumberTween("scale") {}
 };
 
-/// The `fillAmount` of a sprite.
-class FillTween : public NumberTween {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    FillTween() : NumberTween("fillAmount") {}
-};
-
 class ColorTween : public Tween {
     Q_OBJECT
     QML_ELEMENT
