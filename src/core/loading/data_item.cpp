@@ -3,10 +3,10 @@
 #include "core/cache/background_caching_runner.h"
 #include "core/log/debugging.h"
 #include "core/service/rest_error.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "platform/errors.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
-#include "platform/runtime/main_loop.h"
 #include "platform/text/type_name.h"
 
 #include <algorithm>
@@ -89,7 +89,7 @@ void DataItemBase::LoadCacheAsyncImplementation(const CachingToolsSet& toolSet, 
 {
     const bool isSuccess = LoadCache(toolSet);
     if (callback)
-        MainLoop::Instance().Post({this, [callback, isSuccess] { callback({isSuccess}); }});
+        KilnMainThreadDispatcher::Enqueue({this, [callback, isSuccess] { callback({isSuccess}); }});
 }
 
 void DataItemBase::StoreCacheAsync(const CachingToolsSet& toolSet)

@@ -5,12 +5,15 @@
 
 namespace orbisk::qel3 {
 
-/// The way from any thread to the main thread. It lives as long as the runtime scope.
+/// How the tiers below the scene layer reach the main thread; the scene layer and those above it post to `MainLoop`
+/// directly. A thin face over `MainLoop::Post`, which is the queue: beyond it this only drops what comes when no loop
+/// is left, starts routines on a task host of its own, and binds a handler's arguments. Any thread.
 ///
 /// Items run in order during the next drain, also when the main thread queued them, and what they queue runs in the
 /// same drain. What an item throws is logged. Items queued once the scope is closing are dropped.
 class KilnMainThreadDispatcher {
 public:
+    /// The runtime scope is closed or closing, so nothing queued now would run.
     static bool WasDestroyed();
     static bool IsMainThread();
 

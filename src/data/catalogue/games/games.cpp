@@ -5,10 +5,10 @@
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "data/catalogue/general/search_item.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
-#include "platform/runtime/main_loop.h"
 
 namespace orbisk::qel3 {
 
@@ -164,10 +164,10 @@ bool Games::LoadCache(const CachingToolsSet& toolSet)
     }
 
     LogInfo(fmt::format("Games from cache loaded successfull ({})", LoadIcons(*entries, toolSet)));
-    if (MainLoop& loop = MainLoop::Instance(); loop.IsMainThread())
+    if (KilnMainThreadDispatcher::IsMainThread())
         BecomeReadyFromCache();
     else
-        loop.Post({this, &Games::BecomeReadyFromCache});
+        KilnMainThreadDispatcher::Enqueue({this, &Games::BecomeReadyFromCache});
     return true;
 }
 

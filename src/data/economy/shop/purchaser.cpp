@@ -9,17 +9,17 @@
 #include "connection/servers/server_selector.h"
 #include "core/analytics/analytics.h"
 #include "core/paging/paginable_container_downloader.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "data/economy/profile_services.h"
 #include "platform/http/http_request.h"
+#include "platform/http/http_response.h"
 #include "platform/log.h"
-#include "platform/runtime/main_loop.h"
 
 namespace orbisk::qel3 {
 
 namespace {
 
 constexpr char ITEM_CATEGORY[] = "General";
-constexpr int TOO_MANY_REQUESTS = 429;
 /// The verdict is pushed right after the answer; past this, the purchase counts as failed, and the shop reloads what
 /// the server holds.
 constexpr Seconds VERDICT_WAIT = 15s;
@@ -33,7 +33,7 @@ int UnitsPerUah(CurrencyInfo currency)
 bool WasTurnedDown(const HttpRequest& post)
 {
     const HttpResponsePtr response = post.Response();
-    return response ? response->StatusCode() != TOO_MANY_REQUESTS : post.State() == HttpRequestState::Initial;
+    return response ? response->StatusCode() != HTTP_TOO_MANY_REQUESTS : post.State() == HttpRequestState::Initial;
 }
 
 } // namespace
@@ -217,7 +217,7 @@ Task Purchaser::GiveUpOnVerdict(std::string eventUID)
 
 void Purchaser::FailLater(GoodsPtr goods)
 {
-    MainLoop::Instance().Post(
+    KilnMainThreadDispatcher::Enqueue(
         {this, [this, goods = std::move(goods)] { OnPurchaseFailed.Raise(goods, PaySystemType::Hollent); }});
 }
 
