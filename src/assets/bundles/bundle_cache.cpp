@@ -2,6 +2,7 @@
 
 #include "platform/crypto/crypto.h"
 #include "platform/http/http_request.h"
+#include "platform/http/http_response.h"
 #include "platform/identity/uri.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
@@ -87,7 +88,7 @@ Task BundleCache::Fetch(std::string url, std::string version, std::shared_ptr<Bu
     auto request = Make<HttpRequest>(*uri);
     request->OnFinished.Add(Callback<const HttpRequestPtr&, const HttpResponsePtr&>::Unowned(
         [result](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
-            if (IsSuccess(response) && response->StatusCode() != 304)
+            if (IsSuccess(response) && response->StatusCode() != HTTP_NOT_MODIFIED)
                 result->bytes = response->Text();
             else if (response)
                 result->error = "HTTP/1.1 " + std::to_string(response->StatusCode()) + " " + response->Message();

@@ -3,6 +3,7 @@
 #include "assets/bundles/bundle_cache.h"
 #include "assets/external/coroutine_with_data.h"
 #include "platform/http/http_request.h"
+#include "platform/http/http_response.h"
 #include "platform/identity/uri.h"
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
@@ -269,7 +270,7 @@ Task ExternalContentManager::Fetch(std::string url, float timeout, std::shared_p
     auto request = Make<HttpRequest>(*uri);
     request->OnFinished.Add(Callback<const HttpRequestPtr&, const HttpResponsePtr&>::Unowned(
         [text, done](const HttpRequestPtr&, const HttpResponsePtr& response) {
-            if (IsSuccess(response) && response->StatusCode() != 304)
+            if (IsSuccess(response) && response->StatusCode() != HTTP_NOT_MODIFIED)
                 *text = response->Text();
             *done = true;
         }));

@@ -4,6 +4,7 @@
 #include "connection/auth/registration_helper.h"
 #include "connection/auth/session_events.h"
 #include "core/service/constants.h"
+#include "platform/http/http_response.h"
 #include "platform/text/number_text.h"
 
 namespace orbisk::qel3 {
@@ -11,7 +12,7 @@ namespace {
 
 LoginingInFailedArgs ReasonOf(const HttpResponsePtr& response)
 {
-    if (!HasStatus(response, 429))
+    if (!HasStatus(response, HTTP_TOO_MANY_REQUESTS))
         return {};
     const auto retryAfter = TryParseNumber<float>(response->Headers().First("Retry-After").value_or(""));
     if (!retryAfter || !std::isfinite(*retryAfter))

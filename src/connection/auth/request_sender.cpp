@@ -6,6 +6,7 @@
 #include "core/service/maintenance_state.h"
 #include "platform/errors.h"
 #include "platform/http/http_request.h"
+#include "platform/http/http_response.h"
 #include "platform/json/json_convert.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
@@ -16,7 +17,6 @@ namespace orbisk::qel3 {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
-constexpr int TOO_MANY_REQUESTS = 429;
 
 /// The server's own words for an error; empty if the body has none.
 std::string ErrorDetails(const HttpResponse& response)
@@ -131,7 +131,7 @@ void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpRespo
     if (const Seconds delay = ThrottlingDelay(details); delay >= 1s && mayResend)
         m_resends.Start(ReloadAfterThrottling(delay, request));
     // The hub reads the wait from this line, to count it down on the sign-in forms.
-    if (response->StatusCode() == TOO_MANY_REQUESTS)
+    if (response->StatusCode() == HTTP_TOO_MANY_REQUESTS)
         Debugger::AutoLog(Format(Debugging::E_QEL_00004_UNEXPECTED_HTTP_RESPONSE_CODE__0_CODE__1_DETAILS,
                                  response->StatusCode(), details));
     LogWarning(Format("RestError:{0}\n{1}\n{2}", details.empty() ? " no details" : details, address, response->Text()));

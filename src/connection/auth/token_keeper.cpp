@@ -4,6 +4,7 @@
 #include "connection/auth/session_events.h"
 #include "core/service/constants.h"
 #include "core/threads/main_thread_dispatcher.h"
+#include "platform/http/http_response.h"
 
 namespace orbisk::qel3 {
 namespace {
@@ -14,7 +15,7 @@ constexpr Seconds RETRY_PERIOD = 15s;
 /// Whether the server turned the token down, as opposed to being busy or broken.
 bool IsRefusal(const HttpResponsePtr& response)
 {
-    return response && response->StatusCode() / 100 == 4 && response->StatusCode() != 429;
+    return response && response->StatusCode() / 100 == 4 && response->StatusCode() != HTTP_TOO_MANY_REQUESTS;
 }
 
 } // namespace

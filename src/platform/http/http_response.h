@@ -9,6 +9,11 @@
 
 namespace orbisk {
 
+/// The statuses that the client acts on by name: an unchanged resource keeps the copy at hand, and a throttled
+/// request may go out again later.
+inline constexpr int HTTP_NOT_MODIFIED = 304;
+inline constexpr int HTTP_TOO_MANY_REQUESTS = 429;
+
 /// A server's answer, whatever its status. Immutable, so any thread may read it.
 class HttpResponse {
 public:
@@ -22,7 +27,7 @@ public:
     int StatusCode() const { return m_statusCode; }
     /// The reason text of the status line.
     const std::string& Message() const { return m_message; }
-    bool IsSuccess() const { return (m_statusCode >= 200 && m_statusCode < 300) || m_statusCode == 304; }
+    bool IsSuccess() const { return (m_statusCode >= 200 && m_statusCode < 300) || m_statusCode == HTTP_NOT_MODIFIED; }
     const HttpHeaders& Headers() const { return m_headers; }
 
     /// The body, byte for byte. Empty if it was streamed.

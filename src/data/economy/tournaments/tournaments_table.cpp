@@ -4,6 +4,7 @@
 #include "core/paging/paginable_filter.h"
 #include "core/service/container_requests.h"
 #include "platform/http/http_request.h"
+#include "platform/http/http_response.h"
 #include "platform/log.h"
 #include "platform/text/format.h"
 
@@ -11,7 +12,6 @@ namespace orbisk::qel3 {
 
 namespace {
 
-constexpr int NOT_MODIFIED = 304;
 constexpr char LIMIT[] = "1000";
 
 HttpRequestPtr Search(ContainerType type, const std::string& techName, const UrlFields& conditions)
@@ -69,7 +69,7 @@ void TournamentsTable::DoOnLoaded(const HttpRequestPtr& request, const HttpRespo
     }
 
     LogInfo(Format("Tournaments Table got response: {0}\n{1}", request->GetUri(), response->Text()));
-    if (response->StatusCode() == NOT_MODIFIED) {
+    if (response->StatusCode() == HTTP_NOT_MODIFIED) {
         LogInfo("containers was not modified since last request");
     } else {
         ReadTournaments(ParseJson(response->Text()));
