@@ -93,6 +93,18 @@ public:
 
 [[noreturn]] void ThrowNotAFormatterOf(const std::type_info& type);
 
+template <class... T>
+struct TypeList {};
+
+/// A new `Made<T>` for the one of `Types` that `type` names, or none if it names none of them.
+template <template <class> class Made, class... Types>
+std::unique_ptr<FormatterBase> MakeIfListed(const std::type_info& type, TypeList<Types...>)
+{
+    std::unique_ptr<FormatterBase> made;
+    (void)((type == typeid(Types) && (made = std::make_unique<Made<Types>>())) || ...);
+    return made;
+}
+
 /// A resolver that makes its answer once per type and keeps it.
 template <class Family, ResolverSlot SLOT>
 class CachingResolver : public Resolver<Family> {
