@@ -32,6 +32,13 @@ Transform SetParent(Transform child, SceneObject& parent, bool worldPositionStay
 /// True keeps the child's local position, rotation and scale, so that it moves on screen; false keeps it in place.
 Transform SetParent(Transform child, Transform parent, bool worldPositionStays);
 
+/// For the references that a screen may leave unset: without an object, nothing happens.
+inline void SetActive(SceneObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
 SceneObject& SetPosition(SceneObject& object, QVector3D position);
 SceneObject& SetLocalPosition(SceneObject& object, QVector3D position);
 SceneObject& SetLocalScale(SceneObject& object, QVector3D scale);

@@ -9,18 +9,9 @@
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
-namespace {
-
-void SetActive(SceneObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-} // namespace
-
 void LoginPanelUI::OnCreate()
 {
     HUDAnimationPanel::OnCreate();

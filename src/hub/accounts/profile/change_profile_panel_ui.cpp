@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
+#include "ui/extensions/scene_object_extensions.h"
 #include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk {
@@ -54,12 +55,6 @@ std::string GroupsText(const qel3::IPlayerPublicData& data, const qel3::IIndexed
         names.front() = info.GroupName();
     return names.empty() ? Localize("no_group_key")
                          : fmt::format("{}", fmt::join(names, ChangeProfilePanelUI::DIVINER_SIMBOL));
-}
-
-void SetActive(SceneObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
 }
 
 void Put(Input* input, const std::string& text)

@@ -14,15 +14,10 @@
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/toggle.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 namespace {
-
-void SetActive(SceneObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
 
 std::string TextOf(const Input* input)
 {

@@ -17,6 +17,7 @@
 #include "platform/text/enum_names.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 namespace {
@@ -28,12 +29,6 @@ void Append(Label& label, const std::string& text)
 {
     const std::string before = label.Text();
     label.SetText(before.empty() ? text : before + SchoolInfoItem::DIVINER_SIMBOL + text);
-}
-
-void SetActive(SceneObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
 }
 
 void Show(SceneObject* line, Label* label, const std::string& text)

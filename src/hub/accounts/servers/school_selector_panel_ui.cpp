@@ -7,6 +7,7 @@
 #include "platform/http/http_request.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 namespace {
@@ -16,12 +17,6 @@ using qel3::ServerType;
 using RowState = SchoolItemBase::ServerSelectorState;
 
 constexpr std::chrono::milliseconds PING_TIMEOUT{5000};
-
-void SetActive(SceneObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
 
 /// The same installation: one name, or two `World` servers of one instance.
 bool IsSameServer(const ServerInfo& a, const ServerInfo& b)

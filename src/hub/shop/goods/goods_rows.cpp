@@ -13,20 +13,11 @@
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
 #include "scene/widgets/toggle.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 
 using namespace qel3;
-
-namespace {
-
-void SetShown(SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-} // namespace
 
 void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem, bool isActive)
 {
@@ -45,15 +36,15 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     const double commission = PaySystem ? PaySystem->Commission() : 0;
     if (commission != 0)
         CommissionLabel->SetText(GoodsOrder::CommissionText(Localize("additional_commission"), commission));
-    SetShown(CommissionLabel.get(), commission != 0);
+    SetActive(CommissionLabel.get(), commission != 0);
     PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
 
-    SetShown(HollentSprite.get(), PaySystem && PaySystem->Type == PaySystemType::Hollent);
+    SetActive(HollentSprite.get(), PaySystem && PaySystem->Type == PaySystemType::Hollent);
     const std::string currency = payload.Price().Currency().ToString();
-    SetShown(DMDSprite.get(), IsActive && currency == CurrencyInfo::DMD_KEY);
-    SetShown(SCHSprite.get(), IsActive && currency == CurrencyInfo::SCH_KEY);
-    SetShown(PriceLabel.get(), IsActive);
-    SetShown(OwnedLabel.get(), !IsActive);
+    SetActive(DMDSprite.get(), IsActive && currency == CurrencyInfo::DMD_KEY);
+    SetActive(SCHSprite.get(), IsActive && currency == CurrencyInfo::SCH_KEY);
+    SetActive(PriceLabel.get(), IsActive);
+    SetActive(OwnedLabel.get(), !IsActive);
     if (BuyButton)
         BuyButton->SetInteractive(IsActive);
 }

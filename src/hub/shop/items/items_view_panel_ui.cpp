@@ -33,6 +33,7 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 
@@ -41,12 +42,6 @@ using namespace qel3;
 namespace {
 
 constexpr char SUBJECT_KEY[] = "payload__value__userdata__item_exp_conditions_data__regex";
-
-void SetShown(SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 /// The pupil's experience in a subject; 0 while it is unknown.
 int ExperienceIn(int subject)
@@ -84,8 +79,8 @@ void ItemViewItemBase::UpdateInfo(const std::shared_ptr<GoodsContainer>& contain
     for (SceneObject* part :
          std::initializer_list<SceneObject*>{itemNameLabel.get(), itemDescriptionLabel.get(), itemStatusLabel.get(),
                                              itemExpMainObject.get(), itemTexture.get(), itemGetButton.get()})
-        SetShown(part, has);
-    SetShown(previewDummyObj.get(), true);
+        SetActive(part, has);
+    SetActive(previewDummyObj.get(), true);
     if (!has)
         return;
     m_item_container = container;
@@ -110,8 +105,8 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
     itemStatusLabel->SetColor(data.IsOwned ? ownedColor : notOwnedColor);
     // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
     // The needs show once a condition's subject is known, rather than as an empty line.
-    SetShown(itemExpMainObject.get(), false);
-    SetShown(itemGetButton.get(), false);
+    SetActive(itemExpMainObject.get(), false);
+    SetActive(itemGetButton.get(), false);
     UpdateXPConditionInfo(data.IsOwned);
 }
 
@@ -140,8 +135,8 @@ void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
         // The last condition found decides: the server checks them all anyway.
         if (!isOwned) {
             const bool enough = ExperienceIn(condition.Subject) >= condition.Xp;
-            SetShown(itemExpMainObject.get(), !enough);
-            SetShown(itemGetButton.get(), enough);
+            SetActive(itemExpMainObject.get(), !enough);
+            SetActive(itemGetButton.get(), enough);
         }
     }
 }
@@ -356,7 +351,7 @@ void ItemsViewPanelUI::ShowLoadedPage(int page)
     }
     const auto current = m_all_items_paginator->CurrentPage();
     std::vector<std::shared_ptr<GoodsContainer>> goods = current ? current->ToList() : decltype(goods)();
-    SetShown(empty_list_obj.get(), page == 1 && goods.empty());
+    SetActive(empty_list_obj.get(), page == 1 && goods.empty());
     struct Keyed {
         bool owned;
         bool hasConditions;
@@ -395,7 +390,7 @@ void ItemsViewPanelUI::LoadingOwnItemsSuccess()
 
 void ItemsViewPanelUI::SetLoadingIndicatorOn(bool on)
 {
-    SetShown(loading_indicator_object.get(), on);
+    SetActive(loading_indicator_object.get(), on);
 }
 
 void ItemsViewPanelUI::DoOnSubjectSelectionReset()

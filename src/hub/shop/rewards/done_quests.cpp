@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
+#include "ui/extensions/scene_object_extensions.h"
 #include "ui/hub_panels/panel_manager.h"
 
 #include <charconv>
@@ -30,12 +31,6 @@ using namespace qel3;
 namespace {
 
 constexpr char GENERAL_OWNER[] = "excel";
-
-void SetShown(SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 std::optional<int> ParseId(const std::string& text)
 {
@@ -75,7 +70,7 @@ void DoneQuestPanelUI::SetQuestContainer(const TaskInstanceContainer& quest)
         }
     }
     quest_owner_name->SetText(owner);
-    SetShown(quest_owner_name.get(), !owner.empty());
+    SetActive(quest_owner_name.get(), !owner.empty());
 
     const auto rewards = quest.Payload()->Rewards();
     const auto first = rewards.empty() ? nullptr : rewards.front()->Payload();
@@ -108,12 +103,12 @@ void DoneQuestPanelUI::SetQuestContainer(const TaskInstanceContainer& quest)
         else if (hub && hub->IsDMDexist())
             m_CoinsIconSprite->SetSpriteName("crystal");
     }
-    SetShown(m_Exp_obj.get(), exp);
-    SetShown(m_Coins_obj.get(), coins);
-    SetShown(m_Item_obj.get(), item);
+    SetActive(m_Exp_obj.get(), exp);
+    SetActive(m_Coins_obj.get(), coins);
+    SetActive(m_Item_obj.get(), item);
     const int more = std::max(static_cast<int>(rewards.size()) - 1, 0);
     m_extraRewardLabel->SetText("+" + std::to_string(more));
-    SetShown(m_extraReward_obj.get(), more > 0);
+    SetActive(m_extraReward_obj.get(), more > 0);
     m_is_show_complete = false;
 }
 

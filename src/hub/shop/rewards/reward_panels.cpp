@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
+#include "ui/extensions/scene_object_extensions.h"
 
 namespace orbisk {
 
@@ -27,12 +28,6 @@ void SetIcon(Sprite* sprite, const std::string& name, const char* standIn)
     auto atlas = hub && !name.empty() ? hub->GetIconAtlas() : nullptr;
     sprite->SetAtlas(atlas);
     sprite->SetSpriteName(atlas ? name : standIn);
-}
-
-void SetShown(SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
 }
 
 /// The last of the pupil's subjects with that id, as decimal text.
@@ -60,9 +55,9 @@ StudySubjectPayload::Ptr FindSubject(const std::string& id)
 void RewardPanelUI::SetRewardInfo(OwnedRewardPtr reward)
 {
     m_reward_info = std::move(reward);
-    SetShown(m_reward_icon_sprite_2.get(), false);
+    SetActive(m_reward_icon_sprite_2.get(), false);
     const bool hasAmount = FillAmount();
-    SetShown(m_reward_count_label_1.get(), hasAmount);
+    SetActive(m_reward_count_label_1.get(), hasAmount);
 }
 
 bool RewardPanelUI::FillAmount()
@@ -83,7 +78,7 @@ bool RewardPanelUI::FillAmount()
         return false;
     const auto subject = FindSubject(payload->Item(RewardPayload::USERDATA_KEY_STUDY_SUBJECT_ID));
     if (subject && !subject->IconName().empty()) {
-        SetShown(m_reward_icon_sprite_2.get(), true);
+        SetActive(m_reward_icon_sprite_2.get(), true);
         SetIcon(m_reward_icon_sprite_2.get(), subject->IconName(), "star");
     }
     m_reward_count_label_1->SetText("+" + experience);
@@ -107,9 +102,9 @@ void RewardFloatPanelUI::SetRewardInfo(OwnedRewardPtr reward)
     m_reward_info = std::move(reward);
     if (!m_reward_info || !m_reward_info->Reward())
         return;
-    SetShown(m_reward_icon_sprite_2.get(), false);
+    SetActive(m_reward_icon_sprite_2.get(), false);
     const bool hasAmount = FillAmount();
-    SetShown(m_reward_count_label_1.get(), hasAmount);
+    SetActive(m_reward_count_label_1.get(), hasAmount);
     if (!hasAmount && m_reward_description_label_2)
         m_reward_description_label_2->SetText(Localize("rewarder_float_go_to_other_app") + " " +
                                               m_reward_info->Reward()->OwnerLogin());
