@@ -77,14 +77,6 @@ AssetPtr AssetBundle::LoadEntry(const std::string& path)
     return asset;
 }
 
-std::vector<std::string> AssetBundle::AssetNames() const
-{
-    std::vector<std::string> names;
-    for (const auto& entry : m_archive.entries)
-        names.push_back(FileNameWithoutExtension(entry.first));
-    return names;
-}
-
 AssetPtr AssetBundle::Decode(const std::string& path, const std::string& content) const
 {
     const std::string extension = ToLower(PathExtension(path));

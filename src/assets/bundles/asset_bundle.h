@@ -26,7 +26,6 @@ public:
     AssetPtr LoadAsset(const std::string& name);
     /// The asset of one entry, by its path.
     AssetPtr LoadEntry(const std::string& path);
-    std::vector<std::string> AssetNames() const;
 
 private:
     AssetPtr Decode(const std::string& path, const std::string& content) const;

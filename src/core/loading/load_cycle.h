@@ -40,8 +40,6 @@ protected:
     /// Raising the flag raises the start; dropping it raises the end that `IsReady()` tells.
     void SetIsLoading(bool loading);
     void SetProgress01(float progress);
-    /// Holds from an abort until the next load starts.
-    bool WasAborted() const { return m_wasAborted; }
 
     /// Sends a request on behalf of the load, and keeps the object alive until the answer. `onAnswer` is skipped if
     /// the object was aborted, disposed or started another load meanwhile; if it throws, the load ends as failed.

@@ -61,7 +61,6 @@ public:
     void UpdateAdditionalInfoState();
     void ShowAdditionalInfo();
     void HideAdditionalInfo();
-    bool IsAdditionalInfoShown() const { return m_additionalInfoShown; }
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
 

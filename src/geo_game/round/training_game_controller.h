@@ -18,7 +18,6 @@ public:
 
     std::set<const Country*> ExploredCountries;
     CountryClickable* SelectedClickable = nullptr;
-    int ContinentCountryCount() const { return m_continentCountryCount; }
 
     void ExploreCountryAndColonies(CountryClickable& clickable);
     void SelectCountry(CountryClickable& clickable);

@@ -160,24 +160,9 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right)
     return left == right || Mapped(left, fold) == Mapped(right, fold);
 }
 
-bool IsLetter(char32_t character)
-{
-    return u_isalpha(character);
-}
-
-bool IsDigit(char32_t character)
-{
-    return u_isdigit(character);
-}
-
 bool IsLower(char32_t character)
 {
     return u_islower(character);
-}
-
-bool IsUpper(char32_t character)
-{
-    return u_isupper(character);
 }
 
 bool IsWhiteSpace(char32_t character)

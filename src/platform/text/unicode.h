@@ -33,10 +33,7 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
-bool IsLetter(char32_t character);
-bool IsDigit(char32_t character);
 bool IsLower(char32_t character);
-bool IsUpper(char32_t character);
 bool IsWhiteSpace(char32_t character);
 
 /// Dictionary order: negative, zero or positive. `locale` is a tag such as "uk"; empty is the language-neutral order.

@@ -33,7 +33,6 @@ public:
     /// For the first scene; not from within a hook.
     void LoadNow(std::string name);
 
-    const std::string& ActiveName() const { return m_name; }
     /// In game time.
     Seconds TimeSinceLoad() const;
 

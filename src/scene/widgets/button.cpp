@@ -71,12 +71,6 @@ void Button::SetStateColor(State state, const QColor& color)
            state == State::Normal ? &Button::normalColorChanged : &Button::tintChanged);
 }
 
-void Button::SetStateSprites(std::vector<std::string> names)
-{
-    stateSprites = std::move(names);
-    DressTarget();
-}
-
 void Button::Click()
 {
     if (isEnabled())

@@ -51,7 +51,6 @@ public:
     QColor Tint() const { return StateColor(GetState()); }
     QColor StateColor(State state) const;
     void SetStateColor(State state, const QColor& color);
-    void SetStateSprites(std::vector<std::string> names);
 
     /// Acts as if the button was clicked, its components included. Does nothing while it is disabled.
     Q_INVOKABLE void Click();

@@ -20,12 +20,6 @@ void Grid::StretchOneColumn()
     m_stretch = true;
 }
 
-void Grid::SetCellSize(QSizeF size)
-{
-    Assign(m_cellWidth, size.width(), &Grid::rulesChanged);
-    Assign(m_cellHeight, size.height(), &Grid::rulesChanged);
-}
-
 int Grid::Columns() const
 {
     if (m_minCellWidth > 0)

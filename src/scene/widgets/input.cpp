@@ -46,11 +46,6 @@ void Input::SetError(const std::string& text)
     errorLabel->SetText(text);
 }
 
-void Input::SetCharacterLimit(int limit)
-{
-    m_editor->setProperty("maximumLength", limit);
-}
-
 int Input::Caret() const
 {
     return m_editor->property("cursorPosition").toInt();

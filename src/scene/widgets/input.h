@@ -41,8 +41,7 @@ public:
     void SetMasked(bool masked) { Assign(m_masked, masked, &Input::maskedChanged); }
     void SetInteractive(bool interactive) { setEnabled(interactive); }
 
-    /// Lengths and places count UTF-16 units.
-    void SetCharacterLimit(int limit);
+    /// Places count UTF-16 units.
     int Caret() const;
     void SetCaret(int position);
     /// These edit as typing does: at the caret, replacing the selection.

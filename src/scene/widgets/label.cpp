@@ -50,12 +50,6 @@ QFont Label::Font() const
     return font;
 }
 
-void Label::SetFontStyle(bool bold, bool italic)
-{
-    Assign(m_fontWeight, bold ? QFont::Bold : QFont::Normal, &Label::fontChanged);
-    Assign(m_italic, italic, &Label::fontChanged);
-}
-
 void Label::SetOverflow(Overflow overflow)
 {
     Assign(m_overflow, overflow, &Label::overflowChanged);

@@ -9,9 +9,4 @@ void ProgressBar::SetValue(float value)
         Notify(OnChanged, m_value);
 }
 
-void ProgressBar::ForceUpdate()
-{
-    Notify(OnChanged, m_value);
-}
-
 } // namespace orbisk

@@ -18,8 +18,6 @@ public:
 
     float Value() const { return m_value; }
     void SetValue(float value);
-    /// Raises `OnChanged` although nothing has changed.
-    void ForceUpdate();
 
 Q_SIGNALS:
     void valueChanged();

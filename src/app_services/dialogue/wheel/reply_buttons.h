@@ -108,7 +108,6 @@ public:
     /// The backgrounds follow the main button's state tint, and the labels the wheel's label colour.
     void ReColourWidgetsPrimary();
     void CopyLabelContentsFromNormal();
-    float NominalScale() const { return m_nominalScale; }
 
     static ReplyColourSet ColourSet(PresetColours colour);
 

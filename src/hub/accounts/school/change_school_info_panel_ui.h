@@ -63,7 +63,6 @@ public:
     Event<const std::string&, RequestInfoItem&> OnCanceledRequest;
 
     void UpdateInfo(const qel3::JsonContainer<qel3::DutyRequestPayload>& request_container);
-    const std::string& RequestUUID() const { return requestUUID; }
 
     Q_INVOKABLE void DoCanceledRequest() { OnCanceledRequest.Raise(requestUUID, *this); }
 

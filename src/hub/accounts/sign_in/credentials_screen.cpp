@@ -99,11 +99,6 @@ void CredentialsView::ResetView()
     m_emailInput->SetText({});
 }
 
-bool CredentialsView::IsConfirmShown() const
-{
-    return m_confirmButton->Object().IsActiveInHierarchy();
-}
-
 void CredentialsController::Initialize()
 {
     if (!m_model)

@@ -79,7 +79,6 @@ public:
         SetConfirmButtonVisible(!skipAvailable);
     }
     Q_INVOKABLE void SetSubmittingCredentialsPossible(bool available) { SetConfirmButtonVisible(available); }
-    bool IsConfirmShown() const;
 
 private:
     AUTHORED_REF_AS(firstNameInput, InputViewElement, m_firstNameInput)

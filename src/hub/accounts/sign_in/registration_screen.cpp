@@ -269,11 +269,6 @@ void RegistrationView::ToggleRegistration(bool isAvailable)
     m_registerContainer->SetActive(isAvailable);
 }
 
-bool RegistrationView::IsRegistrationShown() const
-{
-    return m_registerContainer->IsActive();
-}
-
 void RegistrationView::ResetView()
 {
     m_usernameInput->SetText({});

@@ -58,7 +58,6 @@ public:
     void Initialize();
     void Reset();
     RegistrationData& CurrentData() { return *m_currentData; }
-    bool HasData() const { return m_currentData.has_value(); }
     void TryRegisterWithAutoLogin();
     void TryRegister();
 
@@ -112,7 +111,6 @@ public:
 
     void Enable() override;
     void ToggleRegistration(bool isAvailable);
-    bool IsRegistrationShown() const;
     void ResetView() override;
 
 private:

@@ -48,7 +48,6 @@ public:
     /// Selects a listed server by name, without loading its schedule.
     void SelectServerByName(const std::string& serverName);
     void UnsubscribeFromServerSelectorEvents();
-    std::size_t ServerCount() const { return m_servers.size(); }
 
 private:
     void OnServerSelectorListChanged(const qel3::ServersListChangedArgs& args);

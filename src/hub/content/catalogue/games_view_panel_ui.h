@@ -91,7 +91,6 @@ public:
     std::shared_ptr<qel3::StudySubjectPayload> GetCurrentSubjectGameFilter() const;
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
     Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
-    const std::vector<Preview>& AllPreviews() const { return m_previews; }
     /// The filter of the last fill, or null before the first.
     const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
 

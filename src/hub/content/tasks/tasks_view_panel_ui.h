@@ -48,7 +48,6 @@ public:
     /// Drops every card; the next show builds them again.
     void ClearPanel();
     TasksPreviewFilter* GetTaskFilter() const { return tasksFilter.get(); }
-    const std::optional<qel3::ConditionItemInfo>& PreparedCondition() const { return preparedCondition; }
 
     Q_INVOKABLE void DoContentTypeOmniSelectorShow();
     Q_INVOKABLE void DoTaskStatusOmniSelectorShow();

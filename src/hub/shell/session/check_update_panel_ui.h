@@ -27,9 +27,6 @@ public:
     void Check(const std::string& techName);
     void LoadGameData(const std::string& techName);
 
-    /// The entry of the last answer; null before one.
-    const std::shared_ptr<qel3::GameDescriptionData>& CurrentAppData() const { return current_app_data; }
-
     Q_INVOKABLE void DoButtonClosePressed() { OnButtonClosePressed.Raise(); }
     Q_INVOKABLE void DoButtonUpdatePressed();
 

@@ -39,7 +39,6 @@ public:
     bool HasPool() const { return m_hasPool; }
     int PoolSize() const { return static_cast<int>(m_rows.size()); }
     const Row& RowAt(int poolIndex) const { return m_rows.at(poolIndex); }
-    double ItemHeight() const { return m_itemHeight; }
 
     int SlotCount() const { return m_slotCount; }
     /// Every row back to the top for this many slots; rows beyond the count are hidden.

@@ -36,7 +36,6 @@ public:
 
     bool IsShowing() const { return m_show_rewards_routine.IsRunning(); }
     const std::vector<RewardPtr>& OwnQueue() const { return m_own_new_reward_list; }
-    const std::vector<RewardPtr>& OtherQueue() const { return m_other_new_reward_list; }
 
 protected:
     void OnCreate() override;
