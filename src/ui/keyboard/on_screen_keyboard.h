@@ -62,9 +62,9 @@ private:
     bool m_modifierPressed = false;
 };
 
-/// A keyboard of our own for touch screens. Its keys type into the focused text field, or into `keyboardInput`; Shift,
-/// Control and Alt latch; `changeLayoutKey` goes through English, Ukrainian and Russian, `fadeKey` makes the keyboard
-/// see-through, and `closeKey` submits the field. Show and hide it with `ShowPanel` and `HidePanel`.
+/// A keyboard of our own for touch screens. Its keys type into the focused text field, or into `KeyboardInput`; Shift,
+/// Control and Alt latch; `ChangeLayoutKey` goes through English, Ukrainian and Russian, `FadeKey` makes the keyboard
+/// see-through, and `CloseKey` submits the field. Show and hide it with `ShowPanel` and `HidePanel`.
 class OnScreenKeyboard : public GenericKilnUIPanelManager, public IElementsManaging, public IClickableManaging {
     Q_OBJECT
     QML_ELEMENT
