@@ -145,6 +145,13 @@ void RecheckLoadingIndexedInfo()
     EnsureIndexedInfoReady();
 }
 
+int PupilLevel()
+{
+    const auto publicData = Profile().PublicData();
+    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
+    return info && info->IsReady() ? info->Level() : 0;
+}
+
 std::optional<std::vector<CurrencyInfo>> GetIndexedInfoCurrencies()
 {
     if (!EnsureIndexedInfoReady())

@@ -9,6 +9,7 @@
 #include "data/player/educational_profile.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
+#include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
@@ -35,13 +36,6 @@ using qel3::PlayerProfile;
 constexpr Seconds PRESS_LOCK{0.75};
 constexpr int THEME_PREV = 1;
 constexpr int THEME_NEXT = 0;
-
-int PupilLevel()
-{
-    const auto publicData = PlayerProfile::Instance().PublicData();
-    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
-    return info && info->IsReady() ? info->Level() : 0;
-}
 
 std::shared_ptr<qel3::CurriculumInfo> Curriculum()
 {
@@ -354,7 +348,7 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
         return;
     root_category_list.clear();
     last_period_tree.clear();
-    const int level = PupilLevel();
+    const int level = qel3::ProfileHelper::PupilLevel();
     try {
         const auto tree =
             onlyCurrentPeriod ? curriculum->GetSubjectsTreeByPeriod(level) : curriculum->GetSubjectsTree();
@@ -383,8 +377,8 @@ void ReportCardPanelUI::AddToRootCategoryList(const SubjectPtr& subject, const s
     row.OnFoldClick = {this, &ReportCardPanelUI::DoFoldSubcategoryClick};
     row.is_current_period_only = onlyCurrent;
     row.child_subjects = children;
-    row.current_period = PupilLevel();
-    row.target_period = PupilLevel();
+    row.current_period = qel3::ProfileHelper::PupilLevel();
+    row.target_period = qel3::ProfileHelper::PupilLevel();
     row.SetCategoryInfo(subject);
 }
 

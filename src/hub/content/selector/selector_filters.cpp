@@ -5,6 +5,7 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
+#include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
@@ -95,13 +96,6 @@ ItemShopCategoryOmniSelectorFilter* Level(int level)
     }
 }
 
-int PupilLevel()
-{
-    const auto publicData = PlayerProfile::Instance().PublicData();
-    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
-    return info && info->IsReady() ? info->Level() : 0;
-}
-
 std::shared_ptr<qel3::StudySubjectPayload> AllSubjectsEntry()
 {
     const auto general = PlayerProfile::Instance().GeneralData();
@@ -173,7 +167,7 @@ void PeriodTypeOmniSelectorFilter::Init()
 void PeriodTypeOmniSelectorFilter::UpdateLocalization()
 {
     AbstractOmniSelectorFilter::UpdateLocalization();
-    Add(0, Localize("group_level_" + std::to_string(PupilLevel()) + "_key"));
+    Add(0, Localize("group_level_" + std::to_string(qel3::ProfileHelper::PupilLevel()) + "_key"));
     Add(1, Localize("report_card_filter_period_all"));
 }
 
