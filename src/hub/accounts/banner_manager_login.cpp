@@ -26,6 +26,7 @@
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "platform/crypto/crypto.h"
 #include "scene/objects/templates.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -53,12 +54,6 @@ Task LoadScheduleOnceSelected()
 }
 
 /// Overwrites a secret before it is dropped.
-void Wipe(std::string& secret)
-{
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
-}
-
 } // namespace
 
 AccountsState& BannerManager::Accounts() const
@@ -126,7 +121,7 @@ void BannerManager::NewOnLoginPressed(const std::string& name, const std::string
 void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bool isNotExist)
 {
     if (isNotExist || username.empty()) {
-        Wipe(Accounts().temp_login_password);
+        WipeSecret(Accounts().temp_login_password);
         processing_panel_ui.Hide();
         return;
     }
@@ -136,7 +131,7 @@ void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bo
 
 void BannerManager::SelfPupilDataFailed_ForLogin()
 {
-    Wipe(Accounts().temp_login_password);
+    WipeSecret(Accounts().temp_login_password);
     processing_panel_ui.Hide();
 }
 
@@ -144,13 +139,13 @@ void BannerManager::SelfPupilDataSuccess_ForLogin()
 {
     AccountsState& state = Accounts();
     if (!CheckIsRightSchool()) {
-        Wipe(state.temp_login_password);
+        WipeSecret(state.temp_login_password);
         processing_panel_ui.Hide();
         return;
     }
     state.is_registration_logged_in = false;
     Auth::Instance().Login(state.temp_login_username, state.temp_login_password);
-    Wipe(state.temp_login_password);
+    WipeSecret(state.temp_login_password);
     ShowBusy();
 }
 

@@ -22,6 +22,7 @@
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
+#include "platform/crypto/crypto.h"
 
 namespace orbisk {
 namespace {
@@ -32,12 +33,6 @@ using qel3::PlayerProfile;
 constexpr char LOGOUT_QUESTION_KEY[] = "attantion_window_msg_logout";
 constexpr char MEMBERSHIP_REQUEST_MESSAGE[] = "I want to study";
 constexpr char ALL_SHOP_CATEGORIES[] = "all";
-
-void Wipe(std::string& secret)
-{
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
-}
 
 } // namespace
 
@@ -97,7 +92,7 @@ void BannerManager::OnRegistrationCompleteCallback(const std::string& username, 
     }
     state.is_registration_logged_in = true;
     Auth::Instance().Login(username, state.temp_registration_pass);
-    Wipe(state.temp_registration_pass);
+    WipeSecret(state.temp_registration_pass);
 }
 
 void BannerManager::SendDutyLevelEventAfterRegistaration()

@@ -103,4 +103,10 @@ bool SecretsEqual(ByteView left, ByteView right)
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
 
+void WipeSecret(std::string& secret)
+{
+    OPENSSL_cleanse(secret.data(), secret.size());
+    secret.clear();
+}
+
 } // namespace orbisk

@@ -18,5 +18,7 @@ Bytes SecureRandomBytes(std::size_t count);
 
 /// Compares secrets in a time that does not tell where they differ.
 bool SecretsEqual(ByteView left, ByteView right);
+/// Overwrites a secret in memory in a way that the compiler cannot leave out, then empties it.
+void WipeSecret(std::string& secret);
 
 } // namespace orbisk
