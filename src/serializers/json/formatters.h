@@ -48,22 +48,4 @@ public:
     Ptr<MemoryDatabase> Deserialize(JsonReader& reader, const JsonResolver& resolver) const override;
 };
 
-template <class T>
-struct RecordFormatterChoice;
-template <class T>
-struct RecordFormatterChoice<Ptr<T>> {
-    using Type = JsonObjectFormatter<T>;
-};
-template <class Item>
-struct RecordFormatterChoice<List<Item>> {
-    using Type = JsonListFormatter<Item>;
-};
-template <>
-struct RecordFormatterChoice<Ptr<MemoryDatabase>> {
-    using Type = MemoryDatabaseFormatter;
-};
-/// The formatter of a value of the record lists: a record's object form, or a list of them.
-template <class T>
-using RecordFormatter = typename RecordFormatterChoice<T>::Type;
-
 } // namespace orbisk::qel3v::json

@@ -6,9 +6,11 @@
 namespace orbisk::qel3v::json {
 namespace {
 
-/// The records that only JSON writes: the tutoring content and the table database.
-using JsonOnlyRecords =
-    TypeList<Ptr<ZentorBaseData>, Ptr<ZentorPublishingData>, Ptr<ZentorContent>, Ptr<MemoryDatabase>>;
+template <class T>
+using RecordFormatter = RecordFormatterOf<JsonObjectFormatter, JsonListFormatter, T>;
+
+/// The records that only JSON writes; the table database has a formatter of its own as well.
+using JsonOnlyRecords = TypeList<Ptr<ZentorBaseData>, Ptr<ZentorPublishingData>, Ptr<ZentorContent>>;
 
 } // namespace
 
@@ -16,7 +18,11 @@ std::unique_ptr<FormatterBase> JsonQelGetFormatterHelper::GetFormatter(const std
 {
     if (auto made = MakeIfListed<RecordFormatter>(type, PlainRecords{}))
         return made;
-    return MakeIfListed<RecordFormatter>(type, JsonOnlyRecords{});
+    if (auto made = MakeIfListed<RecordFormatter>(type, JsonOnlyRecords{}))
+        return made;
+    if (type == typeid(Ptr<MemoryDatabase>))
+        return std::make_unique<MemoryDatabaseFormatter>();
+    return nullptr;
 }
 
 const JsonQelResolver& JsonQelResolver::Instance()

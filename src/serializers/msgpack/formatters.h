@@ -25,18 +25,4 @@ using PaginatedFindOfFormatter = MsgPackObjectFormatter<PaginatedFindOf<T>>;
 template <class T>
 using PayloadOfFormatter = MsgPackObjectFormatter<PayloadOf<T>>;
 
-template <class T>
-struct RecordFormatterChoice;
-template <class T>
-struct RecordFormatterChoice<Ptr<T>> {
-    using Type = MsgPackObjectFormatter<T>;
-};
-template <class Item>
-struct RecordFormatterChoice<List<Item>> {
-    using Type = MsgPackListFormatter<Item>;
-};
-/// The formatter of a value of the record lists: a record's object form, or a list of them.
-template <class T>
-using RecordFormatter = typename RecordFormatterChoice<T>::Type;
-
 } // namespace orbisk::qel3v::msgpack

@@ -4,6 +4,12 @@
 #include "serializers/typed/record_lists.h"
 
 namespace orbisk::qel3v::msgpack {
+namespace {
+
+template <class T>
+using RecordFormatter = RecordFormatterOf<MsgPackObjectFormatter, MsgPackListFormatter, T>;
+
+} // namespace
 
 std::unique_ptr<FormatterBase> MessagePackQelGetFormatterHelper::GetFormatter(const std::type_info& type)
 {
