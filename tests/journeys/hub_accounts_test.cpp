@@ -56,6 +56,26 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
 }
 
+TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
+{
+    LaunchToLoginForm();
+    Resize(720, 1280);
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // The greeting comes a moment after the sign-in, when the pupil may already be on a page with filters.
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/TaskStatus"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
+    RunFor(0.5s);
+    const auto onScreen = [this](std::string_view path) {
+        auto& item = Find<QQuickItem>(path);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    EXPECT_FALSE(onScreen("LoginCompletePanel/Welcome").intersects(onScreen("TaskViewPanel/TaskStatus")));
+    Screenshot("accounts_welcome_portrait");
+}
+
 /// However a sign-in fails while the server answers, the form says so in the pupil's language, in the same words
 /// whether the name, the password or the server was at fault, and the next change of a field ends it.
 TEST_F(AccountsJourney, AFailedSignInSaysSoInThePupilsLanguage)
