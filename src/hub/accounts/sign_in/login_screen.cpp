@@ -168,8 +168,8 @@ void AuthenticationModel::OnServerBecameUnreachable(const HttpRequestPtr& reques
 {
     // The address only: a sign-in request carries the password in its fields.
     LogWarning("No answer from the server to " + request->GetUri().ToString());
-    if (!IsDestroying())
-        SetIsLoginAvailable(false);
+    // The buttons stay as they are: nothing would switch them on again once the server answers, and a sign-in under
+    // way hears of its own failure.
 }
 
 void AuthenticationModel::OnProfileLoaded(qel3::IPlayerProfile&)

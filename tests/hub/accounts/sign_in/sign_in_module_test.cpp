@@ -134,6 +134,17 @@ TEST_F(SignInModuleTest, ASignInWithoutAnAnswerIsLoggedWithoutItsPassword)
     Server().Resume();
 }
 
+TEST_F(SignInModuleTest, ARequestOfItsOwnThatGetsNoAnswerLeavesTheSignInOpen)
+{
+    Server().AddFault({.kind = school::Fault::Kind::Drop, .match = AuthenticationController::ZupoConfigUUID});
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("identity platform got no answer"); }));
+    SignInOnScreen(school::demo::PUPIL, school::demo::PASSWORD);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
 TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
 {
     Open();
