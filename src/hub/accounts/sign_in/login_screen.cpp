@@ -1,5 +1,6 @@
 #include "hub/accounts/sign_in/login_screen.h"
 
+#include "app_services/options/game_options.h"
 #include "connection/auth/registration_helper.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
@@ -187,6 +188,10 @@ void AuthenticationView::Enable()
 {
     ModuleView::Enable();
     m_enabled = true;
+    // The keyboard starts in the first empty field. With touch on, a focused field would raise the on-screen keyboard
+    // before the pupil asked for it.
+    if (!GameOptions::CurrentOptionsData().Touch() && !Input::Focused())
+        (m_loginInput->Text().empty() ? m_loginInput : m_passwordInput)->Field().SetFocused(true);
 }
 
 void AuthenticationView::Disable()

@@ -89,6 +89,18 @@ TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
     EXPECT_FALSE(IsShown("SignInLogin/Login"));
 }
 
+TEST_F(SignInModuleTest, APupilSignsInWithTheKeysAlone)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Type(school::demo::PUPIL);
+    PressKey(Qt::Key_Tab);
+    Type(school::demo::PASSWORD);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
 TEST_F(SignInModuleTest, TheHostMayDestroyTheModuleAsItEnds)
 {
     auto& module = Open();
