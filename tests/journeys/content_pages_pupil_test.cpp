@@ -25,8 +25,10 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/layout/coordinates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 
@@ -470,6 +472,54 @@ TEST_F(PupilPages, WhatIsOpenReadsOnInANewLanguage)
     EXPECT_EQ(text("DescriptionGameInfoPanel/Name"), game->Name()[code]);
     EXPECT_EQ(text("DescriptionGameInfoPanel/Description"), game->Description()[code]);
     ScreenshotBothWays("pages_detail_after_a_change_of_language");
+}
+
+/// A finger alone: the menu, the report card and its selector, a task and back, and a list dragged along.
+TEST_F(PupilPages, APupilFindsTheWayByTouch)
+{
+    SignIn();
+    Resize(720, 1280);
+    const auto openByTouch = [this](std::string_view entry) {
+        Tap("BannerTopPanel/Profile");
+        const std::string path = "ProfilePanel/" + std::string(entry);
+        ASSERT_TRUE(WaitForShown(path));
+        RunFor(0.3s);
+        Tap(path);
+        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+    };
+
+    openByTouch("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    Tap("ReportCardPanel/Period");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+    Tap("OmniSelector/List/Row1");
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_EQ(FilterForOmniSelectorManager::Instance()->period_type_filter.GetCurrentValue(), 1);
+    EXPECT_EQ(ReportCardPanelUI::Instance()->period_type_main_label->Text(), Localize("report_card_filter_period_all"));
+
+    openByTouch("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    RunFor(0.5s);
+    auto& scroll = Find<ScrollView>("TaskViewPanel/Scroll");
+    const float before = scroll.Offset();
+    // The finger goes up the screen, which is up in the world too.
+    const QPointF middle = WorldBounds(scroll).center();
+    TouchDown(0, middle);
+    for (int step = 1; step <= 10; ++step)
+        TouchMove(0, middle + QPointF(0, 40 * step));
+    TouchUp(0);
+    RunFor(0.5s);
+    EXPECT_GT(scroll.Offset(), before) << "a drag moves the list on";
+
+    Tap(FirstCard());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    RunFor(0.5s);
+    Tap("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+    EXPECT_TRUE(IsShown("TaskViewPanel/Table"));
 }
 
 } // namespace
