@@ -1,3 +1,4 @@
+#include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "scene/widgets/input.h"
@@ -64,6 +65,33 @@ TEST_F(KeyboardJourney, APupilSignsInAndOpensAPageWithTheKeysAlone)
     PressKey(Qt::Key_Return);
     ASSERT_TRUE(WaitForHidden("ProfilePanel"));
     ASSERT_TRUE(WaitForShown("TaskViewPanel/Table"));
+}
+
+TEST_F(KeyboardJourney, ASelectorOpensAndPicksWithTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/TaskStatus"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    ASSERT_TRUE(TabTo("TaskViewPanel/TaskStatus"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row2"));
+    RunFor(0.3s);
+    ASSERT_TRUE(TabTo("OmniSelector/List/Row2"));
+    Screenshot("keyboard_selector");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_EQ(FilterForOmniSelectorManager::Instance()->task_status_filter.GetCurrentValue(),
+              qel3::TaskStatus::Success);
+
+    // Escape closes a list without a pick.
+    ASSERT_TRUE(TabTo("TaskViewPanel/TaskStatus"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("OmniSelector/List"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_FALSE(IsShown("EscMenuPanel"));
 }
 
 } // namespace
