@@ -1,3 +1,4 @@
+#include "core/service/auth.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -92,6 +93,46 @@ TEST_F(KeyboardJourney, ASelectorOpensAndPicksWithTheKeys)
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     EXPECT_FALSE(IsShown("EscMenuPanel"));
+}
+
+TEST_F(KeyboardJourney, ANewPupilChoosesASchoolAndRegistersWithTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    ASSERT_TRUE(TabTo("BannerTopPanel/Login"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    RunFor(0.5s);
+
+    ASSERT_TRUE(TabTo("LoginPanel/ChooseSchool"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("SchoolSelectorPanel/school_item_100"));
+    RunFor(0.5s);
+    ASSERT_TRUE(TabTo("SchoolSelectorPanel/school_item_100"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForHidden("SchoolSelectorPanel"));
+    RunFor(0.5s);
+
+    ASSERT_TRUE(TabTo("LoginPanel/Register"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+    RunFor(0.5s);
+    ASSERT_TRUE(TabTo("RegistrationPanel/Name"));
+    Type("bohdan");
+    PressKey(Qt::Key_Return);
+    RunFor(0.1s);
+    Type("Sunny-Meadow-42");
+    PressKey(Qt::Key_Return);
+    RunFor(0.1s);
+    Type("Sunny-Meadow-42");
+    for (const char* box : {"RegistrationPanel/Agreement", "RegistrationPanel/Privacy"}) {
+        ASSERT_TRUE(TabTo(box));
+        PressKey(Qt::Key_Space);
+    }
+    ASSERT_TRUE(TabTo("RegistrationPanel/Register"));
+    Screenshot("keyboard_registration");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
 }
 
 } // namespace
