@@ -6,6 +6,8 @@
 
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace orbisk {
 namespace {
 
