@@ -4,6 +4,7 @@
 #include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
 #include "data/catalogue/games/game_description_data.h"
+#include "data/catalogue/games/games.h"
 #include "data/catalogue/general/study_subjects.h"
 #include "data/catalogue/general/tasks.h"
 #include "data/economy/rewards/reward_payload.h"
@@ -14,16 +15,20 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
+#include "hub/content/catalogue/game_preview.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/task_item_base.h"
+#include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/layout/coordinates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 
@@ -410,6 +415,111 @@ TEST_F(PupilPages, EveryContentPageReadsInEachLanguageAndEachOrientation)
         Click("OmniSelector/Outside");
         ASSERT_TRUE(WaitForHidden("OmniSelector"));
     }
+}
+
+/// The options lie over the page, so what is open stays open while the language changes, and must read on in the
+/// new one: the report card's selectors, a task card's game and an open task and game.
+TEST_F(PupilPages, WhatIsOpenReadsOnInANewLanguage)
+{
+    SignIn();
+    const auto text = [this](std::string_view path) { return Find<Label>(path).Text(); };
+    const auto use = [this](SupportedLanguages language) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        RunFor(0.2s);
+        return BannerManager::CurrentLanguage();
+    };
+
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru}) {
+        use(language);
+        auto& filters = *FilterForOmniSelectorManager::Instance();
+        EXPECT_EQ(ReportCardPanelUI::Instance()->period_type_main_label->Text(),
+                  filters.period_type_filter.GetCurrentText());
+        EXPECT_EQ(ReportCardPanelUI::Instance()->selected_subject_main_label->Text(),
+                  Localize("selected_study_subject_all_key"));
+        EXPECT_TRUE(Shows(Localize("selected_study_subject_all_key"))) << EnumName(language);
+    }
+
+    use(SupportedLanguages::uk);
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
+    ASSERT_GT(cards.size(), 0U);
+    auto* first = dynamic_cast<TaskTemplatePreviewLogic*>(cards[0].get());
+    ASSERT_NE(first, nullptr);
+    const auto task = first->GetTaskContainer();
+    const auto game = qel3::PlayerProfile::Instance().GeneralData()->GamesData()->Item(task->OwnerLogin());
+    ASSERT_NE(game, nullptr);
+    auto* badge = qobject_cast<GamePreviewComponent*>(first->Preview()->AssociatedGame());
+    ASSERT_NE(badge, nullptr);
+    Click(FirstCard());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru}) {
+        const std::string code = use(language);
+        ASSERT_NE(task->Payload()->Name()[code], task->Payload()->Name()["uk"]) << "the demo task needs its own texts";
+        EXPECT_EQ(text("DetailTaskInfoPanel/Name"), task->Payload()->Name()[code]);
+        EXPECT_EQ(text("DetailTaskInfoPanel/Description"), task->Payload()->Description()[code]);
+        EXPECT_EQ(Find<DetailTaskInfoPanelUI>("DetailTaskInfoPanel").m_gameNameTaskLabel->Text(), game->Name()[code]);
+        EXPECT_EQ(badge->labelName->Text(), game->Name()[code]);
+    }
+
+    Click("DetailTaskInfoPanel/Game");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
+    const std::string code = use(SupportedLanguages::en);
+    EXPECT_EQ(text("DescriptionGameInfoPanel/Name"), game->Name()[code]);
+    EXPECT_EQ(text("DescriptionGameInfoPanel/Description"), game->Description()[code]);
+    ScreenshotBothWays("pages_detail_after_a_change_of_language");
+}
+
+/// A finger alone: the menu, the report card and its selector, a task and back, and a list dragged along.
+TEST_F(PupilPages, APupilFindsTheWayByTouch)
+{
+    SignIn();
+    Resize(720, 1280);
+    const auto openByTouch = [this](std::string_view entry) {
+        Tap("BannerTopPanel/Profile");
+        const std::string path = "ProfilePanel/" + std::string(entry);
+        ASSERT_TRUE(WaitForShown(path));
+        RunFor(0.3s);
+        Tap(path);
+        ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+    };
+
+    openByTouch("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    Tap("ReportCardPanel/Period");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+    Tap("OmniSelector/List/Row1");
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_EQ(FilterForOmniSelectorManager::Instance()->period_type_filter.GetCurrentValue(), 1);
+    EXPECT_EQ(ReportCardPanelUI::Instance()->period_type_main_label->Text(), Localize("report_card_filter_period_all"));
+
+    openByTouch("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    RunFor(0.5s);
+    auto& scroll = Find<ScrollView>("TaskViewPanel/Scroll");
+    const float before = scroll.Offset();
+    // The finger goes up the screen, which is up in the world too.
+    const QPointF middle = WorldBounds(scroll).center();
+    TouchDown(0, middle);
+    for (int step = 1; step <= 10; ++step)
+        TouchMove(0, middle + QPointF(0, 40 * step));
+    TouchUp(0);
+    RunFor(0.5s);
+    EXPECT_GT(scroll.Offset(), before) << "a drag moves the list on";
+
+    Tap(FirstCard());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    RunFor(0.5s);
+    Tap("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+    EXPECT_TRUE(IsShown("TaskViewPanel/Table"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "connection/servers/default_server.h"
 #include "connection/servers/server_selector.h"
@@ -53,6 +54,67 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     EXPECT_TRUE(std::filesystem::exists(SessionFile()));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
+}
+
+TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
+{
+    LaunchToLoginForm();
+    Resize(720, 1280);
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // The greeting comes a moment after the sign-in, when the pupil may already be on a page with filters.
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/TaskStatus"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
+    RunFor(0.5s);
+    const auto onScreen = [this](std::string_view path) {
+        auto& item = Find<QQuickItem>(path);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    EXPECT_FALSE(onScreen("LoginCompletePanel/Welcome").intersects(onScreen("TaskViewPanel/TaskStatus")));
+    Screenshot("accounts_welcome_portrait");
+}
+
+/// However a sign-in fails while the server answers, the form says so in the pupil's language, in the same words
+/// whether the name, the password or the server was at fault, and the next change of a field ends it.
+TEST_F(AccountsJourney, AFailedSignInSaysSoInThePupilsLanguage)
+{
+    using Kind = school::Fault::Kind;
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* password;
+        std::optional<Kind> fault;
+    };
+    const Case cases[] = {
+        {"a wrong password", demo::PUPIL, "not-the-password", {}},
+        {"an unknown name", "nobody_here", demo::PASSWORD, {}},
+        {"a server error", demo::PUPIL, demo::PASSWORD, Kind::Fail},
+        {"a garbled reply", demo::PUPIL, demo::PASSWORD, Kind::Garble},
+    };
+    LaunchToLoginForm();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (each.fault)
+            Server().AddFault({.kind = *each.fault, .match = "auth/token/obtain"});
+        TypeInto("LoginPanel/Name", each.name);
+        TypeInto("LoginPanel/Password", each.password);
+        Click("LoginPanel/SignIn");
+        ASSERT_TRUE(WaitForText("Не вдалося увійти"));
+        EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+        EXPECT_FALSE(IsSignedIn());
+        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
+        EXPECT_TRUE(WaitForText("Не получилось войти"));
+        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+        if (each.fault == Kind::Fail)
+            ScreenshotBothWays("accounts_sign_in_failed");
+        TypeInto("LoginPanel/Password", "");
+        EXPECT_FALSE(Shows(Localize("hub_login_failed")));
+        Server().ClearFaults();
+    }
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
 }
 
 TEST_F(AccountsJourney, APupilOfAnotherSchoolIsRefusedBeforeAnyTokenRequest)

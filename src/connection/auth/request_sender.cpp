@@ -113,7 +113,10 @@ void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpRespo
     Unlist(request);
     if (!response) {
         if (request->IsNetworkFailure()) {
-            LogWarning(Format("No answer from {0}: {1}", request->GetUri().Authority(), request->ErrorText()));
+            // Each request that gets no answer is named, whichever of them found the server gone first. The query is
+            // left out, as it may carry a token.
+            const Uri& address = request->GetUri();
+            LogWarning(Format("No answer from {0}{1}: {2}", address.Authority(), address.Path(), request->ErrorText()));
             m_reachability.NoteNetworkFailure(request);
         } else {
             LogWarning("Server became unreachable because with state = " + EnumName(request->State()));

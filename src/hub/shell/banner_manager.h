@@ -512,6 +512,7 @@ private:
     void OnShopItemsBuyFailed();
 
     // accounts/banner_manager_login.cpp
+    void TellLoginFailed();
     void OnProcessingPanelHideComplete();
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();

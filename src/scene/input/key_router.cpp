@@ -1,10 +1,13 @@
 #include "scene/input/key_router.h"
 
+#include "scene/input/hit_test.h"
 #include "scene/input/input_state.h"
 #include "scene/input/notifications.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+
+#include <utility>
 
 namespace orbisk {
 namespace {
@@ -44,9 +47,11 @@ void KeyRouter::BeforeDelivery(const QEvent& event)
     const auto* key = dynamic_cast<const QKeyEvent*>(&event);
     if (!key || key->isAutoRepeat())
         return;
-    if (event.type() == QEvent::KeyPress)
+    if (event.type() == QEvent::KeyPress) {
+        const QQuickItem* focused = m_window.activeFocusItem();
+        m_tabFromNowhere = KeyOf(*key) == Qt::Key_Tab && (!focused || focused == m_window.contentItem());
         keys.Press(SwitchOf(*key));
-    else if (event.type() == QEvent::KeyRelease)
+    } else if (event.type() == QEvent::KeyRelease)
         keys.Release(SwitchOf(*key));
 }
 
@@ -54,7 +59,15 @@ void KeyRouter::AfterDelivery(const QEvent& event)
 {
     if (event.type() != QEvent::KeyPress)
         return;
-    const Qt::Key key = KeyOf(static_cast<const QKeyEvent&>(event));
+    const auto& press = static_cast<const QKeyEvent&>(event);
+    const Qt::Key key = KeyOf(press);
+    // Where nothing had the keyboard, Qt's own Tab may pick a control hidden behind the page: the first control that
+    // a pupil can get at takes it instead.
+    if (key == Qt::Key_Tab && std::exchange(m_tabFromNowhere, false)) {
+        const bool forward = press.key() != Qt::Key_Backtab && !(press.modifiers() & Qt::ShiftModifier);
+        if (QQuickItem* first = NextReachableInFocusChain(*m_window.contentItem(), forward))
+            first->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
     Notifications& notifications = Notifications::Instance();
     notifications.CurrentKey = key;
 

@@ -15,6 +15,7 @@ public:
 
 private:
     QQuickWindow& m_window;
+    bool m_tabFromNowhere = false;
 };
 
 } // namespace orbisk

@@ -1,5 +1,6 @@
 #include "scene/widgets/widget.h"
 
+#include "scene/input/hit_test.h"
 #include "scene/widgets/modal.h"
 #include "scene/widgets/settle_layout.h"
 
@@ -76,15 +77,10 @@ void Widget::MoveFocus(bool forward)
 {
     const Modal* modal = FindInParents<Modal>();
     QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
-    QQuickItem* next = focused && isAncestorOf(focused) ? focused : this;
-    for (QSet<QQuickItem*> seen; next && !seen.contains(next);) {
-        seen.insert(next);
-        next = next->nextItemInFocusChain(forward);
-        if (next && (!modal || modal->isAncestorOf(next))) {
-            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    QQuickItem* from = focused && isAncestorOf(focused) ? focused : this;
+    // What lies behind a page, such as the game under the hub, is skipped as a click would be.
+    if (QQuickItem* next = NextReachableInFocusChain(*from, forward, modal))
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void Widget::componentComplete()

@@ -18,7 +18,13 @@ void LoginPanelUI::OnCreate()
     OnShowComplete.Add(this, &LoginPanelUI::DoOnShowComplete);
     OnHideStart.Add(this, &LoginPanelUI::StopUpdate);
     if (m_inputLogin)
-        m_inputLogin->OnChanged.Add(this, [this] { m_inputLogin->SetError(""); });
+        m_inputLogin->OnChanged.Add(this, [this] {
+            m_inputLogin->SetError("");
+            if (m_inputPassword)
+                m_inputPassword->SetError("");
+        });
+    if (m_inputPassword)
+        m_inputPassword->OnChanged.Add(this, [this] { m_inputPassword->SetError(""); });
 }
 
 void LoginPanelUI::Start()
@@ -64,6 +70,13 @@ void LoginPanelUI::DoOnShowComplete()
     if (hub && hub->CurrentWaitErrorTime() > 0)
         hub->ReselectSchool();
     UpdateAutoKeyboardInfo();
+    // The keyboard starts in the name, or in the password once the name is known. With touch on, a focused field
+    // would raise the on-screen keyboard before the pupil asked for it.
+    if (!GameOptions::CurrentOptionsData().Touch() && !Input::Focused()) {
+        Input* first = m_inputLogin && m_inputLogin->Text().empty() ? m_inputLogin.get() : m_inputPassword.get();
+        if (first)
+            first->SetFocused(true);
+    }
     if (!update_routine.IsRunning() && RoutineManager::Instance())
         update_routine = RoutineManager::Instance()->StartTask(LoginPanelUpdateRoutine());
 }
@@ -150,6 +163,11 @@ void LoginPanelUI::ClearInputs()
             input->SetError("");
         }
     }
+}
+
+void LoginPanelUI::ShowSignInFailed()
+{
+    SetErrorKey(m_inputPassword, "hub_login_failed");
 }
 
 bool LoginPanelUI::CheckUserNameIsValid(const std::string& username)

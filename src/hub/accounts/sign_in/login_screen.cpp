@@ -1,5 +1,6 @@
 #include "hub/accounts/sign_in/login_screen.h"
 
+#include "app_services/options/game_options.h"
 #include "connection/auth/registration_helper.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
@@ -168,8 +169,8 @@ void AuthenticationModel::OnServerBecameUnreachable(const HttpRequestPtr& reques
 {
     // The address only: a sign-in request carries the password in its fields.
     LogWarning("No answer from the server to " + request->GetUri().ToString());
-    if (!IsDestroying())
-        SetIsLoginAvailable(false);
+    // The buttons stay as they are: nothing would switch them on again once the server answers, and a sign-in under
+    // way hears of its own failure.
 }
 
 void AuthenticationModel::OnProfileLoaded(qel3::IPlayerProfile&)
@@ -187,6 +188,10 @@ void AuthenticationView::Enable()
 {
     ModuleView::Enable();
     m_enabled = true;
+    // The keyboard starts in the first empty field. With touch on, a focused field would raise the on-screen keyboard
+    // before the pupil asked for it.
+    if (!GameOptions::CurrentOptionsData().Touch() && !Input::Focused())
+        (m_loginInput->Text().empty() ? m_loginInput : m_passwordInput)->Field().SetFocused(true);
 }
 
 void AuthenticationView::Disable()

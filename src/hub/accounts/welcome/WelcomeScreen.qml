@@ -1,7 +1,7 @@
 import QtQuick
 import Orbisk
 
-// The greeting after a sign-in, which goes by itself.
+// The greeting after a sign-in, which goes by itself. It rises at the bottom, clear of the filters at the top of a page.
 HubPanel {
     objectName: "LoginCompletePanel"
     depth: Layer.Toast
@@ -12,7 +12,7 @@ HubPanel {
     Toast {
         id: toast
         objectName: "Welcome"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.topBarHeight + Theme.gap }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 * Theme.gapHuge }
         tone: Theme.Success
         spriteName: "success"
     }

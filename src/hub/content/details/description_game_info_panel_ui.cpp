@@ -1,6 +1,7 @@
 #include "hub/content/details/description_game_info_panel_ui.h"
 
 #include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "data/catalogue/apps/application_manifest.h"
@@ -80,9 +81,7 @@ void DescriptionGameInfoPanelUI::SetDescriptionGamePreviewInfo(std::shared_ptr<T
     const bool isInstalledSelf = isServerSelected && isSelf && entry.Status() == Status::InstalledAndUpToDate;
     m_installed_label_obj->SetActive(isInstalledSelf);
     m_install_button_obj->SetActive(!isInstalledSelf);
-    m_install_button_label->SetText(Localize(ButtonKey(entry, isServerSelected)));
-
-    m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
+    ShowTexts();
     const bool hasIcon = m_preview->IconSD().has_value();
     if (hasIcon)
         m_gameIconTexture->SetImage(*m_preview->IconSD());
@@ -90,9 +89,24 @@ void DescriptionGameInfoPanelUI::SetDescriptionGamePreviewInfo(std::shared_ptr<T
         m_preview->OnIconLoadComplete.AddUnique(this, &DescriptionGameInfoPanelUI::OnIconTextureLoadComplete);
     m_gameIconTexture->SetActive(hasIcon);
     m_gameIconDefaultObj->SetActive(!hasIcon);
-    m_gameDescriptionLabel->SetText(m_preview->Description()[BannerManager::CurrentLanguage()]);
     UpdateRewardPanel(entry);
     m_scroll->ResetPosition();
+}
+
+void DescriptionGameInfoPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &DescriptionGameInfoPanelUI::ShowTexts);
+}
+
+void DescriptionGameInfoPanelUI::ShowTexts()
+{
+    if (!m_preview || !m_preview->GameInfo())
+        return;
+    m_install_button_label->SetText(
+        Localize(ButtonKey(*m_preview->GameInfo(), qel3::ServerSelector::Instance().IsSelected())));
+    m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
+    m_gameDescriptionLabel->SetText(m_preview->Description()[BannerManager::CurrentLanguage()]);
 }
 
 void DescriptionGameInfoPanelUI::OnIconTextureLoadComplete(TemplateGamePreview& preview)

@@ -73,6 +73,9 @@ public:
     AUTHORED_TEMPLATE(exp_template)
 
 private:
+    void OnCreate() override;
+    /// The name, the description and the button's text, in the current language.
+    void ShowTexts();
     void UpdateRewardPanel(const qel3::GameDescriptionData& entry);
     void UpdateExpData(const qel3::GameDescriptionData& entry);
     void UpdateMoneyData(const qel3::GameDescriptionData& entry);

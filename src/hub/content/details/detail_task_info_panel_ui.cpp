@@ -1,6 +1,7 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 
 #include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "core/service/auth.h"
 #include "data/catalogue/games/games.h"
 #include "data/catalogue/general/study_subjects.h"
@@ -58,6 +59,11 @@ void DetailTaskInfoPanelUI::StartInit()
     auth.OnSessionRestored.Add(this, &DetailTaskInfoPanelUI::Subscribe);
     auth.OnLogout.Add(this, &DetailTaskInfoPanelUI::Unsubscribe);
     auth.OnSessionBroke.Add(this, &DetailTaskInfoPanelUI::Unsubscribe);
+    // An open task reads on in the new language.
+    GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
+        if (task)
+            SetDescriptionTaskPreviewInfo(task);
+    });
     if (auth.IsLoggedIn())
         Subscribe();
 }

@@ -593,6 +593,7 @@ void ReportCardPanelUI::OnSelectedSubjectItemSelected(SelectorItem&)
 
 void ReportCardPanelUI::DoLanguageChange()
 {
+    OnReportCardPanelShowStart();
     for (const auto& row : root_category_list) {
         if (row)
             row->UpdateInfoForSubcategorySubjects();

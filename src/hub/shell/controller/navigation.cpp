@@ -95,7 +95,7 @@ void BannerManager::OnBannerTopBackPressed()
 
 void BannerManager::OnBannerTopLoginPressed()
 {
-    banner_top_panel_ui.Hide();
+    // The bar stays behind the form, so that the page under it keeps its title.
     login_panel_ui.Show();
 }
 

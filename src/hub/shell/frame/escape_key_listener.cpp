@@ -2,12 +2,33 @@
 
 #include "hub/shell/banner_manager.h"
 #include "scene/input/keyboard.h"
+#include "scene/widgets/modal.h"
+
+#include <QQuickWindow>
+
+#include <utility>
 
 namespace orbisk {
+namespace {
+
+/// Whether a modal, such as an open drop-down list, holds the keyboard: its own Escape closes it.
+bool IsKeyboardInModal(const QQuickItem& any)
+{
+    const QQuickWindow* window = any.window();
+    for (const QQuickItem* item = window ? window->activeFocusItem() : nullptr; item; item = item->parentItem()) {
+        if (qobject_cast<const Modal*>(item))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void EscapeKeyListener::Update()
 {
-    if (!Keyboard::WentDown(Qt::Key_Escape) || Keyboard::IsTextInputFocused())
+    // The stroke came after the last frame, so the last frame tells who had it. A modal that it closed is gone by now.
+    const bool wasInModal = std::exchange(m_keyboardWasInModal, IsKeyboardInModal(Object()));
+    if (!Keyboard::WentDown(Qt::Key_Escape) || Keyboard::IsTextInputFocused() || wasInModal)
         return;
     BannerManager& hub = *BannerManager::Instance();
     if (!hub.IsDialogOpen() && !hub.global_blocker_panel_ui.IsVisible())

@@ -89,6 +89,18 @@ TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
     EXPECT_FALSE(IsShown("SignInLogin/Login"));
 }
 
+TEST_F(SignInModuleTest, APupilSignsInWithTheKeysAlone)
+{
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    Type(school::demo::PUPIL);
+    PressKey(Qt::Key_Tab);
+    Type(school::demo::PASSWORD);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
+}
+
 TEST_F(SignInModuleTest, TheHostMayDestroyTheModuleAsItEnds)
 {
     auto& module = Open();
@@ -132,6 +144,17 @@ TEST_F(SignInModuleTest, ASignInWithoutAnAnswerIsLoggedWithoutItsPassword)
     EXPECT_TRUE(Log().Contains("auth/token/obtain/"));
     EXPECT_FALSE(Log().Contains("Secret-Meadow-77"));
     Server().Resume();
+}
+
+TEST_F(SignInModuleTest, ARequestOfItsOwnThatGetsNoAnswerLeavesTheSignInOpen)
+{
+    Server().AddFault({.kind = school::Fault::Kind::Drop, .match = AuthenticationController::ZupoConfigUUID});
+    Open();
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("identity platform got no answer"); }));
+    SignInOnScreen(school::demo::PUPIL, school::demo::PASSWORD);
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(codes, ElementsAre(Code::LoginSuccess));
 }
 
 TEST_F(SignInModuleTest, BackOnTheLoginScreenCancels)
