@@ -4,12 +4,17 @@
 #include "platform/crypto/crypto.h"
 #include "platform/device/device_info.h"
 #include "platform/errors.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/text/unicode.h"
 
+#include <array>
+#include <deque>
 #include <istream>
+#include <mutex>
 
 namespace orbisk::qel3 {
 namespace {
@@ -33,6 +38,54 @@ void ThrowIfFailed(const std::error_code& error, const fs::path& path)
         throw IoError(path.string() + ": " + error.message());
 }
 
+/// The writes of the write-behind sets, done in order by one background thread that runs while there are any.
+class WriteBehindQueue {
+public:
+    void Add(std::function<void()> write)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_writes.push_back(std::move(write));
+            if (std::exchange(m_isWriting, true))
+                return;
+        }
+        const Worker writer = Workers::Instance().Start(
+            "cache", [self = Runtime::GetShared<WriteBehindQueue>()](std::stop_token) { self->WriteAll(); });
+        // A closing runtime starts no thread, and what is stored then is written at once.
+        if (writer.Id() == std::thread::id())
+            WriteAll();
+    }
+
+private:
+    // It finishes the queue even when asked to stop, so that what was stored before the end is there on the next
+    // start.
+    void WriteAll()
+    {
+        while (true) {
+            std::function<void()> write;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_writes.empty()) {
+                    m_isWriting = false;
+                    return;
+                }
+                write = std::move(m_writes.front());
+                m_writes.pop_front();
+            }
+            Guarded("Writing the cache", write);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_writes;
+    bool m_isWriting = false;
+};
+
+void WriteBehind(std::function<void()> write)
+{
+    Runtime::Get<WriteBehindQueue>().Add(std::move(write));
+}
+
 } // namespace
 
 CachingToolsSet CacheHelper::GetCachingToolsSet(const std::string& dirName)
@@ -47,6 +100,28 @@ CachingToolsSet CacheHelper::GetCachingToolsSet(const std::string& dirName)
         .writerBin = std::bind_front(&WriteBin, dirName),
         .writerStream = std::bind_front(&WriteStream, dirName),
     };
+}
+
+CachingToolsSet CacheHelper::GetWriteBehindToolsSet(const std::string& dirName)
+{
+    CachingToolsSet toolSet = GetCachingToolsSet(dirName);
+    toolSet.cleaner = [dirName](const std::string& key) {
+        const std::array paths{GetPath(dirName, key, TEXT_EXTENSION), GetPath(dirName, key, BINARY_EXTENSION)};
+        WriteBehind([paths] {
+            for (const fs::path& path : paths) {
+                std::error_code error;
+                fs::remove(path, error);
+                ThrowIfFailed(error, path);
+            }
+        });
+    };
+    toolSet.writer = [dirName](const std::string& key, const std::string& text) {
+        WriteBehind([path = GetPath(dirName, key, TEXT_EXTENSION), text] { WriteFileAtomically(path, text); });
+    };
+    toolSet.writerBin = [dirName](const std::string& key, const Bytes& bytes) {
+        WriteBehind([path = GetPath(dirName, key, BINARY_EXTENSION), bytes] { WriteFileAtomically(path, bytes); });
+    };
+    return toolSet;
 }
 
 fs::path CacheHelper::GetPath(const std::string& dirName, const std::string& fileName, const std::string& extension)

@@ -30,10 +30,10 @@ bool ReadCache(ICachable& data, const char* cache)
     return wasRead;
 }
 
-/// A full disk must not keep a loader from ending.
+/// A full disk must not keep a loader from ending, nor a slow one hold up the screen that asked for the data.
 void WriteCache(ICachable& data, const char* cache)
 {
-    Guarded(cache, [&] { data.StoreCache(CacheHelper::GetCachingToolsSet(cache)); });
+    Guarded(cache, [&] { data.StoreCache(CacheHelper::GetWriteBehindToolsSet(cache)); });
 }
 
 /// The part of a data set, or null if there is no set.

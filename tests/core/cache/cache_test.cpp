@@ -84,6 +84,36 @@ TEST_F(CacheTest, NamesCannotLeaveTheirDirectory)
               GamesFolder().parent_path());
 }
 
+TEST_F(CacheTest, AWriteBehindSetKeepsTheOrderOfItsWritesAndGoesOnAfterOneFails)
+{
+    const CachingToolsSet behind = CacheHelper::GetWriteBehindToolsSet("cache_games");
+    fs::create_directories(GamesFolder() / "taken.txt");
+    behind.writer("taken", "lost");
+    behind.writerBin("gone", {1});
+    behind.cleaner("gone");
+    for (int number = 1; number <= 20; ++number)
+        behind.writer("list", std::to_string(number));
+    behind.writer("end", "");
+    ASSERT_TRUE(RunUntil([&] { return m_tools.checker("end"); }));
+
+    EXPECT_EQ(m_tools.reader("list"), "20");
+    EXPECT_FALSE(m_tools.checker("gone"));
+    EXPECT_THAT(Log().TakeExceptions(), ElementsAre(HasSubstr("taken.txt")));
+}
+
+TEST_F(CacheTest, AWriteBehindEntryGoesWhereItWasAskedForAndIsWrittenBeforeTheRuntimeCloses)
+{
+    const CachingToolsSet behind = CacheHelper::GetWriteBehindToolsSet("cache_games");
+    SelectServer("first");
+    behind.writer("list", "kept");
+    SelectServer("second");
+    RestartRuntime();
+
+    EXPECT_FALSE(m_tools.checker("list"));
+    SelectServer("first");
+    EXPECT_EQ(m_tools.reader("list"), "kept");
+}
+
 TEST_F(CacheTest, TheRunnerWorksOffTheMainThreadAndFinishesForAnOwnerThatWasDropped)
 {
     struct Entry : Owner {

@@ -85,9 +85,11 @@ void BannerManager::LoadGames(bool controlProcessingPanel)
                                        processing_panel_ui.Hide();
                                }};
     const Callback<> onLoaded{this, [fillTable] {
-                                  // A cache that cannot be written must not leave the pupil behind the busy panel.
+                                  // A cache that cannot be written must not leave the pupil behind the busy panel,
+                                  // nor a slow disk hold up the table.
                                   Guarded("storing the catalogue", [] {
-                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(GamesCache());
+                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(
+                                          qel3::CacheHelper::GetWriteBehindToolsSet("cache_games"));
                                   });
                                   fillTable();
                               }};
