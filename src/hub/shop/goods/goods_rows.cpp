@@ -87,7 +87,7 @@ void GoodClickable::ShowPicture()
         return;
     if (picture->IsReady())
         return DoOnPictureLoaded();
-    // A row is made anew for every list, so a late picture can only reach its own good or a destroyed row.
+    // A row keeps its good for as long as it lives, so a late picture can only reach its own good or a destroyed row.
     picture->OnLoaded.AddUnique(this, &GoodClickable::DoOnPictureLoaded);
     if (!picture->IsLoading())
         picture->Load();
