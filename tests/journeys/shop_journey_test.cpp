@@ -14,6 +14,7 @@
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "hub/shop/rewards/rewarder.h"
 #include "journeys/journey.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
@@ -176,6 +177,37 @@ TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
         Click("ConfirmPurchasePanel/No");
         ASSERT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
     }
+}
+
+/// Without a mouse: Tab goes round the shop's own controls, never to the game's under the hub, and Return asks to buy
+/// the focused good.
+TEST_F(ShopPages, TheGoodsAreReachedAndPressedWithTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    RunFor(0.5s);
+    const auto focused = [] { return Scene::Instance().Window().activeFocusItem(); };
+    const auto focusedGood = [&]() -> GoodClickable* {
+        for (GoodClickable* row : Shop().Rows()) {
+            if (focused() && &row->Object() == SceneObject::Enclosing(focused()))
+                return row;
+        }
+        return nullptr;
+    };
+    GoodClickable* good = nullptr;
+    for (int press = 0; press < 20 && (!good || !good->IsActive); ++press) {
+        PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(focused());
+        EXPECT_FALSE(Find("GeoGame").isAncestorOf(focused())) << SceneObject::Enclosing(focused())->Name();
+        good = focusedGood();
+    }
+    ASSERT_TRUE(good && good->IsActive);
+    const std::string uuid = good->Good->UUID();
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/No"));
+    EXPECT_EQ(ConfirmPurchasePanel::Instance()->Good->UUID(), uuid);
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
 }
 
 /// Beside the report card the items page offers the other kinds of content too, and follows the tapped subject.
