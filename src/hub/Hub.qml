@@ -6,8 +6,9 @@ import Orbisk
 HubRoot {
     objectName: "Hub"
 
-    // While its backdrop hides the game, the game's controls are out of reach of the keyboard too.
-    readonly property bool coversTheGame: backdrop.visible
+    // While its backdrop hides the game, the game's controls are out of reach of the keyboard too. From the start of
+    // the backdrop's hide they are in reach again.
+    readonly property bool coversTheGame: backdrop.visible && backdrop.takesInput
 
     // They start in this order: the starter needs the fader, and has to come before the controller.
     RoutineManager {}
