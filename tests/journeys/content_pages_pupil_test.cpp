@@ -199,8 +199,8 @@ TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
     // that is pushed while a copy is on its way finds nobody listening for it, and the copy may be from before it.
     ASSERT_TRUE(WaitUntil([&] {
         return std::ranges::all_of(instance->Payload()->Subtasks(), [&](const auto& step) {
-            return qel3::TaskInstanceContainer::GetFromCacheOnDownload(
-                       step->UUID(), {this, [](const auto&) {}}, {this, [] {}}) != nullptr;
+            return qel3::TaskInstanceContainer::GetFromCacheOnDownload(step->UUID(), {this, [](const auto&) {}},
+                                                                       {this, [] {}}) != nullptr;
         });
     }));
 
