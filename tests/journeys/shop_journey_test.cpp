@@ -78,6 +78,11 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const int balance = Server().Balance(demo::PUPIL, Currency());
         Server().SetBalance(demo::PUPIL, Currency(), 0);
         ASSERT_TRUE(WaitUntil([] { return ShownBalance() == 0; }));
+        // The prices that the balance no longer covers turn red, and back when it covers them again.
+        const auto priceIn = [](QColor GoodClickable::*color) {
+            return [color] { return FirstForSale()->PriceLabel->Color() == FirstForSale()->*color; };
+        };
+        EXPECT_TRUE(WaitUntil(priceIn(&GoodClickable::InsufficientFundsColor))) << code;
         Click(FirstForSale()->Object());
         ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
         EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
@@ -87,6 +92,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         ASSERT_TRUE(WaitForHidden("NoMoneyPanel"));
         Server().SetBalance(demo::PUPIL, Currency(), balance);
         ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == balance; }));
+        EXPECT_TRUE(WaitUntil(priceIn(&GoodClickable::SufficientFundsColor))) << code;
 
         GoodClickable* good = FirstForSale();
         const std::string uuid = good->Good->UUID();
@@ -126,6 +132,8 @@ TEST_F(ShopPages, APupilOfASchoolWithoutItsOwnMoneyIsShortOfCrystals)
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_EQ(Currency(), "DMD");
     ASSERT_NO_FATAL_FAILURE(OpenShop());
+    EXPECT_TRUE(Shows(Localize("shop_pay_crystals")));
+    EXPECT_FALSE(Shows(Localize("shop_pay_hollent")));
     Server().SetBalance(demo::PUPIL, "DMD", 0);
     ASSERT_TRUE(WaitUntil([] { return ShownBalance() == 0; }));
     Click(FirstForSale()->Object());
@@ -359,6 +367,7 @@ TEST_F(Journey, AGuestSeesTheGoodsAndIsAskedToSignInToBuy)
     RunFor(0.5s);
     EXPECT_TRUE(Shows("Крамниця"));
     EXPECT_TRUE(Shows("Компас"));
+    EXPECT_TRUE(Shows("Кристалами")) << "a guest sees the goods in crystals";
     EXPECT_FALSE(IsShown("ShopPanel/Empty"));
     Screenshot("journey_shop_guest_landscape");
     Rotate();

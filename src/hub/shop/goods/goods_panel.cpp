@@ -73,6 +73,7 @@ Task GoodsPanel::ShowPanelImplementation()
 Task GoodsPanel::HidePanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
+    StopWatchingBalance();
     co_await ClickablesPanel::HidePanelImplementation();
 }
 
@@ -138,9 +139,38 @@ void GoodsPanel::OnLoadedGoods()
 
 void GoodsPanel::ShowGoods()
 {
+    if (const bool inCrystals = !SchFound(); std::exchange(m_inCrystals, inCrystals) != inCrystals)
+        Q_EMIT inCrystalsChanged();
     const std::vector<GoodsPtr> goods = GetGoods();
     InitPaySystemClickables(goods);
     InstantiateGoodsClickables(goods);
+    WatchBalance();
+}
+
+void GoodsPanel::WatchBalance()
+{
+    const auto privateData = PlayerProfile::Instance().PrivateData();
+    auto accounts = privateData && Auth::Instance().IsLoggedIn() ? privateData->MoneyAccounts() : nullptr;
+    if (accounts == m_watchedBalance)
+        return;
+    StopWatchingBalance();
+    m_watchedBalance = std::move(accounts);
+    if (m_watchedBalance)
+        m_watchedBalance->OnLoaded.AddUnique(this, &GoodsPanel::OnBalanceLoaded);
+}
+
+void GoodsPanel::StopWatchingBalance()
+{
+    if (const auto accounts = std::exchange(m_watchedBalance, {}))
+        accounts->OnLoaded.Remove(this, &GoodsPanel::OnBalanceLoaded);
+}
+
+void GoodsPanel::OnBalanceLoaded()
+{
+    for (GoodClickable* row : m_rows) {
+        if (row)
+            row->ShowPrice();
+    }
 }
 
 std::vector<GoodsPtr> GoodsPanel::GetGoods() const

@@ -46,7 +46,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     if (commission != 0)
         CommissionLabel->SetText(GoodsOrder::CommissionText(Localize("additional_commission"), commission));
     SetShown(CommissionLabel.get(), commission != 0);
-    PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
+    ShowPrice();
 
     SetShown(HollentSprite.get(), PaySystem && PaySystem->Type == PaySystemType::Hollent);
     const std::string currency = payload.Price().Currency().ToString();
@@ -70,6 +70,11 @@ bool GoodClickable::IsSufficientFundsForPurchase() const
         balance = 0; // No account in that currency.
     }
     return balance >= price.Value();
+}
+
+void GoodClickable::ShowPrice()
+{
+    PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
 }
 
 void GoodClickable::OnCommissionInfoClicked()
