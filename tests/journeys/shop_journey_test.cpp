@@ -155,6 +155,7 @@ TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
     ASSERT_TRUE(WaitUntil([&] {
         for (GoodClickable* row : Shop().Rows())
             shown.insert(row->Good->Payload()->Price().Currency().ToString());
+        EXPECT_FALSE(IsShown("ShopPanel/Empty"));
         return BannerManager::Instance()->IsVistalLoggedIn() && FirstForSale() != nullptr;
     }));
     EXPECT_EQ(shown, std::set<std::string>{"SCH"});

@@ -93,9 +93,13 @@ void GoodsPanel::TryLoadBankItems()
 
 void GoodsPanel::LoadGoods()
 {
-    // The end of the hub's loads calls again.
-    if (IsSchoolUnknown())
-        return InstantiateGoodsClickables({});
+    // The end of the hub's loads calls again; until then the hub's busy panel stands, and no notice says "empty".
+    if (IsSchoolUnknown()) {
+        InstantiateGoodsClickables({});
+        if (EmptyNotice)
+            EmptyNotice->SetActive(false);
+        return;
+    }
     const auto database = BannerGoodsDatabase::Instance();
     if (database->IsReady()) {
         // After a failed reload the goods show without the owned items, rather than ask for them again at once.
