@@ -7,8 +7,8 @@ SceneObject {
     // Hands out the bundled assets, such as the hub's icons; the hub does not start without it.
     AssetsProvider {}
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
-    GeoGame {}
-    Hub {}
+    GeoGame { enabled: !hub.coversTheGame }
+    Hub { id: hub }
     Analytics {}
     DebugTools {}
 }

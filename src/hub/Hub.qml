@@ -6,6 +6,10 @@ import Orbisk
 HubRoot {
     objectName: "Hub"
 
+    // While its backdrop hides the game, the game's controls are out of reach of the keyboard too. From the start of
+    // the backdrop's hide they are in reach again.
+    readonly property bool coversTheGame: backdrop.visible && backdrop.takesInput
+
     // They start in this order: the starter needs the fader, and has to come before the controller.
     RoutineManager {}
     ColorManager {}
@@ -15,7 +19,7 @@ HubRoot {
     Rewarder {}
     DoneQuestManager {}
 
-    MainBackScreen { depth: Layer.Background }
+    MainBackScreen { id: backdrop; depth: Layer.Background }
 
     // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
     GamesViewScreen { depth: Layer.Page }

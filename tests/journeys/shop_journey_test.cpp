@@ -10,15 +10,19 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
+#include "hub/shop/goods/purchase_dialogs.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "hub/shop/rewards/rewarder.h"
 #include "journeys/journey.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
 #include "school_server/wire/http_message.h"
 
 #include <regex>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -74,14 +78,21 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const int balance = Server().Balance(demo::PUPIL, Currency());
         Server().SetBalance(demo::PUPIL, Currency(), 0);
         ASSERT_TRUE(WaitUntil([] { return ShownBalance() == 0; }));
+        // The prices that the balance no longer covers turn red, and back when it covers them again.
+        const auto priceIn = [](QColor GoodClickable::*color) {
+            return [color] { return FirstForSale()->PriceLabel->Color() == FirstForSale()->*color; };
+        };
+        EXPECT_TRUE(WaitUntil(priceIn(&GoodClickable::InsufficientFundsColor))) << code;
         Click(FirstForSale()->Object());
         ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
         EXPECT_FALSE(IsShown("ConfirmPurchasePanel"));
+        EXPECT_EQ(Find<Sprite>("NoMoneyPanel/Currency").SpriteName(), "stone_128") << "the school's own money";
         ScreenshotBothWays("shop_" + code + "_no_money");
         Click("NoMoneyPanel/Ok");
         ASSERT_TRUE(WaitForHidden("NoMoneyPanel"));
         Server().SetBalance(demo::PUPIL, Currency(), balance);
         ASSERT_TRUE(WaitUntil([&] { return ShownBalance() == balance; }));
+        EXPECT_TRUE(WaitUntil(priceIn(&GoodClickable::SufficientFundsColor))) << code;
 
         GoodClickable* good = FirstForSale();
         const std::string uuid = good->Good->UUID();
@@ -109,6 +120,103 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         EXPECT_EQ((*row)->IsActive, (*row)->Good->Payload()->IsCountable());
         ScreenshotBothWays("shop_" + code + "_after");
     }
+}
+
+/// A pupil of a school without money of its own pays in crystals, and the notice of too little money shows crystals.
+TEST_F(ShopPages, APupilOfASchoolWithoutItsOwnMoneyIsShortOfCrystals)
+{
+    // What the pupil's index tells of the school.
+    Server().Edit(Server().Get(demo::PUPIL, "index_container").uuid, [](school::Container& index) {
+        index.value.as_object()["info"].as_object()["currencies"] = boost::json::array{"DMD"};
+    });
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_EQ(Currency(), "DMD");
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    EXPECT_TRUE(Shows(Localize("shop_pay_crystals")));
+    EXPECT_FALSE(Shows(Localize("shop_pay_hollent")));
+    Server().SetBalance(demo::PUPIL, "DMD", 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownBalance() == 0; }));
+    Click(FirstForSale()->Object());
+    ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
+    EXPECT_EQ(Find<Sprite>("NoMoneyPanel/Currency").SpriteName(), "crystal");
+    ScreenshotBothWays("shop_no_crystals");
+}
+
+/// Opened while the hub is still loading the pupil after a restored session, the shop never shows goods of the other
+/// currency in the meantime.
+TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    Relaunch();
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
+    BannerManager::Instance()->ShowItemShop();
+    std::set<std::string> shown;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (GoodClickable* row : Shop().Rows())
+            shown.insert(row->Good->Payload()->Price().Currency().ToString());
+        EXPECT_FALSE(IsShown("ShopPanel/Empty"));
+        return BannerManager::Instance()->IsVistalLoggedIn() && FirstForSale() != nullptr;
+    }));
+    EXPECT_EQ(shown, std::set<std::string>{"SCH"});
+}
+
+/// A press on a good lands although the list is rebuilt between the finger going down and coming up, by mouse and by
+/// touch.
+TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    RunFor(0.5s);
+    for (const bool touch : {false, true}) {
+        GoodClickable* good = FirstForSale();
+        const std::string uuid = good->Good->UUID();
+        if (touch)
+            TouchDown(0, good->Object());
+        else
+            Press(good->Object());
+        Shop().Load();
+        Step();
+        if (touch)
+            TouchUp(0);
+        else
+            Release();
+        ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/No")) << (touch ? "touch" : "mouse");
+        EXPECT_EQ(ConfirmPurchasePanel::Instance()->Good->UUID(), uuid);
+        Click("ConfirmPurchasePanel/No");
+        ASSERT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
+    }
+}
+
+/// Without a mouse: Tab goes round the shop's own controls, never to the game's under the hub, and Return asks to buy
+/// the focused good.
+TEST_F(ShopPages, TheGoodsAreReachedAndPressedWithTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    RunFor(0.5s);
+    const auto focused = [] { return Scene::Instance().Window().activeFocusItem(); };
+    const auto focusedGood = [&]() -> GoodClickable* {
+        for (GoodClickable* row : Shop().Rows()) {
+            if (focused() && &row->Object() == SceneObject::Enclosing(focused()))
+                return row;
+        }
+        return nullptr;
+    };
+    GoodClickable* good = nullptr;
+    for (int press = 0; press < 20 && (!good || !good->IsActive); ++press) {
+        PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(focused());
+        EXPECT_FALSE(Find("GeoGame").isAncestorOf(focused())) << SceneObject::Enclosing(focused())->Name();
+        good = focusedGood();
+    }
+    ASSERT_TRUE(good && good->IsActive);
+    const std::string uuid = good->Good->UUID();
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/No"));
+    EXPECT_EQ(ConfirmPurchasePanel::Instance()->Good->UUID(), uuid);
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(WaitForHidden("ConfirmPurchasePanel"));
 }
 
 /// Beside the report card the items page offers the other kinds of content too, and follows the tapped subject.
@@ -260,6 +368,7 @@ TEST_F(Journey, AGuestSeesTheGoodsAndIsAskedToSignInToBuy)
     RunFor(0.5s);
     EXPECT_TRUE(Shows("Крамниця"));
     EXPECT_TRUE(Shows("Компас"));
+    EXPECT_TRUE(Shows("Кристалами")) << "a guest sees the goods in crystals";
     EXPECT_FALSE(IsShown("ShopPanel/Empty"));
     Screenshot("journey_shop_guest_landscape");
     Rotate();

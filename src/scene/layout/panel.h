@@ -13,6 +13,7 @@ class Panel : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(qreal alpha READ opacity WRITE setOpacity NOTIFY opacityChanged)
     Q_PROPERTY(int depth READ Depth WRITE SetDepth NOTIFY zChanged)
+    Q_PROPERTY(bool takesInput READ TakesInput NOTIFY takesInputChanged)
 
 public:
     explicit Panel(QQuickItem* parent = nullptr);

@@ -208,12 +208,13 @@ protected:
     }
 };
 
-TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheNewRowOfItsGood)
+TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheRowOfItsGood)
 {
     ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
     const GoodClickable* old = Row("balloon");
     Shop().Load();
-    ASSERT_TRUE(WaitUntil([&] { return Row("balloon") && Row("balloon") != old; }));
+    Step();
+    EXPECT_EQ(Row("balloon"), old) << "a good keeps its row";
     const auto picture = Row("balloon")->Good->Payload()->Description()->Texture();
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return picture->IsReady(); }));

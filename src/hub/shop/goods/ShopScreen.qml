@@ -31,8 +31,8 @@ GamePanel {
             Chip {
                 id: hollentChip
                 objectName: "Hollent"
-                textKey: "shop_pay_hollent"
-                spriteName: "stone_128"
+                textKey: panel.inCrystals ? "shop_pay_crystals" : "shop_pay_hollent"
+                spriteName: panel.inCrystals ? "crystal" : "stone_128"
                 onToggled: hollent.OnPaymentSystemSelected()
                 PaySystemClickable { id: hollent; system: 1; systemToggle: hollentChip }
             }

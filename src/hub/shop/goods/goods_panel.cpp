@@ -15,6 +15,8 @@
 #include "scene/widgets/grid.h"
 #include "scene/widgets/scroll_view.h"
 
+#include <unordered_map>
+
 namespace orbisk {
 
 using namespace qel3;
@@ -36,6 +38,14 @@ bool SchFound()
     return hub ? hub->IsSCHexist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
 }
 
+/// Signed in, and the hub still loading what follows: the school, and with it the currency of the goods, is not
+/// known yet. Goods shown now might be of the other currency, and swap a moment later.
+bool IsSchoolUnknown()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub && Auth::Instance().IsLoggedIn() && !hub->IsVistalLoggedIn();
+}
+
 } // namespace
 
 void GoodsPanel::OnCreate()
@@ -55,6 +65,7 @@ Task GoodsPanel::ShowPanelImplementation()
         else
             toggle->Deselect();
     }
+    GoodsScrollView->ResetPosition();
     TryLoadBankItems();
     co_await ClickablesPanel::ShowPanelImplementation();
 }
@@ -62,6 +73,7 @@ Task GoodsPanel::ShowPanelImplementation()
 Task GoodsPanel::HidePanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
+    StopWatchingBalance();
     co_await ClickablesPanel::HidePanelImplementation();
 }
 
@@ -81,6 +93,13 @@ void GoodsPanel::TryLoadBankItems()
 
 void GoodsPanel::LoadGoods()
 {
+    // The end of the hub's loads calls again; until then the hub's busy panel stands, and no notice says "empty".
+    if (IsSchoolUnknown()) {
+        InstantiateGoodsClickables({});
+        if (EmptyNotice)
+            EmptyNotice->SetActive(false);
+        return;
+    }
     const auto database = BannerGoodsDatabase::Instance();
     if (database->IsReady()) {
         // After a failed reload the goods show without the owned items, rather than ask for them again at once.
@@ -124,9 +143,38 @@ void GoodsPanel::OnLoadedGoods()
 
 void GoodsPanel::ShowGoods()
 {
+    if (const bool inCrystals = !SchFound(); std::exchange(m_inCrystals, inCrystals) != inCrystals)
+        Q_EMIT inCrystalsChanged();
     const std::vector<GoodsPtr> goods = GetGoods();
     InitPaySystemClickables(goods);
     InstantiateGoodsClickables(goods);
+    WatchBalance();
+}
+
+void GoodsPanel::WatchBalance()
+{
+    const auto privateData = PlayerProfile::Instance().PrivateData();
+    auto accounts = privateData && Auth::Instance().IsLoggedIn() ? privateData->MoneyAccounts() : nullptr;
+    if (accounts == m_watchedBalance)
+        return;
+    StopWatchingBalance();
+    m_watchedBalance = std::move(accounts);
+    if (m_watchedBalance)
+        m_watchedBalance->OnLoaded.AddUnique(this, &GoodsPanel::OnBalanceLoaded);
+}
+
+void GoodsPanel::StopWatchingBalance()
+{
+    if (const auto accounts = std::exchange(m_watchedBalance, {}))
+        accounts->OnLoaded.Remove(this, &GoodsPanel::OnBalanceLoaded);
+}
+
+void GoodsPanel::OnBalanceLoaded()
+{
+    for (GoodClickable* row : m_rows) {
+        if (row)
+            row->ShowPrice();
+    }
 }
 
 std::vector<GoodsPtr> GoodsPanel::GetGoods() const
@@ -159,28 +207,43 @@ void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
 
 void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
 {
-    GoodsScrollView->ResetPosition();
+    // A good keeps its row over a rebuild, so that a press that is under way on it still lands, and the list stays
+    // where the pupil scrolled it. The rows of goods that have gone are destroyed.
+    std::unordered_map<std::string, Ref<GoodClickable>> previous;
     for (GoodClickable* row : std::exchange(m_rows, {})) {
-        if (row)
+        if (row && row->Good)
+            previous.emplace(row->Good->UUID(), row);
+        else if (row)
             row->Object().DestroyNow();
     }
     const auto selected = static_cast<PaySystemType>(SelectedSystem);
     const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
+    int kept = 0;
     for (const GoodsPtr& good : goods) {
         // Without the pay system's record nothing can be bought, and its commission is unknown.
         if (!paySystem || !paySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
-        auto& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
+        const auto old = previous.extract(good->UUID());
+        GoodClickable* reused = old ? old.mapped().get() : nullptr;
+        kept += reused ? 1 : 0;
+        GoodClickable& row = reused ? *reused : Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
+        row.Object().SetSiblingIndex(static_cast<int>(m_rows.size()));
         const auto description = good->Payload()->Description();
         row.Object().SetName(std::to_string(m_rows.size()) + " " +
                              (description ? description->Name().Default() : good->Name()));
         row.Init(good, paySystem, !IsInOwnedItems(*good->Payload()));
         m_rows.emplace_back(&row);
     }
+    for (auto& [uuid, row] : previous) {
+        if (row)
+            row->Object().DestroyNow();
+    }
     GoodsGrid->Reposition();
     if (EmptyNotice)
         EmptyNotice->SetActive(m_rows.empty());
-    GoodsScrollView->ResetPosition();
+    // Another list altogether, as after a switch of the way to pay, starts at its top.
+    if (kept == 0)
+        GoodsScrollView->ResetPosition();
     GoodsScrollView->UpdatePosition();
 }
 
@@ -205,8 +268,8 @@ void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
         return;
     }
     if (!row->IsSufficientFundsForPurchase()) {
-        if (hub)
-            hub->no_money_panel_ui.Show();
+        if (hub && hub->no_money_panel_ui)
+            hub->no_money_panel_ui->ShowFor(row->Good->Payload()->Price().Currency());
         return;
     }
     // A second press, or one on another good, waits until the running purchase has its answer.

@@ -11,8 +11,9 @@ class PaySystemClickable;
 class ScrollView;
 
 namespace qel3 {
+class IMoneyAccountsData;
 class IOwnedItemsData;
-}
+} // namespace qel3
 
 /// A list of goods to buy, with a switch per way to pay above it. A derived panel says which goods it offers, in
 /// which order. Main thread only.
@@ -22,6 +23,9 @@ class IOwnedItemsData;
 class GoodsPanel : public ClickablesPanel {
     Q_OBJECT
     QML_ANONYMOUS
+    /// Whether the goods on the list cost crystals rather than the school's own coins, for the words and pictures
+    /// around them.
+    Q_PROPERTY(bool inCrystals READ InCrystals NOTIFY inCrystalsChanged)
 
 public:
     using GoodsPtr = GoodsOrder::GoodsPtr;
@@ -46,9 +50,13 @@ public:
     void OnPaySystemSelected(qel3::PaySystemType system);
     bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
     bool IsPurchaseRunning() const { return m_isPurchaseRunning; }
+    bool InCrystals() const { return m_inCrystals; }
     const std::vector<Ref<GoodClickable>>& Rows() const { return m_rows; }
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
+
+Q_SIGNALS:
+    void inCrystalsChanged();
 
 protected:
     void OnCreate() override;
@@ -82,16 +90,22 @@ private:
     void OnOwnedItemsLoaded();
     void OnOwnedItemsLoadingFailed();
     void ReloadGoodsFinished();
+    /// The prices turn red or back as the balance that arrives allows.
+    void WatchBalance();
+    void StopWatchingBalance();
+    void OnBalanceLoaded();
     /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
     void ForgetPurchase();
 
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
+    std::shared_ptr<qel3::IMoneyAccountsData> m_watchedBalance;
     bool m_isPurchaseRunning = false;
     /// The owned items are reloading for a completed purchase, which ends when they are back.
     bool m_isReloadForPurchase = false;
     /// After the owned items failed to load, the list shows without them instead of asking again and again.
     bool m_ownedItemsFailed = false;
+    bool m_inCrystals = true;
 };
 
 /// The hub's shop page. Kinds with "DMD" in them are not sold here.

@@ -37,7 +37,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     if (commission != 0)
         CommissionLabel->SetText(GoodsOrder::CommissionText(Localize("additional_commission"), commission));
     SetActive(CommissionLabel.get(), commission != 0);
-    PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
+    ShowPrice();
 
     SetActive(HollentSprite.get(), PaySystem && PaySystem->Type == PaySystemType::Hollent);
     const std::string currency = payload.Price().Currency().ToString();
@@ -63,6 +63,11 @@ bool GoodClickable::IsSufficientFundsForPurchase() const
     return balance >= price.Value();
 }
 
+void GoodClickable::ShowPrice()
+{
+    PriceLabel->SetColor(IsSufficientFundsForPurchase() ? SufficientFundsColor : InsufficientFundsColor);
+}
+
 void GoodClickable::OnCommissionInfoClicked()
 {
     if (PaySystem && !PaySystem->InfoUrl().empty())
@@ -78,7 +83,7 @@ void GoodClickable::ShowPicture()
         return;
     if (picture->IsReady())
         return DoOnPictureLoaded();
-    // A row is made anew for every list, so a late picture can only reach its own good or a destroyed row.
+    // A row keeps its good for as long as it lives, so a late picture can only reach its own good or a destroyed row.
     picture->OnLoaded.AddUnique(this, &GoodClickable::DoOnPictureLoaded);
     if (!picture->IsLoading())
         picture->Load();

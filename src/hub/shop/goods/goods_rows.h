@@ -42,6 +42,8 @@ public:
     void Init(GoodsPtr good, std::shared_ptr<qel3::PaySystemInfo> paySystem, bool isActive);
     /// A balance that cannot be read counts as 0.
     bool IsSufficientFundsForPurchase() const;
+    /// In red while the balance falls short of it.
+    void ShowPrice();
     Q_INVOKABLE void OnCommissionInfoClicked();
 
 private:

@@ -3,6 +3,7 @@
 #include "core/files/remote_file_data.h"
 #include "hub/shell/banner_manager.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
 
 namespace orbisk {
@@ -94,6 +95,14 @@ void PurchaseCompletedPanel::OnClickableWasClicked(GenericClickable&)
     HidePanel();
     if (BannerManager* hub = BannerManager::Instance())
         hub->OnBuyCompleteOkPressed();
+}
+
+void NoMoneyPanelUI::ShowFor(const CurrencyInfo& currency)
+{
+    // The same pictures as the balance in the top bar and the prices on the rows.
+    if (m_currency_sprite)
+        m_currency_sprite->SetSpriteName(currency.ToString() == CurrencyInfo::SCH_KEY ? "stone_128" : "crystal");
+    Show();
 }
 
 void NoMoneyPanelUI::DoButtonClosePressed()

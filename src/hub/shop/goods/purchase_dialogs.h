@@ -7,6 +7,7 @@
 namespace orbisk {
 
 class Label;
+class Sprite;
 class Texture;
 
 /// Shows a good's name and picture: the picture at once if it is there, after its download otherwise, and not at all
@@ -73,7 +74,7 @@ private:
     GoodPreview m_preview;
 };
 
-/// Tells the pupil that the balance is too small for a good.
+/// Tells the pupil that the balance is too small for a good, with the picture of the money that is short.
 class NoMoneyPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -82,8 +83,10 @@ public:
     using HUDAnimationPanel::Hide;
     using HUDAnimationPanel::Show;
 
-    AUTHORED_REF(QQuickItem, m_currency_sprite)
+    AUTHORED_REF(Sprite, m_currency_sprite)
     AUTHORED_REF(Label, m_currency_label)
+
+    void ShowFor(const qel3::CurrencyInfo& currency);
 
     Event<> OnButtonClosePressed;
     Event<> OnButtonMissClickPressed;
