@@ -51,6 +51,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr Seconds FRAME_TIME = 1s / 60.0;
 constexpr int STARTS = 5;
+/// ORBISK_BENCH_ROUNDS sets another number, for a quick look; the figure is taken over this many.
 constexpr int ROUNDS = 50;
 constexpr int ROUNDS_BEFORE_GROWTH = 5;
 constexpr auto STILL_MEASURED = 4s;
@@ -412,12 +413,10 @@ int RunRounds(const fs::path& settings, int rounds)
         VisitPages();
         PlayQuiz();
         SignOut();
-        if (round % ROUNDS_BEFORE_GROWTH == 0) {
-            std::vector<QQuickItem*> items;
-            CollectItems(Scene::Instance().Root(), items);
-            fmt::print(stderr, "after round {}: resident {:.0f} MB, {} items in the scene\n", round,
-                       ResidentKilobytes() / 1024, items.size());
-        }
+        std::vector<QQuickItem*> items;
+        CollectItems(Scene::Instance().Root(), items);
+        fmt::print(stderr, "after round {}: resident {:.0f} MB, {} items in the scene\n", round,
+                   ResidentKilobytes() / 1024, items.size());
         if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
             RunFor(2s);
             Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());
@@ -562,12 +561,15 @@ int Measure()
         bench::ReportAtMost("signed_in_still_screen_frames_drawn", part.Await("still_frames").first, 0);
         bench::ReportAtMost("signed_in_still_screen_percent_of_a_core", part.Await("still_percent_of_a_core").first, 2);
     }
+    bool isSet = false;
+    const int rounds = qEnvironmentVariableIntValue("ORBISK_BENCH_ROUNDS", &isSet);
+    const int roundCount = isSet ? std::max(rounds, ROUNDS_BEFORE_GROWTH + 1) : ROUNDS;
     const ClientFolder folder(server);
-    Part part({"rounds", folder.Settings().string(), std::to_string(ROUNDS)}, folder.Root());
+    Part part({"rounds", folder.Settings().string(), std::to_string(roundCount)}, folder.Root());
     const double afterFirst = part.Await(fmt::format("resident_kb_{}", ROUNDS_BEFORE_GROWTH)).first;
-    const double afterAll = part.Await(fmt::format("resident_kb_{}", ROUNDS)).first;
+    const double afterAll = part.Await(fmt::format("resident_kb_{}", roundCount)).first;
     fmt::print(stderr, "resident after round {}: {:.0f} MB, after round {}: {:.0f} MB\n", ROUNDS_BEFORE_GROWTH,
-               afterFirst / 1024, ROUNDS, afterAll / 1024);
+               afterFirst / 1024, roundCount, afterAll / 1024);
     bench::ReportAtMost("growth_over_rounds_percent", 100 * (afterAll / afterFirst - 1), 5);
     return 0;
 }

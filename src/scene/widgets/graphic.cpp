@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <memory>
+
 namespace orbisk {
 namespace {
 
@@ -89,18 +91,31 @@ void Graphic::updatePolish()
     const AtlasSprite picture = Picture();
     m_area = AreaFor(picture);
     m_rendered = size().isEmpty() ? QImage() : RenderPicture(picture.image, StyleFor(picture));
+    m_isTextureStale = true;
     update();
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    delete old;
-    if (m_rendered.isNull())
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (m_rendered.isNull()) {
+        delete node;
         return nullptr;
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(m_rendered, QQuickWindow::TextureCanUseAtlas));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
+    }
+    // A node that stays, with a new texture, leaves the renderer's batches as they are. A node put in place of another
+    // makes it rebuild them all, and each rebuild hands the vertex buffers out anew, which then only ever grow.
+    if (!node) {
+        node = window()->createImageNode();
+        node->setFiltering(QSGTexture::Linear);
+        m_isTextureStale = true;
+    }
+    if (m_isTextureStale) {
+        m_isTextureStale = false;
+        std::unique_ptr<QSGTexture> previous(node->ownsTexture() ? node->texture() : nullptr);
+        node->setOwnsTexture(false);
+        node->setTexture(window()->createTextureFromImage(m_rendered, QQuickWindow::TextureCanUseAtlas));
+        node->setOwnsTexture(true);
+    }
     node->setSourceRect(m_rendered.rect());
     node->setRect(m_area);
     return node;

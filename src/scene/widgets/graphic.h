@@ -72,6 +72,8 @@ private:
     bool m_flipHorizontally = false;
     bool m_flipVertically = false;
     bool m_isStale = false;
+    /// The node's texture is not yet of `m_rendered`.
+    bool m_isTextureStale = false;
 };
 
 } // namespace orbisk

@@ -2,10 +2,16 @@
 
 #include <QSGMaterial>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace orbisk {
 namespace {
+
+/// Small enough that no reused vertex buffer of Qt's renderer grows much for the globe's sake, large enough that a
+/// whole world takes a few hundred draw calls.
+constexpr std::size_t PIECE_BYTES = 32 * 1024;
 
 QSGGeometry::Attribute Floats(int location, int count)
 {
@@ -89,30 +95,91 @@ QSGMaterialShader* GlobeMaterial::createShader(QSGRendererInterface::RenderMode)
 
 } // namespace
 
-GlobeLayer::GlobeLayer(QSGNode& parent, GlobeProgram program)
+GlobeLayer::GlobeLayer(QSGNode& parent, GlobeProgram program) : m_program(program)
 {
-    setGeometry(new QSGGeometry(ProgramOf(program).attributeSet, 0, 0, QSGGeometry::UnsignedIntType));
-    geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-    setMaterial(new GlobeMaterial(program));
-    setFlags(OwnsGeometry | OwnsMaterial);
     parent.appendChildNode(this);
+}
+
+std::size_t GlobeLayer::VertexSize() const
+{
+    return static_cast<std::size_t>(ProgramOf(m_program).attributeSet.stride);
+}
+
+QSGGeometryNode& GlobeLayer::Piece(std::size_t number)
+{
+    while (m_pieces.size() <= number) {
+        auto* piece = new QSGGeometryNode;
+        piece->setGeometry(new QSGGeometry(ProgramOf(m_program).attributeSet, 0, 0, QSGGeometry::UnsignedIntType));
+        piece->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+        auto* material = new GlobeMaterial(m_program);
+        material->uniforms = m_uniforms;
+        piece->setMaterial(material);
+        piece->setFlags(OwnsGeometry | OwnsMaterial);
+        appendChildNode(piece);
+        m_pieces.push_back(piece);
+    }
+    return *m_pieces[number];
 }
 
 void GlobeLayer::SetUniforms(const GlobeUniforms& uniforms)
 {
-    static_cast<GlobeMaterial*>(material())->uniforms = uniforms;
-    markDirty(DirtyMaterial);
+    m_uniforms = uniforms;
+    for (QSGGeometryNode* piece : m_pieces) {
+        static_cast<GlobeMaterial*>(piece->material())->uniforms = uniforms;
+        piece->markDirty(DirtyMaterial);
+    }
 }
 
 void GlobeLayer::Upload(const void* vertices, std::size_t count, const std::vector<std::uint32_t>& indices)
 {
-    QSGGeometry& target = *geometry();
-    target.allocate(static_cast<int>(count), static_cast<int>(indices.size()));
-    if (count > 0) {
-        std::memcpy(target.vertexData(), vertices, count * target.sizeOfVertex());
-        std::ranges::copy(indices, target.indexDataAsUInt());
+    const std::size_t vertexSize = VertexSize();
+    const std::size_t mostVertices = std::max<std::size_t>(PIECE_BYTES / vertexSize, 3);
+    const auto* source = static_cast<const std::byte*>(vertices);
+
+    // Each piece takes whole triangles, with its own copies of their vertices.
+    constexpr std::uint32_t UNUSED = ~0U;
+    std::vector<std::uint32_t> numberInPiece(count, UNUSED);
+    std::vector<std::uint32_t> taken;
+    std::vector<std::uint32_t> pieceIndices;
+    std::vector<std::byte> pieceVertices;
+    std::size_t pieceCount = 0;
+    const auto fill = [&] {
+        pieceVertices.resize(taken.size() * vertexSize);
+        for (std::size_t at = 0; at < taken.size(); ++at) {
+            std::memcpy(pieceVertices.data() + at * vertexSize, source + taken[at] * vertexSize, vertexSize);
+            numberInPiece[taken[at]] = UNUSED;
+        }
+        QSGGeometry& target = *Piece(pieceCount++).geometry();
+        const bool isSame = target.vertexCount() == static_cast<int>(taken.size()) &&
+                            target.indexCount() == static_cast<int>(pieceIndices.size()) &&
+                            (pieceVertices.empty() ||
+                             std::memcmp(target.vertexData(), pieceVertices.data(), pieceVertices.size()) == 0) &&
+                            std::ranges::equal(pieceIndices, std::span(target.indexDataAsUInt(), pieceIndices.size()));
+        if (!isSame) {
+            target.allocate(static_cast<int>(taken.size()), static_cast<int>(pieceIndices.size()));
+            std::ranges::copy(pieceVertices, static_cast<std::byte*>(target.vertexData()));
+            std::ranges::copy(pieceIndices, target.indexDataAsUInt());
+            m_pieces[pieceCount - 1]->markDirty(DirtyGeometry);
+        }
+        taken.clear();
+        pieceIndices.clear();
+    };
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        if (taken.size() + 3 > mostVertices)
+            fill();
+        for (std::size_t at = corner; at < corner + 3; ++at) {
+            std::uint32_t& number = numberInPiece[indices[at]];
+            if (number == UNUSED) {
+                number = static_cast<std::uint32_t>(taken.size());
+                taken.push_back(indices[at]);
+            }
+            pieceIndices.push_back(number);
+        }
     }
-    markDirty(DirtyGeometry);
+    if (!taken.empty() || pieceCount == 0)
+        fill();
+    while (pieceCount < m_pieces.size())
+        fill();
 }
 
 } // namespace orbisk

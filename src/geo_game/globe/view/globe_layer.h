@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSGGeometryNode>
+#include <QSGNode>
 
 #include <array>
 #include <glm/mat4x4.hpp>
@@ -52,8 +53,13 @@ struct Batch {
 /// Each is a pair of shaders. The backdrop's vertices are `glm::vec2`; borders and outlines take `LineVertex`.
 enum class GlobeProgram { Backdrop, Land, Border, Outline, Dot };
 
-/// One draw call of the globe. Render thread only.
-class GlobeLayer final : public QSGGeometryNode {
+/// One kind of the globe's drawing, in pieces of a few kilobytes each. Render thread only.
+///
+/// Qt's renderer keeps the vertex buffers of its batches for reuse, each as large as the largest geometry it ever held,
+/// and hands them to other batches of the scene when it rebuilds them. Were a layer of the whole world one geometry,
+/// each such buffer would in time grow to its size. Pieces stay, emptied, when there is less to draw, so that the node
+/// tree only changes when more are needed than ever before.
+class GlobeLayer final : public QSGNode {
 public:
     /// Appends itself to `parent`, which then owns it.
     GlobeLayer(QSGNode& parent, GlobeProgram program);
@@ -63,12 +69,18 @@ public:
     template <class Vertex>
     void SetBatch(const Batch<Vertex>& batch)
     {
-        Q_ASSERT(geometry()->sizeOfVertex() == sizeof(Vertex));
+        Q_ASSERT(VertexSize() == sizeof(Vertex));
         Upload(batch.vertices.data(), batch.vertices.size(), batch.indices);
     }
 
 private:
+    std::size_t VertexSize() const;
     void Upload(const void* vertices, std::size_t count, const std::vector<std::uint32_t>& indices);
+    QSGGeometryNode& Piece(std::size_t number);
+
+    GlobeProgram m_program;
+    GlobeUniforms m_uniforms{};
+    std::vector<QSGGeometryNode*> m_pieces;
 };
 
 } // namespace orbisk
