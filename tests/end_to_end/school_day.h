@@ -17,6 +17,8 @@ namespace at {
 constexpr QPoint HUB_SIGN_IN{93, 42};
 constexpr QPoint HUB_MENU{50, 42};
 constexpr QPoint MENU_REPORT_CARD{120, 304};
+/// The first game's card beside the report card, with its stars.
+constexpr QRect REPORT_CARD_FIRST_GAME{668, 184, 580, 128};
 constexpr QPoint MENU_SHOP{120, 400};
 constexpr QPoint MENU_SIGN_OUT{120, 656};
 constexpr QPoint SHOP_HINT{948, 418};

@@ -104,6 +104,7 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
 
     ASSERT_TRUE(Press(at::HUB_MENU, "17_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "18_report_card_before"));
+    const std::string figuresBefore = m_window->Grab(at::REPORT_CARD_FIRST_GAME);
     const std::string experienceBefore = Container("0004_experience");
 
     // The teacher gives a task, and the school marks it done: the pupil takes the money it brings.
@@ -115,8 +116,10 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     m_window->Press("Return");
     ASSERT_TRUE(Eventually("the pupil takes the money", [&] { return Owned().find(" receipt") != std::string::npos; }));
     ASSERT_TRUE(Settled("20_reward_taken"));
+    // The report card stood open under the reward; the pupil opens it again for the new figures.
     ASSERT_TRUE(Press(at::HUB_MENU, "21_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "22_report_card_after"));
+    EXPECT_NE(m_window->Grab(at::REPORT_CARD_FIRST_GAME), figuresBefore) << "the game's figures are the same";
 
     // Buys a good with it.
     ASSERT_TRUE(Press(at::HUB_MENU, "23_menu"));

@@ -77,6 +77,24 @@ void DesktopWindow::Screenshot(const std::string& name)
     EXPECT_TRUE(grab.waitForFinished() && grab.exitCode() == 0) << "no screenshot " << name;
 }
 
+std::string DesktopWindow::Grab(QRect area)
+{
+    const QRect window = Geometry();
+    const auto scaledX = [&](int x) { return x * window.width() / REFERENCE_SIZE.width(); };
+    const auto scaledY = [&](int y) { return y * window.height() / REFERENCE_SIZE.height(); };
+    QProcess grab;
+    grab.setProcessEnvironment(m_environment);
+    grab.start("import", {"-window", QString::fromStdString(m_id), "-crop",
+                          QString("%1x%2+%3+%4")
+                              .arg(scaledX(area.width()))
+                              .arg(scaledY(area.height()))
+                              .arg(scaledX(area.x()))
+                              .arg(scaledY(area.y())),
+                          "rgb:-"});
+    grab.waitForFinished();
+    return grab.readAllStandardOutput().toStdString();
+}
+
 bool DesktopWindow::WaitUntilStill(const std::string& step)
 {
     std::string before;

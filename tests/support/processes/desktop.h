@@ -40,6 +40,8 @@ public:
     /// Keys one after the other, named as xdotool knows them and parted by spaces, such as "Tab space shift+Tab".
     void Press(const std::string& keys);
     void Type(const std::string& text);
+    /// The pixels of `area`, given in the reference size, as raw RGB.
+    std::string Grab(QRect area);
     /// Waits until the window shows the same picture twice, STILL_FOR apart: a screen that has come in and loaded
     /// what it shows. Not for screens that move by themselves, such as the turning globe.
     [[nodiscard]] bool WaitUntilStill(const std::string& step);
