@@ -69,8 +69,7 @@ void SchoolDay::StartApplication()
 
 void SchoolDay::SignInOnTheModule(const std::string& name, const std::string& password)
 {
-    m_window->Click(at::HUB_SIGN_IN);
-    ASSERT_TRUE(m_window->WaitUntilStill("the sign-in module opens"));
+    ASSERT_TRUE(m_window->ClickAndSettle(at::HUB_SIGN_IN, "the sign-in module opens"));
     m_window->Click(at::FIRST_FIELD);
     m_window->Type(name);
     m_window->Press("Tab");

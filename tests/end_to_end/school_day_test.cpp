@@ -20,11 +20,12 @@ const std::string PASSWORD = "globe123";
 
 class SchoolDayTest : public SchoolDay {
 protected:
-    /// Clicks, waits until the screen has settled, and keeps it as screenshot `name`.
+    /// Clicks a control that opens something, waits until the screen has settled, and keeps it as screenshot `name`.
     [[nodiscard]] bool Press(QPoint point, const std::string& name)
     {
-        m_window->Click(point);
-        return Settled(name);
+        const bool settled = m_window->ClickAndSettle(point, name);
+        m_window->Screenshot("school_day_" + name);
+        return settled;
     }
 
     [[nodiscard]] bool Settled(const std::string& name)
@@ -77,7 +78,7 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     m_window->Press("Tab space Tab Tab space");
     ASSERT_TRUE(Settled("04_registration_filled"));
     ASSERT_TRUE(Press(at::MAKE_ACCOUNT, "05_credentials"));
-    ASSERT_FALSE(School({"find", QString::fromStdString("owner__username=" + NEW_PUPIL)}).empty());
+    ASSERT_FALSE(Owned().empty());
     ASSERT_TRUE(Press(at::SKIP_CREDENTIALS, "06_school"));
     ASSERT_TRUE(Press(at::FIRST_SCHOOL, "07_school_chosen"));
     ASSERT_TRUE(Press(at::CONFIRM_SCHOOL, "08_joined"));

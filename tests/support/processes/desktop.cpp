@@ -54,6 +54,14 @@ void DesktopWindow::Click(QPoint atReference)
     Tool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
+bool DesktopWindow::ClickAndSettle(QPoint atReference, const std::string& step)
+{
+    const QRect whole(QPoint(0, 0), REFERENCE_SIZE);
+    const std::string before = Grab(whole);
+    Click(atReference);
+    return Eventually("the window answers: " + step, [&] { return Grab(whole) != before; }) && WaitUntilStill(step);
+}
+
 void DesktopWindow::Press(const std::string& keys)
 {
     Tool(QStringList{"key", "--clearmodifiers", "--delay", "80"} + QString::fromStdString(keys).split(' '));

@@ -37,6 +37,9 @@ public:
     bool IsFound() const { return !m_id.empty(); }
 
     void Click(QPoint atReference);
+    /// Clicks, and waits until the window has changed and then settled (see `WaitUntilStill`): for a control that
+    /// opens something, so that a slow machine does not get the next input on the screen before.
+    [[nodiscard]] bool ClickAndSettle(QPoint atReference, const std::string& step);
     /// Keys one after the other, named as xdotool knows them and parted by spaces, such as "Tab space shift+Tab".
     void Press(const std::string& keys);
     void Type(const std::string& text);

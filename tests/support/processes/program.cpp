@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <thread>
 
@@ -45,6 +47,8 @@ Program::Program(std::filesystem::path program, QStringList arguments, QProcessE
 {
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that is stopped from outside, as at a time-out, takes its programs with it.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(QString::fromStdString(program.string()), arguments);
     EXPECT_TRUE(m_process.waitForStarted()) << program << " did not start";
 }
