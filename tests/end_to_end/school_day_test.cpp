@@ -28,6 +28,15 @@ protected:
         return settled;
     }
 
+    /// From the main menu. The hub shows its games page anew once it has loaded the games, closing what was open.
+    void OpenTheHub(const std::string& name)
+    {
+        const std::size_t from = LogFromHere();
+        m_window->Click(at::MENU_MORE_GAMES);
+        ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded", from));
+        ASSERT_TRUE(Settled(name));
+    }
+
     [[nodiscard]] bool Settled(const std::string& name)
     {
         const bool still = m_window->WaitUntilStill("the screen settles: " + name);
@@ -101,7 +110,7 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     ASSERT_TRUE(Press(at::SCORE_NEXT, "13_continents_after"));
     ASSERT_TRUE(Press(at::BACK, "14_modes_after"));
     ASSERT_TRUE(Press(at::BACK, "15_main_menu_after"));
-    ASSERT_TRUE(Press(at::MENU_MORE_GAMES, "16_hub"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("16_hub"));
 
     ASSERT_TRUE(Press(at::HUB_MENU, "17_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "18_report_card_before"));
@@ -146,7 +155,7 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     }));
     ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
     ASSERT_TRUE(Settled("30_back_on_the_main_menu"));
-    ASSERT_TRUE(Press(at::MENU_MORE_GAMES, "31_hub"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("31_hub"));
 
     // Signs out, and a classmate signs in on the same computer.
     ASSERT_TRUE(Press(at::HUB_MENU, "31_menu"));
@@ -156,7 +165,7 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
         return ReadFileIfAny(DataFolder() / "session.json").find(NEW_PUPIL) == std::string::npos;
     }));
     ASSERT_TRUE(Settled("33_signed_out"));
-    ASSERT_TRUE(Press(at::MENU_MORE_GAMES, "34_guest_hub"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("34_guest_hub"));
     const std::size_t requestsOfThePupil = Count(School({"requests", Q(NEW_PUPIL)}));
     ASSERT_NO_FATAL_FAILURE(SignInOnTheModule(CLASSMATE, PASSWORD));
     ASSERT_TRUE(Eventually("the classmate is signed in", [&] {
