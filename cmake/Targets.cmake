@@ -93,8 +93,12 @@ function(orbisk_tests name)
     add_executable(${name})
     _orbisk_set_up(${name} _test ${ARGN})
     target_link_libraries(${name} PRIVATE orbisk_test_support GTest::gmock_main)
+    # A folder whose tests take minutes sets ORBISK_TEST_TIMEOUT, in seconds, before this.
+    if(NOT DEFINED ORBISK_TEST_TIMEOUT)
+        set(ORBISK_TEST_TIMEOUT 300)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300 LABELS ${name})
+                         PROPERTIES TIMEOUT ${ORBISK_TEST_TIMEOUT} LABELS ${name})
 endfunction()
 
 add_custom_target(benchmarks)

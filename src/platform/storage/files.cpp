@@ -6,10 +6,15 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <mutex>
+#include <optional>
+#include <set>
 
 namespace orbisk {
 namespace {
@@ -73,6 +78,44 @@ private:
     const int m_descriptor;
 };
 
+// A draft carries the number of the process that writes it, so that one whose writer was killed can be told from one
+// that another process is writing into the same folder.
+constexpr std::string_view DRAFT_EXTENSION = ".tmp";
+
+fs::path DraftIn(const fs::path& folder)
+{
+    return folder / fmt::format(".{}-{}{}", ::getpid(), ToHex(SecureRandomBytes(8)), DRAFT_EXTENSION);
+}
+
+/// The writer of `draft`, if the name is one of ours.
+std::optional<pid_t> WriterOf(const fs::path& draft)
+{
+    const std::string name = draft.filename().string();
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(DRAFT_EXTENSION))
+        return std::nullopt;
+    const std::size_t dash = name.find('-');
+    constexpr std::size_t MOST_DIGITS = 9;
+    if (dash == std::string::npos || dash == 1 || dash > MOST_DIGITS + 1 ||
+        !std::all_of(name.begin() + 1, name.begin() + dash, [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(name.substr(1, dash - 1)));
+}
+
+/// Removes the drafts of writers that have gone, once a run for each folder written into.
+void RemoveOrphanedDrafts(const fs::path& folder)
+{
+    static std::mutex mutex;
+    static std::set<fs::path> swept;
+    if (const std::lock_guard lock(mutex); !swept.insert(folder).second)
+        return;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::optional<pid_t> writer = WriterOf(entry.path());
+        if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
+}
+
 bool IsSafeInName(unsigned char character)
 {
     return character >= ' ' && character != 0x7F && character != '/' && character != '\\';
@@ -107,8 +150,9 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
     if (error)
         ThrowIoError("create", folder, error.value());
 
+    RemoveOrphanedDrafts(folder);
     // A name of its own keeps two writers of one file from mixing their content.
-    const fs::path draft = folder / fmt::format(".{}.tmp", ToHex(SecureRandomBytes(8)));
+    const fs::path draft = DraftIn(folder);
     OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
     try {
         file.WriteAll(content.AsText());

@@ -16,7 +16,8 @@ Bytes ReadFileBytes(const std::filesystem::path& path);
 /// Nothing if the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
-/// Creates the folders above `path`. However the process ends, the file holds its old or its new content.
+/// Creates the folders above `path`. However the process ends, the file holds its old or its new content. The drafts
+/// that killed writers left in the folder go with the first write into it.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default);
 
 /// Renames a damaged file to "<name>.corrupt" (numbered, if that is taken) and returns the new path; nothing if it

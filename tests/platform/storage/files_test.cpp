@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -63,6 +65,23 @@ TEST_F(FilesTest, AProcessKilledInTheMiddleOfAWriteLeavesTheOldContent)
         RestartRuntime();
         EXPECT_EQ(Preferences::Instance().GetString("key"), "old");
     }
+}
+
+TEST_F(FilesTest, AWriteRemovesTheDraftsOfKilledWritersAndNoOtherFile)
+{
+    const fs::path folder = TempPath() / "folder";
+    EXPECT_EXIT((DieWhenAFileReaches(1), WriteFileAtomically(folder / "state", "content")),
+                testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the killed write left no draft";
+    // The first process runs as long as the system does; the second name is not a draft's.
+    for (const char* name : {".1-0123456789abcdef.tmp", ".notes.tmp"})
+        std::ofstream(folder / name) << "kept";
+
+    WriteFileAtomically(folder / "state", "new");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{".1-0123456789abcdef.tmp", ".notes.tmp", "state"}));
 }
 
 TEST(SafeFileName, KeepsOrdinaryNamesAndTamesTheRest)

@@ -27,9 +27,7 @@ void BannerManager::OnProfileReportCardPressed()
     DebugLogNow("BannerManager OnProfileReportCardPressed()");
     OnProfileMissClickPressed();
     SetTitle("profile_report_card");
-    if (report_card_panel_ui.IsVisible())
-        return;
-
+    // Pressed again while it is open, it is built anew: a task done meanwhile has changed its figures.
     if (games_view_panel_ui)
         games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
     HideAllPanels();

@@ -1,0 +1,182 @@
+// One school day of a new pupil, through the built programs as a pupil and a teacher would use them.
+
+#include "end_to_end/school_day.h"
+
+#include "platform/storage/files.h"
+
+#include <array>
+#include <thread>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string NEW_PUPIL = "sunny_fox";
+const std::string NEW_PASSWORD = "Sunny-Meadow-42";
+const std::string CLASSMATE = "olena";
+const std::string PASSWORD = "globe123";
+
+class SchoolDayTest : public SchoolDay {
+protected:
+    /// Clicks a control that opens something, waits until the screen has settled, and keeps it as screenshot `name`.
+    [[nodiscard]] bool Press(QPoint point, const std::string& name)
+    {
+        const bool settled = m_window->ClickAndSettle(point, name);
+        m_window->Screenshot("school_day_" + name);
+        return settled;
+    }
+
+    /// From the main menu. The hub shows its games page anew once it has loaded the games, closing what was open.
+    void OpenTheHub(const std::string& name)
+    {
+        const std::size_t from = LogFromHere();
+        m_window->Click(at::MENU_MORE_GAMES);
+        ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded", from));
+        ASSERT_TRUE(Settled(name));
+    }
+
+    [[nodiscard]] bool Settled(const std::string& name)
+    {
+        const bool still = m_window->WaitUntilStill("the screen settles: " + name);
+        m_window->Screenshot("school_day_" + name);
+        return still;
+    }
+
+    bool SaysToTheSchool(const std::string& step, const std::string& event, std::size_t before)
+    {
+        return Eventually(step, [&] { return Count(School({"events", QString::fromStdString(event)})) > before; });
+    }
+
+    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+    /// The pupil's containers on the school server, one a line.
+    std::string Owned() { return School({"find", Q("owner__username=" + NEW_PUPIL)}); }
+
+    /// The value of the pupil's container `name`.
+    std::string Container(const std::string& name)
+    {
+        const std::string line = School({"find", Q("owner__username=" + NEW_PUPIL + "&name=" + name)});
+        return line.empty() ? "" : School({"show", Q(line.substr(0, line.find(' ')))});
+    }
+
+    static std::string ReadFileIfAny(const fs::path& file) { return TryReadFile(file).value_or(""); }
+
+    static std::size_t Count(const std::string& lines)
+    {
+        return std::ranges::count(lines, '\n') + (lines.empty() || lines.ends_with('\n') ? 0 : 1);
+    }
+};
+
+TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
+{
+    ASSERT_NO_FATAL_FAILURE(StartApplication());
+    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
+    ASSERT_TRUE(Settled("01_guest"));
+
+    // Registers in the sign-in module, and joins a school.
+    ASSERT_TRUE(Press(at::HUB_SIGN_IN, "02_module"));
+    ASSERT_TRUE(Press(at::MODULE_NEW_USER, "03_registration"));
+    m_window->Click(at::FIRST_FIELD);
+    m_window->Type(NEW_PUPIL);
+    m_window->Press("Tab");
+    m_window->Type(NEW_PASSWORD);
+    m_window->Press("Tab Tab");
+    m_window->Type(NEW_PASSWORD);
+    m_window->Press("Tab space Tab Tab space");
+    ASSERT_TRUE(Settled("04_registration_filled"));
+    ASSERT_TRUE(Press(at::MAKE_ACCOUNT, "05_credentials"));
+    ASSERT_FALSE(Owned().empty());
+    ASSERT_TRUE(Press(at::SKIP_CREDENTIALS, "06_school"));
+    ASSERT_TRUE(Press(at::FIRST_SCHOOL, "07_school_chosen"));
+    ASSERT_TRUE(Press(at::CONFIRM_SCHOOL, "08_joined"));
+    ASSERT_TRUE(SaysToTheSchool("the pupil joins the school", "0025_general_assign_duty_to_me", 0));
+
+    // Plays a round of the country quiz on Europe.
+    ASSERT_TRUE(Press(at::HUB_CLOSE, "09_main_menu"));
+    const std::size_t saves = Count(School({"events", "0002_orbisk_saveData_sent"}));
+    ASSERT_TRUE(Press(at::MENU_PLAY, "10_modes"));
+    ASSERT_TRUE(Press(at::MODE_COUNTRIES, "11_continents"));
+    m_window->Click(at::CONTINENT_EUROPE);
+    // Its countries cannot be told from outside, so the pupil answers wherever there is land on screen.
+    std::size_t answer = 0;
+    ASSERT_TRUE(Eventually("the quiz ends", [&] {
+        m_window->Click(at::GLOBE[answer++ % at::GLOBE.size()]);
+        std::this_thread::sleep_for(700ms);
+        return Count(School({"events", "0002_orbisk_saveData_sent"})) > saves;
+    }));
+    ASSERT_TRUE(Settled("12_score"));
+    ASSERT_TRUE(Press(at::SCORE_NEXT, "13_continents_after"));
+    ASSERT_TRUE(Press(at::BACK, "14_modes_after"));
+    ASSERT_TRUE(Press(at::BACK, "15_main_menu_after"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("16_hub"));
+
+    ASSERT_TRUE(Press(at::HUB_MENU, "17_menu"));
+    ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "18_report_card_before"));
+    const std::string figuresBefore = m_window->Grab(at::REPORT_CARD_FIRST_GAME);
+    const std::string experienceBefore = Container("0004_experience");
+
+    // The teacher gives a task, and the school marks it done: the pupil takes the money it brings.
+    const std::string task = School({"assign", Q(NEW_PUPIL), "europe"});
+    School({"complete", Q(NEW_PUPIL), QString::fromStdString(task).trimmed()});
+    ASSERT_TRUE(Eventually("the school pays the task's experience",
+                           [&] { return Container("0004_experience") != experienceBefore; }));
+    ASSERT_TRUE(Settled("19_reward"));
+    m_window->Press("Return");
+    ASSERT_TRUE(Eventually("the pupil takes the money", [&] { return Owned().find(" receipt") != std::string::npos; }));
+    ASSERT_TRUE(Settled("20_reward_taken"));
+    // The report card stood open under the reward; the pupil opens it again for the new figures.
+    ASSERT_TRUE(Press(at::HUB_MENU, "21_menu"));
+    ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "22_report_card_after"));
+    EXPECT_NE(m_window->Grab(at::REPORT_CARD_FIRST_GAME), figuresBefore) << "the game's figures are the same";
+
+    // Buys a good with it.
+    ASSERT_TRUE(Press(at::HUB_MENU, "23_menu"));
+    ASSERT_TRUE(Press(at::MENU_SHOP, "24_shop"));
+    const std::string itemsBefore = Container("8000_items");
+    ASSERT_TRUE(Press(at::SHOP_HINT, "25_good"));
+    m_window->Press("Return");
+    ASSERT_TRUE(Eventually("the school hands over the good", [&] { return Container("8000_items") != itemsBefore; }));
+    ASSERT_TRUE(Settled("26_bought"));
+    m_window->Press("Return");
+    ASSERT_TRUE(Settled("27_shop_after"));
+
+    // Quits from the main menu, and comes back still signed in.
+    ASSERT_TRUE(Press(at::HUB_CLOSE, "28_main_menu"));
+    ASSERT_TRUE(Press(at::MENU_QUIT, "29_quit"));
+    m_window->Press("Return");
+    ASSERT_TRUE(Eventually("the application ends", [&] { return !m_application->IsRunning(); }));
+    EXPECT_EQ(m_application->Stop(), 0);
+    const std::size_t requestsBefore = Count(School({"requests", Q("owner__username=" + NEW_PUPIL)}));
+    ASSERT_NO_FATAL_FAILURE(StartApplication());
+    ASSERT_TRUE(Eventually("the session is restored for the pupil", [&] {
+        return Count(School({"requests", Q("owner__username=" + NEW_PUPIL)})) > requestsBefore;
+    }));
+    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
+    ASSERT_TRUE(Settled("30_back_on_the_main_menu"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("31_hub"));
+
+    // Signs out, and a classmate signs in on the same computer.
+    ASSERT_TRUE(Press(at::HUB_MENU, "31_menu"));
+    ASSERT_TRUE(Press(at::MENU_SIGN_OUT, "32_sign_out"));
+    m_window->Press("Return");
+    ASSERT_TRUE(Eventually("the session is forgotten", [&] {
+        return ReadFileIfAny(DataFolder() / "session.json").find(NEW_PUPIL) == std::string::npos;
+    }));
+    ASSERT_TRUE(Settled("33_signed_out"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("34_guest_hub"));
+    const std::size_t requestsOfThePupil = Count(School({"requests", Q(NEW_PUPIL)}));
+    ASSERT_NO_FATAL_FAILURE(SignInOnTheModule(CLASSMATE, PASSWORD));
+    ASSERT_TRUE(Eventually("the classmate is signed in", [&] {
+        return ReadFileIfAny(DataFolder() / "session.json").find(CLASSMATE) != std::string::npos;
+    }));
+    ASSERT_TRUE(Settled("35_classmate"));
+    ASSERT_TRUE(Press(at::HUB_MENU, "36_classmate_menu"));
+    EXPECT_EQ(Count(School({"requests", Q(NEW_PUPIL)})), requestsOfThePupil)
+        << "the classmate's application asked for the first pupil's data";
+    EXPECT_THAT(ReadFileIfAny(DataFolder() / "session.json"), testing::Not(testing::HasSubstr(NEW_PUPIL)));
+}
+
+} // namespace
+} // namespace orbisk::test
