@@ -67,9 +67,7 @@ TEST_F(PicturesTest, TextureShowsOnlyTheLastPictureAskedFor)
     texture.SetImage(blueAbove);
     texture.SetImageBytes(Encoded(TwoBands(), "bmp"));
     texture.SetImage(blueAbove);
-    bool staleOnesArrived = false;
-    DecodePictureLater({}, Callback<const QImage&>::Unowned([&](const QImage&) { staleOnesArrived = true; }));
-    ASSERT_TRUE(WaitUntil([&] { return staleOnesArrived; }));
+    ASSERT_TRUE(WaitForDecodedPictures());
     EXPECT_EQ(texture.Image().pixelColor(10, 5), Qt::blue);
 }
 
