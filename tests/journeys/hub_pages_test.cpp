@@ -45,7 +45,7 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     EXPECT_EQ(TextOf("ProfilePanel/GroupName"), "6-A");
     EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
     EXPECT_EQ(TextOf("ProfilePanel/Money/Amount"), std::to_string(Server().Balance(demo::PUPIL, "SCH")));
-    EXPECT_TRUE(Find<Texture>("ProfilePanel/Avatar").HasImage());
+    EXPECT_TRUE(WaitUntil([&] { return Find<Texture>("ProfilePanel/Avatar").HasImage(); }));
     RunFor(0.5s);
     Screenshot("hub_profile_menu");
 

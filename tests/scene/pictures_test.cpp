@@ -35,15 +35,40 @@ TEST_F(PicturesTest, TextureShowsOnlyTheThreeFormats)
         R"(Box { anchors.fill: parent }  Texture { objectName: "Picture"; size: 100; fit: Texture.Cover; radius: 50 })");
     auto& texture = Find<Texture>("Picture");
     for (const char* format : {"png", "jpeg", "webp"}) {
-        ASSERT_TRUE(texture.SetImageBytes(Encoded(TwoBands(64, 32), format))) << format;
+        texture.SetImage({});
+        texture.SetImageBytes(Encoded(TwoBands(64, 32), format));
+        ASSERT_TRUE(WaitUntil([&] { return texture.HasImage(); })) << format;
         const QImage screen = Grab();
         EXPECT_GT(screen.pixelColor(50, 10).red() - screen.pixelColor(50, 10).blue(), 200) << format;
         EXPECT_EQ(screen.pixelColor(3, 3), Qt::white) << format;
     }
     for (const std::string& bytes : {Encoded(TwoBands(), "bmp"), Encoded(TwoBands(), "png").substr(0, 40),
-                                     Encoded(TwoBands(9000, 2), "png"), std::string()})
-        EXPECT_FALSE(texture.SetImageBytes(bytes));
+                                     Encoded(TwoBands(9000, 2), "png"), std::string()}) {
+        texture.SetImage(TwoBands());
+        texture.SetImageBytes(bytes);
+        EXPECT_TRUE(WaitUntil([&] { return !texture.HasImage(); }));
+    }
     EXPECT_EQ(Grab().pixelColor(50, 10), Qt::white);
+}
+
+TEST_F(PicturesTest, TextureShowsOnlyTheLastPictureAskedFor)
+{
+    Load(R"(Box { anchors.fill: parent }  Texture { objectName: "Picture"; size: 100; fit: Texture.Stretch })");
+    auto& texture = Find<Texture>("Picture");
+    const QImage redAbove = TwoBands(64, 32);
+    const QImage blueAbove = redAbove.mirrored();
+    // Pictures are decoded in the order asked, so the stale one arrives first.
+    texture.SetImageBytes(Encoded(redAbove, "png"));
+    texture.SetImageBytes(Encoded(blueAbove, "png"));
+    ASSERT_TRUE(WaitUntil([&] { return texture.HasImage(); }));
+    EXPECT_EQ(texture.Image().pixelColor(10, 5), Qt::blue);
+
+    texture.SetImageBytes(Encoded(redAbove, "png"));
+    texture.SetImage(blueAbove);
+    texture.SetImageBytes(Encoded(TwoBands(), "bmp"));
+    texture.SetImage(blueAbove);
+    ASSERT_TRUE(WaitForDecodedPictures());
+    EXPECT_EQ(texture.Image().pixelColor(10, 5), Qt::blue);
 }
 
 TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)

@@ -1,5 +1,9 @@
 #include "scene/pictures/picture.h"
 
+#include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -7,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <mutex>
 
 namespace orbisk {
 namespace {
@@ -103,7 +109,64 @@ QImage CutOut(const QImage& image, const QPainterPath& shape)
     return result;
 }
 
+/// The pictures waiting for the decoding worker. One worker at a time runs while there are any, and ends when the queue
+/// is empty.
+class DecodingQueue {
+public:
+    void Add(Bytes bytes, Callback<const QImage&> done)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_waiting.push_back({std::move(bytes), std::move(done)});
+            if (std::exchange(m_isDecoding, true))
+                return;
+        }
+        const Worker decoder = Workers::Instance().Start(
+            "pictures", [self = Runtime::GetShared<DecodingQueue>(),
+                         &loop = MainLoop::Instance()](std::stop_token stop) { self->DecodeAll(loop, stop); });
+        // A closing runtime starts no thread; there is no screen left to show the pictures on.
+        if (decoder.Id() == std::thread::id()) {
+            const std::scoped_lock lock(m_mutex);
+            m_isDecoding = false;
+        }
+    }
+
+private:
+    struct Waiting {
+        Bytes bytes;
+        Callback<const QImage&> done;
+    };
+
+    // What is still waiting at a stop stays in the queue and goes with it, on the main thread.
+    void DecodeAll(MainLoop& loop, const std::stop_token& stop)
+    {
+        while (true) {
+            Waiting next;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_waiting.empty() || stop.stop_requested()) {
+                    m_isDecoding = false;
+                    return;
+                }
+                next = std::move(m_waiting.front());
+                m_waiting.pop_front();
+            }
+            loop.Post(
+                Callback<>::Unowned([done = std::move(next.done), image = DecodePicture(next.bytes)] { done(image); }));
+        }
+    }
+
+    std::mutex m_mutex;
+    std::deque<Waiting> m_waiting;
+    bool m_isDecoding = false;
+};
+
 } // namespace
+
+void DecodePictureLater(Bytes bytes, Callback<const QImage&> done)
+{
+    Runtime::Get<DecodingQueue>().Add(std::move(bytes), std::move(done));
+}
 
 QImage DecodePicture(ByteView bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/crypto/bytes.h"
+#include "platform/runtime/callback.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,11 @@ namespace orbisk {
 
 /// Decodes PNG, JPEG or WebP bytes. Anything else, and a picture of more than 8192 pixels a side, gives a null image.
 QImage DecodePicture(ByteView bytes);
+
+/// Decodes on a worker, so that a page full of pictures opens without holding the frames, and hands the result, null
+/// as above when the bytes are no picture, to `done` on the main thread in a later frame. Pictures are decoded in the
+/// order asked. Main thread only.
+void DecodePictureLater(Bytes bytes, Callback<const QImage&> done);
 
 /// Which part of a picture shows: the first `amount` of it, from the left, from the bottom, or around from the top.
 struct PictureFill {

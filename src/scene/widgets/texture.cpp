@@ -6,15 +6,24 @@ namespace orbisk {
 
 void Texture::SetImage(QImage image)
 {
+    ++m_asked;
+    Show(std::move(image));
+}
+
+void Texture::SetImageBytes(ByteView bytes)
+{
+    const std::uint64_t asked = ++m_asked;
+    DecodePictureLater(Bytes(bytes.begin(), bytes.end()), {this, [this, asked](const QImage& image) {
+                                                               if (asked == m_asked)
+                                                                   Show(image);
+                                                           }});
+}
+
+void Texture::Show(QImage image)
+{
     m_image = std::move(image);
     Redraw();
     Q_EMIT imageChanged();
-}
-
-bool Texture::SetImageBytes(ByteView bytes)
-{
-    SetImage(DecodePicture(bytes));
-    return HasImage();
 }
 
 AtlasSprite Texture::Picture() const

@@ -7,11 +7,14 @@
 #include "scene/pictures/sprite_atlas.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace orbisk::TexturesRuntimeCache {
 namespace {
 
 struct TexturesByHash : std::unordered_map<std::string, QImage> {};
+/// Those who wait for a picture that a worker decodes, by its hash.
+struct WaitingByHash : std::unordered_map<std::string, std::vector<Callback<const QImage&>>> {};
 
 TexturesByHash& Cache()
 {
@@ -39,6 +42,26 @@ QImage Get(std::optional<ByteView> bytes, std::optional<std::string>& hash)
         return Default();
     hash = GetHash(*bytes);
     return ShouldCreateTextureWithHash(*hash) ? CreateTextureAndAddToCache(*bytes, *hash) : GetByHash(*hash);
+}
+
+void GetLater(ByteView bytes, Callback<const QImage&> done)
+{
+    std::string hash = GetHash(bytes);
+    if (!ShouldCreateTextureWithHash(hash))
+        return done(GetByHash(hash));
+    auto& waiting = Runtime::Get<WaitingByHash>()[hash];
+    waiting.push_back(std::move(done));
+    if (waiting.size() > 1)
+        return;
+    DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
+                       Callback<const QImage&>::Unowned([hash = std::move(hash)](const QImage& decoded) {
+                           // A synchronous `Get` may have cached the same bytes meanwhile.
+                           const QImage texture =
+                               Cache().try_emplace(hash, decoded.isNull() ? Default() : decoded).first->second;
+                           const auto handlers = Runtime::Get<WaitingByHash>().extract(hash);
+                           for (const Callback<const QImage&>& handler : handlers.mapped())
+                               handler(texture);
+                       }));
 }
 
 QImage GetByHash(const std::string& hash)

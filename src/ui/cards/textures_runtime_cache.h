@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/crypto/bytes.h"
+#include "platform/runtime/callback.h"
 
 #include <QImage>
 
@@ -15,6 +16,9 @@ QImage Default();
 /// Absent bytes give the default picture and no hash.
 QImage Get(std::optional<ByteView> bytes);
 QImage Get(std::optional<ByteView> bytes, std::optional<std::string>& hash);
+/// Hands `done` the cached picture at once, or else decodes the bytes on a worker, caches them and hands them over in a
+/// later frame. A picture asked for again while it is being decoded is decoded once.
+void GetLater(ByteView bytes, Callback<const QImage&> done);
 /// Throws `KeyNotFoundError`.
 QImage GetByHash(const std::string& hash);
 

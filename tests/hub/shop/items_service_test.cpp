@@ -198,7 +198,7 @@ TEST_F(ItemsLatePictureTest, APictureThatComesAfterTheRowWasRefilledLeavesTheNew
     ASSERT_TRUE(WaitUntil([&] { return row->itemTexture->HasImage(); }));
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return backpack->IsReady(); }));
-    RunFor(0.2s);
+    ASSERT_TRUE(WaitForDecodedPictures());
     EXPECT_EQ(row->itemTexture->Image(), hat);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ItemsLatePictureTest, ASecondRowOfAnItemWhosePictureIsOnItsWayShowsItWhen
     second->Initialize(first->Container(), second->Id);
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return backpack->IsReady(); }));
-    RunFor(0.2s);
+    ASSERT_TRUE(WaitForDecodedPictures());
     ASSERT_TRUE(first->itemTexture->HasImage());
     EXPECT_TRUE(second->itemTexture->HasImage());
     EXPECT_EQ(second->itemTexture->Image(), first->itemTexture->Image());

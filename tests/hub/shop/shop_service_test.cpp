@@ -219,6 +219,7 @@ TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTh
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return picture->IsReady(); }));
     ASSERT_TRUE(WaitUntil([this] { return Row("balloon")->ItemTexture->HasImage(); }));
+    ASSERT_TRUE(WaitForDecodedPictures());
     const QImage balloon = Row("balloon")->ItemTexture->Image();
     for (GoodClickable* row : Shop().Rows()) {
         if (row != Row("balloon"))

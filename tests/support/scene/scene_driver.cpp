@@ -1,6 +1,7 @@
 #include "support/scene/scene_driver.h"
 
 #include "scene/objects/templates.h"
+#include "scene/pictures/picture.h"
 #include "support/runtime_test.h"
 
 #include <QDir>
@@ -218,6 +219,14 @@ bool SceneDriver::WaitForHidden(std::string_view path)
 bool SceneDriver::WaitForText(std::string_view fragment)
 {
     return WaitUntil([&] { return Shows(fragment); });
+}
+
+bool SceneDriver::WaitForDecodedPictures()
+{
+    // The worker takes pictures in the order asked, so this one comes last.
+    bool isLastHandedOver = false;
+    DecodePictureLater({}, Callback<const QImage&>::Unowned([&](const QImage&) { isLastHandedOver = true; }));
+    return WaitUntil([&] { return isLastHandedOver; });
 }
 
 void SceneDriver::Resize(int width, int height)

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] bool WaitForShown(std::string_view path);
     [[nodiscard]] bool WaitForHidden(std::string_view path);
     [[nodiscard]] bool WaitForText(std::string_view fragment);
+    /// Until every picture asked for so far has been decoded and handed over.
+    [[nodiscard]] bool WaitForDecodedPictures();
 
     void Click(const Place& place, Qt::MouseButton button = Qt::LeftButton);
     void Press(const Place& place, Qt::MouseButton button = Qt::LeftButton);

@@ -110,17 +110,21 @@ std::shared_ptr<TemplateTaskPreview> TemplateTaskPreview::Make(std::shared_ptr<q
 
 void TemplateTaskPreview::TakeGameIcon(const qel3::IconData& icon)
 {
-    if (const auto bytes = icon.TextureSD())
-        SetGameIconSD(TexturesRuntimeCache::Get(ByteView(*bytes)));
+    const auto bytes = icon.TextureSD();
+    if (!bytes)
+        return OnGameIconLoadComplete.Raise();
+    TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& image) {
+                                                          SetGameIconSD(image);
+                                                          OnGameIconLoadComplete.Raise();
+                                                      }});
 }
 
 void TemplateTaskPreview::OnGameIconLoaded(qel3::IconData& icon)
 {
-    TakeGameIcon(icon);
     if (temp_game_info)
         temp_game_info->Icon()->OnLoaded.RemoveAll(this);
     temp_game_info.reset();
-    OnGameIconLoadComplete.Raise();
+    TakeGameIcon(icon);
 }
 
 void TemplateTaskPreview::UpdateWithRewards()

@@ -282,7 +282,8 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
         return;
     const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
     if (bytes)
-        badge->SetIcon(TexturesRuntimeCache::Get(ByteView(*bytes)));
+        TexturesRuntimeCache::GetLater(ByteView(*bytes),
+                                       {badge, [badge](const QImage& icon) { badge->SetIcon(icon); }});
     badge->SetName(game->Name()[BannerManager::CurrentLanguage()]);
 }
 

@@ -98,9 +98,23 @@ void TasksViewPanelUI::Show(float time)
         ShowTasks();
     } else {
         filter_line->SetActive(false);
-        TryCreatingFilter();
-        TryFiltering();
+        CreateCardsAndFilter();
     }
+}
+
+void TasksViewPanelUI::CreateCardsAndFilter()
+{
+    const bool hadCards = tasksFilter != nullptr;
+    TryCreatingFilter();
+    if (hadCards || !tasksFilter)
+        return TryFiltering();
+    StartTask(FilterInTheNextFrame());
+}
+
+Task TasksViewPanelUI::FilterInTheNextFrame()
+{
+    co_await NextFrame();
+    TryFiltering();
 }
 
 void TasksViewPanelUI::TryCreatingFilter()
@@ -238,8 +252,7 @@ void TasksViewPanelUI::ShowTasks()
         DoOnSubjectPressedOntoReportCard();
         return;
     }
-    TryCreatingFilter();
-    TryFiltering();
+    CreateCardsAndFilter();
 }
 
 void TasksViewPanelUI::DoOnSubjectPressedOntoReportCard()

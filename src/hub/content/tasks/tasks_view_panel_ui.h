@@ -67,6 +67,10 @@ private:
     void Start() override;
     void TryCreatingFilter();
     void TryFiltering();
+    /// Making the cards and filling in the shown ones each take about a frame, so new cards show in the next frame;
+    /// the loading indicator stays on until then.
+    void CreateCardsAndFilter();
+    Task FilterInTheNextFrame();
     void AddCondition(qel3::ConditionItemInfo condition);
     void DoOnSubjectPressedOntoReportCard();
     void DoOnSubjectSelectionReset();
