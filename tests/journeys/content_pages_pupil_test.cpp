@@ -200,15 +200,7 @@ TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
     };
     ASSERT_NE(openMark(), nullptr);
     EXPECT_FALSE(openMark()->IsActive());
-    // The page fetches each step's own copy as it opens. The server's change has to come after those copies: one
-    // that is pushed while a copy is on its way finds nobody listening for it, and the copy may be from before it.
-    ASSERT_TRUE(WaitUntil([&] {
-        return std::ranges::all_of(instance->Payload()->Subtasks(), [&](const auto& step) {
-            return qel3::TaskInstanceContainer::GetFromCacheOnDownload(step->UUID(), {this, [](const auto&) {}},
-                                                                       {this, [] {}}) != nullptr;
-        });
-    }));
-
+    // The change comes while the page may still be fetching the steps' own copies: a copy on its way must not win.
     Server().AdvanceTask(school::demo::PUPIL, instance->UUID());
     EXPECT_TRUE(WaitUntil([&] { return openMark()->IsActive(); }));
     RunFor(1s);

@@ -2,8 +2,10 @@
 
 #include "core/service/auth.h"
 #include "core/service/container_requests.h"
+#include "core/service/push_source.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
+#include "platform/runtime/runtime.h"
 
 namespace orbisk::qel3 {
 
@@ -27,14 +29,32 @@ void ContainerCacheBase::Download(const std::string& uuid, Callbacks callbacks)
 {
     if (const auto running = m_downloads.find(uuid); running != m_downloads.end())
         return running->second.waiters.push_back(std::move(callbacks));
+    auto& download = m_downloads[uuid];
+    download.waiters.push_back(std::move(callbacks));
+    Send(uuid, download);
+}
 
+void ContainerCacheBase::Send(const std::string& uuid, PendingDownload& download)
+{
     const HttpRequestPtr request = ContainerRequests::Get(uuid);
     request->OnFinished.Add(this, [this, uuid](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
         DoOnAnswer(uuid, finished, response);
     });
-    // The gate can refuse inside the send, so the entry has to exist first.
-    m_downloads[uuid] = {request, {std::move(callbacks)}};
+    // The gate can refuse inside the send, so the download has to know its request first.
+    download.request = request;
+    download.outOfDate = false;
     Auth::Instance().Send(request, {.authorized = false});
+}
+
+void ContainerCacheBase::FollowChangesDuringDownloads()
+{
+    Runtime::Get<IPushSource>().OnContainerUpdated.AddUnique(this, &ContainerCacheBase::DoOnContainerUpdated);
+}
+
+void ContainerCacheBase::DoOnContainerUpdated(const std::string& uuid)
+{
+    if (const auto download = m_downloads.find(uuid); download != m_downloads.end())
+        download->second.outOfDate = true;
 }
 
 void ContainerCacheBase::Clear()
@@ -49,6 +69,9 @@ void ContainerCacheBase::DoOnAnswer(const std::string& uuid, const HttpRequestPt
     const auto download = m_downloads.find(uuid);
     if (download == m_downloads.end() || download->second.request != request)
         return;
+    // The server may have answered before the change; only a failure is worth handing over as it stands.
+    if (download->second.outOfDate && IsSuccess(response))
+        return Send(uuid, download->second);
     const std::vector<Callbacks> waiters = std::move(download->second.waiters);
     m_downloads.erase(download);
 

@@ -30,12 +30,20 @@ protected:
     /// Also forgets the downloads under way: their answers are dropped, and nobody is called back.
     void Clear();
 
+    /// For a cache that follows changes: a change pushed while a container is on its way makes the copy under way out
+    /// of date, so a successful answer to it is dropped and the container is downloaded again for the same waiters.
+    /// Without this, the first copy to arrive stays, however old.
+    void FollowChangesDuringDownloads();
+
 private:
     struct PendingDownload {
         HttpRequestPtr request;
         std::vector<Callbacks> waiters;
+        bool outOfDate = false;
     };
 
+    void Send(const std::string& uuid, PendingDownload& download);
+    void DoOnContainerUpdated(const std::string& uuid);
     void DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request, const HttpResponsePtr& response);
     Entry TryAddAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
 

@@ -187,6 +187,30 @@ TEST_F(TaskCachesTest, AChangeEvictsAnInstanceAndFetchesOnlyASubtaskAgain)
     EXPECT_EQ(Ask("root"), nullptr);
 }
 
+TEST_F(TaskCachesTest, AChangePushedWhileAnInstanceIsOnItsWayBringsTheNewCopy)
+{
+    JsonObject done = Task();
+    done["status"] = "SUCCESS";
+    Ask("sub");
+    Push().PushContainerUpdated("sub");
+    Serve("sub", Task()); // answered before the change
+    EXPECT_THAT(heard, ElementsAre());
+    Ask("sub");
+    Serve("sub", done);
+    EXPECT_THAT(heard, ElementsAre("sub", "sub"));
+    ASSERT_NE(Ask("sub"), nullptr);
+    EXPECT_EQ(Ask("sub")->Payload()->Status(), TaskStatus::Success);
+
+    // A failure is told as it stands, and a change to another container leaves a download alone.
+    Ask("gone");
+    Ask("kept");
+    Push().PushContainerUpdated("gone");
+    Server().AnswerTo("containers/gone/", "", 500);
+    Serve("kept", Task());
+    EXPECT_THAT(heard, ElementsAre("sub", "sub", "failed", "kept"));
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+}
+
 TEST_F(TaskCachesTest, NoInstanceOutlivesTheSession)
 {
     for (const auto endSession : {&IAuth::Logout, &IAuth::BreakSession}) {

@@ -19,6 +19,7 @@ class InstanceCache : public ContainerCache<TaskInstanceContainer> {
     {
         Auth::Instance().OnLogout.Add(this, &InstanceCache::DoOnLoggedOut);
         Auth::Instance().OnSessionBroke.Add(this, &InstanceCache::DoOnLoggedOut);
+        FollowChangesDuringDownloads();
     }
 
     void OnAdded(const Ptr& task) override

@@ -5,8 +5,8 @@
 namespace orbisk::qel3 {
 
 /// A task of one user. Each starts to load its subtasks and rewards when it enters the cache, and leaves the cache when
-/// the server reports a change to it. The end of the session empties the cache and drops the downloads under way,
-/// without calling anybody back. Main thread only.
+/// the server reports a change to it; a change reported while it is on its way has it downloaded again. The end of the
+/// session empties the cache and drops the downloads under way, without calling anybody back. Main thread only.
 class TaskInstanceContainer : public JsonContainer<TaskInstancePayload> {
 public:
     using Ptr = std::shared_ptr<TaskInstanceContainer>;
