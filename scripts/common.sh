@@ -1,6 +1,15 @@
 # Shared by the scripts in this folder: messages, installing what is missing, and building.
 
 set -euo pipefail
+
+# Any script given -h or --help prints its own header comment and does nothing else.
+case ${1:-} in
+-h | --help)
+    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
+    exit 0
+    ;;
+esac
+
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 step() { printf '\n== %s\n' "$*" >&2; }
