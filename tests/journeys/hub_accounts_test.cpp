@@ -16,6 +16,7 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -107,8 +108,21 @@ TEST_F(AccountsJourney, AFailedSignInSaysSoInThePupilsLanguage)
         GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
         EXPECT_TRUE(WaitForText("Не получилось войти"));
         GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
-        if (each.fault == Kind::Fail)
+        if (each.fault == Kind::Fail) {
             ScreenshotBothWays("accounts_sign_in_failed");
+            // With the error line the whole form still shows at once, in every language and both ways round.
+            const ScrollView& form = *Find("LoginPanel").FindInChildren<ScrollView>();
+            for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+                GameOptions::CurrentOptionsData().SetLanguage(language);
+                for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+                    Resize(size.width(), size.height());
+                    RunFor(0.3s);
+                    EXPECT_LE(form.ContentLength() + 2 * form.property("padding").toReal(), form.ViewLength())
+                        << EnumName(language) << " at " << size.width() << "x" << size.height();
+                }
+            }
+            Resize(1280, 720);
+        }
         TypeInto("LoginPanel/Password", "");
         EXPECT_FALSE(Shows(Localize("hub_login_failed")));
         Server().ClearFaults();

@@ -1,7 +1,10 @@
 #include "core/service/auth.h"
 #include "hub/content/selector/selector_filters.h"
+#include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
+#include "scene/input/hit_test.h"
 #include "scene/widgets/input.h"
 #include "school_server/demo/demo.h"
 
@@ -17,9 +20,9 @@ protected:
 
     /// Presses Tab until `path` has the keyboard. Nothing that lies behind the hub, such as the game, may get it on
     /// the way.
-    [[nodiscard]] bool TabTo(std::string_view path)
+    [[nodiscard]] bool TabTo(std::string_view path) { return TabTo(Find<QQuickItem>(path)); }
+    [[nodiscard]] bool TabTo(const QQuickItem& target)
     {
-        QQuickItem& target = Find<QQuickItem>(path);
         QQuickItem& game = Find<QQuickItem>("GeoGame");
         for (int press = 0; press < 80; ++press) {
             PressKey(Qt::Key_Tab);
@@ -32,6 +35,19 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    /// Whether the keyboard is with a control that the pupil can get at, or with none, so that Return and Space press
+    /// nothing that lies behind what is on top.
+    static bool KeyboardIsInReach()
+    {
+        QQuickItem* focused = Focused();
+        return !focused || focused == Scene::Instance().Root().window()->contentItem() || IsReachable(*focused);
+    }
+    static std::string FocusedName()
+    {
+        const SceneObject* object = SceneObject::Enclosing(Focused());
+        return object ? object->Name() : "nothing";
     }
 };
 
@@ -133,6 +149,50 @@ TEST_F(KeyboardJourney, ANewPupilChoosesASchoolAndRegistersWithTheKeys)
     PressKey(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
+}
+
+TEST_F(KeyboardJourney, WhatOpensTakesTheKeyboardFromWhatItCoversAndGivesItBackOnClosing)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
+    OpenFromTheMenu("Tasks");
+    TasksViewPanelUI& tasks = *BannerManager::Instance()->tasks_view_panel_ui;
+    ASSERT_TRUE(WaitUntil([&] { return tasks.GetTaskFilter() && tasks.GetTaskFilter()->FilteredCount() > 0; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    RunFor(0.5s);
+    QQuickItem& card = tasks.GetTaskFilter()->FilteredItems()[0]->Preview()->Object();
+    ASSERT_TRUE(TabTo(card));
+
+    // A task's details over the page.
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " under the task's details";
+    // A game's details over those.
+    ASSERT_TRUE(TabTo("DetailTaskInfoPanel/Game"));
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " under the game's details";
+
+    // The escape menu.
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForShown("EscMenuPanel"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " under the escape menu";
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForHidden("EscMenuPanel"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " after the escape menu";
+
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " back on the task's details";
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+    RunFor(0.5s);
+    EXPECT_TRUE(KeyboardIsInReach()) << FocusedName() << " back on the tasks";
+    EXPECT_EQ(Focused(), &card) << FocusedName();
 }
 
 } // namespace

@@ -88,6 +88,11 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
     Shoot("credentials_error");
     Click("SignInCredentials/Skip");
+    // The message was about the screen that has gone, and goes with it for good.
+    for (int moment = 0; moment < 8; ++moment) {
+        RunFor(0.5s);
+        EXPECT_FALSE(IsShown("SignInMessage/Toast")) << moment;
+    }
 
     ASSERT_TRUE(WaitForShown("SignInSchool/Schools/00002"));
     Shoot("school");

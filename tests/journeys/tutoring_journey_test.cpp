@@ -121,8 +121,10 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     // Of the 24 tickets to the demo pupil, 9 are open: one page.
     ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 9; }));
     EXPECT_EQ(Tickets().PagesCount(), 1);
+    // The filter names a kind of ticket, the row says how this one stands.
+    EXPECT_EQ(Tickets().ticket_status_main_label->Text(), "Відкриті");
     for (const ZentorTicketItemBase* row : ShownTickets()) {
-        EXPECT_EQ(row->ticketStatusLabel->Text(), "Відкриті");
+        EXPECT_EQ(row->ticketStatusLabel->Text(), "Відкрито");
         EXPECT_EQ(row->ticketAuthorLabel->Text(), school::demo::TEACHER);
         EXPECT_TRUE(row->ticketFromAuthorObj->IsActive());
     }

@@ -3,6 +3,7 @@
 #include "scene/input/pointer.h"
 #include "scene/probes/probe.h"
 #include "scene/widgets/drop_down.h"
+#include "scene/widgets/input.h"
 #include "support/scene/scene_test.h"
 
 #include <QKeyEvent>
@@ -135,6 +136,35 @@ TEST_F(PointerAndKeysTest, AFieldGivesUpTheKeyboardBeforeAPressElsewhereAndWhenH
     EXPECT_THAT(VisibleTexts(), ElementsAre("caption", "x"));
     Find("form").SetActive(false);
     EXPECT_FALSE(Keyboard::IsTextInputFocused());
+}
+
+TEST_F(PointerAndKeysTest, APanelThatOpensOverTheFocusedControlTakesTheKeyboardAndGivesItBack)
+{
+    Load(R"(
+        Button { objectName: "Behind"; text: "Behind"; onClicked: text = "Pressed" }
+        Input { objectName: "Field"; y: 200; width: 300 }
+        Panel { objectName: "Over"; anchors.fill: parent; hitArea: true; active: false; depth: Layer.Dialog }
+        Panel { objectName: "Keys"; y: 180; width: 400; height: 120; hitArea: true; keepsInputFocus: true
+                active: false; depth: Layer.Keyboard })");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(SceneObject::Enclosing(Scene::Instance().Window().activeFocusItem()), &Find("Behind"));
+    Find("Over").SetActive(true);
+    Step();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+        PressKey(key);
+    EXPECT_FALSE(Shows("Pressed"));
+
+    Find("Over").SetActive(false);
+    Step();
+    PressKey(Qt::Key_Space);
+    EXPECT_TRUE(Shows("Pressed"));
+
+    // What serves a field, as the on-screen keyboard does, leaves it the typing.
+    Click("Field");
+    Find("Keys").SetActive(true);
+    Step();
+    Type("ab");
+    EXPECT_EQ(Find<Input>("Field").Text(), "ab");
 }
 
 TEST_F(PointerAndKeysTest, PolledChangesLastOneFrame)

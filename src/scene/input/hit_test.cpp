@@ -6,6 +6,8 @@
 
 #include <QQuickWindow>
 
+#include <optional>
+
 namespace orbisk {
 namespace {
 
@@ -42,15 +44,24 @@ const QQuickItem* ClippedAwayBy(const QQuickItem& item, QPointF inWindow)
     return nullptr;
 }
 
-} // namespace
+struct InPlaceOf {
+    /// What takes the pointer at the place where an item is looked for, if anything.
+    QQuickItem* taker = nullptr;
+    /// What the taker has to be or lie within for the item to count as reached: the item, or the view that it is
+    /// scrolled out of.
+    const QQuickItem* target = nullptr;
 
-bool IsReachable(const QQuickItem& item)
+    bool Reaches() const { return taker && (taker == target || target->isAncestorOf(taker)); }
+};
+
+/// None where `item` is hidden, switched off or in a panel on its way out.
+std::optional<InPlaceOf> LookInPlaceOf(const QQuickItem& item)
 {
     if (!item.isVisible() || !item.isEnabled() || !item.window())
-        return false;
+        return std::nullopt;
     for (const QQuickItem* above = &item; above; above = above->parentItem()) {
         if (const auto* panel = qobject_cast<const Panel*>(above); panel && !panel->TakesInput())
-            return false;
+            return std::nullopt;
     }
     // What is scrolled away is looked for at the middle of the view that shows it once it has the keyboard.
     const QQuickItem* target = &item;
@@ -59,8 +70,27 @@ bool IsReachable(const QQuickItem& item)
         target = clipper;
         middle = clipper->mapToScene(clipper->boundingRect().center());
     }
-    QQuickItem* taker = FrontmostTaker(*item.window()->contentItem(), middle);
-    return taker && (taker == target || target->isAncestorOf(taker));
+    return InPlaceOf{FrontmostTaker(*item.window()->contentItem(), middle), target};
+}
+
+} // namespace
+
+bool IsReachable(const QQuickItem& item)
+{
+    const std::optional<InPlaceOf> place = LookInPlaceOf(item);
+    return place && place->Reaches();
+}
+
+bool MayKeepKeyboard(const QQuickItem& item)
+{
+    const std::optional<InPlaceOf> place = LookInPlaceOf(item);
+    if (!place)
+        return false;
+    // Where nothing in front takes the pointer, nothing covers it either.
+    if (!place->taker || place->Reaches() || place->taker->isAncestorOf(place->target))
+        return true;
+    const SceneObject* over = SceneObject::Enclosing(place->taker);
+    return over && over->KeepsInputFocus();
 }
 
 QQuickItem* NextReachableInFocusChain(QQuickItem& from, bool forward, const QQuickItem* within)

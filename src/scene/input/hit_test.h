@@ -17,6 +17,10 @@ SceneObject* HitTest(QQuickItem& root, QPointF worldPoint);
 /// anything that takes the pointer. An item scrolled out of its view counts when its view is not covered.
 bool IsReachable(const QQuickItem& item);
 
+/// Whether the keyboard may stay with `item`: it is reachable, or what lies over it keeps the keyboard where it is, as
+/// the on-screen keyboard does for the field that it types into.
+bool MayKeepKeyboard(const QQuickItem& item);
+
 /// The next reachable item of the window's Tab chain after `from` (before it, going backwards) that lies within
 /// `within`, or null. From the window's root item it is the first, or the last.
 QQuickItem* NextReachableInFocusChain(QQuickItem& from, bool forward, const QQuickItem* within = nullptr);

@@ -35,7 +35,42 @@ InputState::Switch SwitchOf(const QKeyEvent& event)
     return {KeyOf(event), isRight ? Keyboard::Side::Right : Keyboard::Side::Left, event.nativeScanCode()};
 }
 
+bool IsNowhere(const QQuickWindow& window, const QQuickItem* focused)
+{
+    return !focused || focused == window.contentItem();
+}
+
 } // namespace
+
+KeyRouter::KeyRouter(QQuickWindow& window) : m_window(window)
+{
+    m_frames = QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [this] { KeepKeyboardInReach(); });
+}
+
+KeyRouter::~KeyRouter()
+{
+    QObject::disconnect(m_frames);
+}
+
+bool KeyRouter::TakeKeyboardFromCovered()
+{
+    QQuickItem* focused = m_window.activeFocusItem();
+    if (IsNowhere(m_window, focused) || MayKeepKeyboard(*focused))
+        return false;
+    m_covered = focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ? nullptr : focused;
+    // Up to the window, so that no focus scope on the way, such as a dialog behind, keeps it either.
+    for (QQuickItem* item = focused; item && item != m_window.contentItem(); item = item->parentItem())
+        item->setFocus(false);
+    return true;
+}
+
+void KeyRouter::KeepKeyboardInReach()
+{
+    if (TakeKeyboardFromCovered() || !m_covered || !IsNowhere(m_window, m_window.activeFocusItem()))
+        return;
+    if (IsReachable(*m_covered))
+        std::exchange(m_covered, nullptr)->forceActiveFocus(Qt::OtherFocusReason);
+}
 
 void KeyRouter::BeforeDelivery(const QEvent& event)
 {
@@ -45,11 +80,13 @@ void KeyRouter::BeforeDelivery(const QEvent& event)
         keys.ReleaseAll();
 
     const auto* key = dynamic_cast<const QKeyEvent*>(&event);
+    if (key && event.type() == QEvent::KeyPress)
+        TakeKeyboardFromCovered();
     if (!key || key->isAutoRepeat())
         return;
     if (event.type() == QEvent::KeyPress) {
         const QQuickItem* focused = m_window.activeFocusItem();
-        m_tabFromNowhere = KeyOf(*key) == Qt::Key_Tab && (!focused || focused == m_window.contentItem());
+        m_tabFromNowhere = KeyOf(*key) == Qt::Key_Tab && IsNowhere(m_window, focused);
         keys.Press(SwitchOf(*key));
     } else if (event.type() == QEvent::KeyRelease)
         keys.Release(SwitchOf(*key));

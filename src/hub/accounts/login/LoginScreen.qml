@@ -5,7 +5,8 @@ import Orbisk
 HubDialog {
     objectName: "LoginPanel"
     depth: Layer.SignIn
-    spriteName: "user"
+    // In landscape the form needs the emblem's room for its error line.
+    spriteName: Viewport.portrait ? "user" : ""
     defaultButton: signIn
     cancelButton: close
     buttons: [

@@ -81,6 +81,21 @@ void MessageController::Show(const MessageModel& message)
     m_messageIsShown = true;
 }
 
+void MessageController::Withdraw()
+{
+    m_requested.clear();
+    if (!m_messageIsShown)
+        return;
+    // A dropped handle would play on, and bring the message back for its last second.
+    m_sequence.Kill();
+    MessageView& view = *m_messageView;
+    m_sequence =
+        Sequence(this)
+            .Animate(view.Position(), MessageView::PARKED_POSITION, 0.2s, [&view](float y) { view.SetPosition(y); })
+            .Call([this] { MessageSequenceComplete(); })
+            .OnUnscaledTime();
+}
+
 void MessageController::MessageSequenceComplete()
 {
     m_messageIsShown = false;

@@ -72,6 +72,9 @@ public:
     void MakeWarningMessage(const std::string& text);
     void MakeErrorMessage(const std::string& text);
     void EnqueueMessage(MessageModel message);
+    /// Takes back the message in view, quickly, and drops those waiting. A message is about the screen that raised
+    /// it, so it goes when that screen does.
+    void Withdraw();
 
     bool MessageIsShown() const { return m_messageIsShown; }
     std::size_t WaitingCount() const { return m_requested.size(); }

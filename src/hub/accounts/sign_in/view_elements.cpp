@@ -3,6 +3,7 @@
 #include "app_services/options/game_options.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/locale_provider.h"
+#include "hub/accounts/sign_in/message_controller.h"
 #include "platform/device/device_info.h"
 #include "scene/widgets/canvas_group.h"
 #include "scene/widgets/graphic.h"
@@ -225,6 +226,10 @@ void ModuleView::Enable()
 
 void ModuleView::Disable()
 {
+    if (IsShown()) {
+        if (auto* messages = MessageController::Instance())
+            messages->Withdraw();
+    }
     Root().SetShown(false);
 }
 

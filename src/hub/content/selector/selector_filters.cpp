@@ -197,11 +197,11 @@ void TicketStatusOmniSelectorFilter::UpdateLocalization()
 {
     AbstractOmniSelectorFilter::UpdateLocalization();
     Add(TicketStatusType::Undefined, Localize("ticket_status_all_key"));
-    Add(TicketStatusType::Active, Localize("ticket_status_active_key"));
-    Add(TicketStatusType::Success, Localize("ticket_status_success_key"));
-    Add(TicketStatusType::Canceled, Localize("ticket_status_canceled_key"));
-    Add(TicketStatusType::Abandoned, Localize("ticket_status_abandoned_key"));
-    Add(TicketStatusType::Failed, Localize("ticket_status_failed_key"));
+    Add(TicketStatusType::Active, Localize("ticket_filter_active_key"));
+    Add(TicketStatusType::Success, Localize("ticket_filter_success_key"));
+    Add(TicketStatusType::Canceled, Localize("ticket_filter_canceled_key"));
+    Add(TicketStatusType::Abandoned, Localize("ticket_filter_abandoned_key"));
+    Add(TicketStatusType::Failed, Localize("ticket_filter_failed_key"));
 }
 
 void TicketAssignOmniSelectorFilter::Init()
