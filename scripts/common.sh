@@ -1,18 +1,19 @@
 # Shared by the scripts in this folder: messages, installing what is missing, and building.
 
 set -euo pipefail
-
-# Any script given -h or --help prints its own header comment and does nothing else.
-case ${1:-} in
--h | --help)
-    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
-    exit 0
-    ;;
-esac
-
+this_script=$(realpath "$0")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 step() { printf '\n== %s\n' "$*" >&2; }
+
+# For a script whose arguments go nowhere else: with -h or --help, prints the comment at its top and ends, before
+# anything is installed or built. scripts/run and scripts/test pass --help on to the application and to CTest.
+usage_on_help() {
+    if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+        sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$this_script"
+        exit 0
+    fi
+}
 
 fail() {
     printf 'error: %s\n' "$*" >&2

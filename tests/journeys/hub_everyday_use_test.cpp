@@ -10,19 +10,6 @@ namespace {
 
 namespace demo = school::demo;
 
-/// Signs the pupil out from the profile menu, and waits until the sign-out has gone through. The busy panel may
-/// still be fading.
-void SignOut(Journey& journey)
-{
-    journey.Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(journey.WaitForShown("ProfilePanel/Logout"));
-    journey.RunFor(0.5s);
-    journey.Click("ProfilePanel/Logout");
-    ASSERT_TRUE(journey.WaitForShown("YesNoPanel/Yes"));
-    journey.Click("YesNoPanel/Yes");
-    ASSERT_TRUE(journey.WaitUntil([] { return !IsSignedIn(); }));
-}
-
 int PlaceholdersShownIn(const QQuickItem& item)
 {
     int count = item.objectName() == "Placeholder" && item.isVisible() ? 1 : 0;
@@ -34,7 +21,7 @@ int PlaceholdersShownIn(const QQuickItem& item)
 TEST_F(Journey, TheNextPupilFindsTheLoginFormEmptyAndCanTypeAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
-    ASSERT_NO_FATAL_FAILURE(SignOut(*this));
+    ASSERT_NO_FATAL_FAILURE(SignOutFromTheMenu());
 
     // Straight after the sign-out, before anything has settled, the next pupil comes back to the hub and types.
     ASSERT_TRUE(WaitForShown("MainMenuPanel/MoreGames"));

@@ -83,6 +83,17 @@ void Journey::OpenFromTheMenu(std::string_view entry)
     ASSERT_TRUE(WaitForHidden("ProfilePanel"));
 }
 
+void Journey::SignOutFromTheMenu()
+{
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Logout"));
+    RunFor(0.5s);
+    Click("ProfilePanel/Logout");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+}
+
 void Journey::PickContentType(std::string_view page, int row)
 {
     Click(std::string(page) + "/ContentType");
@@ -103,6 +114,24 @@ void Journey::ScreenshotBothWays(const std::string& name, Seconds settle)
     }
     Resize(1280, 720);
     RunFor(0.3s);
+}
+
+bool Journey::IsBusy()
+{
+    for (const char* panel :
+         {"ProcessingPanel", "GlobalBlockerPanel", "BlockerLoginPanel", "ServerConnectingProcessingPanel"}) {
+        if (IsShown(panel))
+            return true;
+    }
+    return false;
+}
+
+bool Journey::SettlesDown(Seconds watch)
+{
+    if (!WaitUntil([&] { return !IsBusy(); }))
+        return false;
+    RunFor(watch);
+    return WaitUntil([&] { return !IsBusy(); });
 }
 
 void Journey::PrepareClient()

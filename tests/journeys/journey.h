@@ -45,11 +45,19 @@ public:
     void LaunchSignedIn(std::string_view name);
     /// Opens an entry of the profile menu as a pupil does: the top bar's menu button, then the entry.
     void OpenFromTheMenu(std::string_view entry);
+    /// Signs out from the profile menu, answers Yes, and waits until the sign-out has gone through. The busy panel may
+    /// still be fading.
+    void SignOutFromTheMenu();
     /// Picks row `row` of the content-type selector of `page`, one of the pages beside the report card.
     void PickContentType(std::string_view page, int row);
     /// Lets the screen settle for `settle` and saves it as `name` + "_landscape" at 1280x720 and `name` + "_portrait"
     /// at 720x1280. The window is in landscape again afterwards.
     void ScreenshotBothWays(const std::string& name, Seconds settle = 0.5s);
+
+    /// A panel that keeps the pupil waiting is on screen.
+    bool IsBusy();
+    /// No panel keeps the pupil waiting, nor comes back to within `watch`: what a failure must leave behind.
+    [[nodiscard]] bool SettlesDown(Seconds watch = 3s);
 
 private:
     void PrepareClient();

@@ -43,13 +43,7 @@ TEST_F(Journey, NoPasswordOrTokenReachesTheLogOrAFileThatOthersMayRead)
     BannerManager::Instance()->SaveCurrentSession();
     ASSERT_TRUE(fs::exists(SessionFile()));
 
-    Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(WaitForShown("ProfilePanel/Logout"));
-    RunFor(0.5s);
-    Click("ProfilePanel/Logout");
-    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
-    Click("YesNoPanel/Yes");
-    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    ASSERT_NO_FATAL_FAILURE(SignOutFromTheMenu());
 
     const std::string log = Log().Text();
     ASSERT_THAT(log, testing::HasSubstr(school::demo::PUPIL)) << "the log was not recorded";

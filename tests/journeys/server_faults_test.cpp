@@ -55,26 +55,6 @@ constexpr int HINT_PRICE = 10;
 /// A pupil against a server that misbehaves: what the pupil does, and what a pupil sees.
 class TroubleJourney : public Journey {
 protected:
-    /// Anything that keeps the pupil waiting.
-    bool Busy()
-    {
-        for (const char* panel :
-             {"ProcessingPanel", "GlobalBlockerPanel", "BlockerLoginPanel", "ServerConnectingProcessingPanel"}) {
-            if (IsShown(panel))
-                return true;
-        }
-        return false;
-    }
-
-    /// No busy panel, and none that comes back within a few seconds.
-    [[nodiscard]] bool SettlesDown()
-    {
-        if (!WaitUntil([&] { return !Busy(); }))
-            return false;
-        RunFor(3s);
-        return WaitUntil([&] { return !Busy(); });
-    }
-
     /// Closes whatever the failure left to read, as a pupil would, once it has had the time to appear.
     void DismissNotices()
     {

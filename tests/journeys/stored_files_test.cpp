@@ -118,23 +118,11 @@ protected:
         return files;
     }
 
-    bool Busy()
-    {
-        for (const char* panel :
-             {"ProcessingPanel", "GlobalBlockerPanel", "BlockerLoginPanel", "ServerConnectingProcessingPanel"}) {
-            if (IsShown(panel))
-                return true;
-        }
-        return false;
-    }
-
     /// The application has come up and waits for the pupil, with the progress that the pupil had.
     void ExpectAUsableStart(const std::string& what)
     {
         EXPECT_TRUE(WaitUntil([&] { return IsShown("BannerTopPanel") || IsShown("MainMenuPanel"); })) << what;
-        EXPECT_TRUE(WaitUntil([&] { return !Busy(); })) << what;
-        RunFor(2s);
-        EXPECT_TRUE(WaitUntil([&] { return !Busy(); })) << what;
+        EXPECT_TRUE(SettlesDown(2s)) << what;
         // From the device's copy, or from the server's once the pupil is signed in again.
         if (!IsSignedIn() && GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe) != EUROPE)
             ASSERT_NO_FATAL_FAILURE(SignInAgain());

@@ -18,7 +18,6 @@ public:
     explicit AssetBundle(BundleArchive archive) : m_archive(std::move(archive)) {}
 
     const std::string& Name() const { return m_archive.name; }
-    const BundleArchive& Archive() const { return m_archive; }
     bool Contains(std::string_view path) const { return m_archive.entries.contains(path); }
 
     /// The same object for every call with one name, which matches ignoring case. Null when there is no such entry or

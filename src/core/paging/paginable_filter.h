@@ -85,7 +85,6 @@ public:
     PaginableFilter& PayloadType(ContainerType type);
     PaginableFilter& PayloadType(int type);
 
-    const std::vector<FilterData>& GetFilterData() const { return m_filterData; }
     UrlFields ToQuery() const;
     /// The code that made this search, for the log when it fails.
     const Place& Origin() const { return m_origin; }

@@ -34,7 +34,6 @@ public:
 
     /// Runs `task` up to its first wait. It ends when the object is deactivated or this is destroyed.
     TaskHandle StartTask(Task task) { return m_tasks.Start(std::move(task)); }
-    void StopAllTasks() { m_tasks.StopAll(); }
 
     /// Destroys this at the end of the frame, or of the frame in which `delay` of game time has passed.
     /// A component goes alone; an object takes its components and children with it.

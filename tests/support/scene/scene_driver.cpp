@@ -267,9 +267,9 @@ void SceneDriver::FinishAction()
 
 void SceneDriver::ExpectNoMissingTexts()
 {
-    if (const QQuickItem* item = m_allowsMissingTexts ? nullptr : TryFindText("NO KEY:")) {
+    if (const QQuickItem* item = m_reportedAMissingText ? nullptr : TryFindText("NO KEY:")) {
         ADD_FAILURE() << "A text is missing: " << VisibleTextOf(*item);
-        m_allowsMissingTexts = true;
+        m_reportedAMissingText = true;
     }
 }
 

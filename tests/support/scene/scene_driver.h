@@ -100,7 +100,6 @@ public:
 
     /// For a test that expects them.
     std::vector<std::string> TakeQtWarnings() { return m_qt.TakeWarnings(); }
-    void AllowMissingTexts() { m_allowsMissingTexts = true; }
 
 protected:
     void BeforeFrame();
@@ -122,7 +121,8 @@ private:
     QPointer<QQuickWindow> m_window;
     QPoint m_mouse;
     std::map<int, QPoint> m_fingers;
-    bool m_allowsMissingTexts = false;
+    /// One failure for the first missing text is enough: the same text would fail every frame after it.
+    bool m_reportedAMissingText = false;
 };
 
 } // namespace orbisk::test

@@ -37,7 +37,6 @@ public:
     GameRounds();
     ~GameRounds() override;
 
-    GameDataManager* DataManager() const { return m_dataManager.get(); }
     GameDebugger& Debugger() { return m_debugger; }
 
 private:
