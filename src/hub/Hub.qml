@@ -17,7 +17,7 @@ HubRoot {
     ColorManager {}
     Fader {}
     SceneStarter {}
-    BannerManager { escMenu: escMenu; keyboard: keyboard; loadingIndicatorTemplate: BusyIndicator {} }
+    BannerManager { options: options; keyboard: keyboard; loadingIndicatorTemplate: BusyIndicator {} }
     Rewarder {}
     DoneQuestManager {}
 
@@ -27,12 +27,16 @@ HubRoot {
     Deferred { name: "GamesViewPanel"; GamesViewScreen { depth: Layer.Page } }
     Deferred { name: "TaskViewPanel"; TasksViewScreen { depth: Layer.Page } }
     ReportCardScreen { depth: Layer.Page + 1 }
-    OptionsPage {
-        id: optionsPage
-        VistalEscMenu { id: escMenu; optionsPanel: options }
-        VistalOptionsEscPanel {
-            id: options
-            startsShown: false; applyButton: optionsPage.applyClickable; graphics_container_object: optionsPage.graphics
+    Deferred {
+        id: options
+        name: "OptionsPage"
+        OptionsPage {
+            id: optionsPage
+            VistalEscMenu { optionsPanel: optionsManager }
+            VistalOptionsEscPanel {
+                id: optionsManager
+                startsShown: false; applyButton: optionsPage.applyClickable; graphics_container_object: optionsPage.graphics
+            }
         }
     }
 

@@ -14,6 +14,7 @@
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "hub/shell/options/vistal_esc_menu.h"
 #include "scene/objects/deferred.h"
 #include "scene/widgets/modal.h"
 #include "ui/keyboard/on_screen_keyboard.h"
@@ -111,6 +112,16 @@ bool BannerManager::IsDialogOpen() const
         return panel && panel->Object().IsActive() && panel->Object().opacity() > 0 &&
                panel->FindInChildren<Modal>() != nullptr;
     });
+}
+
+VistalEscMenu* BannerManager::EscMenu() const
+{
+    return m_options ? m_options->Get<VistalEscMenu>() : nullptr;
+}
+
+VistalEscMenu* BannerManager::BuiltEscMenu() const
+{
+    return m_options && m_options->IsBuilt() ? EscMenu() : nullptr;
 }
 
 OnScreenKeyboard* BannerManager::Keyboard() const
