@@ -32,8 +32,8 @@ void BannerManager::HideAllPanels()
 bool BannerManager::IsTopPanelOnly() const
 {
     const ShopPanel* shop = ShopPanel::Instance();
-    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) && !(BuiltEscMenu() && BuiltEscMenu()->IsVisible()) &&
-           !(shop && shop->IsVisible());
+    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) &&
+           !(BuiltEscMenu() && BuiltEscMenu()->IsVisible()) && !(shop && shop->IsVisible());
 }
 
 void BannerManager::VistalClose()
