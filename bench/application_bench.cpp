@@ -236,7 +236,7 @@ private:
 void OnFirstWholeFrame(QQuickWindow& window, std::function<void()> drawn)
 {
     static const Owner listener;
-    auto ticked = std::make_shared<bool>(false);
+    auto ticked = std::make_shared<bool>(MainLoop::Instance().FrameCount() > 0);
     MainLoop::Instance().On(FramePhase::EndOfFrame).Add(&listener, [ticked] { *ticked = true; });
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [=] {
@@ -273,6 +273,8 @@ public:
         if (!HasUsableOpenGl())
             throw std::runtime_error("The display offers no usable OpenGL");
         Application::Start();
+        // As `RunWindow` does.
+        MainLoop::Instance().Tick();
         Scene::Instance().Window().setVisible(true);
         m_frames.emplace();
     }

@@ -77,6 +77,8 @@ void RunWindow()
 
     QQuickWindow& window = Scene::Instance().Window();
     FitScreen(window);
+    // The first frame on screen is of the started scene, with its panels shown and hidden as they start.
+    MainLoop::Instance().Tick();
     window.setVisible(true);
     LogInfo("Orbisk " + OwnVersion() + " has started");
 

@@ -2,7 +2,9 @@ import QtQuick
 import Orbisk
 
 // The whole hub. Its panels stand in the order of their depths, from back to front, and each is found by its
-// objectName: see shell/controller/hub_panels.h.
+// objectName: see shell/controller/hub_panels.h. Those that the start does not show are built only when they are first
+// asked for, in a Deferred that names them; those that others reach by their class, and their managers, are built at
+// once.
 HubRoot {
     objectName: "Hub"
 
@@ -15,95 +17,99 @@ HubRoot {
     ColorManager {}
     Fader {}
     SceneStarter {}
-    BannerManager { escMenu: escMenu; keyboard: keyboard.keyboard; loadingIndicatorTemplate: BusyIndicator {} }
+    BannerManager { options: options; keyboard: keyboard; loadingIndicatorTemplate: BusyIndicator {} }
     Rewarder {}
     DoneQuestManager {}
 
     MainBackScreen { id: backdrop; depth: Layer.Background }
 
     // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
-    GamesViewScreen { depth: Layer.Page }
-    TasksViewScreen { depth: Layer.Page }
+    Deferred { name: "GamesViewPanel"; GamesViewScreen { depth: Layer.Page } }
+    Deferred { name: "TaskViewPanel"; TasksViewScreen { depth: Layer.Page } }
     ReportCardScreen { depth: Layer.Page + 1 }
-    OptionsPage {
-        id: optionsPage
-        VistalEscMenu { id: escMenu; optionsPanel: options }
-        VistalOptionsEscPanel {
-            id: options
-            startsShown: false; applyButton: optionsPage.applyClickable; graphics_container_object: optionsPage.graphics
+    Deferred {
+        id: options
+        name: "OptionsPage"
+        OptionsPage {
+            id: optionsPage
+            VistalEscMenu { optionsPanel: optionsManager }
+            VistalOptionsEscPanel {
+                id: optionsManager
+                startsShown: false; applyButton: optionsPage.applyClickable; graphics_container_object: optionsPage.graphics
+            }
         }
     }
 
-    ChangeProfileScreen {}
-    ChangeSchoolInfoScreen {}
-    IslandScreen {}
-    ZentorScreen {}
+    Deferred { name: "ChangeProfilePanel"; ChangeProfileScreen {} }
+    Deferred { name: "ChangeSchoolInfoPanel"; ChangeSchoolInfoScreen {} }
+    Deferred { name: "IslandPanel"; IslandScreen {} }
+    Deferred { name: "ZentorPanel"; ZentorScreen {} }
     ShopScreen {}
     ItemsViewScreen {}
-    LessonsViewScreen {}
-    TicketsViewScreen {}
+    Deferred { name: "ZentorContentViewPanel"; LessonsViewScreen {} }
+    Deferred { name: "ZentorTicketsViewPanel"; TicketsViewScreen {} }
 
     // Details: Layer.Details, and a game's detail one higher.
-    TaskDetailScreen { depth: Layer.Details }
-    TicketDetailScreen { depth: Layer.Details }
-    GameDetailScreen { depth: Layer.Details + 1 }
+    Deferred { name: "DetailTaskInfoPanel"; TaskDetailScreen { depth: Layer.Details } }
+    Deferred { name: "DetailZentorTicketPanel"; TicketDetailScreen { depth: Layer.Details } }
+    Deferred { name: "DescriptionGameInfoPanel"; GameDetailScreen { depth: Layer.Details + 1 } }
 
     // The frame
-    StatusScreen { depth: Layer.Bar - 1 }
-    TopBar { depth: Layer.Bar }
-    ProfileMenu { depth: Layer.Menu }
+    Deferred { name: "StatusPanel"; StatusScreen { depth: Layer.Bar - 1 } }
+    Deferred { name: "BannerTopPanel"; TopBar { depth: Layer.Bar } }
+    Deferred { name: "ProfilePanel"; ProfileMenu { depth: Layer.Menu } }
 
     // The filters' list: Layer.DropDown.
     OmniSelectorScreen { depth: Layer.DropDown }
 
     // The login and registration forms: Layer.SignIn.
-    LoginScreen {}
-    RegistrationScreen {}
-    RemindPasswordScreen {}
-    RemindPasswordSentScreen {}
-    SchoolSelectorScreen {}
+    Deferred { name: "LoginPanel"; LoginScreen {} }
+    Deferred { name: "RegistrationPanel"; RegistrationScreen {} }
+    Deferred { name: "RemindPasswordSendFormPanel"; RemindPasswordScreen {} }
+    Deferred { name: "RemindPasswordCompleteSuccesfulPanel"; RemindPasswordSentScreen {} }
+    Deferred { name: "SchoolSelectorPanel"; SchoolSelectorScreen {} }
 
     // The pages' own dialogs and pop-ups: Layer.Dialog.
-    PasswordScreens {}
-    PasswordChangedScreen {}
-    PasswordNotChangedScreen {}
-    UserMessageScreen {}
-    LogoutScreen {}
+    Deferred { name: "ChangePasswordPanel"; PasswordScreens {} }
+    Deferred { name: "ChangePasswordCompleteSeccesfulPanel"; PasswordChangedScreen {} }
+    Deferred { name: "ChangePasswordCompleteFailedPanel"; PasswordNotChangedScreen {} }
+    Deferred { name: "UserMessagePanel"; UserMessageScreen {} }
+    Deferred { name: "LogoutPanel"; LogoutScreen {} }
     ConfirmPurchaseDialog {}
 
     // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
-    BusyScreen { depth: Layer.Busy }
-    RestoreBlockerScreen {}
-    ServerConnectingScreen {}
-    GlobalBlockerScreen {}
+    Deferred { name: "ProcessingPanel"; BusyScreen { depth: Layer.Busy } }
+    Deferred { name: "BlockerLoginPanel"; RestoreBlockerScreen {} }
+    Deferred { name: "ServerConnectingProcessingPanel"; ServerConnectingScreen {} }
+    Deferred { name: "GlobalBlockerPanel"; GlobalBlockerScreen {} }
 
     // Notices: Layer.Alert. The question lies over them, and over the blocker that it can end.
-    EscMenuScreen { depth: Layer.Alert }
-    RestoreTimeOutScreen {}
-    WrongSchoolScreen {}
-    DemoSchoolScreen {}
-    CheckUpdateScreen {}
-    SqueezeOutScreen {}
-    MaintenanceInfoScreen {}
-    MaintenanceNowScreen {}
-    NoConnectionScreen {}
+    Deferred { name: "EscMenuPanel"; EscMenuScreen { depth: Layer.Alert } }
+    Deferred { name: "TimeOutRestoreSessionPanel"; RestoreTimeOutScreen {} }
+    Deferred { name: "WrongSchoolMessagePanel"; WrongSchoolScreen {} }
+    Deferred { name: "DemoSchoolMessagePanel"; DemoSchoolScreen {} }
+    Deferred { name: "CheckUpdatePanel"; CheckUpdateScreen {} }
+    Deferred { name: "SqueezeOutAttentionPanel"; SqueezeOutScreen {} }
+    Deferred { name: "MaintainceInfoPanel"; MaintenanceInfoScreen {} }
+    Deferred { name: "MaintainceNowPanel"; MaintenanceNowScreen {} }
+    Deferred { name: "NoServerConnectionPanel"; NoConnectionScreen {} }
     PurchaseCompletedDialog {}
-    NoMoneyScreen {}
+    Deferred { name: "NoMoneyPanel"; NoMoneyScreen {} }
     RewardScreen {}
     RewardAttentionScreen {}
     RewardEmptyScreen {}
-    BookQuestCompleteScreen {}
-    YesNoScreen { depth: Layer.Alert + 10 }
+    Deferred { name: "BookQuestCompletePanel"; BookQuestCompleteScreen {} }
+    Deferred { name: "YesNoPanel"; YesNoScreen { depth: Layer.Alert + 10 } }
 
     // Notices that go by themselves: Layer.Toast.
-    LostConnectionToast {}
-    ReConnectionToast {}
-    WelcomeScreen {}
+    Deferred { name: "ServerLostConnectionPanel"; LostConnectionToast {} }
+    Deferred { name: "ServerReConnectionPanel"; ReConnectionToast {} }
+    Deferred { name: "LoginCompletePanel"; WelcomeScreen {} }
     RewardFloatScreen {}
     DoneQuestScreen {}
 
     // Over the blockers and the notices, so that a question's field can still be typed in.
-    OnScreenKeyboardPanel { id: keyboard }
+    Deferred { id: keyboard; name: "OnScreenKeyboard"; OnScreenKeyboardPanel {} }
 
     FaderScreen { depth: Layer.Fader }
 }

@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "hub/shell/controller/panel_slot.h"
 #include "hub/shell/controller/selector_placement.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -96,6 +97,36 @@ TEST_F(ShellTest, TheFaderReportsEachEndAfterItsTime)
     RunFor(0.1s);
     EXPECT_THAT(m_notes, ElementsAre("uncovering", "uncovered", "covering", "covered"));
     EXPECT_TRUE(IsShown("FaderPanel"));
+}
+
+TEST_F(ShellTest, ASlotBuildsItsDeferredPanelWhenShownAndThenWiresAndPlacesIt)
+{
+    Load(R"(HubRoot { Deferred { name: "YesNoPanel"; YesNoScreen {} } Item { objectName: "Bar"; y: 100 } })");
+    QQuickItem* bar = TryFind("Bar");
+    std::vector<PanelSlot*> table;
+    PanelOf<YesNoPanelUI> question{table, "YesNoPanel"};
+    const PanelOf<YesNoPanelUI> missing{table, "NoSuchPanel"};
+    int wired = 0;
+    question.WhenBuilt(this, [&](YesNoPanelUI&) { ++wired; });
+
+    question.HideIfVisible();
+    question.HideAtOnce();
+    question.Connect(Edge::Top, bar, 0);
+    EXPECT_FALSE(question.IsVisible());
+    EXPECT_TRUE(question);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(question.BuiltPanel(), nullptr);
+    EXPECT_EQ(wired, 0);
+
+    question.Show();
+    ASSERT_NE(question.built(), nullptr);
+    EXPECT_EQ(wired, 1);
+    EXPECT_EQ(question->Object().Anchors().Get(Edge::Top).target.get(), bar);
+    RunFor(0.5s);
+    EXPECT_TRUE(IsShown("YesNoPanel/Yes"));
+    question.Show();
+    EXPECT_EQ(wired, 1);
+    EXPECT_EQ(missing.Panel(), nullptr);
 }
 
 TEST_F(ShellTest, ANameIsCutAfter26Characters)

@@ -18,13 +18,17 @@ TEST_F(Journey, TheScreenUncoversAndTheHubOpensByItselfForAGuest)
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(Shows("Ігри"));
     Screenshot("hub_guest");
-    for (const PanelSlot* page : BannerManager::Instance()->PagePanels())
-        EXPECT_TRUE(*page) << page->Name();
 
     Click("BannerTopPanel/Close");
     ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
     EXPECT_FALSE(IsShown("MainBackPanel"));
     EXPECT_FALSE(BannerManager::Instance()->IsVistalOpen());
+
+    // Every row of the hub's table finds its panel, which most build only now.
+    for (const PanelSlot* slot : BannerManager::Instance()->AllPanels())
+        EXPECT_NE(slot->Panel(), nullptr) << slot->Name();
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("LoginPanel"));
 }
 
 } // namespace

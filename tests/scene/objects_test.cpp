@@ -1,4 +1,5 @@
 #include "scene/layout/panel.h"
+#include "scene/objects/deferred.h"
 #include "scene/objects/messages.h"
 #include "scene/objects/templates.h"
 #include "scene/probes/probe.h"
@@ -264,6 +265,50 @@ TEST_F(SceneObjectsTest, InstantiatesTemplatesAndDuplicatesTheirObjects)
 
     EXPECT_EQ(Duplicate(Instantiate("ProbedScene", top), top).Children().size(), 2U);
     EXPECT_THROW(Instantiate<InputProbe>(Find<HookProbe>("top").m_row, top), InvalidOperationError);
+}
+
+TEST_F(SceneObjectsTest, ADeferredScreenIsBuiltInItsWrittenPlaceOnlyWhenFirstAskedFor)
+{
+    SceneObject& top = Load(R"(id: page; objectName: "top"
+        SceneObject { objectName: "before" }
+        Deferred { name: "later"; SceneObject { objectName: "later"; width: page.width / 2; HookProbe {} } }
+        SceneObject { objectName: "after" })");
+    EXPECT_THAT(Trace::Take(), IsEmpty());
+    EXPECT_EQ(top.FindChild("later"), nullptr);
+    ASSERT_NE(Deferred::Naming("later"), nullptr);
+    EXPECT_FALSE(Deferred::Naming("later")->IsBuilt());
+    std::vector<std::string> built;
+    Deferred::OnBuilt().Add(this, [&](SceneObject& screen) { built.push_back(screen.Name()); });
+
+    EXPECT_TRUE(Deferred::BuildNaming("later"));
+    EXPECT_THAT(Trace::Take(), ElementsAre("later.create", "later.enable"));
+    EXPECT_THAT(built, ElementsAre("later"));
+    Step();
+    EXPECT_THAT(Trace::Take(), ElementsAre("later.start"));
+    SceneObject* later = top.FindChild("later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Path(), "top/later");
+    EXPECT_EQ(later->width(), 640);
+    std::vector<std::string> order;
+    for (const SceneObject* child : top.Children()) {
+        if (!qobject_cast<const Deferred*>(child))
+            order.push_back(child->Name());
+    }
+    EXPECT_THAT(order, ElementsAre("before", "later", "after"));
+
+    EXPECT_TRUE(Deferred::BuildNaming("later"));
+    EXPECT_EQ(&Deferred::Naming("later")->Build(), later);
+    EXPECT_THAT(built, ElementsAre("later"));
+    EXPECT_FALSE(Deferred::BuildNaming("unknown"));
+}
+
+TEST_F(SceneObjectsTest, ADeferredScreenWhoseTopHasAnotherNameIsNotBuilt)
+{
+    SceneObject& top = Load(R"(Deferred { name: "expected"; SceneObject { objectName: "other"; HookProbe {} } })");
+    EXPECT_THROW(Deferred::BuildNaming("expected"), InvalidOperationError);
+    Step();
+    EXPECT_EQ(top.FindChild("other"), nullptr);
+    EXPECT_FALSE(Deferred::Naming("expected")->IsBuilt());
 }
 
 TEST_F(SceneObjectsTest, NamedMessagesReachActiveObjects)

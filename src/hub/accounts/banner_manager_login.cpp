@@ -75,20 +75,20 @@ bool BannerManager::IsVistalLoggedIn() const
 
 void BannerManager::WireAccounts()
 {
-    if (LoginPanelUI* login = login_panel_ui.get()) {
-        login->OnButtonRegistrationPressed.Add(this, &BannerManager::OnOpenRigistrationHemlor);
-        login->OnButtonLoginGuestPressed.Add(this, &BannerManager::OnLoginGuestHemlor);
-        login->OnButtonLoginPressed.Add(this, &BannerManager::NewOnLoginPressed);
-        login->OnButtonClosePressed.Add(this, &BannerManager::OnLoginCloseHemlor);
-        login->OnButtonEscMenuPressed.Add(this, &BannerManager::OnLoginEscMenuPressed);
-        login->OnButtonFacebookPressed.Add(this, &BannerManager::OnFacebookPressed);
-        login->OnButtonRemindPasswordPressed.Add(this, [] {
+    login_panel_ui.WhenBuilt(this, [this](LoginPanelUI& login) {
+        login.OnButtonRegistrationPressed.Add(this, &BannerManager::OnOpenRigistrationHemlor);
+        login.OnButtonLoginGuestPressed.Add(this, &BannerManager::OnLoginGuestHemlor);
+        login.OnButtonLoginPressed.Add(this, &BannerManager::NewOnLoginPressed);
+        login.OnButtonClosePressed.Add(this, &BannerManager::OnLoginCloseHemlor);
+        login.OnButtonEscMenuPressed.Add(this, &BannerManager::OnLoginEscMenuPressed);
+        login.OnButtonFacebookPressed.Add(this, &BannerManager::OnFacebookPressed);
+        login.OnButtonRemindPasswordPressed.Add(this, [] {
             if (auto* form = PanelManager::Instance()->GetPanelByName<RemindPasswordSendFormPanelUI>(
                     "RemindPasswordSendFormPanel"))
                 form->Show(1.0F);
         });
-        login->OnButtonSelectSchoolPressed.Add(this, &BannerManager::ShowSchoolSelector);
-    }
+        login.OnButtonSelectSchoolPressed.Add(this, &BannerManager::ShowSchoolSelector);
+    });
     WireRegistrationForm();
 
     qel3::IAuth& auth = Auth::Instance();
@@ -101,10 +101,10 @@ void BannerManager::WireAccounts()
     StartTask(LoadScheduleOnceSelected());
 
     login_complete_panel_ui.HideAtOnce();
-    if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
-        messages->StartInit();
-        user_message_panel_ui.HideAtOnce();
-    }
+    user_message_panel_ui.WhenBuilt(this, [](UserMessagePanelUI& messages) {
+        messages.StartInit();
+        messages.Hide(0.0F);
+    });
 }
 
 // The login form's road: is there such a user, is it of the server's school, and only then the token.

@@ -38,12 +38,11 @@ constexpr char ALL_SHOP_CATEGORIES[] = "all";
 
 void BannerManager::WireRegistrationForm()
 {
-    RegistrationPanelUI* form = registration_panel_ui.get();
-    if (!form)
-        return;
-    form->OnButtonRegisterPressed.Add(this, &BannerManager::OnRegistrationPressedHemlor);
-    form->OnButtonClosePressed.Add(this, &BannerManager::OnRegistrationCloseHemlor);
-    form->OnPasswordChanged.Add(this, &BannerManager::OnRegistrationPasswordChanged);
+    registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
+        form.OnButtonRegisterPressed.Add(this, &BannerManager::OnRegistrationPressedHemlor);
+        form.OnButtonClosePressed.Add(this, &BannerManager::OnRegistrationCloseHemlor);
+        form.OnPasswordChanged.Add(this, &BannerManager::OnRegistrationPasswordChanged);
+    });
 }
 
 void BannerManager::OnOpenRigistrationHemlor()

@@ -14,7 +14,10 @@
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
+#include "hub/shell/options/vistal_esc_menu.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/modal.h"
+#include "ui/keyboard/on_screen_keyboard.h"
 
 namespace orbisk {
 
@@ -105,10 +108,30 @@ bool BannerManager::IsDialogOpen() const
 {
     // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.
     return std::ranges::any_of(m_panels, [](const PanelSlot* slot) {
-        const HUDAnimationPanel* panel = slot->Panel();
+        const HUDAnimationPanel* panel = slot->BuiltPanel();
         return panel && panel->Object().IsActive() && panel->Object().opacity() > 0 &&
                panel->FindInChildren<Modal>() != nullptr;
     });
+}
+
+VistalEscMenu* BannerManager::EscMenu() const
+{
+    return m_options ? m_options->Get<VistalEscMenu>() : nullptr;
+}
+
+VistalEscMenu* BannerManager::BuiltEscMenu() const
+{
+    return m_options && m_options->IsBuilt() ? EscMenu() : nullptr;
+}
+
+OnScreenKeyboard* BannerManager::Keyboard() const
+{
+    return m_keyboard ? m_keyboard->Get<OnScreenKeyboard>() : nullptr;
+}
+
+OnScreenKeyboard* BannerManager::BuiltKeyboard() const
+{
+    return m_keyboard && m_keyboard->IsBuilt() ? Keyboard() : nullptr;
 }
 
 void BannerManager::ShowBusy()

@@ -27,6 +27,7 @@ class TicketPayload;
 struct QELStringPair;
 } // namespace qel3
 
+class Deferred;
 class OnScreenKeyboard;
 class GameItemBase;
 class SpriteAtlas;
@@ -69,11 +70,22 @@ public:
     /// The hub runs inside the island game.
     AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
-    AUTHORED_REF(VistalEscMenu, escMenu)
-    /// Raised by the inputs that carry an `AutoKeyboardComponent`, while touch input is on.
-    AUTHORED_REF_AS(keyboard, OnScreenKeyboard, Keyboard)
+    /// Where the options page is written, which is built when it is first opened.
+    AUTHORED_REF_AS(options, Deferred, m_options)
+    /// Where the on-screen keyboard is written. It is raised by the inputs that carry an `AutoKeyboardComponent`, while
+    /// touch input is on, and built when it is first raised.
+    AUTHORED_REF_AS(keyboard, Deferred, m_keyboard)
     /// What a list shows while it loads.
     AUTHORED_TEMPLATE(loadingIndicatorTemplate)
+
+    /// What opens and closes the options page; built first if need be, and null if the hub has none.
+    VistalEscMenu* EscMenu() const;
+    /// Null until it has been built.
+    VistalEscMenu* BuiltEscMenu() const;
+    /// Built first if need be; null if the hub has none.
+    OnScreenKeyboard* Keyboard() const;
+    /// Null until it has been built.
+    OnScreenKeyboard* BuiltKeyboard() const;
 
     /// The game time until which the report card's subject buttons ignore presses.
     float report_card_button_pressed_time = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/log.h"
+#include "scene/objects/deferred.h"
 #include "scene/stage/scene.h"
 
 #include <algorithm>
@@ -76,6 +77,13 @@ void PanelManager::RegisterNewPanel(SceneObject& object)
 
 HUDBasePanel* PanelManager::GetPanelByName(std::string_view name) const
 {
+    if (HUDBasePanel* built = FindBuiltPanel(name))
+        return built;
+    return Deferred::BuildNaming(name) ? FindBuiltPanel(name) : nullptr;
+}
+
+HUDBasePanel* PanelManager::FindBuiltPanel(std::string_view name)
+{
     const auto& panels = LivePanels();
     const auto found = std::ranges::find_if(panels, [name](const auto& panel) { return panel->Name() == name; });
     return found == panels.end() ? nullptr : found->get();
@@ -83,7 +91,7 @@ HUDBasePanel* PanelManager::GetPanelByName(std::string_view name) const
 
 void PanelManager::RemovePanel(std::string_view name)
 {
-    if (HUDBasePanel* panel = GetPanelByName(name)) {
+    if (HUDBasePanel* panel = FindBuiltPanel(name)) {
         panel->Hide(0.0F);
         std::erase(LivePanels(), panel);
     }

@@ -42,8 +42,11 @@ public:
     static void ConvertTo2D(SceneObject* root = nullptr);
     static void ConvertTo3D(SceneObject* root = nullptr);
 
-    /// The first registered panel whose object has that name, or null; also null if it is not a `T`.
+    /// The first registered panel whose object has that name, or null; also null if it is not a `T`. A panel that is
+    /// written in a `Deferred` is built first.
     HUDBasePanel* GetPanelByName(std::string_view name) const;
+    /// The same, without building one that has not been built yet.
+    static HUDBasePanel* FindBuiltPanel(std::string_view name);
     template <class T>
     T* GetPanelByName(std::string_view name) const
     {

@@ -72,6 +72,9 @@ class OnScreenKeyboard : public GenericKilnUIPanelManager, public IElementsManag
     Q_PROPERTY(QVariantList characterRows READ CharacterRows CONSTANT)
 
 public:
+    /// The name of the keyboard's object, by which a keyboard that is built late is found.
+    static constexpr std::string_view OBJECT_NAME = "OnScreenKeyboard";
+
     OnScreenKeyboard();
     ~OnScreenKeyboard() override;
 

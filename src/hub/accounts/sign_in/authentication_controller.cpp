@@ -19,6 +19,7 @@
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
+#include "scene/objects/deferred.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
 #include "ui/keyboard/on_screen_keyboard.h"
@@ -67,7 +68,11 @@ OnScreenKeyboard* AuthenticationController::Keyboard() const
 {
     if (m_onScreenKeyboard)
         return m_onScreenKeyboard.get();
-    return Scene::Instance().Find<OnScreenKeyboard>(Inactive::Include);
+    if (auto* found = Scene::Instance().Find<OnScreenKeyboard>(Inactive::Include))
+        return found;
+    // The hub builds its keyboard when it is first needed.
+    Deferred* later = Deferred::Naming(OnScreenKeyboard::OBJECT_NAME);
+    return later ? later->Get<OnScreenKeyboard>() : nullptr;
 }
 
 std::string AuthenticationController::HostText() const

@@ -162,8 +162,9 @@ void BannerManager::OpenCatalogue(ContentType type)
 
 void BannerManager::SetIsIslandPanelNeed(bool isNeeded)
 {
-    profile_panel_ui->SetIslandButtonState(isNeeded);
     m_navigation->is_island_panel_need = isNeeded;
+    if (ProfilePanelUI* menu = profile_panel_ui.built())
+        menu->SetIslandButtonState(isNeeded);
 }
 
 void BannerManager::OnProfileIslandPressed()

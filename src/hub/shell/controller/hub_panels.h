@@ -12,6 +12,9 @@ protected:
     std::vector<PanelSlot*> m_panels;
 
 public:
+    /// Every row, in the order below.
+    const std::vector<PanelSlot*>& AllPanels() const { return m_panels; }
+
     // The frame
     PanelOf<class BannerTopPanelUI> banner_top_panel_ui{m_panels, "BannerTopPanel"};
     PanelOf<class MainBackPanelUI> main_back_panel_ui{m_panels, "MainBackPanel"};

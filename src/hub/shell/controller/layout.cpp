@@ -41,12 +41,16 @@ void Place(const PanelSlot& panel, float left, float right)
 
 void BannerManager::AnchorPanels()
 {
-    banner_top_panel_ui->SetPersonalRootUITransformForTopPanel(Root(), 0, 0, 1, 0, 1, 0, 1, -TOP_BAR_HEIGHT);
-    QQuickItem* barBottom = banner_top_panel_ui->GetBottomTransform();
+    PlaceReportCard();
+    // The pages hang from the top bar, once it is built.
+    BannerTopPanelUI* bar = banner_top_panel_ui.built();
+    if (!bar)
+        return;
+    bar->SetPersonalRootUITransformForTopPanel(Root(), 0, 0, 1, 0, 1, 0, 1, -TOP_BAR_HEIGHT);
+    QQuickItem* barBottom = bar->GetBottomTransform();
     for (const PanelSlot* page : PagePanels())
         page->Connect(Edge::Top, barBottom, 0, TOP_BAR_OVERLAP);
     main_back_panel_ui.Connect(Edge::Top, barBottom, 0, TOP_BAR_OVERLAP);
-    PlaceReportCard();
 }
 
 void BannerManager::PlaceReportCard()
@@ -112,11 +116,14 @@ void BannerManager::OnCheckDeviceOrientation(ScreenOrientation orientation)
 
 void BannerManager::UpdateProfilePanelOrientation()
 {
+    ProfilePanelUI* menu = profile_panel_ui.built();
+    if (!menu)
+        return;
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
     if (IsLandscape(orientation))
-        profile_panel_ui->SetWidthToLandscape();
+        menu->SetWidthToLandscape();
     else if (IsPortrait(orientation))
-        profile_panel_ui->SetWidthToPortret();
+        menu->SetWidthToPortret();
 }
 
 void BannerManager::UpdateGamesTableViewOrientation()

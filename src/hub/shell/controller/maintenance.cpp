@@ -242,16 +242,16 @@ void BannerManager::UnsubscribeNoServerConnection()
 void BannerManager::SetupNoServerConnection()
 {
     DebugLogNow("BannerManager SetupNoServerConnection()");
-    if (no_server_connection_panel_ui)
-        no_server_connection_panel_ui->OnButtonClosePressed.Add(this, &BannerManager::OnNoServerConnectionCloseHemlor);
+    no_server_connection_panel_ui.WhenBuilt(this, [this](NoServerConectionPanelUI& notice) {
+        notice.OnButtonClosePressed.Add(this, &BannerManager::OnNoServerConnectionCloseHemlor);
+    });
 }
 
 void BannerManager::ResetNoServerConnection()
 {
     DebugLogNow("BannerManager ResetNoServerConnection()");
-    if (no_server_connection_panel_ui)
-        no_server_connection_panel_ui->OnButtonClosePressed.Remove(this,
-                                                                   &BannerManager::OnNoServerConnectionCloseHemlor);
+    if (NoServerConectionPanelUI* notice = no_server_connection_panel_ui.built())
+        notice->OnButtonClosePressed.Remove(this, &BannerManager::OnNoServerConnectionCloseHemlor);
 }
 
 void BannerManager::DoOnRegistrationLog(const qel3::LogArgs& log)

@@ -25,15 +25,15 @@ void BannerManager::HideAllPanels()
         page->HideIfVisible();
     if (ShopPanel* shop = ShopPanel::Instance(); shop && shop->IsVisible())
         shop->HidePanel();
-    if (escMenu)
-        escMenu->HideEsc();
+    if (VistalEscMenu* options = BuiltEscMenu())
+        options->HideEsc();
 }
 
 bool BannerManager::IsTopPanelOnly() const
 {
     const ShopPanel* shop = ShopPanel::Instance();
-    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) && !(escMenu && escMenu->IsVisible()) &&
-           !(shop && shop->IsVisible());
+    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) &&
+           !(BuiltEscMenu() && BuiltEscMenu()->IsVisible()) && !(shop && shop->IsVisible());
 }
 
 void BannerManager::VistalClose()
@@ -103,8 +103,8 @@ void BannerManager::OnBannerTopEscPressed()
 {
     if (!is_tervan) {
         StartTask(VistalCloseCoroutine());
-    } else if (!IsSignedIn() && escMenu && escMenu->IsVisible()) {
-        escMenu->HideEsc();
+    } else if (!IsSignedIn() && BuiltEscMenu() && BuiltEscMenu()->IsVisible()) {
+        BuiltEscMenu()->HideEsc();
         banner_top_panel_ui.Hide();
     } else {
         OnProfileIslandPressed();
@@ -142,8 +142,8 @@ void BannerManager::OnOptionsPressed()
     OnProfileMissClickPressed();
     SetTitle("profile_options");
     banner_top_panel_ui.Show();
-    if (escMenu)
-        escMenu->ShowEsc();
+    if (VistalEscMenu* options = EscMenu())
+        options->ShowEsc();
 }
 
 void BannerManager::ShowEscMenu()

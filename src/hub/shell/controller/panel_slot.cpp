@@ -1,6 +1,7 @@
 #include "hub/shell/controller/panel_slot.h"
 
 #include "platform/errors.h"
+#include "scene/objects/deferred.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -11,26 +12,41 @@ PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name) : m_name(
     table.push_back(this);
 }
 
-void PanelSlot::LookUp()
+HUDAnimationPanel* PanelSlot::BuiltPanel() const
 {
-    m_panel = PanelManager::Instance()->GetPanelByName<HUDAnimationPanel>(m_name);
+    if (!m_panel)
+        m_panel = dynamic_cast<HUDAnimationPanel*>(PanelManager::FindBuiltPanel(m_name));
+    return m_panel;
+}
+
+HUDAnimationPanel* PanelSlot::Panel() const
+{
+    if (!BuiltPanel() && Deferred::BuildNaming(m_name))
+        NoteBuilt();
+    return BuiltPanel();
+}
+
+PanelSlot::operator bool() const
+{
+    return BuiltPanel() || Deferred::Naming(m_name);
 }
 
 bool PanelSlot::IsVisible() const
 {
-    return m_panel && m_panel->IsVisible();
+    const HUDAnimationPanel* panel = BuiltPanel();
+    return panel && panel->IsVisible();
 }
 
 void PanelSlot::Show() const
 {
-    if (m_panel)
-        m_panel->Show(1.0F);
+    if (HUDAnimationPanel* panel = Panel())
+        panel->Show(1.0F);
 }
 
 void PanelSlot::Hide() const
 {
-    if (m_panel)
-        m_panel->Hide(1.0F);
+    if (HUDAnimationPanel* panel = BuiltPanel())
+        panel->Hide(1.0F);
 }
 
 void PanelSlot::HideIfVisible() const
@@ -41,14 +57,33 @@ void PanelSlot::HideIfVisible() const
 
 void PanelSlot::HideAtOnce() const
 {
-    if (m_panel)
-        m_panel->Hide(0.0F);
+    if (HUDAnimationPanel* panel = BuiltPanel())
+        panel->Hide(0.0F);
 }
 
 void PanelSlot::Connect(Edge edge, QQuickItem* target, float relative, int absolute) const
 {
-    if (m_panel)
-        m_panel->Connect(edge, {target, relative, absolute});
+    if (HUDAnimationPanel* panel = BuiltPanel())
+        panel->Connect(edge, {target, relative, absolute});
+    else if (target)
+        m_connections.insert_or_assign(edge, EdgeAnchor{target, relative, absolute});
+}
+
+void PanelSlot::WhenBuilt(Callback<HUDAnimationPanel&> wire)
+{
+    m_wire = std::move(wire);
+    m_isWired = false;
+    NoteBuilt();
+}
+
+void PanelSlot::NoteBuilt() const
+{
+    HUDAnimationPanel* panel = BuiltPanel();
+    if (!panel || std::exchange(m_isWired, true))
+        return;
+    for (const auto& [edge, anchor] : std::exchange(m_connections, {}))
+        panel->Connect(edge, anchor);
+    m_wire(*panel);
 }
 
 void PanelSlot::ThrowMissing() const

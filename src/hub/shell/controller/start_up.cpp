@@ -10,6 +10,7 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
+#include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
@@ -24,6 +25,7 @@
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
+#include "scene/objects/deferred.h"
 #include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk {
@@ -32,6 +34,11 @@ void BannerManager::OnCreate()
 {
     BecomeSoleInstance(this);
     BannerManagerDebugLog = Settings::Instance().Get("hub.debug_log", BannerManagerDebugLog);
+    // Most panels are built only when they are first needed, and are wired up then.
+    Deferred::OnBuilt().Add(this, [this] {
+        for (const PanelSlot* slot : m_panels)
+            slot->NoteBuilt();
+    });
 }
 
 void BannerManager::Start()
@@ -64,8 +71,8 @@ void BannerManager::Start()
 
 void BannerManager::FindPanels()
 {
-    for (PanelSlot* slot : m_panels) {
-        slot->LookUp();
+    // Those that are not built yet start hidden when they are.
+    for (const PanelSlot* slot : m_panels) {
         // The reward notifier looks after its own panel.
         if (slot != &reward_panel_ui)
             slot->HideAtOnce();
@@ -74,88 +81,101 @@ void BannerManager::FindPanels()
 
 void BannerManager::WireFrame()
 {
-    if (BannerTopPanelUI* bar = banner_top_panel_ui.get()) {
-        bar->StartInit();
-        bar->SetIsButtonBackShow(false);
-        bar->UpdateMoneyInfo();
-        bar->OnButtonProfilePressed.Add(this, &BannerManager::OnBannerTopProfilePressed);
-        bar->OnButtonProfileNotLoggedInPressed.Add(this, &BannerManager::OnBannerTopProfileNotLoggedInPressed);
-        bar->OnButtonBackPressed.Add(this, &BannerManager::OnBannerTopBackPressed);
-        bar->OnButtonLoginPressed.Add(this, &BannerManager::OnBannerTopLoginPressed);
-        bar->OnButtonEscPressed.Add(this, &BannerManager::OnBannerTopEscPressed);
-    }
-    if (ProfilePanelUI* menu = profile_panel_ui.get()) {
-        SetIsIslandPanelNeed(true);
-        menu->StartInit();
-        menu->OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
-        menu->OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
-        menu->OnSchoolBooksPressed.Add(this, &BannerManager::OnProfileSchoolBooksPressed);
-        menu->OnReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
-        menu->OnCharacterPressed.Add(this, &BannerManager::OnProfileTasksPressed);
-        menu->OnShopItemsPressed.Add(this, &BannerManager::ShowItemShop);
-        menu->OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
-        menu->OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
-        menu->OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        menu->OnLogoutPressed.Add(this, &BannerManager::Logout);
-        menu->OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
-    }
-    if (status_panel_ui)
-        status_panel_ui->OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
-    if (esc_menu_panel_ui) {
-        esc_menu_panel_ui->OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
-        esc_menu_panel_ui->OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
-    }
+    banner_top_panel_ui.WhenBuilt(this, [this](BannerTopPanelUI& bar) {
+        bar.StartInit();
+        bar.SetIsButtonBackShow(false);
+        bar.UpdateMoneyInfo();
+        bar.OnButtonProfilePressed.Add(this, &BannerManager::OnBannerTopProfilePressed);
+        bar.OnButtonProfileNotLoggedInPressed.Add(this, &BannerManager::OnBannerTopProfileNotLoggedInPressed);
+        bar.OnButtonBackPressed.Add(this, &BannerManager::OnBannerTopBackPressed);
+        bar.OnButtonLoginPressed.Add(this, &BannerManager::OnBannerTopLoginPressed);
+        bar.OnButtonEscPressed.Add(this, &BannerManager::OnBannerTopEscPressed);
+        AnchorPanels();
+    });
+    m_navigation->is_island_panel_need = true;
+    profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+        menu.SetIslandButtonState(m_navigation->is_island_panel_need);
+        menu.StartInit();
+        menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
+        menu.OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
+        menu.OnSchoolBooksPressed.Add(this, &BannerManager::OnProfileSchoolBooksPressed);
+        menu.OnReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
+        menu.OnCharacterPressed.Add(this, &BannerManager::OnProfileTasksPressed);
+        menu.OnShopItemsPressed.Add(this, &BannerManager::ShowItemShop);
+        menu.OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
+        menu.OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
+        menu.OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
+        menu.OnLogoutPressed.Add(this, &BannerManager::Logout);
+        menu.OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
+        UpdateProfilePanelOrientation();
+    });
+    status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
+        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
+    });
+    esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
+        menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
+        menu.OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
+    });
 }
 
 void BannerManager::WireSession()
 {
     SetupNoServerConnection();
-    if (squeeze_out_attention_panel_ui)
-        squeeze_out_attention_panel_ui->OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
-    if (blocker_login_panel_ui)
-        blocker_login_panel_ui->OnMissClickPressed.Add(this, &BannerManager::RestoreSessionBlockerMissClickPressed);
-    if (timeout_restore_session_panel_ui)
-        timeout_restore_session_panel_ui->OnMissClickPressed.Add(this,
-                                                                 &BannerManager::TimeOutRestoreSessionMissClickPressed);
-    if (demo_school_message_panel_ui) {
-        demo_school_message_panel_ui->SetMessageText("This is demo school - any currency not found");
-        demo_school_message_panel_ui->OnButtonYesPressed.Add(this, &BannerManager::DoDemoSchoolMessageYesPressed);
-    }
-    if (wrong_school_message_panel_ui) {
-        wrong_school_message_panel_ui->SetMessageText("This is wrong school - login right school");
-        wrong_school_message_panel_ui->OnButtonYesPressed.Add(this, &BannerManager::DoWrongSchoolMessageYesPressed);
-    }
-    if (CheckUpdatePanelUI* update = check_update_panel_ui.get()) {
-        update->OnButtonClosePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update->OnButtonUpdatePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update->OnCheckUpdateCompleteNeedUpdate.Add(this, &BannerManager::OnCheckUpdateCompleteNeedUpdate);
-        update->OnCheckUpdateCompleteUpToDate.Add(this, &BannerManager::OnCheckUpdateCompleteUpToDate);
-        update->OnCheckUpdateFailed.Add(this, &BannerManager::OnCheckUpdateFailed);
-    }
+    squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
+        notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
+    });
+    blocker_login_panel_ui.WhenBuilt(this, [this](BlockerLoginPanelUI& blocker) {
+        blocker.OnMissClickPressed.Add(this, &BannerManager::RestoreSessionBlockerMissClickPressed);
+    });
+    timeout_restore_session_panel_ui.WhenBuilt(this, [this](TimeOutRestoreSessionPanelUI& notice) {
+        notice.OnMissClickPressed.Add(this, &BannerManager::TimeOutRestoreSessionMissClickPressed);
+    });
+    demo_school_message_panel_ui.WhenBuilt(this, [this](DemoSchoolMessagePanelUI& message) {
+        message.SetMessageText("This is demo school - any currency not found");
+        message.OnButtonYesPressed.Add(this, &BannerManager::DoDemoSchoolMessageYesPressed);
+    });
+    wrong_school_message_panel_ui.WhenBuilt(this, [this](WrongSchoolMessagePanelUI& message) {
+        message.SetMessageText("This is wrong school - login right school");
+        message.OnButtonYesPressed.Add(this, &BannerManager::DoWrongSchoolMessageYesPressed);
+    });
+    check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
+        update.OnButtonClosePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
+        update.OnButtonUpdatePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
+        update.OnCheckUpdateCompleteNeedUpdate.Add(this, &BannerManager::OnCheckUpdateCompleteNeedUpdate);
+        update.OnCheckUpdateCompleteUpToDate.Add(this, &BannerManager::OnCheckUpdateCompleteUpToDate);
+        update.OnCheckUpdateFailed.Add(this, &BannerManager::OnCheckUpdateFailed);
+    });
 }
 
 void BannerManager::WirePages()
 {
-    if (games_view_panel_ui) {
-        games_view_panel_ui->CreatePull(50);
-        games_view_panel_ui->OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
-    }
-    if (report_card_panel_ui)
-        report_card_panel_ui->OnSubjectPressed.Add(
+    games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
+        games.CreatePull(50);
+        games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
+    });
+    report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+        card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
-    if (description_game_info_panel_ui)
-        description_game_info_panel_ui->OnFilterAllTasksByGame.Add(this,
-                                                                   &BannerManager::OnDescriptionGameFilterAllTasks);
-    if (tasks_view_panel_ui) {
-        tasks_view_panel_ui->OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
-        tasks_view_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
-    }
-    if (detail_task_info_panel_ui) {
-        detail_task_info_panel_ui->OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
-        detail_task_info_panel_ui->StartInit();
-    }
-    if (zentor_tickets_panel_ui)
-        zentor_tickets_panel_ui->OnZentorTicketPressed.Add(this, &BannerManager::OnTicketDetailPressed);
+    });
+    description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
+        details.OnFilterAllTasksByGame.Add(this, &BannerManager::OnDescriptionGameFilterAllTasks);
+        details.OnHideComplete.Add(this, &BannerManager::OnDescriptionGameInfoHideComplete);
+    });
+    tasks_view_panel_ui.WhenBuilt(this, [this](TasksViewPanelUI& tasks) {
+        tasks.OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
+        tasks.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
+    });
+    detail_task_info_panel_ui.WhenBuilt(this, [this](DetailTaskInfoPanelUI& details) {
+        details.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
+        details.StartInit();
+        details.OnHideComplete.Add(this, &BannerManager::OnDetailTaskInfoHideComplete);
+    });
+    zentor_tickets_panel_ui.WhenBuilt(this, [this](ZentorTicketsPanelUI& tickets) {
+        tickets.OnZentorTicketPressed.Add(this, &BannerManager::OnTicketDetailPressed);
+    });
+    detail_zentor_ticket_panel_ui.WhenBuilt(this, [this](HUDAnimationPanel& details) {
+        details.OnHideComplete.Add(this, &BannerManager::OnDetailZentorTicketHideComplete);
+    });
 
     qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
@@ -165,14 +185,6 @@ void BannerManager::WirePages()
         shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
         shop->OnBuyFailed.Add(this, &BannerManager::OnShopItemsBuyFailed);
     }
-
-    const auto whenHidden = [this](const PanelSlot& detail, void (BannerManager::*restoreTitle)()) {
-        if (detail)
-            detail.Panel()->OnHideComplete.Add(this, restoreTitle);
-    };
-    whenHidden(description_game_info_panel_ui, &BannerManager::OnDescriptionGameInfoHideComplete);
-    whenHidden(detail_task_info_panel_ui, &BannerManager::OnDetailTaskInfoHideComplete);
-    whenHidden(detail_zentor_ticket_panel_ui, &BannerManager::OnDetailZentorTicketHideComplete);
 }
 
 void BannerManager::SelectFirstServer()

@@ -19,6 +19,9 @@ void BannerTopPanelUI::StartInit()
     // The service also signs the pupil out by itself, when maintenance begins or the session breaks.
     qel3::Auth::Instance().OnLogout.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
+    // A bar that is built after the pupil's data has come follows it from now on.
+    if (const BannerManager* hub = BannerManager::Instance(); hub && hub->IsVistalLoggedIn())
+        SubscribeForUpdateInfo();
 }
 
 void BannerTopPanelUI::Start()

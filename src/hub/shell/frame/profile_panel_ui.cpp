@@ -71,6 +71,9 @@ void ProfilePanelUI::StartInit()
     HubEvents::Instance().OnUserLoginLoadComplete.Add(this, &ProfilePanelUI::PanelLogin);
     qel3::HubObserver::Instance().OnExperienceUpdated.Add(this, &ProfilePanelUI::SetTotalExperience);
     OnShowStart.Add(this, [this] { m_scroll_view->ResetPosition(); });
+    // A menu that is built after the pupil's data has come follows it from now on.
+    if (const BannerManager* hub = BannerManager::Instance(); hub && hub->IsVistalLoggedIn())
+        PanelLogin();
 }
 
 void ProfilePanelUI::PanelLogin()

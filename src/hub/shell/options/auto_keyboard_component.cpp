@@ -31,9 +31,9 @@ void AutoKeyboardComponent::OnDestroy()
 OnScreenKeyboard* AutoKeyboardComponent::TouchKeyboard()
 {
     const BannerManager* hub = BannerManager::Instance();
-    if (!hub || !hub->Keyboard || !GameOptions::CurrentOptionsData().Touch())
+    if (!hub || !GameOptions::CurrentOptionsData().Touch())
         return nullptr;
-    return hub->Keyboard.get();
+    return hub->Keyboard();
 }
 
 void AutoKeyboardComponent::OnSelect(bool isSelected)
@@ -82,7 +82,7 @@ void AutoKeyboardComponent::Connect()
     if (AutoKeyboardComponent* previous = current.get(); previous && previous != this)
         previous->Disconnect();
     current = this;
-    OnScreenKeyboard* keyboard = BannerManager::Instance()->Keyboard.get();
+    OnScreenKeyboard* keyboard = BannerManager::Instance()->Keyboard();
     BannerManager::Instance()->BlockVistalControllers();
     keyboard->ShowPanel();
     m_keyboardField->SetMasked(m_lastInput->IsMasked());
@@ -111,8 +111,8 @@ void AutoKeyboardComponent::Disconnect()
         current = nullptr;
     Unsubscribe();
     if (BannerManager* hub = BannerManager::Instance()) {
-        if (hub->Keyboard)
-            hub->Keyboard->HidePanel();
+        if (OnScreenKeyboard* keyboard = hub->BuiltKeyboard())
+            keyboard->HidePanel();
         hub->UnblockVistalControllers();
     }
     m_lastInput = nullptr;

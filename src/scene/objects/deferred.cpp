@@ -1,0 +1,85 @@
+#include "scene/objects/deferred.h"
+
+#include "platform/errors.h"
+#include "platform/runtime/runtime.h"
+#include "scene/objects/templates.h"
+
+#include <QQmlComponent>
+
+namespace orbisk {
+namespace {
+
+struct DeferredRegistry {
+    std::vector<Ref<Deferred>> standIns;
+    Event<SceneObject&> onBuilt;
+};
+
+} // namespace
+
+Deferred::Deferred(QQuickItem* parent) : SceneObject(parent)
+{
+    // The stand-in itself is never seen and takes no part in layouts.
+    setVisible(false);
+    setSize({0, 0});
+}
+
+void Deferred::OnCreate()
+{
+    auto& standIns = Runtime::Get<DeferredRegistry>().standIns;
+    std::erase_if(standIns, [](const Ref<Deferred>& standIn) { return !standIn; });
+    standIns.emplace_back(this);
+}
+
+Deferred* Deferred::Naming(std::string_view name)
+{
+    for (Deferred* standIn : Runtime::Get<DeferredRegistry>().standIns) {
+        if (standIn && standIn->name == name)
+            return standIn;
+    }
+    return nullptr;
+}
+
+bool Deferred::BuildNaming(std::string_view name)
+{
+    Deferred* standIn = Naming(name);
+    if (standIn)
+        standIn->Build();
+    return standIn != nullptr;
+}
+
+Event<SceneObject&>& Deferred::OnBuilt()
+{
+    return Runtime::Get<DeferredRegistry>().onBuilt;
+}
+
+SceneObject& Deferred::Build()
+{
+    if (m_built)
+        return *m_built;
+    if (!source || !parentItem())
+        throw InvalidOperationError("The stand-in for \"" + name + "\" has nothing to build");
+    if (std::exchange(m_isBuilding, true))
+        throw InvalidOperationError("\"" + name + "\" was asked for while it was being built");
+
+    SceneObject* made = nullptr;
+    try {
+        made = &InstantiateDormant(*source, *parentItem());
+    } catch (...) {
+        m_isBuilding = false;
+        throw;
+    }
+    if (made->Name() != name) {
+        const std::string found = made->Name();
+        made->DestroyNow();
+        m_isBuilding = false;
+        throw InvalidOperationError("The stand-in for \"" + name + "\" built \"" + found + "\"");
+    }
+    made->stackAfter(this);
+    m_built = made;
+    made->BringToLife();
+    m_isBuilding = false;
+    OnBuilt().Raise(*made);
+    return *made;
+}
+
+} // namespace orbisk

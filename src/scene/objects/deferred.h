@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scene/objects/scene_object.h"
+
+namespace orbisk {
+
+/// Stands where a screen is written, and builds it only when it is first asked for, so that the first frame does not
+/// wait for screens that it does not show, and screens that are never opened are never built:
+///
+///     Deferred { name: "LoginPanel"; LoginScreen {} }
+///
+/// The screen is built beside the stand-in, in its place among its siblings, from the QML context that it is written
+/// in, so that it has the same path, depth and ids in reach as if it were written there itself. Its creation hooks run
+/// as it is built, and its start in the next frame if it is active. `name` is the `objectName` of the screen's top,
+/// by which it is asked for; building throws `InvalidOperationError` if the top has another.
+///
+/// Main thread only. A screen is built once; it goes with its scene.
+class Deferred : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultProperty", "source")
+
+public:
+    explicit Deferred(QQuickItem* parent = nullptr);
+
+    AUTHORED_TEXT(name)
+    AUTHORED_TEMPLATE(source)
+
+    /// The one of the live scenes whose screen has that name, built or not; null without any.
+    static Deferred* Naming(std::string_view name);
+    /// Builds the screen that has that name if it is not built yet. False if no stand-in names it.
+    static bool BuildNaming(std::string_view name);
+    /// Raised with the top of each screen, once it has been built and its creation hooks have run.
+    static Event<SceneObject&>& OnBuilt();
+
+    bool IsBuilt() const { return m_built != nullptr; }
+    /// The screen, which is built first if need be.
+    SceneObject& Build();
+    /// The first `T` within the screen, which is built first if need be.
+    template <class T>
+    T* Get()
+    {
+        return Build().FindInChildren<T>(Inactive::Include);
+    }
+
+private:
+    void OnCreate() override;
+
+    Ref<SceneObject> m_built;
+    bool m_isBuilding = false;
+};
+
+} // namespace orbisk
