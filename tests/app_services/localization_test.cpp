@@ -1,5 +1,5 @@
 #include "app_services/app_services.h"
-#include "app_services/dialogue/data/dialogue_language.h"
+#include "app_services/dialogue/runner/dialogue_manager.h"
 #include "app_services/localization/dialogue_database_extension.h"
 #include "app_services/localization/label_localizer.h"
 #include "app_services/localization/language_switcher.h"
@@ -115,6 +115,7 @@ TEST_F(LocalizationTest, EveryKindOfLabelFollowsTheLanguage)
     OpenAppServices();
     Load(R"(
         LanguageSwitcher {}
+        DialogueManager { masterDatabase: "dialogue_demo_flow" }
         Label { objectName: "Keyed"; textKey: "Yes" }
         Label { objectName: "Mixed"; LabelLocalizer { localizationKey: "[(]Yes[ / ]No"; keyIsFormatted: true } }
         Label { objectName: "Sent"; LabelLocalizer { localizationKey: "Back"; useMagicSendMessage: true } }
@@ -130,7 +131,7 @@ TEST_F(LocalizationTest, EveryKindOfLabelFollowsTheLanguage)
     EXPECT_EQ(TextOf("Sent"), "Back");
     EXPECT_EQ(TextOf("Hidden"), "No");
     EXPECT_EQ(Find<Input>("Field").placeholderLabel->Text(), "Next");
-    EXPECT_EQ(DialogueLanguage::Instance().Code, "en");
+    EXPECT_EQ(DialogueManager::Instance()->Language(), "en") << "the conversations follow too";
 
     Find<LabelLocalizer>("Sent").SetLocalizationKey("Close");
     EXPECT_EQ(TextOf("Sent"), "Close");

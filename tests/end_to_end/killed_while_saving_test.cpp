@@ -90,6 +90,8 @@ TEST_F(KilledWhileSaving, StartsAgainStillSignedInWithEveryStoredFileWhole)
     ASSERT_TRUE(m_window->WaitUntilStill("the hub settles"));
     m_window->Screenshot("killed_while_saving_after");
     EXPECT_EQ(m_application->Stop(), 0);
+    EXPECT_THAT(m_application->Output(), testing::Not(testing::HasSubstr("[error]")))
+        << "a start still signed in reported an error";
     for (const auto& [file, content] : StoredFiles(Root())) {
         EXPECT_FALSE(IsDraft(file)) << file << " is a draft left behind by a killed save";
         EXPECT_EQ(file.string().find(".corrupt"), std::string::npos) << file << " was put aside as damaged";

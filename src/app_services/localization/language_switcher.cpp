@@ -1,6 +1,6 @@
 #include "app_services/localization/language_switcher.h"
 
-#include "app_services/dialogue/data/dialogue_language.h"
+#include "app_services/dialogue/runner/dialogue_manager.h"
 #include "app_services/options/game_options.h"
 #include "platform/errors.h"
 
@@ -15,7 +15,9 @@ void LanguageSwitcher::SetLanguage(const QString& lang)
     if (!language)
         throw ArgumentError(code + " is not a supported language");
     GameOptions::CurrentOptionsData().SetLanguage(*language);
-    DialogueLanguage::Instance().Code = code;
+    // A runner started later takes the options' language; the running one has to be told.
+    if (DialogueManager* manager = DialogueManager::Instance())
+        manager->SetLanguage(code);
 }
 
 } // namespace orbisk

@@ -8,7 +8,7 @@ namespace orbisk::qel3 {
 
 /// A log message taken apart, as in "w_QEL_00009: to many calls".
 struct LogArgs {
-    /// Logs an error of its own when the message has no code.
+    /// A message without a code, such as a plain line, gets Code -1 and is not complained of.
     explicit LogArgs(std::string_view logMessage, std::vector<std::string> parameters = {});
 
     /// The whole message.

@@ -60,16 +60,21 @@ TEST_F(DebuggerTest, MessagesAreTakenApart)
     }
 }
 
-TEST_F(DebuggerTest, AMessageWithoutACodeIsLoggedAfterAComplaintToTheListeners)
+TEST_F(DebuggerTest, AMessageWithoutACodeIsHeardAndLoggedWithoutAComplaint)
 {
     Debugger::AutoLog("");
     EXPECT_THAT(Log().Lines(LogSeverity::Info), ElementsAre("Unknown CodePrefix: "));
-    EXPECT_THAT(Log().Lines(LogSeverity::Error), IsEmpty());
 
+    // A message is taken apart only while somebody listens.
     Listen();
     Debugger::AutoLog("Error");
-    EXPECT_THAT(m_heard, ElementsAre(Field(&LogArgs::TechPart, "e_QEL_00010"),
-                                     Field(&LogArgs::Raw, "Unknown CodePrefix: Error")));
+    Debugger::Log("Load additional subjects: https://host/?offset=0 current loaded subjects: [1] ");
+    EXPECT_THAT(m_heard,
+                ElementsAre(AllOf(Field(&LogArgs::Raw, "Unknown CodePrefix: Error"), Field(&LogArgs::Code, -1)),
+                            AllOf(Field(&LogArgs::TechPart, "Load additional subjects"), Field(&LogArgs::Code, -1),
+                                  Field(&LogArgs::Level, 0))));
+    EXPECT_THAT(Log().Lines(LogSeverity::Error), IsEmpty());
+    EXPECT_THAT(Log().Lines(LogSeverity::Info), SizeIs(3));
 }
 
 TEST_F(DebuggerTest, TheExceptionLevelThrowsOnTheMainThread)
