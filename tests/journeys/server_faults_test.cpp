@@ -6,6 +6,8 @@
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/http/http_response.h"
 #include "platform/storage/preferences.h"
 #include "scene/layout/coordinates.h"
 #include "school_server/demo/demo.h"
@@ -136,9 +138,15 @@ protected:
         return nullptr;
     }
 
-    /// Presses the hint and Yes. A press on a row that the shop is just laying out again does nothing, and is tried
-    /// again, as a pupil would.
+    /// Presses the hint and Yes, and waits for the answer.
     void BuyAHint()
+    {
+        ASSERT_NO_FATAL_FAILURE(ConfirmAHint());
+        ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
+    }
+
+    /// A press on a row that the shop is just laying out again does nothing, and is tried again, as a pupil would.
+    void ConfirmAHint()
     {
         for (int press = 0; press < 3 && !IsShown("ConfirmPurchasePanel"); ++press) {
             // The outage that a lost answer suggests may be told late; closing the notice leaves the hub.
@@ -152,7 +160,6 @@ protected:
         }
         ASSERT_TRUE(IsShown("ConfirmPurchasePanel"));
         Click("ConfirmPurchasePanel/Yes");
-        ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
     }
 
     // The game's progress.
@@ -195,6 +202,26 @@ protected:
     std::size_t Sent() { return Server().Requests(RequestOf(GetParam().action)).size(); }
     /// The faulty request did go out, so that what follows is the answer to the fault.
     void ExpectTheFaultMet(std::size_t sentBefore = 0) { EXPECT_GT(Sent(), sentBefore); }
+
+    /// A request that the server holds open is given up on the application's own clock: the pupil waits out a
+    /// request's time-out, on the stepped clock, and is kept waiting no longer.
+    void OutwaitAHang()
+    {
+        if (GetParam().fault != Fault::Kind::Hang)
+            return;
+        ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
+        RunFor(HttpMessage{}.timeout + 3s, 0.25s);
+        EXPECT_FALSE(Busy()) << "still waiting once a request's time-out has passed";
+    }
+
+    /// Whether the server takes `token` as the pupil's, asked as any client asks.
+    bool ServerTakes(const std::string& token)
+    {
+        HttpMessage message{.uri = Uri(Server().Url("auth/account/"))};
+        message.headers.Add("Authorization", "JWT " + token);
+        const HttpResponsePtr answer = HttpClient::Instance().Fetch(std::move(message));
+        return IsSuccess(answer) && answer->Text().find(demo::PUPIL) != std::string::npos;
+    }
 };
 
 TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheServerDoes)
@@ -205,6 +232,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
         AddTheFault();
         SignInOnTheForm(demo::PUPIL);
+        ASSERT_NO_FATAL_FAILURE(OutwaitAHang());
         ASSERT_TRUE(SettlesDown());
         ExpectTheFaultMet();
         // Only a throttled request is sent again; nothing else may pass for a sign-in.
@@ -217,6 +245,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         if (!IsSignedIn())
             ASSERT_NO_FATAL_FAILURE(SignIn());
         EXPECT_TRUE(IsSignedIn());
+        EXPECT_TRUE(ServerTakes(qel3::Auth::Instance().Token()));
         EXPECT_TRUE(fs::exists(SessionFile()));
         break;
     }
@@ -226,22 +255,20 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         Relaunch([&](FakePackageBridge&) { AddTheFault(); });
         ASSERT_TRUE(WaitUntil([&] { return !Server().Requests(RequestOf(Action::Restore)).empty(); }));
         ASSERT_TRUE(SettlesDown());
-        if (IsSignedIn()) {
-            // The session that the hub kept must still be the server's.
-            EXPECT_TRUE(BannerManager::Instance()->IsVistalLoggedIn());
-            EXPECT_TRUE(fs::exists(SessionFile()));
-        } else {
-            EXPECT_FALSE(BannerManager::Instance()->IsVistalLoggedIn());
-        }
+        // A refresh that brings no new token fails the restore, whatever the reason: the client cannot tell whether
+        // the old token still holds, so it keeps none, and no session to start from next time.
+        ExpectSignedOut();
+        EXPECT_EQ(qel3::Auth::Instance().Token(), "");
+        EXPECT_FALSE(fs::exists(SessionFile()));
         Screenshot("faults_restore_" + Name({GetParam(), 0}));
 
         Server().ClearFaults();
         DismissNotices();
-        if (!IsSignedIn())
-            ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_NO_FATAL_FAILURE(SignIn());
         Relaunch();
         ASSERT_TRUE(WaitUntil(IsSignedIn));
         ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        EXPECT_TRUE(ServerTakes(qel3::Auth::Instance().Token()));
         EXPECT_TRUE(SettlesDown());
         break;
     }
@@ -251,7 +278,9 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         ASSERT_NO_FATAL_FAILURE(OpenShop());
         const int before = ServerMoney();
         AddTheFault();
-        ASSERT_NO_FATAL_FAILURE(BuyAHint());
+        ASSERT_NO_FATAL_FAILURE(ConfirmAHint());
+        ASSERT_NO_FATAL_FAILURE(OutwaitAHang());
+        ASSERT_TRUE(WaitUntil([] { return !ShopPanel::Instance()->IsPurchaseRunning(); }));
         ASSERT_TRUE(SettlesDown());
         ExpectTheFaultMet();
         const int bought = Bought();
@@ -263,12 +292,17 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         Screenshot("faults_purchase_" + Name({GetParam(), 0}));
 
         Server().ClearFaults();
+        // The buy that was held open is made now, as a slow server makes it: the balance shown follows it.
+        if (fault == Fault::Kind::Hang)
+            ASSERT_TRUE(WaitUntil([&] { return Bought() == 1; }));
         DismissNotices();
+        const int made = Bought();
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
         ASSERT_NO_FATAL_FAILURE(OpenShop());
         ASSERT_NO_FATAL_FAILURE(BuyAHint());
         ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));
-        EXPECT_EQ(Bought(), bought + 1);
-        EXPECT_EQ(ServerMoney(), before - (bought + 1) * HINT_PRICE);
+        EXPECT_EQ(Bought(), made + 1);
+        EXPECT_EQ(ServerMoney(), before - (made + 1) * HINT_PRICE);
         EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
         EXPECT_TRUE(SettlesDown());
         break;
@@ -282,6 +316,7 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         const std::size_t sentBefore = Sent();
         AddTheFault();
         SaveProgress(GameMode::Country, ContinentType::Europe, 70);
+        ASSERT_NO_FATAL_FAILURE(OutwaitAHang());
         ASSERT_TRUE(SettlesDown());
         ExpectTheFaultMet(sentBefore);
         EXPECT_EQ(DeviceProgress(GameMode::Country, ContinentType::Europe), 70);
@@ -307,9 +342,12 @@ std::vector<FaultCase> AllCases()
 {
     std::vector<FaultCase> cases;
     for (Action action : {Action::SignIn, Action::Restore, Action::Purchase, Action::Save}) {
-        for (Fault::Kind fault :
-             {Fault::Kind::Drop, Fault::Kind::Fail, Fault::Kind::Throttle, Fault::Kind::Garble, Fault::Kind::Withhold})
-            cases.push_back({action, fault});
+        for (Fault::Kind fault : {Fault::Kind::Drop, Fault::Kind::Hang, Fault::Kind::Fail, Fault::Kind::Throttle,
+                                  Fault::Kind::Garble, Fault::Kind::Withhold}) {
+            // A restore has a time-out of its own, shorter than a request's; hub_session_test holds its hang.
+            if (action != Action::Restore || fault != Fault::Kind::Hang)
+                cases.push_back({action, fault});
+        }
     }
     return cases;
 }

@@ -290,6 +290,59 @@ TEST_F(HttpClientTest, TellsTheTwoTimeOutsApart)
     EXPECT_EQ(unanswered->State(), HttpRequestState::TimedOut);
 }
 
+TEST_F(HttpClientTest, ARequestWithoutAnAnswerTimesOutOnTheRuntimesClock)
+{
+    const auto unanswered = Request("/hang");
+    unanswered->Send();
+    ASSERT_TRUE(RunUntil([&] { return m_isHanging.load(); }));
+    const Seconds timeout = unanswered->Message().timeout;
+    Step(timeout - 1s);
+    // Frames run meanwhile, and would deliver an early ending.
+    ASSERT_TRUE(Exchange(Request("/echo")));
+    EXPECT_EQ(m_completions, 1);
+
+    Step(1s);
+    ASSERT_TRUE(RunUntil([&] { return !unanswered->IsInFlight(); }));
+    EXPECT_EQ(unanswered->State(), HttpRequestState::TimedOut);
+    EXPECT_THAT(unanswered->ErrorText(), HasSubstr("No answer"));
+    EXPECT_EQ(m_completions, 2);
+}
+
+TEST_F(HttpClientTest, AStreamedDownloadTimesOutOnlyWhenItStallsForAsLong)
+{
+    // Each piece but the first waits for the test to let it go; the last never comes.
+    std::array<std::promise<void>, 2> letGo;
+    const std::array<std::shared_future<void>, 2> isDue{letGo[0].get_future(), letGo[1].get_future()};
+    const std::shared_future<void> released = m_released;
+    m_server.Get("/slow", [=](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("a/b", [=](std::size_t offset, httplib::DataSink& sink) {
+            const std::size_t piece = offset / 5;
+            if (piece > 0)
+                (piece <= isDue.size() ? isDue[piece - 1] : released).wait();
+            return sink.write("piece", 5);
+        });
+    });
+    const auto request = Request("/slow");
+    request->UseStreaming(1);
+    int pieces = 0;
+    request->OnFragment.Add(this, [&](const std::string&) { ++pieces; });
+    request->Send();
+    ASSERT_TRUE(RunUntil([&] { return pieces == 1; }));
+    const Seconds timeout = request->Message().timeout;
+
+    // Longer than the time-out in all, but never as long without a piece.
+    for (std::promise<void>& next : letGo) {
+        Step(timeout - 1s);
+        next.set_value();
+        const int expected = pieces + 1;
+        ASSERT_TRUE(RunUntil([&] { return pieces == expected; }));
+    }
+
+    Step(timeout);
+    ASSERT_TRUE(RunUntil([&] { return !request->IsInFlight(); }));
+    EXPECT_EQ(request->State(), HttpRequestState::TimedOut);
+}
+
 TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndOtherProtocols)
 {
     HttpClient::Instance().SetExtraCaFile(EnsureSelfSignedCertificate(TempPath() / "other").certificate);

@@ -5,6 +5,8 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/settings.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 namespace orbisk {
@@ -14,9 +16,11 @@ HttpClient& HttpClient::Instance()
     return Runtime::Get<HttpClient>();
 }
 
-HttpClient::HttpClient() : m_mainLoop(MainLoop::Instance()), m_loop(std::make_unique<TransferLoop>())
+HttpClient::HttpClient()
+    : m_mainLoop(MainLoop::Instance()), m_clock(Clock::Instance()), m_loop(std::make_unique<TransferLoop>())
 {
     SetExtraCaFile(Settings::Instance().FindPath("server.ca_file").value_or(""));
+    m_mainLoop.On(FramePhase::Posted).Add(this, &HttpClient::CancelOverdueFlights);
 }
 
 HttpClient::~HttpClient() = default;
@@ -62,7 +66,7 @@ void HttpClient::Send(const HttpRequestPtr& request)
     // One step under the lock, so that an abort on another thread cannot overtake the start.
     const std::scoped_lock lock(m_mutex);
     request->BeginFlight(id);
-    m_flights.emplace(id, request);
+    m_flights.emplace(id, Flight{request, message.timeout, m_clock.Elapsed() + message.timeout});
     m_loop->Start(id, std::move(message), std::move(listener));
 }
 
@@ -82,14 +86,16 @@ HttpMessage HttpClient::WithCachePolicy(HttpMessage message) const
 void HttpClient::MarkProcessing(std::uint64_t flight)
 {
     const std::scoped_lock lock(m_mutex);
-    m_flights.at(flight)->MarkProcessing();
+    m_flights.at(flight).request->MarkProcessing();
 }
 
 void HttpClient::DeliverFragment(std::uint64_t flight, const std::string& bytes, std::int64_t received,
                                  std::int64_t announced)
 {
     std::unique_lock lock(m_mutex);
-    const HttpRequestPtr request = m_flights.at(flight);
+    Flight& streamed = m_flights.at(flight);
+    streamed.deadline = m_clock.Elapsed() + streamed.timeout;
+    const HttpRequestPtr request = streamed.request;
     lock.unlock();
 
     if (request->State() != HttpRequestState::Aborted)
@@ -101,14 +107,31 @@ void HttpClient::DeliverFragment(std::uint64_t flight, const std::string& bytes,
 void HttpClient::DeliverResult(std::uint64_t flight, const TransferResult& result)
 {
     std::unique_lock lock(m_mutex);
-    const HttpRequestPtr request = std::move(m_flights.extract(flight).mapped());
+    const Flight ended = std::move(m_flights.extract(flight).mapped());
     lock.unlock();
 
-    // An abort wins over an answer that was already on its way to the main thread.
+    // An abort wins over an answer that was already on its way to the main thread; an answer that came before the
+    // time-out could stop it wins over the time-out.
+    const HttpRequestPtr& request = ended.request;
     if (request->State() == HttpRequestState::Aborted)
         request->Complete(HttpRequestState::Aborted, nullptr);
+    else if (ended.isOverdue && result.state == HttpRequestState::Aborted)
+        request->Complete(HttpRequestState::TimedOut, nullptr,
+                          fmt::format("No answer within {:g} s", ended.timeout.count()));
     else
         request->Complete(result.state, result.response, result.errorText);
+}
+
+void HttpClient::CancelOverdueFlights()
+{
+    const Seconds now = m_clock.Elapsed();
+    const std::scoped_lock lock(m_mutex);
+    for (auto& [id, flight] : m_flights) {
+        if (!flight.isOverdue && now >= flight.deadline) {
+            flight.isOverdue = true;
+            m_loop->Cancel(id);
+        }
+    }
 }
 
 } // namespace orbisk
