@@ -78,6 +78,20 @@ TEST_F(ChangeOfPupil, TheCataloguePageLeftOpenThroughASignInShowsThePupilsFigure
     EXPECT_EQ(leftOpen, fresh);
 }
 
+TEST_F(ChangeOfPupil, AGamesDetailsLeftOpenThroughASignInOfferItsTasks)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    Click("GamesViewPanel/Table/0001");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Name"));
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Quests")) << "a guest has no tasks";
+
+    ASSERT_NO_FATAL_FAILURE(SignInWithThePageOpen(demo::PUPIL));
+    EXPECT_TRUE(IsShown("DescriptionGameInfoPanel/Name"));
+    EXPECT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+}
+
 TEST_F(ChangeOfPupil, AfterTheSchoolEndsASessionTheOpenPagesShowAGuestAndThenTheNextPupil)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
