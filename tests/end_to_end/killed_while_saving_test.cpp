@@ -3,9 +3,13 @@
 
 #include "end_to_end/school_day.h"
 
+#include "platform/crypto/crypto.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 
+#include <QImage>
+
+#include <iostream>
 #include <map>
 #include <random>
 #include <thread>
@@ -16,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// Half of the kills come at a random moment, the other half as soon as a save has begun.
 constexpr int ROUNDS = 8;
 /// The start-up saves the session, the progress and the caches within this time of the start.
 constexpr int LONGEST_KILL_DELAY_MILLISECONDS = 4000;
@@ -35,13 +40,90 @@ bool IsDraft(const fs::path& file)
     return file.filename().string().starts_with('.') && file.extension() == ".tmp";
 }
 
+/// A draft that the process `writer` was writing.
+bool IsDraftOf(const fs::path& file, qint64 writer)
+{
+    return IsDraft(file) && file.filename().string().starts_with("." + std::to_string(writer) + "-");
+}
+
+fs::path DigestOf(const fs::path& bundle)
+{
+    return fs::path(bundle) += ".sha256";
+}
+
+/// How the application reads a stored file back.
+enum class Form {
+    Json,    ///< parsed
+    Picture, ///< a cached picture, decoded
+    Bundle,  ///< kept only if it matches the digest beside it, else downloaded again
+    Digest,  ///< checked with its bundle
+    Text,    ///< read as it stands, such as the name of the last server
+};
+
+/// By the name, and by what the file held when it was last seen whole.
+Form FormOf(const fs::path& file, const std::string& wasWhole)
+{
+    if (file.extension() == ".sha256")
+        return Form::Digest;
+    if (fs::exists(DigestOf(file)))
+        return Form::Bundle;
+    if (file.extension() == ".bin")
+        return Form::Picture;
+    if (file.extension() == ".json" || TryParseJson(wasWhole))
+        return Form::Json;
+    return Form::Text;
+}
+
+/// Whether the application's reader takes the content as it is, or leaves it aside as it may.
+bool IsWhole(const fs::path& file, Form form, const std::string& content)
+{
+    switch (form) {
+    case Form::Json:
+        return TryParseJson(content).has_value();
+    case Form::Picture:
+        return !QImage::fromData(QByteArray::fromStdString(content)).isNull();
+    case Form::Bundle: {
+        // A bundle whose digest has not been written yet is not read, and is downloaded again.
+        const std::optional<std::string> digest = TryReadFile(DigestOf(file));
+        return !digest || *digest == ToHex(Sha256(content));
+    }
+    case Form::Digest:
+        return true;
+    case Form::Text:
+        return !content.empty();
+    }
+    return false;
+}
+
 class KilledWhileSaving : public SchoolDay {
 protected:
+    KilledWhileSaving() { m_screenshotPrefix = "killed_while_saving_"; }
+
     fs::path Root() const { return DataFolder().parent_path(); }
 
-    std::size_t RequestsOf(const std::string& name)
+    std::size_t RequestCountOf(const std::string& name)
     {
-        return School({"requests", "owner__username=" + QString::fromStdString(name)}).size();
+        const std::string lines = School({"requests", "owner__username=" + QString::fromStdString(name)});
+        return static_cast<std::size_t>(std::ranges::count(lines, '\n')) +
+               (lines.empty() || lines.ends_with('\n') ? 0 : 1);
+    }
+
+    bool IsAnyDraftOfTheApplication()
+    {
+        std::error_code error;
+        for (fs::recursive_directory_iterator at(Root(), error), end; !error && at != end; at.increment(error))
+            if (IsDraftOf(at->path(), m_application->Id()))
+                return true;
+        return false;
+    }
+
+    /// Kills the application as soon as it has begun to write a file, or after `patience`.
+    void KillDuringASave(std::chrono::milliseconds patience)
+    {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < end && !IsAnyDraftOfTheApplication())
+            std::this_thread::yield();
+        m_application->Kill();
     }
 };
 
@@ -54,8 +136,7 @@ TEST_F(KilledWhileSaving, StartsAgainStillSignedInWithEveryStoredFileWhole)
     SCOPED_TRACE("ORBISK_KILL_SEED=" + std::to_string(seed) + " replays this run");
 
     ASSERT_NO_FATAL_FAILURE(StartApplication());
-    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
-    ASSERT_TRUE(m_window->WaitUntilStill("the hub settles"));
+    ASSERT_TRUE(WaitForTheHub("guest"));
     ASSERT_NO_FATAL_FAILURE(SignInOnTheModule("olena", "globe123"));
     ASSERT_TRUE(Eventually("the session is stored", [&] {
         return TryReadFile(DataFolder() / "session.json").value_or("").find("olena") != std::string::npos;
@@ -63,32 +144,56 @@ TEST_F(KilledWhileSaving, StartsAgainStillSignedInWithEveryStoredFileWhole)
 
     // The first kill comes in the middle of what follows the sign-in.
     m_application->Kill();
+    std::map<fs::path, Form> forms;
+    std::map<Form, int> checked;
+    int killsDuringAWrite = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE("after kill " + std::to_string(round + 1));
+        for (const auto& [file, content] : StoredFiles(Root()))
+            if (!IsDraft(file))
+                forms.try_emplace(file, FormOf(file, content));
         const auto before = StoredFiles(Root());
         ASSERT_NO_FATAL_FAILURE(StartApplication());
-        const int milliseconds = delay(random);
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        m_application->Kill();
+        const qint64 killed = m_application->Id();
+        const std::chrono::milliseconds wait(delay(random));
+        if (round % 2 == 0) {
+            std::this_thread::sleep_for(wait);
+            m_application->Kill();
+        } else {
+            KillDuringASave(wait + 1s);
+        }
 
-        for (const auto& [file, content] : before) {
-            if (IsDraft(file) || !TryParseJson(content))
+        const auto after = StoredFiles(Root());
+        killsDuringAWrite +=
+            std::ranges::any_of(after, [&](const auto& file) { return IsDraftOf(file.first, killed); });
+        // Caches may be dropped and fetched again; what the application read as data must still be there.
+        for (const auto& [file, content] : before)
+            if (!IsDraft(file) && forms.at(file) == Form::Json)
+                EXPECT_TRUE(after.contains(file))
+                    << file << " was lost by a kill " << wait.count() << " ms after the start";
+        for (const auto& [file, content] : after) {
+            if (IsDraft(file))
                 continue;
-            const std::optional<std::string> now = TryReadFile(file);
-            ASSERT_TRUE(now) << file << " was lost by a kill " << milliseconds << " ms after the start";
-            EXPECT_TRUE(TryParseJson(*now))
-                << file << " was damaged by a kill " << milliseconds << " ms after the start:\n"
-                << *now;
+            const auto known = forms.find(file);
+            const Form form = known != forms.end() ? known->second : FormOf(file, "");
+            ++checked[form];
+            EXPECT_TRUE(IsWhole(file, form, content))
+                << file << " was damaged by a kill " << wait.count() << " ms after the start";
         }
     }
+    std::cout << killsDuringAWrite << " of " << ROUNDS << " kills came while a file was being written; checked "
+              << checked[Form::Json] << " JSON files, " << checked[Form::Picture] << " pictures, "
+              << checked[Form::Bundle] << " bundles and " << checked[Form::Text] << " others\n";
+    // Else the rounds show nothing: every kill came between two saves.
+    EXPECT_GT(killsDuringAWrite, 0) << "no kill came while a file was being written";
+    for (const Form form : {Form::Json, Form::Picture, Form::Bundle})
+        EXPECT_GT(checked[form], 0) << "no stored file of form " << static_cast<int>(form) << " was checked";
 
     // A start that is let be: it comes up signed in, and nothing was put aside as damaged or left half-written.
-    const std::size_t requests = RequestsOf("olena");
+    const std::size_t requests = RequestCountOf("olena");
     ASSERT_NO_FATAL_FAILURE(StartApplication());
-    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
-    ASSERT_TRUE(Eventually("the session is restored", [&] { return RequestsOf("olena") > requests; }));
-    ASSERT_TRUE(m_window->WaitUntilStill("the hub settles"));
-    m_window->Screenshot("killed_while_saving_after");
+    ASSERT_TRUE(Eventually("the session is restored", [&] { return RequestCountOf("olena") > requests; }));
+    ASSERT_TRUE(WaitForTheHub("after"));
     EXPECT_EQ(m_application->Stop(), 0);
     EXPECT_THAT(m_application->Output(), testing::Not(testing::HasSubstr("[error]")))
         << "a start still signed in reported an error";

@@ -3,6 +3,10 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 
+#include <fmt/format.h>
+
+#include <iostream>
+
 namespace orbisk::test {
 
 namespace fs = std::filesystem;
@@ -33,10 +37,31 @@ SchoolDay::SchoolDay() : m_environment(QProcessEnvironment::systemEnvironment())
                      m_environment);
     (void)Eventually("the school server serves", [&] { return fs::exists(m_settings) || !m_server->IsRunning(); });
     EXPECT_TRUE(m_server->IsRunning()) << m_server->Output();
+    OnStall([this](const std::string& step) { KeepWhatWasOnScreen(step); });
+}
+
+void SchoolDay::KeepWhatWasOnScreen(const std::string& step)
+{
+    if (!m_application)
+        return;
+    const QString chosen = qEnvironmentVariable("ORBISK_SCREENSHOTS");
+    const fs::path folder =
+        chosen.isEmpty() ? fs::temp_directory_path() / "orbisk_end_to_end" : fs::path(chosen.toStdString());
+    const fs::path picture =
+        folder /
+        fmt::format("{}_stalled_{}.png", testing::UnitTest::GetInstance()->current_test_info()->name(), ++m_stalls);
+    if (m_window && m_window->SaveAs(picture))
+        std::cout << "The window when \"" << step << "\" stalled: " << picture.string() << "\n";
+    const std::string& output = m_application->Output();
+    std::size_t from = output.size();
+    for (int lines = 0; lines <= LOG_TAIL_LINES && from > 0; ++lines)
+        from = output.rfind('\n', from - 1);
+    std::cout << "The application's last lines then:\n" << output.substr(from == std::string::npos ? 0 : from) << "\n";
 }
 
 SchoolDay::~SchoolDay()
 {
+    OnStall({});
     if (testing::Test::HasFailure()) {
         if (m_window && m_application->IsRunning())
             m_window->Screenshot("failed_" +
@@ -75,6 +100,24 @@ void SchoolDay::SignInOnTheModule(const std::string& name, const std::string& pa
     m_window->Press("Tab");
     m_window->Type(password);
     m_window->Press("Return");
+}
+
+bool SchoolDay::IsTheHubOnScreen()
+{
+    return m_window->ShareOf(at::TOP_BAR_PLAIN, look::TOP_BAR) > 0.95 &&
+           m_window->ShareOf(at::HUB_CLOSE_DISC, look::TOP_BAR_BUTTON) > 0.95;
+}
+
+bool SchoolDay::WaitForTheHub(const std::string& name)
+{
+    return Eventually("the hub is on screen: " + name, [&] { return IsTheHubOnScreen(); }) && Settled(name);
+}
+
+bool SchoolDay::Settled(const std::string& name)
+{
+    const bool still = m_window->WaitUntilStill("the screen settles: " + name);
+    m_window->Screenshot(m_screenshotPrefix + name);
+    return still;
 }
 
 fs::path SchoolDay::DataFolder() const

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include <array>
 #include <optional>
 
@@ -17,8 +19,19 @@ namespace at {
 constexpr QPoint HUB_SIGN_IN{93, 42};
 constexpr QPoint HUB_MENU{50, 42};
 constexpr QPoint MENU_REPORT_CARD{120, 304};
-/// The first game's card beside the report card, with its stars.
-constexpr QRect REPORT_CARD_FIRST_GAME{668, 184, 580, 128};
+/// The first game's card beside the report card: its name, and the experience figure under it.
+constexpr QRect REPORT_CARD_FIRST_GAME_NAME{799, 214, 260, 30};
+constexpr QRect REPORT_CARD_FIRST_GAME_FIGURE{799, 248, 160, 34};
+/// The experience figure of the first card of the games page.
+constexpr QRect CATALOGUE_FIRST_GAME_FIGURE{164, 178, 160, 36};
+/// The top bar's balance, with the version beside it, which moves with the balance's width.
+constexpr QRect TOP_BAR_BALANCE{1030, 20, 160, 44};
+/// A stretch of the hub's top bar that nothing is drawn on, and one of its close button's disc beside the cross.
+constexpr QRect TOP_BAR_PLAIN{300, 4, 500, 10};
+constexpr QRect HUB_CLOSE_DISC{1220, 22, 20, 6};
+/// The reward panel's card and its "Take it" button, beside the button's text.
+constexpr QRect REWARD_CARD_TOP{400, 165, 480, 12};
+constexpr QRect REWARD_TAKE_IT{410, 492, 150, 34};
 constexpr QPoint MENU_SHOP{120, 400};
 constexpr QPoint MENU_SIGN_OUT{120, 656};
 constexpr QPoint SHOP_HINT{948, 418};
@@ -39,6 +52,14 @@ constexpr QPoint BACK{42, 42};
 constexpr QPoint MENU_MORE_GAMES{220, 338};
 } // namespace at
 
+/// The colours of the places above, from the hub's theme, as a display of 24 bits shows them.
+namespace look {
+constexpr QColor TOP_BAR{20, 40, 75};
+constexpr QColor TOP_BAR_BUTTON{40, 60, 110};
+constexpr QColor PRIMARY{37, 99, 235};
+constexpr QColor CARD{255, 255, 255};
+} // namespace look
+
 /// The built school server and application, each in a process of its own with home and data folders of its own, on
 /// an X server of their own.
 class SchoolDay : public testing::Test {
@@ -57,8 +78,20 @@ protected:
     /// Signs `name` in on the sign-in module's form, from the hub's top bar.
     void SignInOnTheModule(const std::string& name, const std::string& password);
 
+    /// The hub's top bar is on screen, and nothing covers it.
+    bool IsTheHubOnScreen();
+    /// Waits until the hub is on screen and has settled, and keeps it as screenshot `name`. The application opens it
+    /// by itself some seconds after each start.
+    [[nodiscard]] bool WaitForTheHub(const std::string& name);
+    /// Waits until the screen has settled, and keeps it as screenshot `name`.
+    [[nodiscard]] bool Settled(const std::string& name);
+
     /// Where the application's output began on its last start.
     std::size_t LogFromHere() { return m_application->Output().size(); }
+
+    /// Keeps the window's picture, and prints the application's last lines: called on every wait that stalls.
+    void KeepWhatWasOnScreen(const std::string& step);
+    static constexpr int LOG_TAIL_LINES = 40;
 
     TempFolder m_folder;
     OwnDisplay m_display;
@@ -67,6 +100,9 @@ protected:
     std::optional<Program> m_server;
     std::optional<Program> m_application;
     std::optional<DesktopWindow> m_window;
+    /// Goes before the names of the screenshots.
+    std::string m_screenshotPrefix = "school_day_";
+    int m_stalls = 0;
 };
 
 } // namespace orbisk::test

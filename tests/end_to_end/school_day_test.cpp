@@ -17,6 +17,9 @@ const std::string NEW_PUPIL = "sunny_fox";
 const std::string NEW_PASSWORD = "Sunny-Meadow-42";
 const std::string CLASSMATE = "olena";
 const std::string PASSWORD = "globe123";
+/// The school's money, and a balance that neither pupil has had.
+const QString CURRENCY = "SCH";
+const QString RARE_BALANCE = "777";
 
 class SchoolDayTest : public SchoolDay {
 protected:
@@ -28,21 +31,28 @@ protected:
         return settled;
     }
 
-    /// From the main menu. The hub shows its games page anew once it has loaded the games, closing what was open.
+    /// From the main menu, on its games page.
     void OpenTheHub(const std::string& name)
     {
-        const std::size_t from = LogFromHere();
         m_window->Click(at::MENU_MORE_GAMES);
-        ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded", from));
-        ASSERT_TRUE(Settled(name));
+        ASSERT_TRUE(WaitForTheHub(name));
     }
 
-    [[nodiscard]] bool Settled(const std::string& name)
+    /// The reward panel's card and its button, over the dimmed hub.
+    bool IsTheRewardOnScreen()
     {
-        const bool still = m_window->WaitUntilStill("the screen settles: " + name);
-        m_window->Screenshot("school_day_" + name);
-        return still;
+        return m_window->ShareOf(at::REWARD_CARD_TOP, look::CARD) > 0.95 &&
+               m_window->ShareOf(at::REWARD_TAKE_IT, look::PRIMARY) > 0.95;
     }
+
+    /// Waits until `area` shows something else than `before`, and then until the screen has settled.
+    [[nodiscard]] bool Changes(QRect area, const std::string& before, const std::string& name)
+    {
+        return Eventually("it changes: " + name, [&] { return !Shows(area, before); }) && Settled(name);
+    }
+
+    /// Whether `area` shows what `grab` does.
+    bool Shows(QRect area, const std::string& grab) { return DesktopWindow::AreAlike(m_window->Grab(area), grab); }
 
     bool SaysToTheSchool(const std::string& step, const std::string& event, std::size_t before)
     {
@@ -72,8 +82,7 @@ protected:
 TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
 {
     ASSERT_NO_FATAL_FAILURE(StartApplication());
-    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
-    ASSERT_TRUE(Settled("01_guest"));
+    ASSERT_TRUE(WaitForTheHub("01_guest"));
 
     // Registers in the sign-in module, and joins a school.
     ASSERT_TRUE(Press(at::HUB_SIGN_IN, "02_module"));
@@ -114,22 +123,27 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
 
     ASSERT_TRUE(Press(at::HUB_MENU, "17_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "18_report_card_before"));
-    const std::string figuresBefore = m_window->Grab(at::REPORT_CARD_FIRST_GAME);
+    const std::string gameBefore = m_window->Grab(at::REPORT_CARD_FIRST_GAME_NAME);
+    const std::string figureBefore = m_window->Grab(at::REPORT_CARD_FIRST_GAME_FIGURE);
     const std::string experienceBefore = Container("0004_experience");
 
-    // The teacher gives a task, and the school marks it done: the pupil takes the money it brings.
+    // The teacher gives a task, and the school marks it done: the pupil is offered the money it brings, and takes it.
     const std::string task = School({"assign", Q(NEW_PUPIL), "europe"});
     School({"complete", Q(NEW_PUPIL), QString::fromStdString(task).trimmed()});
     ASSERT_TRUE(Eventually("the school pays the task's experience",
                            [&] { return Container("0004_experience") != experienceBefore; }));
+    ASSERT_TRUE(Eventually("the reward is offered", [&] { return IsTheRewardOnScreen(); }));
     ASSERT_TRUE(Settled("19_reward"));
     m_window->Press("Return");
     ASSERT_TRUE(Eventually("the pupil takes the money", [&] { return Owned().find(" receipt") != std::string::npos; }));
+    ASSERT_TRUE(Eventually("the reward panel goes", [&] { return !IsTheRewardOnScreen(); }));
     ASSERT_TRUE(Settled("20_reward_taken"));
-    // The report card stood open under the reward; the pupil opens it again for the new figures.
+    // The report card stood open under the reward; the pupil opens it again for the new figures. The same game's card
+    // has another figure: not a highlight or a fade of the whole card, which would change its name too.
     ASSERT_TRUE(Press(at::HUB_MENU, "21_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "22_report_card_after"));
-    EXPECT_NE(m_window->Grab(at::REPORT_CARD_FIRST_GAME), figuresBefore) << "the game's figures are the same";
+    EXPECT_TRUE(Shows(at::REPORT_CARD_FIRST_GAME_NAME, gameBefore)) << "the first card is another game's";
+    EXPECT_FALSE(Shows(at::REPORT_CARD_FIRST_GAME_FIGURE, figureBefore)) << "the game's figure is the same";
 
     // Buys a good with it.
     ASSERT_TRUE(Press(at::HUB_MENU, "23_menu"));
@@ -153,26 +167,43 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     ASSERT_TRUE(Eventually("the session is restored for the pupil", [&] {
         return Count(School({"requests", Q("owner__username=" + NEW_PUPIL)})) > requestsBefore;
     }));
-    ASSERT_TRUE(m_application->WaitForOutput("the hub loads the games", "Games Loaded"));
-    ASSERT_TRUE(Settled("30_back_on_the_main_menu"));
-    ASSERT_NO_FATAL_FAILURE(OpenTheHub("31_hub"));
+    // The hub opens by itself on its games page, as on every start.
+    ASSERT_TRUE(WaitForTheHub("30_hub"));
+
+    // What the pupil's screens show, to tell the classmate's from them: the first game's figure, and the balance once
+    // the school has made it one that the classmate's is not.
+    const std::string balanceBefore = m_window->Grab(at::TOP_BAR_BALANCE);
+    School({"balance", Q(NEW_PUPIL), CURRENCY, RARE_BALANCE});
+    ASSERT_TRUE(Changes(at::TOP_BAR_BALANCE, balanceBefore, "31_new_balance"));
+    const std::string pupilsBalance = m_window->Grab(at::TOP_BAR_BALANCE);
+    const std::string pupilsFigure = m_window->Grab(at::CATALOGUE_FIRST_GAME_FIGURE);
 
     // Signs out, and a classmate signs in on the same computer.
-    ASSERT_TRUE(Press(at::HUB_MENU, "31_menu"));
-    ASSERT_TRUE(Press(at::MENU_SIGN_OUT, "32_sign_out"));
+    ASSERT_TRUE(Press(at::HUB_MENU, "32_menu"));
+    ASSERT_TRUE(Press(at::MENU_SIGN_OUT, "33_sign_out"));
     m_window->Press("Return");
     ASSERT_TRUE(Eventually("the session is forgotten", [&] {
         return ReadFileIfAny(DataFolder() / "session.json").find(NEW_PUPIL) == std::string::npos;
     }));
-    ASSERT_TRUE(Settled("33_signed_out"));
-    ASSERT_NO_FATAL_FAILURE(OpenTheHub("34_guest_hub"));
+    ASSERT_TRUE(Settled("34_signed_out"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHub("35_guest_hub"));
+    const std::string guestsFigure = m_window->Grab(at::CATALOGUE_FIRST_GAME_FIGURE);
+    EXPECT_FALSE(DesktopWindow::AreAlike(guestsFigure, pupilsFigure)) << "a guest sees the pupil's figures";
     const std::size_t requestsOfThePupil = Count(School({"requests", Q(NEW_PUPIL)}));
     ASSERT_NO_FATAL_FAILURE(SignInOnTheModule(CLASSMATE, PASSWORD));
     ASSERT_TRUE(Eventually("the classmate is signed in", [&] {
         return ReadFileIfAny(DataFolder() / "session.json").find(CLASSMATE) != std::string::npos;
     }));
-    ASSERT_TRUE(Settled("35_classmate"));
-    ASSERT_TRUE(Press(at::HUB_MENU, "36_classmate_menu"));
+    // The games page that stayed open shows her own figures, once they have come.
+    ASSERT_TRUE(Changes(at::CATALOGUE_FIRST_GAME_FIGURE, guestsFigure, "36_classmate"));
+    EXPECT_TRUE(IsTheHubOnScreen());
+    EXPECT_FALSE(Shows(at::CATALOGUE_FIRST_GAME_FIGURE, pupilsFigure)) << "she sees the pupil's figures";
+    EXPECT_FALSE(Shows(at::TOP_BAR_BALANCE, pupilsBalance)) << "she sees the pupil's balance";
+    // The bar is hers: given the same balance, it reads just as the pupil's did.
+    School({"balance", Q(CLASSMATE), CURRENCY, RARE_BALANCE});
+    EXPECT_TRUE(
+        Eventually("the top bar follows her balance", [&] { return Shows(at::TOP_BAR_BALANCE, pupilsBalance); }));
+    ASSERT_TRUE(Press(at::HUB_MENU, "37_classmate_menu"));
     EXPECT_EQ(Count(School({"requests", Q(NEW_PUPIL)})), requestsOfThePupil)
         << "the classmate's application asked for the first pupil's data";
     EXPECT_THAT(ReadFileIfAny(DataFolder() / "session.json"), testing::Not(testing::HasSubstr(NEW_PUPIL)));

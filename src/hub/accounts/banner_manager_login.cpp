@@ -288,6 +288,7 @@ void BannerManager::LoggedInComplete()
     processing_panel_ui.Hide();
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateMoneyInfo();
+    ShowThePupilOnOpenPages();
     PlayerProfile::Instance().LoadDoneTasks();
     HubEvents::Instance().OnUserLoginLoadComplete.Raise();
 }

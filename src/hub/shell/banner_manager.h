@@ -285,7 +285,7 @@ public:
     /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
-    /// After any sign-out: a page of the pupil's own that is still open gives way to the catalogue, as a guest sees it.
+    /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
 
     // details.cpp: what opens over a page
@@ -489,6 +489,9 @@ private:
     void SetCatalogueTitle();
     void ShowSingleEntry(const std::string& techName);
     Task ReopenCatalogueForGuest();
+    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
+    /// figures.
+    void ShowThePupilOnOpenPages();
 
     // details.cpp
     /// Both tell whether there was one.

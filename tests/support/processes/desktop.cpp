@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cstdlib>
+
 #include <thread>
 
 namespace orbisk::test {
@@ -46,12 +48,23 @@ DesktopWindow::DesktopWindow(const OwnDisplay& display, Program& program, const 
         Tool({"windowfocus", "--sync", QString::fromStdString(m_id)});
 }
 
-void DesktopWindow::Click(QPoint atReference)
+QPoint DesktopWindow::OnScreen(QPoint atReference)
 {
     const QRect window = Geometry();
-    const QPoint at(window.x() + atReference.x() * window.width() / REFERENCE_SIZE.width(),
-                    window.y() + atReference.y() * window.height() / REFERENCE_SIZE.height());
+    return {window.x() + atReference.x() * window.width() / REFERENCE_SIZE.width(),
+            window.y() + atReference.y() * window.height() / REFERENCE_SIZE.height()};
+}
+
+void DesktopWindow::Click(QPoint atReference)
+{
+    const QPoint at = OnScreen(atReference);
     Tool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void DesktopWindow::MoveTo(QPoint atReference)
+{
+    const QPoint at = OnScreen(atReference);
+    Tool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
 }
 
 bool DesktopWindow::ClickAndSettle(QPoint atReference, const std::string& step)
@@ -77,12 +90,18 @@ void DesktopWindow::Screenshot(const std::string& name)
     const QString folder = qEnvironmentVariable("ORBISK_SCREENSHOTS");
     if (folder.isEmpty() || !IsFound())
         return;
-    QDir().mkpath(folder);
+    EXPECT_TRUE(SaveAs(std::filesystem::path(folder.toStdString()) / (name + ".png"))) << "no screenshot " << name;
+}
+
+bool DesktopWindow::SaveAs(const std::filesystem::path& file)
+{
+    if (!IsFound())
+        return false;
+    QDir().mkpath(QString::fromStdString(file.parent_path().string()));
     QProcess grab;
     grab.setProcessEnvironment(m_environment);
-    grab.start("import",
-               {"-window", QString::fromStdString(m_id), folder + "/" + QString::fromStdString(name) + ".png"});
-    EXPECT_TRUE(grab.waitForFinished() && grab.exitCode() == 0) << "no screenshot " << name;
+    grab.start("import", {"-window", QString::fromStdString(m_id), QString::fromStdString(file.string())});
+    return grab.waitForFinished() && grab.exitCode() == 0;
 }
 
 std::string DesktopWindow::Grab(QRect area)
@@ -98,9 +117,37 @@ std::string DesktopWindow::Grab(QRect area)
                               .arg(scaledY(area.height()))
                               .arg(scaledX(area.x()))
                               .arg(scaledY(area.y())),
-                          "rgb:-"});
+                          "-depth", "8", "rgb:-"});
     grab.waitForFinished();
     return grab.readAllStandardOutput().toStdString();
+}
+
+bool DesktopWindow::AreAlike(const std::string& grab, const std::string& other)
+{
+    constexpr double MOST_CHANGED = 0.01;
+    if (grab.size() != other.size() || grab.empty())
+        return false;
+    std::size_t changed = 0;
+    for (std::size_t at = 0; at + 2 < grab.size(); at += 3)
+        changed += grab.compare(at, 3, other, at, 3) != 0 ? 1 : 0;
+    return static_cast<double>(changed) < MOST_CHANGED * static_cast<double>(grab.size() / 3);
+}
+
+double DesktopWindow::ShareOf(QRect area, QColor colour)
+{
+    constexpr int TOLERANCE = 12;
+    const std::string pixels = Grab(area);
+    const std::size_t count = pixels.size() / 3;
+    if (count == 0)
+        return 0;
+    std::size_t matching = 0;
+    for (std::size_t at = 0; at + 2 < pixels.size(); at += 3) {
+        const auto near = [&](std::size_t channel, int wanted) {
+            return std::abs(static_cast<unsigned char>(pixels[at + channel]) - wanted) <= TOLERANCE;
+        };
+        matching += near(0, colour.red()) && near(1, colour.green()) && near(2, colour.blue()) ? 1 : 0;
+    }
+    return static_cast<double>(matching) / static_cast<double>(count);
 }
 
 bool DesktopWindow::WaitUntilStill(const std::string& step)

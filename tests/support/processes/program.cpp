@@ -6,10 +6,26 @@
 
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace orbisk::test {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+std::function<void(const std::string&)>& StallHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+} // namespace
+
+void OnStall(std::function<void(const std::string& step)> handler)
+{
+    StallHandler() = std::move(handler);
+}
 
 bool Eventually(const std::string& step, const std::function<bool()>& condition, std::chrono::milliseconds patience)
 {
@@ -17,6 +33,11 @@ bool Eventually(const std::string& step, const std::function<bool()>& condition,
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {
             ADD_FAILURE() << "Stalled: " << step;
+            // Taken from the handler first: what it does may wait, and stall, too.
+            if (const auto handler = std::exchange(StallHandler(), {})) {
+                handler(step);
+                StallHandler() = handler;
+            }
             return false;
         }
         std::this_thread::sleep_for(100ms);

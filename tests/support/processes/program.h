@@ -16,6 +16,10 @@ inline constexpr std::chrono::seconds PATIENCE{120};
 [[nodiscard]] bool Eventually(const std::string& step, const std::function<bool()>& condition,
                               std::chrono::milliseconds patience = PATIENCE);
 
+/// Called with the step's name whenever `Eventually` gives up, so that a test can keep what was on screen then.
+/// One at a time; an empty one removes it.
+void OnStall(std::function<void(const std::string& step)> handler);
+
 /// A built executable of this project, beside the test's own.
 std::filesystem::path BuiltProgram(const std::string& name);
 

@@ -257,6 +257,13 @@ void GamesViewPanelUI::ShowLoading()
         loading_indicator_object->SetActive(true);
 }
 
+void GamesViewPanelUI::UpdateFigures()
+{
+    for (const Ref<GameItemBase>& cell : m_objList)
+        if (cell && cell->Object().IsActive())
+            cell->GamePreviewInfoUpdate();
+}
+
 void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)
 {
     InitAllGames(gameType);

@@ -87,6 +87,8 @@ public:
     void ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtred);
     /// While the entries load: the cells and the empty look give way to the busy look, until the next fill.
     void ShowLoading();
+    /// The cells on show read the pupil's experience and money again, as after a sign-in.
+    void UpdateFigures();
     void ResetFilterForGamePreview();
     std::shared_ptr<qel3::StudySubjectPayload> GetCurrentSubjectGameFilter() const;
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;

@@ -7,11 +7,13 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/controller/game_type.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shop/goods/goods_panel.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 
@@ -132,13 +134,26 @@ Task BannerManager::ReopenCatalogueForGuest()
     // A sign-out from the menu closes the hub first; one that the service makes by itself, as when maintenance
     // begins, leaves the pages open, and the lists have dropped the pupil's entries by the next frame.
     co_await NextFrame();
-    const bool isPupilsPageOpen = games_view_panel_ui.IsVisible() || report_card_panel_ui.IsVisible() ||
-                                  tasks_view_panel_ui.IsVisible() || items_view_panel_ui.IsVisible() ||
-                                  detail_task_info_panel_ui.IsVisible();
-    if (qel3::Auth::Instance().IsLoggedIn() || !banner_top_panel_ui.IsVisible() || !isPupilsPageOpen)
+    // Every page may show something of the pupil's: the figures of a game, the Quests button, the items owned.
+    const ShopPanel* shop = ShopPanel::Instance();
+    const bool isPageOpen = std::ranges::any_of(PagePanels(), &PanelSlot::IsVisible) || (shop && shop->IsVisible());
+    if (qel3::Auth::Instance().IsLoggedIn() || !banner_top_panel_ui.IsVisible() || !isPageOpen)
         co_return;
     HideAllPanels();
     ShowMoreGames(false);
+}
+
+void BannerManager::ShowThePupilOnOpenPages()
+{
+    // The sign-in reopened the catalogue at once, and it may have been filled before the pupil's experience and money
+    // had come; until now it showed the guest's figures.
+    if (is_tervan)
+        return;
+    if (games_view_panel_ui.IsVisible())
+        games_view_panel_ui->UpdateFigures();
+    if (description_game_info_panel_ui.IsVisible())
+        description_game_info_panel_ui->SetDescriptionGamePreviewInfo(
+            description_game_info_panel_ui->GamePreviewInfo());
 }
 
 void BannerManager::OnProfileGamesPressed()

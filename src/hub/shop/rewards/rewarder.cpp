@@ -54,7 +54,9 @@ void Rewarder::OnCreate()
     SetOwnerName(ApplicationManifest::TechName());
     HubEvents::Instance().OnUserLoginLoadComplete.Add(this, &Rewarder::OnUserLoginLoadComplete);
     HubEvents::Instance().OnLogoutYesPressed.Add(this, &Rewarder::LogoutComplete);
+    // A session the school ends counts as a sign-out: what was waiting for that pupil is not offered to the next.
     Auth::Instance().OnLogout.Add(this, &Rewarder::LogoutComplete);
+    Auth::Instance().OnSessionBroke.Add(this, &Rewarder::LogoutComplete);
 }
 
 void Rewarder::Start()
