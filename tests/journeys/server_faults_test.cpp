@@ -211,7 +211,7 @@ protected:
             return;
         ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
         RunFor(HttpMessage{}.timeout + 3s, 0.25s);
-        EXPECT_FALSE(Busy()) << "still waiting once a request's time-out has passed";
+        EXPECT_FALSE(IsBusy()) << "still waiting once a request's time-out has passed";
     }
 
     /// Whether the server takes `token` as the pupil's, asked as any client asks.
