@@ -36,6 +36,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -417,8 +418,13 @@ int RunRounds(const fs::path& settings, int rounds)
         SignOut();
         std::vector<QQuickItem*> items;
         CollectItems(Scene::Instance().Root(), items);
-        fmt::print(stderr, "after round {}: resident {:.0f} MB, {} items in the scene\n", round,
-                   ResidentKilobytes() / 1024, items.size());
+        // What the heap holds tells a growth of live objects from freed blocks that the allocator keeps.
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print(
+            stderr,
+            "after round {}: resident {:.0f} MB, heap {:.1f} MB in use and {:.1f} MB free, {} items in the scene\n",
+            round, ResidentKilobytes() / 1024, double(heap.uordblks + heap.hblkhd) / (1 << 20),
+            double(heap.fordblks) / (1 << 20), items.size());
         if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
             RunFor(2s);
             Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());

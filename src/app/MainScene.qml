@@ -7,7 +7,7 @@ SceneObject {
     // Hands out the bundled assets, such as the hub's icons; the hub does not start without it.
     AssetsProvider {}
     Rectangle { anchors.fill: parent; color: Theme.skyTop }
-    GeoGame { enabled: !hub.coversTheGame }
+    GeoGame { enabled: !hub.coversTheGame; visible: !hub.hidesTheGame }
     Hub { id: hub }
     Analytics {}
     DebugTools {}

@@ -11,6 +11,9 @@ HubRoot {
     // While its backdrop hides the game, the game's controls are out of reach of the keyboard too. From the start of
     // the backdrop's hide they are in reach again.
     readonly property bool coversTheGame: backdrop.visible && backdrop.takesInput
+    // Once the opaque backdrop is wholly in, the game need not be drawn beneath it: with software drawing the globe
+    // alone is a good part of each frame.
+    readonly property bool hidesTheGame: backdrop.visible && backdrop.opacity === 1
 
     // They start in this order: the starter needs the fader, and has to come before the controller.
     RoutineManager {}

@@ -1,4 +1,5 @@
 #include "geo_game/globe/motion/globe_controller.h"
+#include "geo_game/globe/view/globe_item.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 
@@ -27,9 +28,23 @@ TEST_F(GeoStartTest, TheGameStartsOnItsMainMenuAndComesBackWhenTheHubCloses)
 
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // Under the hub's opaque backdrop the globe is not drawn; it is again as soon as the backdrop starts to fade.
+    const QQuickItem& globe = Find<GlobeItem>();
+    const QQuickItem& backdrop = Find<QQuickItem>("MainBackPanel");
+    ASSERT_TRUE(WaitUntil([&] { return backdrop.opacity() == 1; }));
+    EXPECT_FALSE(globe.isVisible());
     Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitUntil([&] { return backdrop.opacity() < 1; }));
+    EXPECT_TRUE(backdrop.isVisible() && globe.isVisible());
     ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
     EXPECT_TRUE(DragTurnsTheGlobe()) << "the hub's hidden pages take no pointer";
+    Click("MainMenuPanel/MoreGames");
+    ASSERT_TRUE(WaitUntil([&] { return backdrop.isVisible(); }));
+    EXPECT_TRUE(backdrop.opacity() < 1 && globe.isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return !globe.isVisible(); }));
+    EXPECT_EQ(backdrop.opacity(), 1);
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
     Click("MainMenuPanel/Play");
     EXPECT_TRUE(WaitForShown("GameModeSelectPanel"));
 }

@@ -1,4 +1,5 @@
 #include "scene/pictures/built_in_art.h"
+#include "scene/pictures/picture.h"
 #include "scene/pictures/sprite_atlas.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
@@ -7,6 +8,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRawFont>
+
+#include <thread>
 
 namespace orbisk::test {
 namespace {
@@ -69,6 +72,22 @@ TEST_F(PicturesTest, TextureShowsOnlyTheLastPictureAskedFor)
     texture.SetImage(blueAbove);
     ASSERT_TRUE(WaitForDecodedPictures());
     EXPECT_EQ(texture.Image().pixelColor(10, 5), Qt::blue);
+}
+
+TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
+{
+    const std::string bytes = Encoded(TwoBands(8, 8), "png");
+    constexpr int PICTURES = 10;
+    int handedOver = 0;
+    for (int picture = 0; picture < PICTURES; ++picture)
+        DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
+                           Callback<const QImage&>::Unowned([&](const QImage&) { ++handedOver; }));
+    // By now the worker has decoded them all, and a frame that took them all would draw them all.
+    std::this_thread::sleep_for(200ms);
+    Step();
+    EXPECT_GT(handedOver, 0);
+    EXPECT_LT(handedOver, PICTURES);
+    EXPECT_TRUE(RunUntil([&] { return handedOver == PICTURES; }));
 }
 
 TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)

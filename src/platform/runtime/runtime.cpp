@@ -73,9 +73,15 @@ namespace {
 /// allocator's fast bins, freeing such a document makes it sweep and merge the small blocks over and over, and that
 /// sweep grows with the heap: a page ten times the size took fourteen times as long to read and drop. Without fast
 /// bins a freed block is merged at once, and the per-thread caches still serve small blocks that are taken again soon.
+///
+/// Blocks from 128 KB on (documents, pictures, the renderer's buffers) are mapped on their own and go back to the
+/// system when freed. Left to itself the allocator raises that limit to the largest block freed so far, and from then
+/// on such blocks come from the heap, where the holes they leave between longer-lived ones are never given back: over
+/// fifty rounds of signing in and out that kept the process growing by some megabytes a round.
 void TuneAllocator()
 {
-    [[maybe_unused]] static const int once = mallopt(M_MXFAST, 0);
+    constexpr int OWN_MAPPING_FROM = 128 * 1024;
+    [[maybe_unused]] static const bool once = mallopt(M_MXFAST, 0) && mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
 }
 
 } // namespace

@@ -109,10 +109,20 @@ QImage CutOut(const QImage& image, const QPainterPath& shape)
     return result;
 }
 
-/// The pictures waiting for the decoding worker. One worker at a time runs while there are any, and ends when the queue
-/// is empty.
+/// Each picture handed over is drawn and uploaded anew by the widget that shows it. A page of pictures decoded in one
+/// go, handed over at once, held up one frame for all of them.
+constexpr int PICTURES_HANDED_OVER_A_FRAME = 4;
+
+/// The pictures waiting for the decoding worker, and the decoded ones waiting for the main thread. One worker at a time
+/// runs while there are any, and ends when the queue is empty; the main thread takes a few decoded pictures a frame, in
+/// the order asked.
 class DecodingQueue {
 public:
+    DecodingQueue()
+    {
+        MainLoop::Instance().On(FramePhase::Posted).Add(&m_owner, [this] { HandOver(); });
+    }
+
     void Add(Bytes bytes, Callback<const QImage&> done)
     {
         {
@@ -123,7 +133,7 @@ public:
         }
         const Worker decoder = Workers::Instance().Start(
             "pictures", [self = Runtime::GetShared<DecodingQueue>(),
-                         &loop = MainLoop::Instance()](std::stop_token stop) { self->DecodeAll(loop, stop); });
+                         &loop = MainLoop::Instance()](std::stop_token stop) { DecodeAll(self, loop, stop); });
         // A closing runtime starts no thread; there is no screen left to show the pictures on.
         if (decoder.Id() == std::thread::id()) {
             const std::scoped_lock lock(m_mutex);
@@ -137,28 +147,47 @@ private:
         Callback<const QImage&> done;
     };
 
+    struct Decoded {
+        QImage image;
+        Callback<const QImage&> done;
+    };
+
     // What is still waiting at a stop stays in the queue and goes with it, on the main thread.
-    void DecodeAll(MainLoop& loop, const std::stop_token& stop)
+    static void DecodeAll(const std::shared_ptr<DecodingQueue>& self, MainLoop& loop, const std::stop_token& stop)
     {
         while (true) {
             Waiting next;
             {
-                const std::scoped_lock lock(m_mutex);
-                if (m_waiting.empty() || stop.stop_requested()) {
-                    m_isDecoding = false;
+                const std::scoped_lock lock(self->m_mutex);
+                if (self->m_waiting.empty() || stop.stop_requested()) {
+                    self->m_isDecoding = false;
                     return;
                 }
-                next = std::move(m_waiting.front());
-                m_waiting.pop_front();
+                next = std::move(self->m_waiting.front());
+                self->m_waiting.pop_front();
             }
             loop.Post(
-                Callback<>::Unowned([done = std::move(next.done), image = DecodePicture(next.bytes)] { done(image); }));
+                Callback<>::Unowned([self, done = std::move(next.done), image = DecodePicture(next.bytes)]() mutable {
+                    self->m_decoded.push_back({std::move(image), std::move(done)});
+                }));
         }
     }
 
+    void HandOver()
+    {
+        for (int count = 0; count < PICTURES_HANDED_OVER_A_FRAME && !m_decoded.empty(); ++count) {
+            const Decoded next = std::move(m_decoded.front());
+            m_decoded.pop_front();
+            next.done(next.image);
+        }
+    }
+
+    const Owner m_owner;
     std::mutex m_mutex;
     std::deque<Waiting> m_waiting;
     bool m_isDecoding = false;
+    /// Main thread only.
+    std::deque<Decoded> m_decoded;
 };
 
 } // namespace

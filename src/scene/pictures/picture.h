@@ -14,7 +14,7 @@ QImage DecodePicture(ByteView bytes);
 
 /// Decodes on a worker, so that a page full of pictures opens without holding the frames, and hands the result, null
 /// as above when the bytes are no picture, to `done` on the main thread in a later frame. Pictures are decoded in the
-/// order asked. Main thread only.
+/// order asked, and handed over in that order, a few a frame. Main thread only.
 void DecodePictureLater(Bytes bytes, Callback<const QImage&> done);
 
 /// Which part of a picture shows: the first `amount` of it, from the left, from the bottom, or around from the top.

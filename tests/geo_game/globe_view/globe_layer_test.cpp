@@ -27,7 +27,8 @@ Batch<LandVertex> Grid(int side)
     return batch;
 }
 
-Triangle PlacesOf(const LandVertex* vertices, const std::uint32_t* corners)
+template <class Index>
+Triangle PlacesOf(const LandVertex* vertices, const Index* corners)
 {
     Triangle places;
     for (int corner = 0; corner < 3; ++corner) {
@@ -64,7 +65,7 @@ Drawn DrawnBy(const QSGNode& layer)
         const QSGGeometry& geometry = *static_cast<const QSGGeometryNode*>(child)->geometry();
         for (int at = 0; at < geometry.indexCount(); at += 3)
             drawn.triangles.push_back(
-                PlacesOf(static_cast<const LandVertex*>(geometry.vertexData()), geometry.indexDataAsUInt() + at));
+                PlacesOf(static_cast<const LandVertex*>(geometry.vertexData()), geometry.indexDataAsUShort() + at));
         drawn.mostBytesInAPiece =
             std::max(drawn.mostBytesInAPiece, std::size_t(geometry.vertexCount()) * geometry.sizeOfVertex());
         ++drawn.pieces;

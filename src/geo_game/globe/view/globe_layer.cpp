@@ -12,6 +12,8 @@ namespace {
 /// Small enough that no reused vertex buffer of Qt's renderer grows much for the globe's sake, large enough that a
 /// whole world takes a few hundred draw calls.
 constexpr std::size_t PIECE_BYTES = 32 * 1024;
+// So that a piece's indices take two bytes each, half the buffer that four would.
+static_assert(PIECE_BYTES / sizeof(glm::vec2) <= 1 << 16);
 
 QSGGeometry::Attribute Floats(int location, int count)
 {
@@ -109,7 +111,7 @@ QSGGeometryNode& GlobeLayer::Piece(std::size_t number)
 {
     while (m_pieces.size() <= number) {
         auto* piece = new QSGGeometryNode;
-        piece->setGeometry(new QSGGeometry(ProgramOf(m_program).attributeSet, 0, 0, QSGGeometry::UnsignedIntType));
+        piece->setGeometry(new QSGGeometry(ProgramOf(m_program).attributeSet, 0, 0, QSGGeometry::UnsignedShortType));
         piece->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
         auto* material = new GlobeMaterial(m_program);
         material->uniforms = m_uniforms;
@@ -140,7 +142,7 @@ void GlobeLayer::Upload(const void* vertices, std::size_t count, const std::vect
     constexpr std::uint32_t UNUSED = ~0U;
     std::vector<std::uint32_t> numberInPiece(count, UNUSED);
     std::vector<std::uint32_t> taken;
-    std::vector<std::uint32_t> pieceIndices;
+    std::vector<std::uint16_t> pieceIndices;
     std::vector<std::byte> pieceVertices;
     std::size_t pieceCount = 0;
     const auto fill = [&] {
@@ -150,15 +152,16 @@ void GlobeLayer::Upload(const void* vertices, std::size_t count, const std::vect
             numberInPiece[taken[at]] = UNUSED;
         }
         QSGGeometry& target = *Piece(pieceCount++).geometry();
-        const bool isSame = target.vertexCount() == static_cast<int>(taken.size()) &&
-                            target.indexCount() == static_cast<int>(pieceIndices.size()) &&
-                            (pieceVertices.empty() ||
-                             std::memcmp(target.vertexData(), pieceVertices.data(), pieceVertices.size()) == 0) &&
-                            std::ranges::equal(pieceIndices, std::span(target.indexDataAsUInt(), pieceIndices.size()));
+        const bool isSame =
+            target.vertexCount() == static_cast<int>(taken.size()) &&
+            target.indexCount() == static_cast<int>(pieceIndices.size()) &&
+            (pieceVertices.empty() ||
+             std::memcmp(target.vertexData(), pieceVertices.data(), pieceVertices.size()) == 0) &&
+            std::ranges::equal(pieceIndices, std::span(target.indexDataAsUShort(), pieceIndices.size()));
         if (!isSame) {
             target.allocate(static_cast<int>(taken.size()), static_cast<int>(pieceIndices.size()));
             std::ranges::copy(pieceVertices, static_cast<std::byte*>(target.vertexData()));
-            std::ranges::copy(pieceIndices, target.indexDataAsUInt());
+            std::ranges::copy(pieceIndices, target.indexDataAsUShort());
             m_pieces[pieceCount - 1]->markDirty(DirtyGeometry);
         }
         taken.clear();
@@ -173,7 +176,7 @@ void GlobeLayer::Upload(const void* vertices, std::size_t count, const std::vect
                 number = static_cast<std::uint32_t>(taken.size());
                 taken.push_back(indices[at]);
             }
-            pieceIndices.push_back(number);
+            pieceIndices.push_back(static_cast<std::uint16_t>(number));
         }
     }
     if (!taken.empty() || pieceCount == 0)
