@@ -12,6 +12,7 @@
 #include "core/service/auth.h"
 #include "geo_game/round/generic_game_controller.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/content_type.h"
 #include "platform/device/linux_package_bridge.h"
 #include "platform/json/json.h"
 #include "platform/runtime/main_loop.h"
@@ -31,6 +32,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -58,18 +60,6 @@ constexpr int ROUNDS_BEFORE_GROWTH = 5;
 constexpr auto STILL_MEASURED = 4s;
 /// Long enough for a page of the demo school to load and to play its opening.
 constexpr auto PAGE_OPENING = 2s;
-
-/// The pages of the profile menu, with the panel that each opens.
-constexpr std::pair<const char*, const char*> PAGES[] = {
-    {"Books", "GamesViewPanel"},
-    {"ReportCard", "ReportCardPanel"},
-    {"Tasks", "TaskViewPanel"},
-    {"Shop", "ShopPanel"},
-    {"Tutor", "DescriptionGameInfoPanel"},
-    {"Island", "DescriptionGameInfoPanel"},
-    {"Games", "GamesViewPanel"},
-    {"Options", "OptionsPage"},
-};
 
 void Say(std::string_view key, double value)
 {
@@ -317,8 +307,8 @@ void SignOut()
     RunFor(1s);
 }
 
-/// Opens the page of a profile menu's entry.
-void OpenPage(const char* entry, const char* page, const std::function<void(QQuickItem& button)>& press)
+/// Opens the profile menu and gives its entry.
+QQuickItem& MenuEntry(const char* entry)
 {
     const std::string path = fmt::format("ProfilePanel/{}", entry);
     // A greeting or a message of the school may still cover the top bar for a moment.
@@ -331,31 +321,101 @@ void OpenPage(const char* entry, const char* page, const std::function<void(QQui
             RunFor(20ms);
     }
     RunFor(0.3s);
-    press(*FindShown(path));
-    WaitForShown(page);
+    return *FindShown(path);
+}
+
+/// Opens the content-type selector of the page beside the report card and gives its row for that type.
+QQuickItem& BesideReportCard(ContentType type)
+{
+    Click("ContentType");
+    const std::string row = fmt::format("OmniSelector/List/Row{}", static_cast<int>(type));
+    WaitForShown(row);
+    RunFor(0.3s);
+    return *FindShown(row);
+}
+
+/// The first row that can be seen in a list, once the list has loaded.
+QQuickItem& FirstRow(const char* page)
+{
+    WaitForHidden(fmt::format("{}/Loading", page));
+    const std::string table = fmt::format("{}/Table", page);
+    QQuickItem* row = nullptr;
+    WaitUntil(
+        [&] {
+            const QQuickItem* list = FindShown(table);
+            const auto rows = list ? list->childItems() : QList<QQuickItem*>();
+            const auto shown = std::ranges::find_if(
+                rows, [](const QQuickItem* item) { return CanBeSeen(item) && item->height() > 0; });
+            row = shown == rows.end() ? nullptr : *shown;
+            return row != nullptr;
+        },
+        fmt::format("a row in {}", table));
+    RunFor(0.3s);
+    return *row;
+}
+
+/// A page that the pupil can open, how to reach the button that opens it, and the top of the page.
+struct Page {
+    const char* name;
+    QQuickItem& (*reach)();
+    const char* top;
+    /// A details page, which the top bar's back button leaves for the page under it.
+    bool isDetails = false;
+};
+
+/// Every page that the pupil can open, in an order in which each is reached from the one before: the profile menu's
+/// entries, the pages beside the report card, and the details that lists lead to.
+const Page PAGES[] = {
+    {"Books", []() -> QQuickItem& { return MenuEntry("Books"); }, "GamesViewPanel"},
+    {"ReportCard", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel"},
+    {"Lessons", []() -> QQuickItem& { return BesideReportCard(ContentType::Lessons); }, "ZentorContentViewPanel"},
+    {"Templates", []() -> QQuickItem& { return BesideReportCard(ContentType::Templates); }, "ZentorContentViewPanel"},
+    {"Tickets", []() -> QQuickItem& { return BesideReportCard(ContentType::Tickets); }, "ZentorTicketsViewPanel"},
+    {"TicketDetails", []() -> QQuickItem& { return FirstRow("ZentorTicketsViewPanel"); }, "DetailZentorTicketPanel",
+     true},
+    {"Items", []() -> QQuickItem& { return BesideReportCard(ContentType::Items); }, "ItemsViewPanel"},
+    {"Tasks", []() -> QQuickItem& { return MenuEntry("Tasks"); }, "TaskViewPanel"},
+    {"TaskDetails", []() -> QQuickItem& { return FirstRow("TaskViewPanel"); }, "DetailTaskInfoPanel", true},
+    {"Shop", []() -> QQuickItem& { return MenuEntry("Shop"); }, "ShopPanel"},
+    {"Tutor", []() -> QQuickItem& { return MenuEntry("Tutor"); }, "DescriptionGameInfoPanel"},
+    {"Island", []() -> QQuickItem& { return MenuEntry("Island"); }, "DescriptionGameInfoPanel"},
+    {"Games", []() -> QQuickItem& { return MenuEntry("Games"); }, "GamesViewPanel"},
+    {"GameDetails", []() -> QQuickItem& { return FirstRow("GamesViewPanel"); }, "DescriptionGameInfoPanel", true},
+    {"Options", []() -> QQuickItem& { return MenuEntry("Options"); }, "OptionsPage"},
+};
+
+void OpenPage(const Page& page, const std::function<void(QQuickItem& button)>& press)
+{
+    press(page.reach());
+    WaitForShown(page.top);
     WaitForHidden("ProcessingPanel");
     RunFor(0.3s);
+    if (page.isDetails) {
+        Click("BannerTopPanel/Back");
+        WaitForHidden(page.top);
+        RunFor(0.3s);
+    }
 }
 
 void VisitPages()
 {
-    for (const auto& [entry, page] : PAGES)
-        OpenPage(entry, page, [](QQuickItem& button) { Click(button); });
+    for (const Page& page : PAGES)
+        OpenPage(page, [](QQuickItem& button) { Click(button); });
 }
 
-/// Opens each page from the profile menu; returns the longest stall of each, in the order of `PAGES`.
+/// Opens each page; returns the longest stall of each, in the order of `PAGES`.
 std::vector<std::pair<std::string, Seconds>> VisitPagesWatchingStalls()
 {
     std::vector<std::pair<std::string, Seconds>> stalls;
-    for (const auto& [entry, page] : PAGES) {
-        OpenPage(entry, page, [&](QQuickItem& button) {
+    for (const Page& page : PAGES) {
+        OpenPage(page, [&](QQuickItem& button) {
             // Nothing looks for the page while the watch runs: a walk through the scene's items would count too.
             const StallWatch watch;
             Click(button);
             RunFor(PAGE_OPENING);
-            stalls.emplace_back(entry, watch.Longest());
-            fmt::print(stderr, "opening {}: the longest frame of the render thread took {:.1f} frame times\n", entry,
-                       watch.LongestFrame() / FRAME_TIME);
+            stalls.emplace_back(page.name, watch.Longest());
+            fmt::print(stderr, "opening {}: the longest frame of the render thread took {:.1f} frame times\n",
+                       page.name, watch.LongestFrame() / FRAME_TIME);
         });
     }
     return stalls;
@@ -556,9 +616,9 @@ int Measure()
         const ClientFolder folder(server);
         Part part({"signed_in", folder.Settings().string()}, folder.Root());
         double longest = 0;
-        for (const auto& [entry, page] : PAGES) {
-            const double stall = part.Await(fmt::format("stall_{}", entry)).first;
-            fmt::print(stderr, "opening {}: the main thread stalled for {:.1f} frames at most\n", entry, stall);
+        for (const Page& page : PAGES) {
+            const double stall = part.Await(fmt::format("stall_{}", page.name)).first;
+            fmt::print(stderr, "opening {}: the main thread stalled for {:.1f} frames at most\n", page.name, stall);
             longest = std::max(longest, stall);
         }
         bench::ReportAtMost("page_opening_longest_stall_in_frames", longest, 3);
