@@ -13,6 +13,8 @@ struct Entry {
     std::array<int, 2> subjects; ///< 0 for none.
     Text name;
     Text description;
+    /// Experience without a ceiling: the entry earns it for every subject and names no target of its own.
+    bool unlimited = false;
 };
 
 constexpr Entry OWN_ENTRY = {demo::APPLICATION,
@@ -109,7 +111,8 @@ constexpr Entry ENTRIES[] = {
      {},
      {"Zentor", "Зентор", "Зентор"},
      {"Lessons and exercises from your teachers.", "Уроки та вправи від твоїх учителів.",
-      "Уроки и упражнения от твоих учителей."}},
+      "Уроки и упражнения от твоих учителей."},
+     true},
     {"book_atlas",
      "schoolbook",
      {GEOGRAPHY},
@@ -171,7 +174,7 @@ void Add(School& school, const Entry& entry, int order)
                           {"subjects_experience", experience},
                           {"platforms", Platforms(entry.techName)},
                           {"tags", JsonArray()},
-                          {"infinity_experience", false}}});
+                          {"infinity_experience", entry.unlimited}}});
 }
 
 } // namespace

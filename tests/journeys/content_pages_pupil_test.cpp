@@ -16,6 +16,7 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "hub/content/catalogue/game_preview.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
@@ -97,9 +98,21 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     const int done = Tasks()->GetTaskFilter()->FilteredCount();
     EXPECT_GT(done, 0);
     EXPECT_LT(done, Tasks()->GetTaskFilter()->TotalCount());
+    const std::string doneText = Localize("detail_task_status_success");
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+        EXPECT_EQ(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text(), doneText);
 
+    // In portrait the list opens at its button; back to all tasks through it, so that its label says what the page
+    // lists.
     Resize(720, 1280);
-    Tasks()->FilterByStatus(qel3::TaskStatus::Undefined);
+    RunFor(1s);
+    Click("TaskViewPanel/TaskStatus");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row0"));
+    RunFor(0.3s);
+    Click("OmniSelector/List/Row0");
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_all_key"));
+    EXPECT_GT(Tasks()->GetTaskFilter()->FilteredCount(), done);
     RunFor(1s);
     Screenshot("tasks_portrait");
     Click(FirstCard());
@@ -132,6 +145,25 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
     RunFor(1s);
     Screenshot("tasks_of_a_game");
+}
+
+TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
+{
+    SignIn();
+    OpenFromTheMenu("Games");
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const auto& page = Find<GamesViewPanelUI>("GamesViewPanel");
+    // The tutor gathers the pupil's experience of every subject and has no ceiling.
+    const GameItemBase* tutor = page.GetGameItemBaseByTechName(school::demo::TUTOR);
+    ASSERT_NE(tutor, nullptr);
+    const std::string tutorFigure = tutor->m_game_exp_Label->Text();
+    EXPECT_TRUE(tutorFigure.ends_with("/99+")) << tutorFigure;
+    EXPECT_FALSE(tutorFigure.starts_with("0/")) << tutorFigure;
+    for (const Ref<GameItemBase>& cell : page.GetObjList()) {
+        const std::string figure = cell ? cell->m_game_exp_Label->Text() : "";
+        EXPECT_FALSE(figure.ends_with("/0") && !figure.starts_with("0/")) << figure;
+    }
 }
 
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)

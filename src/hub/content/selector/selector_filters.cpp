@@ -312,10 +312,13 @@ FilterForOmniSelectorManager::CalculateParametersByPerentWidget(const QQuickItem
 {
     // The world's units are those of the screen, 720 high in landscape; the list keeps its size in them.
     const QSizeF screen = Scene::Instance().Root().size();
-    const QRectF bounds = WorldBounds(parent_widget);
+    // The widget's bounds come in the screen's own units, which are those of the world only in landscape.
+    const qreal toWorld = REFERENCE_HEIGHT / screen.height();
+    const QRectF pixels = WorldBounds(parent_widget);
+    const QRectF bounds(pixels.topLeft() * toWorld, pixels.size() * toWorld);
     return {.IsArrowsEnabled = IsArrowsEnabled,
             .Preset = std::make_shared<OmniSelector::AnchorPreset>(
-                Place(bounds, {screen.width() * REFERENCE_HEIGHT / screen.height(), REFERENCE_HEIGHT}, list_count)),
+                Place(bounds, {screen.width() * toWorld, REFERENCE_HEIGHT}, list_count)),
             .AccentColor = ACCENT};
 }
 
