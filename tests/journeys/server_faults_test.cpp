@@ -211,7 +211,10 @@ protected:
             return;
         ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
         RunFor(HttpMessage{}.timeout + 3s, 0.25s);
-        EXPECT_FALSE(IsBusy()) << "still waiting once a request's time-out has passed";
+        // The given-up request's end still comes back by way of the network thread, which a busy machine may hold
+        // up for a moment. The wait is bounded in real time well short of libcurl's own time-out, so only the
+        // application's clock can end it.
+        EXPECT_TRUE(RunUntil([&] { return !IsBusy(); }, 20ms)) << "still waiting once a request's time-out has passed";
     }
 
     /// Whether the server takes `token` as the pupil's, asked as any client asks.
