@@ -132,7 +132,10 @@ TEST_F(SignInTest, ARefusedRefreshBreaksTheSession)
     SignInQuietly();
     Server().RevokeTokens(PUPIL);
 
-    EXPECT_THAT(Events(1, 60s), ElementsAre("broke"));
+    // Up to the refresh, and then real time alone: a request still on its way is given up once a request's time-out
+    // has passed on the clock.
+    ExpectRefreshAfter(59min);
+    EXPECT_THAT(Events(1), ElementsAre("broke"));
 
     EXPECT_FALSE(GetAuth().IsLoggedIn());
     EXPECT_EQ(GetAuth().Username(), "");
