@@ -78,17 +78,21 @@ namespace {
 /// system when freed. Left to itself the allocator raises that limit to the largest block freed so far, and from then
 /// on such blocks come from the heap, where the holes they leave between longer-lived ones are never given back: over
 /// fifty rounds of signing in and out that kept the process growing by some megabytes a round.
-void TuneAllocator()
+///
+/// This is done while the program is loaded, before `main` and before any thread: changing the allocator's limits
+/// while other threads allocate in their own arenas corrupts the heap now and then.
+bool TuneAllocator()
 {
     constexpr int OWN_MAPPING_FROM = 128 * 1024;
-    [[maybe_unused]] static const bool once = mallopt(M_MXFAST, 0) && mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+    return mallopt(M_MXFAST, 0) && mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
 }
+
+[[maybe_unused]] const bool allocatorTuned = TuneAllocator();
 
 } // namespace
 
 Runtime::Runtime(std::shared_ptr<Clock> clock) : m_state(std::make_unique<State>())
 {
-    TuneAllocator();
     if (State* none = nullptr; !State::open.compare_exchange_strong(none, m_state.get()))
         throw InvalidOperationError("A runtime scope is open already");
 
