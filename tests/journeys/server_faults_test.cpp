@@ -12,7 +12,12 @@
 #include "scene/layout/coordinates.h"
 #include "school_server/demo/demo.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <array>
 #include <filesystem>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -356,6 +361,43 @@ std::vector<FaultCase> AllCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllCases()), Name);
+
+/// A sign-in that the server never answers is given up, which the pupil is told as a lost connection; the school then
+/// answers again at once. One message about the connection shows at a time, and the last one says it is back.
+TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaidOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/token/obtain"});
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
+
+    static constexpr std::array MESSAGES{"NoServerConnectionPanel", "ServerLostConnectionPanel",
+                                         "ServerReConnectionPanel"};
+    std::set<std::string> seen;
+    std::vector<std::string> together;
+    const auto watch = [&] {
+        std::vector<std::string> shown;
+        for (const char* message : MESSAGES) {
+            if (IsShown(message))
+                shown.emplace_back(message);
+        }
+        if (!seen.contains("ServerReConnectionPanel") && IsShown("ServerReConnectionPanel"))
+            Screenshot("faults_connection_back");
+        seen.insert(shown.begin(), shown.end());
+        if (shown.size() > 1 && together.empty()) {
+            together = shown;
+            Screenshot("faults_connection_messages_together");
+        }
+        return seen.contains("ServerReConnectionPanel") && !IsShown("ServerReConnectionPanel");
+    };
+    // The request's time-out passes on the stepped clock; the probe that follows is answered in real time.
+    ASSERT_TRUE(RunUntil(watch, 0.25s)) << "the connection was never told to be back";
+    EXPECT_TRUE(together.empty()) << fmt::format("shown together: {}", fmt::join(together, ", "));
+    EXPECT_TRUE(seen.contains("NoServerConnectionPanel")) << "the given-up sign-in was not told";
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel")) << "still told that there is no connection";
+    EXPECT_FALSE(IsBusy());
+    EXPECT_TRUE(IsShown("LoginPanel/SignIn")) << "the pupil is no longer on the form to try again";
+}
 
 /// The server stops in the middle of a round and comes back before the next: the result of the first is kept, and
 /// both reach the server.

@@ -197,6 +197,8 @@ void BannerManager::OnAbortConnectServer()
 void BannerManager::OnServerLostConnection(const HttpRequestPtr& request)
 {
     DebugLogNow("OnServerLostConnection");
+    // One word about the connection at a time: the latest.
+    server_re_connection_panel_ui.HideAtOnce();
     if (banner_top_panel_ui.IsVisible() || login_panel_ui.IsVisible() || registration_panel_ui.IsVisible() || !request)
         no_server_connection_panel_ui.Show();
     else
@@ -210,6 +212,9 @@ void BannerManager::OnServerFindConnection()
     DebugLogNow("OnServerFindConnection");
     if (games_view_panel_ui.IsVisible())
         MoreGameUpdate(true);
+    // What was said about the outage is no longer true, and the notice that it is over takes its place.
+    server_lost_connection_panel_ui.HideAtOnce();
+    no_server_connection_panel_ui.HideAtOnce();
     server_re_connection_panel_ui.Show();
     SetIsCurrentServerReachable(true);
     // Closing the no-connection panel stops listening for outages; the server is back, so listen again.
