@@ -27,6 +27,7 @@
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "scene/layout/coordinates.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -109,6 +110,21 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     Click("TaskViewPanel/TaskStatus");
     ASSERT_TRUE(WaitForShown("OmniSelector/List/Row0"));
     RunFor(0.3s);
+    Screenshot("task_status_list_portrait");
+    {
+        // The list lies wholly on the screen, no wider than the screen needs and no taller than its rows.
+        const QQuickItem& root = Scene::Instance().Root();
+        QQuickItem& list = Find("OmniSelector/List");
+        QQuickItem& button = Find("TaskViewPanel/TaskStatus");
+        const QRectF box = list.mapRectToItem(&root, QRectF(0, 0, list.width(), list.height()));
+        EXPECT_TRUE(QRectF(0, 0, root.width(), root.height()).contains(box)) << box.x() << ", " << box.y();
+        EXPECT_GE(box.width(), button.width());
+        EXPECT_LT(box.width(), root.width() * 0.75);
+        qreal rows = 0;
+        for (int index = 0; index < statuses.GetListCount(); ++index)
+            rows += statuses.GetItemObjectByIndex(index)->height();
+        EXPECT_NEAR(box.height(), rows, 1) << "rows of " << rows / statuses.GetListCount();
+    }
     Click("OmniSelector/List/Row0");
     ASSERT_TRUE(WaitForHidden("OmniSelector"));
     EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_all_key"));

@@ -66,23 +66,38 @@ TEST_F(CatalogueFiltersTest, OnlyWebAddressesOfTheServerAreOpened)
 TEST_F(CatalogueFiltersTest, AListOpensAtItsLabelAndStaysOnTheScreen)
 {
     struct Row {
+        QSizeF screen;
         QRectF widget;
         float left, right, top, bottom;
     };
-    // 1280 by 720: the list is 400 wide, 50 a row; the widget's top left corner is where it starts.
+    // The list is 400 wide, 50 a row, in the UI's units in either orientation; the widget's top left corner (y up) is
+    // where it starts.
+    const QSizeF landscape(1280, 720);
+    const QSizeF portrait(720, 1280);
     const float width = 400.0F / 1280;
     const std::vector<Row> rows{
-        {{100, 600, 200, 40}, 100.0F / 1280, 100.0F / 1280 + width, 640.0F / 720, 640.0F / 720 - 150.0F / 720},
-        {{-50, 600, 80, 40}, 0, width, 640.0F / 720, 640.0F / 720 - 150.0F / 720},
-        {{1200, 600, 60, 40}, 1 - width, 1, 640.0F / 720, 640.0F / 720 - 150.0F / 720},
+        {landscape, {100, 600, 200, 40}, 100.0F / 1280, 500.0F / 1280, 640.0F / 720, 490.0F / 720},
+        {landscape, {-50, 600, 80, 40}, 0, width, 640.0F / 720, 490.0F / 720},
+        {landscape, {1200, 600, 60, 40}, 1 - width, 1, 640.0F / 720, 490.0F / 720},
+        // Near the bottom edge it is lifted to stay whole.
+        {landscape, {100, 20, 200, 40}, 100.0F / 1280, 500.0F / 1280, 150.0F / 720, 0},
+        // In portrait neither wider nor taller a row than in landscape.
+        {portrait, {16, 1130, 260, 50}, 16.0F / 720, 416.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
+        // A button wider than the list widens it, to the screen's width at most.
+        {portrait, {16, 1130, 688, 50}, 16.0F / 720, 704.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
+        {portrait, {-10, 1130, 800, 50}, 0, 1, 1180.0F / 1280, 1030.0F / 1280},
     };
     for (const Row& row : rows) {
-        const auto preset = FilterForOmniSelectorManager::Place(row.widget, {1280, 720}, 3);
-        EXPECT_NEAR(preset.LeftAnchorPointOffset, row.left, 1e-5);
-        EXPECT_NEAR(preset.RightAnchorPointOffset, row.right, 1e-5);
-        EXPECT_NEAR(preset.TopAnchorPointOffset, row.top, 1e-5);
-        EXPECT_NEAR(preset.BottomAnchorPointOffset, row.bottom, 1e-5);
+        const auto preset = FilterForOmniSelectorManager::Place(row.widget, row.screen, 3);
+        EXPECT_NEAR(preset.LeftAnchorPointOffset, row.left, 1e-5) << row.widget.x();
+        EXPECT_NEAR(preset.RightAnchorPointOffset, row.right, 1e-5) << row.widget.x();
+        EXPECT_NEAR(preset.TopAnchorPointOffset, row.top, 1e-5) << row.widget.y();
+        EXPECT_NEAR(preset.BottomAnchorPointOffset, row.bottom, 1e-5) << row.widget.y();
     }
+    // More rows than the screen holds: the list covers it, and scrolls.
+    const auto tall = FilterForOmniSelectorManager::Place({16, 1130, 260, 50}, portrait, 40);
+    EXPECT_NEAR(tall.TopAnchorPointOffset, 1, 1e-5);
+    EXPECT_NEAR(tall.BottomAnchorPointOffset, 0, 1e-5);
 }
 
 TEST_F(CatalogueFiltersTest, APickOfTheFirstShopCategorySendsTheOthersBackToAll)

@@ -24,7 +24,6 @@ using qel3::PlayerProfile;
 constexpr char DEFAULT_SCHOOL_UUID[] = "c7fbc6450a3e463a8506b132edfffcbe";
 constexpr char ALL[] = "all";
 constexpr char ALL_KEY[] = "selected_filter_all_key";
-constexpr float REFERENCE_HEIGHT = 720;
 constexpr float LIST_WIDTH = 400;
 constexpr float ROW_HEIGHT = 50;
 const QColor ACCENT{0x25, 0x63, 0xEB};
@@ -279,46 +278,28 @@ void FilterForOmniSelectorManager::OnCreate()
 
 OmniSelector::AnchorPreset FilterForOmniSelectorManager::Place(QRectF widget, QSizeF screen, int list_count)
 {
-    const auto share = [](qreal length, qreal whole) {
-        return static_cast<float>(std::clamp(length / whole, 0.0, 1.0));
-    };
-    const qreal scale = screen.height() / REFERENCE_HEIGHT;
-    const float fx = share(widget.center().x(), screen.width());
-    const float fy = share(widget.center().y(), screen.height());
-    const float halfWidth = share(widget.width() / 2, screen.width());
-    const float halfHeight = share(widget.height() / 2, screen.height());
-    const float width = share(scale * LIST_WIDTH, screen.width());
-    const float length = share(scale * ROW_HEIGHT * list_count, screen.height());
+    // The UI's units are the same in both orientations, so the list is as wide and its rows as high in portrait as
+    // in landscape; a button wider than the list widens it.
+    const qreal width = std::min<qreal>(std::max<qreal>(LIST_WIDTH, widget.width()), screen.width());
+    const qreal length = std::min<qreal>(ROW_HEIGHT * list_count, screen.height());
+    // From the button's top left corner, pushed back inside the screen: sideways, and up from the bottom edge.
+    const qreal left = std::clamp<qreal>(widget.left(), 0, screen.width() - width);
+    const qreal top = std::clamp<qreal>(widget.bottom(), length, screen.height());
 
     OmniSelector::AnchorPreset preset;
-    preset.LeftAnchorPointOffset = fx - halfWidth;
-    if (preset.LeftAnchorPointOffset < 0) {
-        preset.LeftAnchorPointOffset = 0;
-        preset.RightAnchorPointOffset = width;
-    } else {
-        preset.RightAnchorPointOffset = preset.LeftAnchorPointOffset + width;
-        if (preset.RightAnchorPointOffset > 1) {
-            preset.LeftAnchorPointOffset = 1 - width;
-            preset.RightAnchorPointOffset = 1;
-        }
-    }
-    preset.TopAnchorPointOffset = fy + halfHeight;
-    preset.BottomAnchorPointOffset = preset.TopAnchorPointOffset - length;
+    preset.LeftAnchorPointOffset = static_cast<float>(left / screen.width());
+    preset.RightAnchorPointOffset = static_cast<float>((left + width) / screen.width());
+    preset.TopAnchorPointOffset = static_cast<float>(top / screen.height());
+    preset.BottomAnchorPointOffset = static_cast<float>((top - length) / screen.height());
     return preset;
 }
 
 OmniSelector::SelectorParams
 FilterForOmniSelectorManager::CalculateParametersByPerentWidget(const QQuickItem& parent_widget, int list_count) const
 {
-    // The world's units are those of the screen, 720 high in landscape; the list keeps its size in them.
-    const QSizeF screen = Scene::Instance().Root().size();
-    // The widget's bounds come in the screen's own units, which are those of the world only in landscape.
-    const qreal toWorld = REFERENCE_HEIGHT / screen.height();
-    const QRectF pixels = WorldBounds(parent_widget);
-    const QRectF bounds(pixels.topLeft() * toWorld, pixels.size() * toWorld);
     return {.IsArrowsEnabled = IsArrowsEnabled,
             .Preset = std::make_shared<OmniSelector::AnchorPreset>(
-                Place(bounds, {screen.width() * toWorld, REFERENCE_HEIGHT}, list_count)),
+                Place(WorldBounds(parent_widget), Scene::Instance().Root().size(), list_count)),
             .AccentColor = ACCENT};
 }
 
