@@ -6,6 +6,13 @@
 #include "ui/keyboard/on_screen_keyboard.h"
 #include "ui_test.h"
 
+#include <QQmlContext>
+#include <QQmlProperty>
+
+#include <array>
+#include <map>
+#include <set>
+
 namespace orbisk::test {
 namespace {
 
@@ -118,6 +125,35 @@ TEST_F(KeyboardTest, LetsGoOfLatchedModifiersWhenDestroyed)
     Find<SceneObject>("OnScreenKeyboard").Destroy();
     RunFor(100ms);
     EXPECT_EQ(sent.back(), std::make_pair(17, false));
+}
+
+TEST_F(KeyboardTest, TheKeysWithoutACharacterHaveANameForScreenReadersInEachLanguage)
+{
+    // The keys whose face is an icon, a blank or the name of the layout.
+    static constexpr std::array SPECIAL{"Shift", "Backspace", "Return", "Layout", "Space", "Fade", "Submit"};
+    const auto nameOf = [this](const char* key) {
+        QQuickItem& item = Find<QQuickItem>(key);
+        return QQmlProperty(&item, "Accessible.name", qmlContext(&item)).read().toString().toStdString();
+    };
+    std::map<std::string, std::map<SupportedLanguages, std::string>> names;
+    for (const SupportedLanguages language : {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        RunFor(100ms);
+        std::set<std::string> distinct;
+        for (const char* key : SPECIAL) {
+            const std::string name = nameOf(key);
+            SCOPED_TRACE(fmt::format("{} in {}", key, static_cast<int>(language)));
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(name.find("NO KEY"), std::string::npos) << name;
+            EXPECT_TRUE(distinct.insert(name).second) << name << " names two keys";
+            names[key][language] = name;
+        }
+    }
+    // A name that stays in English whatever the language is the object's own.
+    for (const auto& [key, in] : names) {
+        EXPECT_NE(in.at(SupportedLanguages::uk), in.at(SupportedLanguages::en)) << key;
+        EXPECT_NE(in.at(SupportedLanguages::ru), in.at(SupportedLanguages::en)) << key;
+    }
 }
 
 TEST_F(UiTest, TheKeysStartInTheLanguageOfTheInterface)

@@ -12,6 +12,8 @@ ButtonBase {
     property alias text: caption.text
     property alias textKey: caption.textKey
     property alias spriteName: icon.spriteName
+    // What a screen reader calls a key whose face is an icon, a blank or a name that changes.
+    property alias nameKey: spoken.textKey
     // Widths are counted in keys.
     property real units: 1
     // A key that types takes its captions from the layout.
@@ -26,7 +28,8 @@ ButtonBase {
     pressedColor: Theme.look(true).controlPressed
     disabledColor: Theme.look(true).disabled
     Accessible.role: Accessible.Button
-    Accessible.name: caption.text !== "" ? caption.text : objectName
+    Accessible.name: spoken.text !== "" ? spoken.text : caption.text
+    Accessible.description: spoken.text !== "" ? caption.text : ""
     Accessible.onPressAction: Click()
 
     ButtonFace { button: root }
@@ -51,5 +54,6 @@ ButtonBase {
         dark: true
         overflow: LabelBase.ResizeFreely
     }
+    Label { id: spoken; visible: false }
     Icon { id: icon; anchors.centerIn: parent; size: Theme.icon; color: Theme.look(true).ink; visible: spriteName !== "" }
 }

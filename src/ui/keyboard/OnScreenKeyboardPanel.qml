@@ -60,7 +60,7 @@ CanvasGroup {
 
                 KeyboardKey {
                     visible: row.index === 3
-                    objectName: "Shift"; typesCharacter: false; keyCode: 0x10; spriteName: "keyboard_shift"
+                    objectName: "Shift"; nameKey: "KeyboardShift"; typesCharacter: false; keyCode: 0x10; spriteName: "keyboard_shift"
                     units: 1.5; implicitWidth: board.keyWidth * units
                 }
                 Repeater {
@@ -75,12 +75,12 @@ CanvasGroup {
                 }
                 KeyboardKey {
                     visible: row.index === (board.compact ? 3 : 0)
-                    objectName: "Backspace"; typesCharacter: false; keyCode: 0x08; spriteName: "keyboard_backspace"
+                    objectName: "Backspace"; nameKey: "KeyboardBackspace"; typesCharacter: false; keyCode: 0x08; spriteName: "keyboard_backspace"
                     units: 1.5; implicitWidth: board.keyWidth * units
                 }
                 KeyboardKey {
                     visible: row.index === 2
-                    objectName: "Return"; typesCharacter: false; keyCode: 0x0D; spriteName: "keyboard_return"
+                    objectName: "Return"; nameKey: "KeyboardReturn"; typesCharacter: false; keyCode: 0x0D; spriteName: "keyboard_return"
                     units: 2; implicitWidth: board.keyWidth * units
                 }
             }
@@ -93,11 +93,11 @@ CanvasGroup {
             KeyboardKey { objectName: "Alt"; typesCharacter: false; keyCode: 0x12; textKey: "KeyboardAlt"; units: 1.5; implicitWidth: board.keyWidth * units }
             KeyboardKey {
                 id: layoutKey
-                objectName: "Layout"; typesCharacter: false; text: manager.layoutName; units: 1.5; implicitWidth: board.keyWidth * units
+                objectName: "Layout"; nameKey: "KeyboardLayout"; typesCharacter: false; text: manager.layoutName; units: 1.5; implicitWidth: board.keyWidth * units
             }
-            KeyboardKey { objectName: "Space"; keyCode: 0x20; units: board.compact ? 5 : 6; implicitWidth: board.keyWidth * units }
-            KeyboardKey { id: fadeKey; objectName: "Fade"; typesCharacter: false; spriteName: "keyboard_fade"; units: 1.5; implicitWidth: board.keyWidth * units }
-            KeyboardKey { id: closeKey; objectName: "Submit"; typesCharacter: false; spriteName: "keyboard_submit"; units: 2; implicitWidth: board.keyWidth * units }
+            KeyboardKey { objectName: "Space"; nameKey: "KeyboardSpace"; keyCode: 0x20; units: board.compact ? 5 : 6; implicitWidth: board.keyWidth * units }
+            KeyboardKey { id: fadeKey; objectName: "Fade"; nameKey: "KeyboardFade"; typesCharacter: false; spriteName: "keyboard_fade"; units: 1.5; implicitWidth: board.keyWidth * units }
+            KeyboardKey { id: closeKey; objectName: "Submit"; nameKey: "KeyboardDone"; typesCharacter: false; spriteName: "keyboard_submit"; units: 2; implicitWidth: board.keyWidth * units }
         }
     }
     }
