@@ -115,10 +115,19 @@ TEST_F(RewardPreviewTest, ExperienceComesFirstAndTheOthersAreCounted)
 
     EXPECT_EQ(rewards.ReachedPriority(), 3);
     EXPECT_TRUE(IsShown("Reward"));
-    EXPECT_EQ(Find<RewardsPreviewComponent>().rewardLabel->Text(), "+10");
+    EXPECT_EQ(Find<RewardsPreviewComponent>().rewardView->label->Text(), "+10");
     EXPECT_TRUE(IsShown("More"));
     EXPECT_EQ(Find<RewardsPreviewComponent>().labelAdditionalRewardsCount->Text(), "+2");
     EXPECT_THROW(rewards.SetMoneyValue(1), InvalidOperationError);
+
+    // Money is shown when no experience is given, with its own picture.
+    rewards.Reset();
+    rewards.SetMoneyIcon({.spriteName = "crystal"});
+    rewards.SetMoneyValue(5);
+    rewards.SetGivesMoney(true);
+    rewards.Apply();
+    EXPECT_EQ(rewards.rewardView->label->Text(), "+5");
+    EXPECT_EQ(rewards.rewardView->sprite->SpriteName(), "crystal");
 
     rewards.Reset();
     rewards.Apply();

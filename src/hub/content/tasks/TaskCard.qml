@@ -16,7 +16,7 @@ CardButton {
     }
     RewardsPreviewComponent {
         id: rewards
-        reward: reward; rewardSprite: reward.icon; rewardLabel: reward.label
+        reward: reward; rewardView: rewardView
         additionalRewards: more; labelAdditionalRewardsCount: more.label; colorStripe: stripe
     }
 
@@ -68,7 +68,12 @@ CardButton {
                 }
             }
             Item { Layout.fillWidth: true }
-            RewardPill { id: reward; objectName: "Reward"; active: false }
+            RewardPill {
+                id: reward
+                objectName: "Reward"
+                active: false
+                SpriteAndLabelComponent { id: rewardView; sprite: reward.icon; label: reward.label }
+            }
             RewardPill { id: more; objectName: "More"; active: false }
         }
     }

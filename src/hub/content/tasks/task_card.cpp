@@ -67,17 +67,17 @@ void RewardsPreviewComponent::Apply()
     state = CollectingState::Finished;
     reward->SetActive(reachedPriority > 0);
     if (reachedPriority == 3) {
-        experienceCategoryIcon.ApplyTo(*rewardSprite);
-        rewardSprite->SetColor(color);
-        rewardLabel->SetText(TaskPreviewContentUpdater::ConvertNumericValueToString(experienceAmount));
+        rewardView->SetSpriteSource(experienceCategoryIcon);
+        rewardView->SetSpriteColor(color);
+        rewardView->SetLabelText(TaskPreviewContentUpdater::ConvertNumericValueToString(experienceAmount));
         if (colorStripe)
             colorStripe->SetColor(color);
     } else if (reachedPriority == 2) {
-        moneyIcon.ApplyTo(*rewardSprite);
-        rewardLabel->SetText(TaskPreviewContentUpdater::ConvertNumericValueToString(moneyAmount));
+        rewardView->SetSpriteSource(moneyIcon);
+        rewardView->SetLabelText(TaskPreviewContentUpdater::ConvertNumericValueToString(moneyAmount));
     } else if (reachedPriority == 1) {
-        rewardSprite->SetSpriteName("art_hub_shop");
-        rewardLabel->SetText("");
+        rewardView->SetSpriteSource({.spriteName = "art_hub_shop"});
+        rewardView->SetLabelText("");
     }
     if (reachedPriority == 0)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/content/tasks/task_previews.h"
+#include "ui/cards/sprite_and_label_component.h"
 #include "ui/cards/sprite_info.h"
 
 namespace orbisk {
@@ -32,8 +33,8 @@ public:
     int AdditionalRewardsCount() const { return additionalRewardsCounter; }
 
     AUTHORED_REF(SceneObject, reward)
-    AUTHORED_REF(Sprite, rewardSprite)
-    AUTHORED_REF(Label, rewardLabel)
+    /// The reward's picture and amount.
+    AUTHORED_REF(SpriteAndLabelComponent, rewardView)
     AUTHORED_REF(SceneObject, additionalRewards)
     AUTHORED_REF(Label, labelAdditionalRewardsCount)
     AUTHORED_REF(Widget, colorStripe)
