@@ -523,6 +523,19 @@ TEST_F(AccountScreensJourney, TheFormsBeforeASignInHaveTheirTexts)
         Click("RegistrationPanel/Privacy");
         Click("RegistrationPanel/Register");
         Shots("registration");
+        {
+            // With an error line the whole form still shows at once, both ways round.
+            const ScrollView& form = *Find("RegistrationPanel").FindInChildren<ScrollView>();
+            for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+                Resize(size.width(), size.height());
+                RunFor(0.3s);
+                EXPECT_LE(form.ContentLength() + 2 * form.property("padding").toReal(), form.ViewLength())
+                    << EnumName(GameOptions::CurrentOptionsData().Language()) << " at " << size.width() << "x"
+                    << size.height();
+            }
+            Resize(1280, 720);
+            RunFor(0.3s);
+        }
         Click("RegistrationPanel/AgreementLink");
         ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
         Shots("agreement_question");

@@ -5,7 +5,8 @@ import Orbisk
 HubDialog {
     objectName: "RegistrationPanel"
     depth: Layer.SignIn
-    spriteName: "user"
+    // In landscape the form needs the emblem's room to show whole, with its error lines.
+    spriteName: Viewport.portrait ? "user" : ""
     titleKey: "hub_registration_title"
     defaultButton: register
     cancelButton: close
