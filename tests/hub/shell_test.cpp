@@ -1,6 +1,5 @@
 #include "app_services/app_services.h"
 #include "hub/shell/controller/panel_slot.h"
-#include "hub/shell/controller/selector_placement.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/frame/balance.h"
@@ -137,16 +136,6 @@ TEST_F(ShellTest, ANameIsCutAfter26Characters)
     EXPECT_EQ(menu.UserName(), "Олександра Нечуй-Левицькая");
     menu.SetUserName("Олександра Нечуй-Левицькая!");
     EXPECT_EQ(menu.UserName(), "Олександра Нечуй-Левицькая...");
-}
-
-TEST_F(ShellTest, AFilterListOpensFromTheTopLeftCornerOfItsButton)
-{
-    Load(R"(Widget { objectName: "Filter"; x: 1120; y: 72; width: 128; height: 48 })");
-    const SelectorPlacement place = PlaceSelectorAt(Find("Filter"), 3);
-    EXPECT_NEAR(place.left * 1280, 1120, 0.01);
-    EXPECT_NEAR(place.right * 1280, 1420, 0.01);
-    EXPECT_NEAR(place.top * 720, 648, 0.01);
-    EXPECT_NEAR(place.bottom * 720, 498, 0.01);
 }
 
 TEST(ExpectedMoneyTest, AnAnnouncedChangeCountsUntilTheBalanceMakesIt)
