@@ -26,6 +26,9 @@ SchoolDay::SchoolDay() : m_environment(QProcessEnvironment::systemEnvironment())
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.insert("LANGUAGE", "en");
     m_environment.insert("LANG", "C.UTF-8");
+    // Without the software driver's rasterizer threads, as in the tests that draw in process (see qt_environment.cpp).
+    if (!m_environment.contains("LP_NUM_THREADS"))
+        m_environment.insert("LP_NUM_THREADS", "0");
     for (const char* each : {"WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "LC_ALL", "LC_MESSAGES"})
         m_environment.remove(each);
 

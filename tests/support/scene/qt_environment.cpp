@@ -54,6 +54,12 @@ void StartQt()
     qputenv("QT_QUICK_BACKEND", State().needsOpenGl ? "rhi" : "software");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Debian 12's software OpenGL driver reuses a frame's work area once its fence reads as signalled, without taking
+    // the fence's lock, and so may free the fence while the last of its rasterizer threads is still unlocking it: now
+    // and then, on a loaded machine, that corrupts the heap a few seconds into a test. Without rasterizer threads the
+    // driver draws on the calling thread and signals before it returns; with many tests side by side that is no slower.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     qInstallMessageHandler(RecordMessage);
 
