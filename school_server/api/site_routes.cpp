@@ -1,3 +1,4 @@
+#include "platform/text/strings.h"
 #include "school_server/api/route.h"
 
 namespace orbisk::school {
@@ -12,6 +13,31 @@ Response Terms(const Call&)
 {
     return WebPage("Agreement and privacy", "<p>The demo school keeps what you enter on this computer, and shares "
                                             "it with nobody. A real school has its own terms.</p>");
+}
+
+/// The pupil's own page. The client posts its token as a form, so that the token is neither on the browser's command
+/// line nor in its history; any of the tokens a client can hold will do.
+Response WebProfile(const Call& call)
+{
+    const std::string token = FindField(call.request.form, "token").value_or("");
+    std::optional<std::string> login;
+    for (const std::string_view scheme :
+         {Accounts::SERVICE, Accounts::SOCIAL, Accounts::MARKETPLACE, Accounts::IDENTITY_PLATFORM}) {
+        if (!login && !token.empty())
+            login = call.school.accounts.Authenticate(std::string(scheme) + token, call.school.Now());
+    }
+    if (!login)
+        return WebPage("Signed out", "<p>Open your profile from Orbisk while you are signed in.</p>", 401);
+
+    const Json& info = call.school.Get(*login, named::INDEX).value.at("info");
+    const auto text = [&](const char* name) { return EscapeHtml(ReadOr<std::string>(info, name, "")); };
+    std::string body = fmt::format("<p><b>{} {}</b></p><p>User name: {}</p>", text("first_name"), text("second_name"),
+                                   EscapeHtml(*login));
+    for (const auto& [label, name] : {std::pair("School", "school"), std::pair("Class", "group")}) {
+        if (const std::string value = text(name); !value.empty())
+            body += fmt::format("<p>{}: {}</p>", label, value);
+    }
+    return WebPage("Profile", body);
 }
 
 Response Time(const Call& call)
@@ -31,6 +57,7 @@ constexpr Route ROUTES[] = {
     {"GET", "/uk/user_agreement", Access::AnyScheme, Terms},
     {"GET", "/uk/privacy_policy", Access::AnyScheme, Terms},
     {"GET", "/uk/profile/settoken/", Access::AnyScheme, Home},
+    {"POST", "/schooladmin/", Access::AnyScheme, WebProfile},
     {"GET", "/time/", Access::Anybody, Time},
     {"GET", "/collect", Access::AnyScheme, CollectHit},
     {"POST", "/collect", Access::AnyScheme, CollectHit},

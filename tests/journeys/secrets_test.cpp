@@ -11,11 +11,15 @@
 #include "hub/shop/goods/goods_rows.h"
 #include "journeys/journey.h"
 #include "platform/crypto/bytes.h"
+#include "platform/device/linux_package_bridge.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_response.h"
 #include "platform/json/json_convert.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "platform/text/pattern.h"
+#include "platform/text/strings.h"
 #include "school_server/demo/demo.h"
 
 #include <filesystem>
@@ -118,6 +122,42 @@ protected:
         ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
     }
 
+    /// Through the system's own bridge, to a stand-in for the browser's opener that writes down its command line,
+    /// which every user of the computer can read while the browser starts. Then does what the browser would with what
+    /// it was given.
+    void OpenTheWebProfile()
+    {
+        const fs::path opener = TempPath() / "opener";
+        const fs::path commandLine = opener.string() + ".args";
+        WriteFileAtomically(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
+        fs::permissions(opener, fs::perms::owner_all);
+        Settings::Instance().Set("desktop.opener", opener.string());
+        PackageBridge::Install(std::make_shared<LinuxPackageBridge>());
+
+        Click("BannerTopPanel/Profile");
+        ASSERT_TRUE(WaitForShown("ProfilePanel/WebProfile"));
+        RunFor(0.3s);
+        Click("ProfilePanel/WebProfile");
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(commandLine); }));
+        const std::string arguments = ReadFile(commandLine);
+        for (const auto& [what, secret] : secrets)
+            EXPECT_THAT(arguments, testing::Not(testing::HasSubstr(secret))) << what << " is on the command line";
+
+        const fs::path page = Trim(arguments);
+        ASSERT_TRUE(fs::is_regular_file(page)) << arguments;
+        EXPECT_FALSE(OthersMayRead(page));
+        const std::string html = ReadFile(page);
+        const auto action = Pattern(R"re(<form method="post" action="([^"]+)")re").Find(html);
+        ASSERT_TRUE(action) << html;
+        UrlFields fields;
+        for (const auto& input : Pattern(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)")re").FindAll(html))
+            fields.emplace_back(input[1], input[2]);
+        const HttpResponsePtr profile =
+            HttpClient::Instance().Fetch({.uri = Uri((*action)[1]), .method = HttpMethod::Post, .fields = fields});
+        ASSERT_TRUE(IsSuccess(profile)) << (profile ? profile->Text() : "no answer");
+        EXPECT_THAT(profile->Text(), testing::HasSubstr(std::string("User name: ") + demo::PUPIL));
+    }
+
     void Register(const char* name, const char* password)
     {
         ASSERT_NO_FATAL_FAILURE(OpenTheHub());
@@ -146,12 +186,7 @@ TEST_F(SecretsJourney, NoPasswordOrTokenOfAPupilsDayReachesTheLogOrAFileThatOthe
         ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
         RunFor(1s);
     }
-    // The web profile takes the token to the browser, and nowhere else.
-    Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(WaitForShown("ProfilePanel/WebProfile"));
-    RunFor(0.3s);
-    Click("ProfilePanel/WebProfile");
-    ASSERT_TRUE(WaitUntil([&] { return !Bridge().openedUrls.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheWebProfile());
     RunFor(1s);
     ASSERT_TRUE(fs::exists(SessionFile()));
 
@@ -196,8 +231,8 @@ TEST_F(SecretsJourney, NoPasswordOrTokenOfAPupilsDayReachesTheLogOrAFileThatOthe
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret))) << what << " is in the log";
 
     int readable = 0;
-    for (const fs::path& folder :
-         {AppPaths::Instance().Data(), AppPaths::Instance().Cache(), AppPaths::Instance().Config()}) {
+    for (const fs::path& folder : {AppPaths::Instance().Data(), AppPaths::Instance().Cache(),
+                                   AppPaths::Instance().Config(), AppPaths::Instance().Runtime()}) {
         if (!fs::exists(folder))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {

@@ -1,5 +1,6 @@
 #include "platform/device/device_info.h"
 #include "platform/device/linux_package_bridge.h"
+#include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
@@ -9,7 +10,9 @@ namespace orbisk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DeviceTest : public RuntimeTest {
 protected:
@@ -97,6 +100,53 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses)
 
     EXPECT_TRUE(bridge.OpenUrl("https://school.example/?a=1&b=2"));
     EXPECT_THAT(Arguments(), ElementsAre("https://school.example/?a=1&b=2"));
+}
+
+TEST_F(DeviceTest, PostsAFormThroughAPageOnlyTheUserCanReadAndRemovesItOnceRead)
+{
+    LinuxPackageBridge bridge;
+    const UrlFields fields = {{"token", R"(se"cr<et>&'1)"}};
+    EXPECT_FALSE(bridge.PostInBrowser("mailto:office@school.example", fields));
+    EXPECT_FALSE(bridge.PostInBrowser("file:///etc/passwd", fields));
+    ASSERT_TRUE(bridge.PostInBrowser("https://school.example/profile/", fields));
+
+    const std::vector<std::string> arguments = Arguments();
+    ASSERT_THAT(arguments, ElementsAre(testing::Not(HasSubstr(fields[0].second))));
+    const fs::path page = arguments[0];
+    EXPECT_EQ(page.parent_path().parent_path(), AppPaths::Instance().Runtime());
+    EXPECT_EQ(fs::status(page).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(page.parent_path()).permissions(), fs::perms(0700));
+    EXPECT_THAT(ReadFile(page), AllOf(HasSubstr(R"(<form method="post" action="https://school.example/profile/">)"),
+                                      HasSubstr(R"(name="token" value="se&quot;cr&lt;et&gt;&amp;&#39;1")")));
+
+    RunFor(50s, 1s);
+    EXPECT_TRUE(fs::exists(page)) << "removed before a slow browser could read it";
+    RunFor(15s, 1s);
+    EXPECT_FALSE(fs::exists(page));
+}
+
+TEST_F(DeviceTest, APageThatARunLeftBehindGoesWithTheNextStartUnlessItIsNew)
+{
+    std::optional<LinuxPackageBridge> first(std::in_place);
+    ASSERT_TRUE(first->PostInBrowser("https://school.example/", {{"token", "1"}}));
+    const fs::path old = Arguments()[0];
+    fs::remove(m_recorder.string() + ".args");
+    ASSERT_TRUE(first->PostInBrowser("https://school.example/", {{"token", "2"}}));
+    const fs::path recent = Arguments()[0];
+    first.reset();
+    fs::last_write_time(old, fs::file_time_type::clock::now() - 2min);
+
+    const LinuxPackageBridge nextRun;
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(recent));
+}
+
+TEST_F(DeviceTest, APageWhoseBrowserDoesNotStartIsRemovedAtOnce)
+{
+    Settings::Instance().Set("desktop.opener", (TempPath() / "absent").string());
+    LinuxPackageBridge bridge;
+    EXPECT_FALSE(bridge.PostInBrowser("https://school.example/", {{"token", "1"}}));
+    EXPECT_TRUE(fs::is_empty(AppPaths::Instance().Runtime() / "pages"));
 }
 
 TEST_F(DeviceTest, ReportsTheExitCodeOfASetupProgram)

@@ -106,6 +106,28 @@ TEST_F(SchoolAccountsTest, IdentityPlatformAndMarketplaceIssueTheirOwnTokens)
               "olena");
 }
 
+TEST_F(SchoolAccountsTest, TheWebProfileOpensForAPostedTokenOnly)
+{
+    const std::string token = Read<std::string>(guest.Post("auth/token/obtain/", credentials).Parsed(), "token");
+    const Container& index = server.Get(demo::PUPIL, "index_container");
+    server.Edit(index.uuid, [](Container& container) { container.value.at("info").at("first_name") = "<b>Olena"; });
+
+    const test::Reply page = guest.Post("http://" + server.Host() + "/schooladmin/", {{"token", token}});
+    EXPECT_EQ(page.status, 200);
+    EXPECT_THAT(page.body, AllOf(HasSubstr("&lt;b&gt;Olena"), HasSubstr("User name: olena")));
+
+    const Json started = guest.Get("oidc/authorization_url/").Parsed();
+    server.ApproveExternalLogins("taras");
+    const auto platformToken = Read<std::string>(
+        guest.Post("oidc/code/", {{"state", Read<std::string>(started, "state")}}).Parsed(), "access_token");
+    EXPECT_THAT(guest.Post("schooladmin/", {{"token", platformToken}}).body, HasSubstr("User name: taras"));
+
+    EXPECT_EQ(guest.Post("schooladmin/", {{"token", token + "x"}}).status, 401);
+    EXPECT_EQ(guest.Post("schooladmin/", {}).status, 401);
+    EXPECT_EQ(guest.Post("schooladmin/?token=" + token, {}).status, 401) << "a token in the address";
+    EXPECT_EQ(guest.Get("schooladmin/?token=" + token).status, 405);
+}
+
 TEST(SchoolStateTest, SurvivesARestartWithoutSecretsInTheClear)
 {
     const test::TempFolder folder;

@@ -73,6 +73,13 @@ bool FakePackageBridge::OpenUrl(const std::string& url)
     return canStart;
 }
 
+bool FakePackageBridge::PostInBrowser(const std::string& url, const UrlFields& fields)
+{
+    if (canStart)
+        postedForms.push_back({url, fields});
+    return canStart;
+}
+
 void FakePackageBridge::Quit()
 {
     ++quitCount;

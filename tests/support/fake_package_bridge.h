@@ -15,6 +15,10 @@ public:
         std::string packageId;
         std::string sessionJson;
     };
+    struct Form {
+        std::string url;
+        UrlFields fields;
+    };
     struct Setup {
         std::filesystem::path program;
         std::vector<std::string> arguments;
@@ -39,6 +43,7 @@ public:
     std::vector<std::filesystem::path> openedInstallers;
     std::vector<Setup> setups;
     std::vector<std::string> openedUrls;
+    std::vector<Form> postedForms;
     int quitCount = 0;
 
     std::string ApplicationId() const override { return OwnPackageId(); }
@@ -52,6 +57,7 @@ public:
     std::unique_ptr<IProcess> RunSetup(const std::filesystem::path& program,
                                        const std::vector<std::string>& arguments) override;
     bool OpenUrl(const std::string& url) override;
+    bool PostInBrowser(const std::string& url, const UrlFields& fields) override;
     void Quit() override;
 };
 

@@ -1,26 +1,65 @@
 #include "platform/device/linux_package_bridge.h"
 
+#include "platform/crypto/crypto.h"
 #include "platform/device/application_identity.h"
 #include "platform/device/child_process.h"
-#include "platform/identity/uri.h"
 #include "platform/log.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "platform/text/strings.h"
 
 #include <unistd.h>
 
 namespace orbisk {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// Long enough for a slow computer to start its browser and for the browser to read the page.
+constexpr Seconds PAGE_LIFETIME = 1min;
+
+std::optional<Uri> WebAddress(const std::string& url, bool orMail)
+{
+    // Addresses come from server data, and the opener would as readily run a local file.
+    const auto uri = Uri::TryParse(url);
+    if (uri && (uri->Scheme() == "https" || uri->Scheme() == "http" || (orMail && uri->Scheme() == "mailto")))
+        return uri;
+    LogWarning(orMail ? "Refused to open an address that is not a web or mail address"
+                      : "Refused to post a form to an address that is not a web address");
+    return std::nullopt;
+}
+
+/// Sends itself as soon as it is open, and offers a button where scripts are off.
+std::string FormPage(const Uri& action, const UrlFields& fields)
+{
+    std::string inputs;
+    for (const auto& [name, value] : fields)
+        inputs += fmt::format(R"(<input type="hidden" name="{}" value="{}">)", EscapeHtml(name), EscapeHtml(value));
+    return fmt::format(R"(<!doctype html><meta charset="utf-8"><title>Orbisk</title>)"
+                       R"(<form method="post" action="{}">{}<noscript><button>Continue</button></noscript></form>)"
+                       R"(<script>document.forms[0].submit()</script>)",
+                       EscapeHtml(action.ToString()), inputs);
+}
+
+Task RemoveOnceRead(fs::path page)
+{
+    co_await WaitUnscaled(PAGE_LIFETIME);
+    std::error_code ignored;
+    fs::remove(page, ignored);
+}
+
+} // namespace
 
 LinuxPackageBridge::LinuxPackageBridge(std::vector<std::string> commandLine)
     : m_commandLine(std::move(commandLine)),
       m_packages(Settings::Instance().FindPath("paths.packages").value_or(AppPaths::Instance().Data() / "packages")),
       m_handOvers(fs::absolute(AppPaths::Instance().Data() / "hand_over")),
+      m_pages(fs::absolute(AppPaths::Instance().Runtime() / "pages")),
       m_opener(Settings::Instance().Get("desktop.opener", "xdg-open"))
 {
     RemoveSpentHandOvers();
+    RemoveSpentPages();
 }
 
 std::string LinuxPackageBridge::ApplicationId() const
@@ -94,13 +133,29 @@ std::unique_ptr<IProcess> LinuxPackageBridge::RunSetup(const fs::path& program,
 
 bool LinuxPackageBridge::OpenUrl(const std::string& url)
 {
-    // Addresses come from server data, and the opener would as readily run a local file.
-    const auto uri = Uri::TryParse(url);
-    if (!uri || (uri->Scheme() != "https" && uri->Scheme() != "http" && uri->Scheme() != "mailto")) {
-        LogWarning("Refused to open an address that is not a web or mail address");
+    const auto uri = WebAddress(url, true);
+    return uri && StartDetached(m_opener, {uri->ToString()});
+}
+
+bool LinuxPackageBridge::PostInBrowser(const std::string& url, const UrlFields& fields)
+{
+    const auto uri = WebAddress(url, false);
+    if (!uri)
+        return false;
+    const fs::path page = m_pages / (ToHex(SecureRandomBytes(16)) + ".html");
+    if (!Guarded("Writing a page for the browser", [&] {
+            fs::create_directories(m_pages);
+            fs::permissions(m_pages, fs::perms::owner_all);
+            WriteFileAtomically(page, FormPage(*uri, fields), FileAccess::OwnerOnly);
+        }))
+        return false;
+    if (!StartDetached(m_opener, {page.string()})) {
+        std::error_code ignored;
+        fs::remove(page, ignored);
         return false;
     }
-    return StartDetached(m_opener, {uri->ToString()});
+    m_removals.Start(RemoveOnceRead(page));
+    return true;
 }
 
 std::optional<LinuxPackageBridge::Manifest> LinuxPackageBridge::FindManifest(const std::string& packageId) const
@@ -132,6 +187,18 @@ void LinuxPackageBridge::RemoveSpentHandOvers() const
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_handOvers, ignored)) {
         if (handedToUs != ToBytes(entry.path().string()))
+            fs::remove(entry.path(), ignored);
+    }
+}
+
+/// What a run that ended too soon left behind. A page that another running instance opened just now stays.
+void LinuxPackageBridge::RemoveSpentPages() const
+{
+    const auto spent =
+        fs::file_time_type::clock::now() - std::chrono::duration_cast<fs::file_time_type::duration>(PAGE_LIFETIME);
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_pages, ignored)) {
+        if (entry.last_write_time(ignored) < spent)
             fs::remove(entry.path(), ignored);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/package_bridge.h"
+#include "platform/runtime/task.h"
 
 namespace orbisk {
 
@@ -10,7 +11,8 @@ namespace orbisk {
 /// "<package id>.json": {"version": "1.2.0", "executable": "bin/game", "arguments": []}. The executable counts from
 /// that folder, and the arguments may be left out. Start parameters are command-line pairs: `--name value`. A session
 /// is handed over as `--session <Base64 of a file's path>`, because anybody can read a command line. Addresses and
-/// package files are opened by the program of the setting "desktop.opener".
+/// package files are opened by the program of the setting "desktop.opener". A posted form is a page in the runtime
+/// folder that sends itself; it is removed a minute after it was opened, or by the next start after that.
 class LinuxPackageBridge final : public IPackageBridge {
 public:
     explicit LinuxPackageBridge(std::vector<std::string> commandLine = {});
@@ -28,6 +30,7 @@ public:
     std::unique_ptr<IProcess> RunSetup(const std::filesystem::path& program,
                                        const std::vector<std::string>& arguments) override;
     bool OpenUrl(const std::string& url) override;
+    bool PostInBrowser(const std::string& url, const UrlFields& fields) override;
 
 private:
     struct Manifest {
@@ -39,13 +42,16 @@ private:
     /// Empty unless the package has a readable manifest and its executable is there.
     std::optional<Manifest> FindManifest(const std::string& packageId) const;
     void RemoveSpentHandOvers() const;
+    void RemoveSpentPages() const;
     bool StartDetached(const std::filesystem::path& program, std::vector<std::string> arguments);
 
     std::vector<std::string> m_commandLine;
     std::filesystem::path m_packages;
     std::filesystem::path m_handOvers;
+    std::filesystem::path m_pages;
     std::string m_opener;
     std::vector<std::unique_ptr<IProcess>> m_detached;
+    TaskHost m_removals;
 };
 
 } // namespace orbisk

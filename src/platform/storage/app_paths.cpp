@@ -38,6 +38,18 @@ fs::path Locate(const UserFolder& folder)
     return root ? *root / folder.name : XdgFolder(folder);
 }
 
+fs::path LocateRuntime(const fs::path& cache)
+{
+    const Settings& settings = Settings::Instance();
+    if (const auto path = settings.FindPath("paths.runtime"))
+        return *path;
+    if (const auto root = settings.FindPath("paths.root"))
+        return *root / "runtime";
+    if (const char* base = std::getenv("XDG_RUNTIME_DIR"); base && fs::path(base).is_absolute())
+        return fs::path(base) / "orbisk";
+    return cache / "runtime";
+}
+
 fs::path LocateContent()
 {
     if (const auto path = Settings::Instance().FindPath("paths.content"))
@@ -53,7 +65,11 @@ AppPaths& AppPaths::Instance()
 }
 
 AppPaths::AppPaths()
-    : m_data(Locate(DATA)), m_cache(Locate(CACHE)), m_config(Locate(CONFIG)), m_content(LocateContent())
+    : m_data(Locate(DATA)),
+      m_cache(Locate(CACHE)),
+      m_config(Locate(CONFIG)),
+      m_runtime(LocateRuntime(m_cache)),
+      m_content(LocateContent())
 {}
 
 fs::path AppPaths::DefaultSettingsFile()

@@ -54,6 +54,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 bool Contains(std::string_view text, std::string_view part);
 
+/// Text that HTML shows as it stands, in an element or in a quoted attribute.
+std::string EscapeHtml(std::string_view text);
+
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 

@@ -90,7 +90,9 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds)
 
 DateTime DateTime::FromTimePoint(chrono::system_clock::time_point point)
 {
-    return UnixEpoch() + TimeSpan(point.time_since_epoch());
+    // Down to the tick, not to the nearest: rounding a half tick to even would make two readings of a clock that has
+    // moved by whole ticks differ by one more or one less, and a span measured between them come out wrong.
+    return UnixEpoch() + TimeSpan(chrono::floor<TimeSpan::Duration>(point.time_since_epoch()));
 }
 
 int DateTime::Year() const

@@ -32,6 +32,7 @@ public:
 
     /// These give UTC.
     static DateTime FromUnixSeconds(std::int64_t seconds);
+    /// Cut down to the tick.
     static DateTime FromTimePoint(std::chrono::system_clock::time_point point);
 
     /// ISO 8601: a date, then optionally "T" or a space and a time, then optionally "Z" or an offset. A text with a

@@ -131,6 +131,8 @@ TEST_F(LessonsTest, ARowShowsWhatThePupilGainedAndRemembersItForTheNextFill)
     Row().UpdateInfo(planets);
     ASSERT_TRUE(
         WaitUntil([&] { return RelationRequests(volcanoes->UUID()) == 1 && RelationRequests(planets->UUID()) == 1; }));
+    // The server having both requests is not the row having both answers.
+    Settle();
     RunFor(0.5s);
     EXPECT_EQ(Row().lessonExpCountLabel->Text(), "+10");
     EXPECT_EQ(Row().lessonStatusLabel->Text(), "Not viewed");

@@ -64,11 +64,20 @@ TEST_F(SettingsTest, FoldersFollowXdgUnlessSet)
     m_settings.LoadFile(m_file);
     EXPECT_EQ(AppPaths().Data(), "/data/orbisk");
     EXPECT_EQ(AppPaths().Cache(), "/home/pupil/.cache/orbisk");
+    {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/run/user/1000");
+        EXPECT_EQ(AppPaths().Runtime(), "/run/user/1000/orbisk");
+    }
+    {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", "relative");
+        EXPECT_EQ(AppPaths().Runtime(), "/home/pupil/.cache/orbisk/runtime");
+    }
 
     m_settings.Set("paths.root", "/stick");
     m_settings.Set("paths.cache", "/fast");
     EXPECT_EQ(AppPaths().Data(), "/stick/data");
     EXPECT_EQ(AppPaths().Cache(), "/fast");
+    EXPECT_EQ(AppPaths().Runtime(), "/stick/runtime");
 }
 
 } // namespace

@@ -78,5 +78,23 @@ TEST_F(DateTimeTest, NowFollowsTheRuntimeClockAndWritesPatterns)
     EXPECT_EQ(DateTime(2024, 3, 9).ToShortDateString("en-US"), "3/9/2024");
 }
 
+TEST_F(DateTimeTest, AClockMovedByWholeTicksMovesTheDateByAsMany)
+{
+    // Readings that fall on a half tick, and on either side of one, of even and of odd ticks.
+    for (const int nanoseconds : {0, 49, 50, 51, 99, 150}) {
+        const Clock::WallTime start(1'000'000'000s + std::chrono::nanoseconds(nanoseconds));
+        GetClock().SetUtcNow(start);
+        const DateTime before = DateTime::UtcNow();
+        EXPECT_EQ(before.ToIsoString(),
+                  DateTime::FromUnixSeconds(1'000'000'000).AddTicks(nanoseconds / 100).ToIsoString());
+        for (const Seconds step : {Seconds(100ns), Seconds(1s), Seconds(3600s)}) {
+            const DateTime earlier = DateTime::UtcNow();
+            GetClock().Advance(step);
+            EXPECT_EQ((DateTime::UtcNow() - earlier).Ticks(), TimeSpan(step).Ticks())
+                << nanoseconds << " + " << step.count();
+        }
+    }
+}
+
 } // namespace
 } // namespace orbisk::test

@@ -189,12 +189,12 @@ void ProfilePanelUI::SetExpectationMoney(int balance)
 
 std::string ProfilePanelUI::ProfileURL() const
 {
-    return qel3::Constants::WebsitePage("/schooladmin/#/auth/") + qel3::Auth::Instance().Token();
+    return qel3::Constants::WebsitePage("/schooladmin/");
 }
 
 void ProfilePanelUI::OnProfileButtonClicked()
 {
-    PackageBridge::Instance().OpenUrl(ProfileURL());
+    PackageBridge::Instance().PostInBrowser(ProfileURL(), {{"token", qel3::Auth::Instance().Token()}});
     BannerManager::Instance()->OnProfileMissClickPressed();
     OnProfileClicked.Raise();
 }

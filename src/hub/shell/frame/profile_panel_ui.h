@@ -70,9 +70,11 @@ public:
     void SetWidthToPortret() { SetBaseWidgetWidth(m_width_for_portret); }
     void SetWidthToLandscape() { SetBaseWidgetWidth(m_width_for_landscape); }
 
-    /// It holds the access token: never log it.
+    /// The pupil's page on the school's web site.
     std::string ProfileURL() const;
 
+    /// Opens the web profile in the browser, signed in: the access token is posted to it as the form field "token",
+    /// and so appears neither on the browser's command line nor in its history.
     Q_INVOKABLE void OnProfileButtonClicked();
     Q_INVOKABLE void DoMissClickPressed() { OnMissClickPressed.Raise(); }
     Q_INVOKABLE void DoGamesPressed() { OnGamesPressed.Raise(); }
