@@ -15,8 +15,19 @@ Response Terms(const Call&)
                                             "it with nobody. A real school has its own terms.</p>");
 }
 
-/// The pupil's own page. The client posts its token as a form, so that the token is neither on the browser's command
-/// line nor in its history; any of the tokens a client can hold will do.
+/// Where the client sends the browser: "/schooladmin/#/auth/<token>". The fragment never reaches a server; the page
+/// posts the token from it as a form, so that it is in no address that a server or a proxy writes down.
+Response WebProfileEntry(const Call&)
+{
+    return WebPage("Profile", R"(<form method="post"><input type="hidden" name="token"></form><script>)"
+                              R"(const found = /^#\/auth\/(.+)$/.exec(location.hash);)"
+                              R"(if (found) { document.forms[0].token.value = decodeURIComponent(found[1]);)"
+                              R"( document.forms[0].submit(); })"
+                              R"(else document.body.append("Open your profile from Orbisk while you are signed in.");)"
+                              R"(</script>)");
+}
+
+/// The pupil's own page, for the token that the entry page posts; any of the tokens a client can hold will do.
 Response WebProfile(const Call& call)
 {
     const std::string token = FindField(call.request.form, "token").value_or("");
@@ -57,6 +68,7 @@ constexpr Route ROUTES[] = {
     {"GET", "/uk/user_agreement", Access::AnyScheme, Terms},
     {"GET", "/uk/privacy_policy", Access::AnyScheme, Terms},
     {"GET", "/uk/profile/settoken/", Access::AnyScheme, Home},
+    {"GET", "/schooladmin/", Access::AnyScheme, WebProfileEntry},
     {"POST", "/schooladmin/", Access::AnyScheme, WebProfile},
     {"GET", "/time/", Access::Anybody, Time},
     {"GET", "/collect", Access::AnyScheme, CollectHit},

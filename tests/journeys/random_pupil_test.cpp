@@ -283,7 +283,7 @@ private:
     /// From a program that was opened, and after leaving: both end the run, and the pupil starts again.
     void ComeBack()
     {
-        const std::size_t opened = Bridge().openedUrls.size() + Bridge().postedForms.size() + Bridge().launches.size() +
+        const std::size_t opened = Bridge().openedUrls.size() + Bridge().privateUrls.size() + Bridge().launches.size() +
                                    Bridge().openedInstallers.size();
         if (opened != m_opened) {
             m_opened = opened;

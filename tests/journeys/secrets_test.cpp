@@ -147,13 +147,20 @@ protected:
         ASSERT_TRUE(fs::is_regular_file(page)) << arguments;
         EXPECT_FALSE(OthersMayRead(page));
         const std::string html = ReadFile(page);
-        const auto action = Pattern(R"re(<form method="post" action="([^"]+)")re").Find(html);
-        ASSERT_TRUE(action) << html;
-        UrlFields fields;
-        for (const auto& input : Pattern(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)")re").FindAll(html))
-            fields.emplace_back(input[1], input[2]);
+        const auto link = Pattern(R"re(<a id="next" href="([^"]+)")re").Find(html);
+        ASSERT_TRUE(link) << html;
+        const Uri target((*link)[1]);
+        const std::string prefix = "/auth/";
+        EXPECT_EQ(target.Path(), "/schooladmin/");
+        ASSERT_TRUE(target.Fragment().starts_with(prefix)) << target.ToString();
+        const std::string token = target.Fragment().substr(prefix.size());
+        EXPECT_EQ(token, qel3::Auth::Instance().Token());
+
+        // As the site's page does with the fragment, which its server never sees.
+        const Uri entry(target.Origin() + target.PathAndQuery());
+        ASSERT_TRUE(IsSuccess(HttpClient::Instance().Fetch({.uri = entry})));
         const HttpResponsePtr profile =
-            HttpClient::Instance().Fetch({.uri = Uri((*action)[1]), .method = HttpMethod::Post, .fields = fields});
+            HttpClient::Instance().Fetch({.uri = entry, .method = HttpMethod::Post, .fields = {{"token", token}}});
         ASSERT_TRUE(IsSuccess(profile)) << (profile ? profile->Text() : "no answer");
         EXPECT_THAT(profile->Text(), testing::HasSubstr(std::string("User name: ") + demo::PUPIL));
     }

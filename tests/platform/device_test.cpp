@@ -102,22 +102,24 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses)
     EXPECT_THAT(Arguments(), ElementsAre("https://school.example/?a=1&b=2"));
 }
 
-TEST_F(DeviceTest, PostsAFormThroughAPageOnlyTheUserCanReadAndRemovesItOnceRead)
+TEST_F(DeviceTest, OpensAnAddressPrivatelyThroughAPageOnlyTheUserCanReadAndRemovesItOnceRead)
 {
     LinuxPackageBridge bridge;
-    const UrlFields fields = {{"token", R"(se"cr<et>&'1)"}};
-    EXPECT_FALSE(bridge.PostInBrowser("mailto:office@school.example", fields));
-    EXPECT_FALSE(bridge.PostInBrowser("file:///etc/passwd", fields));
-    ASSERT_TRUE(bridge.PostInBrowser("https://school.example/profile/", fields));
+    const std::string token = "c2VjcmV0.dG9rZW4";
+    EXPECT_FALSE(bridge.OpenPrivately("mailto:office@school.example#" + token));
+    EXPECT_FALSE(bridge.OpenPrivately("file:///etc/passwd#" + token));
+    ASSERT_TRUE(bridge.OpenPrivately("https://school.example/profile/?a=1&b=2#/auth/" + token));
 
     const std::vector<std::string> arguments = Arguments();
-    ASSERT_THAT(arguments, ElementsAre(testing::Not(HasSubstr(fields[0].second))));
+    ASSERT_THAT(arguments, ElementsAre(testing::Not(HasSubstr(token))));
     const fs::path page = arguments[0];
     EXPECT_EQ(page.parent_path().parent_path(), AppPaths::Instance().Runtime());
     EXPECT_EQ(fs::status(page).permissions(), fs::perms(0600));
     EXPECT_EQ(fs::status(page.parent_path()).permissions(), fs::perms(0700));
-    EXPECT_THAT(ReadFile(page), AllOf(HasSubstr(R"(<form method="post" action="https://school.example/profile/">)"),
-                                      HasSubstr(R"(name="token" value="se&quot;cr&lt;et&gt;&amp;&#39;1")")));
+    EXPECT_THAT(
+        ReadFile(page),
+        AllOf(HasSubstr(R"(<a id="next" href="https://school.example/profile/?a=1&amp;b=2#/auth/)" + token + '"'),
+              HasSubstr(R"(location.replace(document.getElementById("next").href))")));
 
     RunFor(50s, 1s);
     EXPECT_TRUE(fs::exists(page)) << "removed before a slow browser could read it";
@@ -128,10 +130,10 @@ TEST_F(DeviceTest, PostsAFormThroughAPageOnlyTheUserCanReadAndRemovesItOnceRead)
 TEST_F(DeviceTest, APageThatARunLeftBehindGoesWithTheNextStartUnlessItIsNew)
 {
     std::optional<LinuxPackageBridge> first(std::in_place);
-    ASSERT_TRUE(first->PostInBrowser("https://school.example/", {{"token", "1"}}));
+    ASSERT_TRUE(first->OpenPrivately("https://school.example/#1"));
     const fs::path old = Arguments()[0];
     fs::remove(m_recorder.string() + ".args");
-    ASSERT_TRUE(first->PostInBrowser("https://school.example/", {{"token", "2"}}));
+    ASSERT_TRUE(first->OpenPrivately("https://school.example/#2"));
     const fs::path recent = Arguments()[0];
     first.reset();
     fs::last_write_time(old, fs::file_time_type::clock::now() - 2min);
@@ -145,7 +147,7 @@ TEST_F(DeviceTest, APageWhoseBrowserDoesNotStartIsRemovedAtOnce)
 {
     Settings::Instance().Set("desktop.opener", (TempPath() / "absent").string());
     LinuxPackageBridge bridge;
-    EXPECT_FALSE(bridge.PostInBrowser("https://school.example/", {{"token", "1"}}));
+    EXPECT_FALSE(bridge.OpenPrivately("https://school.example/#1"));
     EXPECT_TRUE(fs::is_empty(AppPaths::Instance().Runtime() / "pages"));
 }
 

@@ -106,7 +106,7 @@ TEST_F(SchoolAccountsTest, IdentityPlatformAndMarketplaceIssueTheirOwnTokens)
               "olena");
 }
 
-TEST_F(SchoolAccountsTest, TheWebProfileOpensForAPostedTokenOnly)
+TEST_F(SchoolAccountsTest, TheWebProfileOpensForATokenPostedFromTheAddressFragmentOnly)
 {
     const std::string token = Read<std::string>(guest.Post("auth/token/obtain/", credentials).Parsed(), "token");
     const Container& index = server.Get(demo::PUPIL, "index_container");
@@ -125,7 +125,9 @@ TEST_F(SchoolAccountsTest, TheWebProfileOpensForAPostedTokenOnly)
     EXPECT_EQ(guest.Post("schooladmin/", {{"token", token + "x"}}).status, 401);
     EXPECT_EQ(guest.Post("schooladmin/", {}).status, 401);
     EXPECT_EQ(guest.Post("schooladmin/?token=" + token, {}).status, 401) << "a token in the address";
-    EXPECT_EQ(guest.Get("schooladmin/?token=" + token).status, 405);
+    const test::Reply entry = guest.Get("schooladmin/?token=" + token);
+    EXPECT_EQ(entry.status, 200);
+    EXPECT_THAT(entry.body, AllOf(HasSubstr("location.hash"), testing::Not(HasSubstr(token))));
 }
 
 TEST(SchoolStateTest, SurvivesARestartWithoutSecretsInTheClear)

@@ -73,10 +73,10 @@ bool FakePackageBridge::OpenUrl(const std::string& url)
     return canStart;
 }
 
-bool FakePackageBridge::PostInBrowser(const std::string& url, const UrlFields& fields)
+bool FakePackageBridge::OpenPrivately(const std::string& url)
 {
     if (canStart)
-        postedForms.push_back({url, fields});
+        privateUrls.push_back(url);
     return canStart;
 }
 

@@ -15,10 +15,6 @@ public:
         std::string packageId;
         std::string sessionJson;
     };
-    struct Form {
-        std::string url;
-        UrlFields fields;
-    };
     struct Setup {
         std::filesystem::path program;
         std::vector<std::string> arguments;
@@ -43,7 +39,7 @@ public:
     std::vector<std::filesystem::path> openedInstallers;
     std::vector<Setup> setups;
     std::vector<std::string> openedUrls;
-    std::vector<Form> postedForms;
+    std::vector<std::string> privateUrls;
     int quitCount = 0;
 
     std::string ApplicationId() const override { return OwnPackageId(); }
@@ -57,7 +53,7 @@ public:
     std::unique_ptr<IProcess> RunSetup(const std::filesystem::path& program,
                                        const std::vector<std::string>& arguments) override;
     bool OpenUrl(const std::string& url) override;
-    bool PostInBrowser(const std::string& url, const UrlFields& fields) override;
+    bool OpenPrivately(const std::string& url) override;
     void Quit() override;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/crypto/crypto.h"
 #include "platform/device/application_identity.h"
 #include "platform/device/child_process.h"
+#include "platform/identity/uri.h"
 #include "platform/log.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
@@ -26,20 +27,18 @@ std::optional<Uri> WebAddress(const std::string& url, bool orMail)
     if (uri && (uri->Scheme() == "https" || uri->Scheme() == "http" || (orMail && uri->Scheme() == "mailto")))
         return uri;
     LogWarning(orMail ? "Refused to open an address that is not a web or mail address"
-                      : "Refused to post a form to an address that is not a web address");
+                      : "Refused to open privately an address that is not a web address");
     return std::nullopt;
 }
 
-/// Sends itself as soon as it is open, and offers a button where scripts are off.
-std::string FormPage(const Uri& action, const UrlFields& fields)
+/// Goes on to the address as soon as it is open, in its own place in the history, and offers a link where scripts are
+/// off. The address is read from the link, so that it is escaped once, as an attribute.
+std::string ForwardingPage(const Uri& target)
 {
-    std::string inputs;
-    for (const auto& [name, value] : fields)
-        inputs += fmt::format(R"(<input type="hidden" name="{}" value="{}">)", EscapeHtml(name), EscapeHtml(value));
-    return fmt::format(R"(<!doctype html><meta charset="utf-8"><title>Orbisk</title>)"
-                       R"(<form method="post" action="{}">{}<noscript><button>Continue</button></noscript></form>)"
-                       R"(<script>document.forms[0].submit()</script>)",
-                       EscapeHtml(action.ToString()), inputs);
+    return fmt::format(R"(<!doctype html><meta charset="utf-8"><meta name="referrer" content="no-referrer">)"
+                       R"(<title>Orbisk</title><a id="next" href="{}">Continue</a>)"
+                       R"(<script>location.replace(document.getElementById("next").href)</script>)",
+                       EscapeHtml(target.ToString()));
 }
 
 Task RemoveOnceRead(fs::path page)
@@ -137,7 +136,7 @@ bool LinuxPackageBridge::OpenUrl(const std::string& url)
     return uri && StartDetached(m_opener, {uri->ToString()});
 }
 
-bool LinuxPackageBridge::PostInBrowser(const std::string& url, const UrlFields& fields)
+bool LinuxPackageBridge::OpenPrivately(const std::string& url)
 {
     const auto uri = WebAddress(url, false);
     if (!uri)
@@ -146,7 +145,7 @@ bool LinuxPackageBridge::PostInBrowser(const std::string& url, const UrlFields& 
     if (!Guarded("Writing a page for the browser", [&] {
             fs::create_directories(m_pages);
             fs::permissions(m_pages, fs::perms::owner_all);
-            WriteFileAtomically(page, FormPage(*uri, fields), FileAccess::OwnerOnly);
+            WriteFileAtomically(page, ForwardingPage(*uri), FileAccess::OwnerOnly);
         }))
         return false;
     if (!StartDetached(m_opener, {page.string()})) {

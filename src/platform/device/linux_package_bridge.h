@@ -11,8 +11,9 @@ namespace orbisk {
 /// "<package id>.json": {"version": "1.2.0", "executable": "bin/game", "arguments": []}. The executable counts from
 /// that folder, and the arguments may be left out. Start parameters are command-line pairs: `--name value`. A session
 /// is handed over as `--session <Base64 of a file's path>`, because anybody can read a command line. Addresses and
-/// package files are opened by the program of the setting "desktop.opener". A posted form is a page in the runtime
-/// folder that sends itself; it is removed a minute after it was opened, or by the next start after that.
+/// package files are opened by the program of the setting "desktop.opener". An address opened privately is a page in
+/// the runtime folder that sends the browser on; it is removed a minute after it was opened, or by the next start after
+/// that.
 class LinuxPackageBridge final : public IPackageBridge {
 public:
     explicit LinuxPackageBridge(std::vector<std::string> commandLine = {});
@@ -30,7 +31,7 @@ public:
     std::unique_ptr<IProcess> RunSetup(const std::filesystem::path& program,
                                        const std::vector<std::string>& arguments) override;
     bool OpenUrl(const std::string& url) override;
-    bool PostInBrowser(const std::string& url, const UrlFields& fields) override;
+    bool OpenPrivately(const std::string& url) override;
 
 private:
     struct Manifest {

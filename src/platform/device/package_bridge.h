@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/identity/uri.h"
 #include "platform/runtime/event.h"
 
 #include <filesystem>
@@ -52,9 +51,9 @@ public:
     /// Opens an http, https or mailto address; any other is refused. Anybody on the computer may read the address
     /// while the browser starts, and it stays in the browser's history.
     virtual bool OpenUrl(const std::string& url) = 0;
-    /// Opens in the browser the answer of an http or https address to a form with `fields`, posted. The fields travel
-    /// in a page that only this user can read, never on a command line or in an address, so they may carry a token.
-    virtual bool PostInBrowser(const std::string& url, const UrlFields& fields) = 0;
+    /// Opens an http or https address that carries a secret, such as a token in its fragment. The browser is handed a
+    /// page that only this user can read and that sends it on, so the address is on no command line.
+    virtual bool OpenPrivately(const std::string& url) = 0;
 
     virtual void Quit() { OnQuitRequested.Raise(); }
 };

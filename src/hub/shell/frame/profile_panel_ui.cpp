@@ -189,12 +189,12 @@ void ProfilePanelUI::SetExpectationMoney(int balance)
 
 std::string ProfilePanelUI::ProfileURL() const
 {
-    return qel3::Constants::WebsitePage("/schooladmin/");
+    return qel3::Constants::WebsitePage("/schooladmin/#/auth/") + qel3::Auth::Instance().Token();
 }
 
 void ProfilePanelUI::OnProfileButtonClicked()
 {
-    PackageBridge::Instance().PostInBrowser(ProfileURL(), {{"token", qel3::Auth::Instance().Token()}});
+    PackageBridge::Instance().OpenPrivately(ProfileURL());
     BannerManager::Instance()->OnProfileMissClickPressed();
     OnProfileClicked.Raise();
 }
