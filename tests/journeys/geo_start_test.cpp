@@ -49,5 +49,27 @@ TEST_F(GeoStartTest, TheGameStartsOnItsMainMenuAndComesBackWhenTheHubCloses)
     EXPECT_TRUE(WaitForShown("GameModeSelectPanel"));
 }
 
+/// Turned to portrait and back, the menu stands beside the globe again at its own size, not stretched across it.
+TEST_F(GeoStartTest, TheMenuTakesItsLandscapeShapeAgainAfterAPortraitTurn)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+    const QQuickItem& play = Find<QQuickItem>("MainMenuPanel/Play");
+    const QRectF landscape = play.mapRectToScene(play.boundingRect());
+
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("geo_menu_portrait");
+    EXPECT_NE(play.mapRectToScene(play.boundingRect()), landscape);
+    Rotate();
+    RunFor(0.5s);
+    Screenshot("geo_menu_turned_back");
+    EXPECT_EQ(play.mapRectToScene(play.boundingRect()), landscape);
+}
+
 } // namespace
 } // namespace orbisk::test

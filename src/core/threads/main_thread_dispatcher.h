@@ -5,9 +5,10 @@
 
 namespace orbisk::qel3 {
 
-/// How the tiers below the scene layer reach the main thread; the scene layer and those above it post to `MainLoop`
-/// directly. A thin face over `MainLoop::Post`, which is the queue: beyond it this only drops what comes when no loop
-/// is left, starts routines on a task host of its own, and binds a handler's arguments. Any thread.
+/// How the tiers from here up to the scene layer reach the main thread; `platform/` beneath, and the scene layer and
+/// those above it, post to `MainLoop` directly. A thin face over `MainLoop::Post`, which is the queue: beyond it this
+/// only drops what comes when no loop is left, starts routines on a task host of its own, and binds a handler's
+/// arguments. Any thread.
 ///
 /// Items run in order during the next drain, also when the main thread queued them, and what they queue runs in the
 /// same drain. What an item throws is logged. Items queued once the scope is closing are dropped.

@@ -21,13 +21,10 @@ GamePanel {
         objectName: "Card"
         hitArea: true
         width: Viewport.portrait ? parent.width - 2 * Theme.gapLarge : 400
-        anchors {
-            right: parent.right
-            rightMargin: Viewport.portrait ? Theme.gapLarge : Theme.gapHuge
-            verticalCenter: Viewport.portrait ? undefined : parent.verticalCenter
-            bottom: Viewport.portrait ? parent.bottom : undefined
-            bottomMargin: Viewport.portrait ? Theme.gapHuge * 2 + Theme.controlHeight : Theme.gapHuge
-        }
+        anchors { right: parent.right; rightMargin: Viewport.portrait ? Theme.gapLarge : Theme.gapHuge }
+        // Placed by position: anchors that change sides as the screen turns meet for a moment, and Qt then sizes the
+        // card from both and keeps that size for good.
+        y: Viewport.portrait ? parent.height - height - (Theme.gapHuge * 2 + Theme.controlHeight) : (parent.height - height) / 2
         spacing: Theme.gap
 
         RowLayout {

@@ -25,14 +25,10 @@ GamePanel {
     Card {
         id: menu
         width: Viewport.portrait ? parent.width - 2 * Theme.gapHuge : 380
-        anchors {
-            left: Viewport.portrait ? undefined : parent.left
-            leftMargin: Theme.gapHuge
-            verticalCenter: Viewport.portrait ? undefined : parent.verticalCenter
-            horizontalCenter: Viewport.portrait ? parent.horizontalCenter : undefined
-            bottom: Viewport.portrait ? parent.bottom : undefined
-            bottomMargin: Theme.gapHuge * 2
-        }
+        // Placed by position: anchors that change sides as the screen turns meet for a moment, and Qt then sizes the
+        // card from both and keeps that size for good.
+        x: Viewport.portrait ? (parent.width - width) / 2 : Theme.gapHuge
+        y: Viewport.portrait ? parent.height - height - Theme.gapHuge * 2 : (parent.height - height) / 2
         spacing: Theme.gap
 
         RowLayout {

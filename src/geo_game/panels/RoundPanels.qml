@@ -26,8 +26,9 @@ Panel {
         RandomButtonPanel { startsShown: false; minCountryZoom: 8; animationTimeSeconds: 2 }
         PrimaryButton {
             objectName: "Random"; spriteName: "geo_random"; textKey: "geo_random_country"
-            anchors { bottom: parent.bottom; horizontalCenter: Viewport.portrait ? parent.horizontalCenter : undefined
-                      left: Viewport.portrait ? undefined : parent.left; margins: Theme.gapHuge }
+            // Centred by position, not by an anchor that trades places with the left one as the screen turns.
+            x: Viewport.portrait ? (parent.width - width) / 2 : Theme.gapHuge
+            anchors { bottom: parent.bottom; bottomMargin: Theme.gapHuge }
             GenericClickable {}
         }
     }

@@ -42,7 +42,7 @@ ButtonBase {
                 Layout.fillWidth: true
                 Label { id: name; objectName: "Name"; role: row.isSub ? Theme.Body : Theme.Strong; overflow: Label.Elide; Layout.fillWidth: true }
                 Badge { id: limit; objectName: "Period"; active: false }
-                Label { id: figure; objectName: "Figure"; role: Theme.Caption }
+                Label { id: figure; objectName: "Figure"; role: Theme.Caption; Layout.fillWidth: false }
             }
             ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 8 }
         }
