@@ -39,7 +39,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <malloc.h>
+#include <map>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +77,41 @@ double ResidentKilobytes()
             return std::stod(line.substr(6));
     }
     throw std::runtime_error("/proc/self/status has no VmRSS");
+}
+
+/// Where the resident memory is, by mapping: the heap, the anonymous mappings (other threads' arenas, blocks mapped on
+/// their own, the driver's buffers) and each file, largest first; and how much of the heap the allocator holds free.
+void PrintResidentBreakdown(std::string_view who)
+{
+    std::map<std::string, double> kilobytes;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string group;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("Rss:")) {
+            kilobytes[group] += std::stod(line.substr(4));
+            continue;
+        }
+        // A mapping's first line: its addresses, permissions, offset, device, inode and name.
+        std::istringstream fields(line);
+        std::string addresses, permissions, offset, device, inode, name;
+        if (!(fields >> addresses >> permissions >> offset >> device >> inode) ||
+            addresses.find('-') == std::string::npos || device.find(':') == std::string::npos)
+            continue;
+        std::getline(fields >> std::ws, name);
+        group = name.empty() ? "anonymous" : fs::path(name).filename().string();
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [name, size] : kilobytes)
+        largest.emplace_back(size, name);
+    std::ranges::sort(largest, std::greater<>());
+    largest.resize(std::min<size_t>(largest.size(), 12));
+    std::string text;
+    for (const auto& [size, name] : largest)
+        text += fmt::format(" {} {:.1f},", name, size / 1024);
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print(
+        stderr, "resident of the {} in MB:{} allocator: {:.1f} in use, {:.1f} free, {:.1f} mapped on their own\n", who,
+        text, double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20));
 }
 
 void RunFor(Seconds duration)
@@ -248,6 +285,7 @@ int RunBare()
         Say("drawn", 1);
         RunFor(1s);
         Say("resident_kb", ResidentKilobytes());
+        PrintResidentBreakdown("bare window");
         QCoreApplication::quit();
     });
     window.show();
@@ -460,6 +498,7 @@ int RunSignedIn(const fs::path& settings)
         Say(fmt::format("stall_{}", entry), stall / FRAME_TIME);
     RunFor(2s);
     Say("resident_kb", ResidentKilobytes());
+    PrintResidentBreakdown("application signed in");
 
     const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);
     Say("still_frames", still.framesDrawn);

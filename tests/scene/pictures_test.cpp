@@ -112,6 +112,31 @@ TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)
     EXPECT_EQ(Grab().pixelColor(25, 25), Qt::blue);
 }
 
+TEST_F(PicturesTest, APictureIsDrawnAgainWhenItsPageOpensAndWhenTheScreenScales)
+{
+    // Half the pixels a unit, at first.
+    Resize(640, 360);
+    Load(R"(Box { anchors.fill: parent }
+            Item { Texture { objectName: "Picture"; size: 300; fit: Texture.Stretch } })");
+    auto& texture = Find<Texture>("Picture");
+    // As sharp as a screen twice the size can show.
+    texture.SetImage(TwoBands(600, 600));
+    EXPECT_EQ(Grab().pixelColor(75, 25), Qt::red);
+
+    QQuickItem& page = *texture.parentItem();
+    page.setVisible(false);
+    EXPECT_EQ(Grab().pixelColor(75, 25), Qt::white);
+    page.setVisible(true);
+    EXPECT_EQ(Grab().pixelColor(75, 25), Qt::red);
+    EXPECT_EQ(Grab().pixelColor(75, 125), Qt::blue);
+
+    // At twice the scale, a picture still drawn for the smaller screen would blur the line between the bands.
+    Resize(1280, 720);
+    const QImage screen = Grab();
+    EXPECT_EQ(screen.pixelColor(150, 149), Qt::red);
+    EXPECT_EQ(screen.pixelColor(150, 150), Qt::blue);
+}
+
 TEST_F(PicturesTest, BorderKeepsItsThickness)
 {
     const QImage stretched = RenderPicture(TwoBands(), {.size = {32, 200}, .border = {0, 16, 0, 0}});

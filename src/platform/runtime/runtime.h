@@ -9,6 +9,10 @@ namespace orbisk {
 
 class Clock;
 
+/// Gives the pages that the allocator holds free, in every thread's heap, back to the system. It costs a walk over the
+/// free blocks while other threads wait to allocate, so call it when the application has gone still, not every frame.
+void GiveBackFreeMemory();
+
 /// The scope of all process-wide state: singletons, static events and shared caches are its services.
 ///
 /// `main` opens one, on what becomes the main thread; a test opens its own. Closing it raises `OnClosing`, stops and

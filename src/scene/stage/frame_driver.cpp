@@ -47,8 +47,11 @@ bool FrameDriver::eventFilter(QObject*, QEvent* event)
 
 void FrameDriver::RunFrame()
 {
-    if (m_quietFrames < FRAMES_UNTIL_QUIET && ++m_quietFrames == FRAMES_UNTIL_QUIET)
+    if (m_quietFrames < FRAMES_UNTIL_QUIET && ++m_quietFrames == FRAMES_UNTIL_QUIET) {
         m_timer.setInterval(QUIET_INTERVAL);
+        // What a page, a download or a round freed stays with the allocator until given back.
+        GiveBackFreeMemory();
+    }
     MainLoop::Instance().Tick();
 }
 

@@ -1,17 +1,22 @@
 #include "scene/widgets/graphic.h"
 
+#include "platform/runtime/runtime.h"
 #include "scene/pictures/sprite_atlas.h"
+#include "scene/stage/scene.h"
+#include "scene/stage/ui_root.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <cmath>
 #include <memory>
 
 namespace orbisk {
 namespace {
 
-// Two pixels to a unit stay sharp from a small window up to a large screen, so a resize needs no new picture.
-constexpr qreal PIXELS_PER_UNIT = 2;
+// Pictures are drawn at the screen's own pixels, rounded up to a quarter pixel a unit, so that a window resized a
+// little keeps them. Drawn finer, they only took memory and time: at twice the pixels a side, four times of each.
+constexpr qreal DENSITY_STEP = 0.25;
 constexpr qreal MOST_PIXELS_A_SIDE = 2048;
 
 QRectF CenteredIn(const QRectF& outer, QSizeF size)
@@ -32,6 +37,12 @@ Graphic::Graphic(QQuickItem* parent) : Widget(parent)
         if (m_isStale)
             polish();
     });
+    if (const auto scene = Runtime::Find<Scene>()) {
+        connect(&scene->Root(), &QQuickItem::scaleChanged, this, [this] {
+            if (!m_renderedSize.isEmpty() && ScreenDensity() != m_density)
+                Redraw();
+        });
+    }
 }
 
 void Graphic::SetFlip(bool horizontally, bool vertically)
@@ -64,10 +75,16 @@ QRectF Graphic::AreaFor(const AtlasSprite& picture) const
     return CenteredIn(boundingRect(), QSizeF(picture.image.size()).scaled(size(), Qt::KeepAspectRatio));
 }
 
+qreal Graphic::ScreenDensity() const
+{
+    const auto scene = Runtime::Find<Scene>();
+    const qreal pixels = (scene ? scene->Root().scale() : 1) * (window() ? window()->devicePixelRatio() : 1);
+    return std::max(DENSITY_STEP, std::ceil(pixels / DENSITY_STEP) * DENSITY_STEP);
+}
+
 PictureStyle Graphic::StyleFor(const AtlasSprite& picture) const
 {
-    const qreal density = std::min(PIXELS_PER_UNIT * (window() ? window()->devicePixelRatio() : 1),
-                                   MOST_PIXELS_A_SIDE / std::max({m_area.width(), m_area.height(), 1.0}));
+    const qreal density = std::min(m_density, MOST_PIXELS_A_SIDE / std::max({m_area.width(), m_area.height(), 1.0}));
     const QRectF whole = picture.image.rect();
     const bool crops = m_fit == Fit::Cover && picture.border.isNull();
     return {
@@ -90,7 +107,9 @@ void Graphic::updatePolish()
     m_isStale = false;
     const AtlasSprite picture = Picture();
     m_area = AreaFor(picture);
+    m_density = ScreenDensity();
     m_rendered = size().isEmpty() ? QImage() : RenderPicture(picture.image, StyleFor(picture));
+    m_renderedSize = m_rendered.size();
     m_isTextureStale = true;
     update();
 }
@@ -98,8 +117,14 @@ void Graphic::updatePolish()
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<QSGImageNode*>(old);
-    if (m_rendered.isNull()) {
+    if (m_renderedSize.isEmpty()) {
         delete node;
+        return nullptr;
+    }
+    // The picture is kept only in the texture. A node that the scene graph dropped with its texture, as when the
+    // window's graphics were lost, is drawn again on the main thread in the next frame.
+    if (!node && m_rendered.isNull()) {
+        QMetaObject::invokeMethod(this, &Graphic::Redraw, Qt::QueuedConnection);
         return nullptr;
     }
     // A node that stays, with a new texture, leaves the renderer's batches as they are. A node put in place of another
@@ -109,14 +134,15 @@ QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setFiltering(QSGTexture::Linear);
         m_isTextureStale = true;
     }
-    if (m_isTextureStale) {
+    if (m_isTextureStale && !m_rendered.isNull()) {
         m_isTextureStale = false;
         std::unique_ptr<QSGTexture> previous(node->ownsTexture() ? node->texture() : nullptr);
         node->setOwnsTexture(false);
-        node->setTexture(window()->createTextureFromImage(m_rendered, QQuickWindow::TextureCanUseAtlas));
+        node->setTexture(
+            window()->createTextureFromImage(std::exchange(m_rendered, {}), QQuickWindow::TextureCanUseAtlas));
         node->setOwnsTexture(true);
     }
-    node->setSourceRect(m_rendered.rect());
+    node->setSourceRect(QRectF(QPointF(), m_renderedSize));
     node->setRect(m_area);
     return node;
 }

@@ -61,9 +61,16 @@ private:
     void SetNaturalSize(qreal size) { setImplicitSize(size, size); }
     QRectF AreaFor(const AtlasSprite& picture) const;
     PictureStyle StyleFor(const AtlasSprite& picture) const;
+    /// Pixels of the screen to a unit of the scene, rounded up to a step.
+    qreal ScreenDensity() const;
 
+    /// Drawn by `updatePolish` and held only until the node's texture is made of it.
     QImage m_rendered;
+    /// What the node's texture holds: of the last picture drawn, and null once there is nothing to show.
+    QSize m_renderedSize;
     QRectF m_area;
+    /// Of the last picture drawn.
+    qreal m_density = 1;
     qreal m_radius = 0;
     float m_fillAmount = 1;
     Fit m_fit = Fit::Contain;
