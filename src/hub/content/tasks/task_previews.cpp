@@ -127,14 +127,14 @@ bool AbstractFilterableTaskPreview::CheckComplex(int number, const qel3::Complex
     return result;
 }
 
-TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task,
-                                                   const Template* cardTemplate, QQuickItem* parent)
+TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task)
     : taskTemplate(std::move(task))
+{}
+
+void TaskTemplatePreviewLogic::MakeCard(const Template& cardTemplate, QQuickItem& parent)
 {
-    if (cardTemplate && parent) {
-        previewComponent = &Instantiate<AbstractTaskPreview>(*cardTemplate, *parent);
-        HideTaskPreview();
-    }
+    previewComponent = &Instantiate<AbstractTaskPreview>(cardTemplate, parent);
+    HideTaskPreview();
 }
 
 TaskTemplatePreviewLogic::~TaskTemplatePreviewLogic() = default;

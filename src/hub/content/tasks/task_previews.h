@@ -88,10 +88,12 @@ public:
 /// card and its status check follow the pupil's lists as they reload.
 class TaskTemplatePreviewLogic : public AbstractFilterableTaskPreview {
 public:
-    /// Without a parent, the card is not made: the object then only answers checks.
-    TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate, const Template* cardTemplate,
-                             QQuickItem* parent);
+    /// Until its card is made, the object only answers checks.
+    explicit TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate);
     ~TaskTemplatePreviewLogic() override;
+
+    /// Makes the card, hidden, under `parent`.
+    void MakeCard(const Template& cardTemplate, QQuickItem& parent);
 
     const std::shared_ptr<qel3::TaskContainer>& GetTaskContainer() const { return taskTemplate; }
     AbstractTaskPreview* Preview() const override;

@@ -18,6 +18,9 @@
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace orbisk {
 namespace {
 
@@ -104,16 +107,37 @@ void TasksViewPanelUI::Show(float time)
 
 void TasksViewPanelUI::CreateCardsAndFilter()
 {
-    const bool hadCards = tasksFilter != nullptr;
     TryCreatingFilter();
-    if (hadCards || !tasksFilter)
-        return TryFiltering();
-    StartTask(FilterInTheNextFrame());
+    TryFiltering();
 }
 
-Task TasksViewPanelUI::FilterInTheNextFrame()
+Task TasksViewPanelUI::MakeMissingCards()
 {
+    constexpr int CARDS_PER_FRAME = 4;
+    // The page's first frame opens it.
     co_await NextFrame();
+    tasksFilter->Filter();
+    const auto shown = tasksFilter->FilteredItems();
+    const std::vector<TasksPreviewFilter::Item> all = tasksFilter->Items();
+    std::vector<std::size_t> order(all.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_partition(order, [&](std::size_t index) { return std::ranges::count(shown, all[index]) > 0; });
+    int made = 0;
+    for (const std::size_t index : order) {
+        auto& preview = static_cast<TaskTemplatePreviewLogic&>(*all[index]);
+        if (preview.Preview())
+            continue;
+        preview.MakeCard(taskPreview, *base_table);
+        // The grid sorts by name: the cards keep the server's order.
+        preview.Preview()->Object().SetName(fmt::format("{:04}", index));
+        preview.ApplyInteractionSettings(onDetailsClicked, onGameClicked);
+        if (std::ranges::count(shown, all[index]) > 0)
+            preview.ShowTaskPreview();
+        if (++made % CARDS_PER_FRAME == 0) {
+            base_table->Reposition();
+            co_await NextFrame();
+        }
+    }
     TryFiltering();
 }
 
@@ -127,30 +151,27 @@ void TasksViewPanelUI::TryCreatingFilter()
         tasksFilter = std::make_unique<TasksPreviewFilter>();
         tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
         tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
-        const Clicked onDetails{this, [this](QObject* sender, const ClickedArgs&) {
-                                    for (const auto& item : tasksFilter->Items()) {
-                                        const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
-                                        if (preview->Preview() == sender)
-                                            OnTaskDetailPressed.Raise(preview->GetTaskContainer());
-                                    }
-                                }};
-        const Clicked onGame{this, [this](QObject* sender, const ClickedArgs&) {
-                                 for (const auto& item : tasksFilter->Items()) {
-                                     const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
-                                     if (!preview->Preview() || preview->Preview()->AssociatedGame() != sender)
-                                         continue;
-                                     const auto games = PlayerProfile::Instance().GeneralData()->GamesData();
-                                     if (const auto game = games->Item(preview->GetTaskContainer()->OwnerLogin()))
-                                         OnGameDetailPressed.Raise(game);
-                                 }
-                             }};
+        onDetailsClicked = {this, [this](QObject* sender, const ClickedArgs&) {
+                                for (const auto& item : tasksFilter->Items()) {
+                                    const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
+                                    if (preview->Preview() == sender)
+                                        OnTaskDetailPressed.Raise(preview->GetTaskContainer());
+                                }
+                            }};
+        onGameClicked = {this, [this](QObject* sender, const ClickedArgs&) {
+                             for (const auto& item : tasksFilter->Items()) {
+                                 const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
+                                 if (!preview->Preview() || preview->Preview()->AssociatedGame() != sender)
+                                     continue;
+                                 const auto games = PlayerProfile::Instance().GeneralData()->GamesData();
+                                 if (const auto game = games->Item(preview->GetTaskContainer()->OwnerLogin()))
+                                     OnGameDetailPressed.Raise(game);
+                             }
+                         }};
         std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
         for (const auto& task : tasks->All()) {
-            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, &taskPreview, base_table.get());
+            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task);
             preview->ApplyLocalizationSettings(StatusesLocalizationKeys());
-            preview->ApplyInteractionSettings(onDetails, onGame);
-            if (AbstractTaskPreview* card = preview->Preview())
-                card->Object().SetName(fmt::format("{:04}", previews.size()));
             previews.push_back(std::move(preview));
         }
         tasksFilter->Init(std::move(previews));
@@ -189,6 +210,11 @@ void TasksViewPanelUI::TryFiltering()
 {
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
+    if (std::ranges::any_of(tasksFilter->Items(), [](const auto& item) { return !item->Preview(); })) {
+        if (!cardMaking.IsRunning())
+            cardMaking = StartTask(MakeMissingCards());
+        return;
+    }
     tasksFilter->Filter();
     tasksFilter->HideAll();
     tasksFilter->ShowFiltered();
@@ -279,6 +305,7 @@ void TasksViewPanelUI::DoOnSubjectSelectionReset()
 
 void TasksViewPanelUI::ClearPanel()
 {
+    cardMaking.Stop();
     if (tasksFilter)
         tasksFilter->DestroyAll();
     tasksFilter.reset();

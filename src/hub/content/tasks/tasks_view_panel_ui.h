@@ -67,10 +67,10 @@ private:
     void Start() override;
     void TryCreatingFilter();
     void TryFiltering();
-    /// Making the cards and filling in the shown ones each take about a frame, so new cards show in the next frame;
-    /// the loading indicator stays on until then.
     void CreateCardsAndFilter();
-    Task FilterInTheNextFrame();
+    /// A card takes about a millisecond to make and another to fill in, so they are made a few a frame, those that
+    /// the filter shows first; the loading indicator stays on until the last.
+    Task MakeMissingCards();
     void AddCondition(qel3::ConditionItemInfo condition);
     void DoOnSubjectPressedOntoReportCard();
     void DoOnSubjectSelectionReset();
@@ -81,6 +81,9 @@ private:
 
     std::unique_ptr<TasksPreviewFilter> tasksFilter;
     std::optional<qel3::ConditionItemInfo> preparedCondition;
+    TaskHandle cardMaking;
+    Clicked onDetailsClicked;
+    Clicked onGameClicked;
 };
 
 } // namespace orbisk
