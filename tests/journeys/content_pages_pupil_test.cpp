@@ -182,6 +182,32 @@ TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
     }
 }
 
+TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAgain)
+{
+    SignIn();
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Tasks"));
+    RunFor(0.3s);
+    Click("ProfilePanel/Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Tasks()->GetTaskFilter()->Items(), isMade); }));
+    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade)) << "made in one frame";
+    Tasks()->Object().SetActive(false);
+    RunFor(0.5s);
+    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
+
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    EXPECT_TRUE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
+    const auto shown = Tasks()->GetTaskFilter()->FilteredItems();
+    ASSERT_GT(shown.Count(), 0);
+    for (const auto& card : shown) {
+        EXPECT_TRUE(card->Preview()->Object().IsActiveInHierarchy());
+        EXPECT_FALSE(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text().empty());
+    }
+}
+
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();
