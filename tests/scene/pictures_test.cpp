@@ -137,6 +137,40 @@ TEST_F(PicturesTest, APictureIsDrawnAgainWhenItsPageOpensAndWhenTheScreenScales)
     EXPECT_EQ(screen.pixelColor(150, 150), Qt::blue);
 }
 
+TEST_F(PicturesTest, AScreenFullOfPicturesIsDrawnOverAFewFramesToTheLast)
+{
+    Load(R"(Box { anchors.fill: parent }
+            SceneObject { objectName: "Wall"; anchors.fill: parent; active: false
+                Flow { anchors.fill: parent; Repeater { model: 40; Sprite { size: 60 } } } })");
+    // Large enough that no processor draws forty of them in one frame's share.
+    QImage red(1024, 1024, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->Add("red", red);
+    auto& wall = Find<SceneObject>("Wall");
+    const auto sprites = wall.FindAllInChildren<Sprite>(Inactive::Include);
+    ASSERT_EQ(sprites.size(), 40U);
+    for (Sprite* sprite : sprites) {
+        sprite->SetSpriteName("red");
+        sprite->SetAtlas(atlas);
+    }
+    const auto drawn = [&] {
+        const QImage screen = Grab();
+        return std::ranges::count_if(sprites, [&](const Sprite* sprite) {
+            const QPointF middle = sprite->mapToScene({sprite->width() / 2, sprite->height() / 2});
+            return screen.pixelColor(middle.toPoint()) == Qt::red;
+        });
+    };
+    Step();
+    Step();
+
+    wall.SetActive(true);
+    const auto first = drawn();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 40);
+    EXPECT_TRUE(RunUntil([&] { return drawn() == 40; }));
+}
+
 TEST_F(PicturesTest, BorderKeepsItsThickness)
 {
     const QImage stretched = RenderPicture(TwoBands(), {.size = {32, 200}, .border = {0, 16, 0, 0}});

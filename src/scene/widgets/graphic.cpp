@@ -1,5 +1,6 @@
 #include "scene/widgets/graphic.h"
 
+#include "platform/runtime/main_loop.h"
 #include "platform/runtime/runtime.h"
 #include "scene/pictures/sprite_atlas.h"
 #include "scene/stage/scene.h"
@@ -8,7 +9,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace orbisk {
@@ -18,6 +21,32 @@ namespace {
 // little keeps them. Drawn finer, they only took memory and time: at twice the pixels a side, four times of each.
 constexpr qreal DENSITY_STEP = 0.25;
 constexpr qreal MOST_PIXELS_A_SIDE = 2048;
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Drawing pictures on the processor is most of the main thread's work in the frame that opens a page full of cards,
+/// so each frame draws them for a few milliseconds and leaves the rest to the next ones; the first of a frame is always
+/// drawn. The first frame after the start draws them all: it shows the whole scene.
+class PictureBudget {
+public:
+    bool IsLeft()
+    {
+        const std::uint64_t frame = MainLoop::Instance().FrameCount();
+        if (frame != m_frame) {
+            m_frame = frame;
+            m_spent = {};
+        }
+        return frame <= 1 || m_spent < PER_FRAME;
+    }
+
+    void Spend(SteadyClock::duration time) { m_spent += time; }
+
+private:
+    static constexpr SteadyClock::duration PER_FRAME = std::chrono::milliseconds(6);
+
+    std::uint64_t m_frame = 0;
+    SteadyClock::duration m_spent{};
+};
 
 QRectF CenteredIn(const QRectF& outer, QSizeF size)
 {
@@ -104,11 +133,19 @@ void Graphic::updatePolish()
 {
     if (!m_isStale || !isVisible())
         return;
+    PictureBudget& budget = Runtime::Get<PictureBudget>();
+    if (!budget.IsLeft()) {
+        // Asked again after this frame's polish, for the next frame.
+        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        return;
+    }
     m_isStale = false;
     const AtlasSprite picture = Picture();
     m_area = AreaFor(picture);
     m_density = ScreenDensity();
+    const auto start = SteadyClock::now();
     m_rendered = size().isEmpty() ? QImage() : RenderPicture(picture.image, StyleFor(picture));
+    budget.Spend(SteadyClock::now() - start);
     m_renderedSize = m_rendered.size();
     m_isTextureStale = true;
     update();
