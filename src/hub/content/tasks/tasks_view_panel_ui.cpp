@@ -116,7 +116,6 @@ Task TasksViewPanelUI::MakeMissingCards()
     constexpr int CARDS_PER_FRAME = 4;
     // The page's first frame opens it.
     co_await NextFrame();
-    tasksFilter->Filter();
     const auto shown = tasksFilter->FilteredItems();
     const std::vector<TasksPreviewFilter::Item> all = tasksFilter->Items();
     std::vector<std::size_t> order(all.size());
@@ -210,12 +209,12 @@ void TasksViewPanelUI::TryFiltering()
 {
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
+    tasksFilter->Filter();
     if (std::ranges::any_of(tasksFilter->Items(), [](const auto& item) { return !item->Preview(); })) {
         if (!cardMaking.IsRunning())
             cardMaking = StartTask(MakeMissingCards());
         return;
     }
-    tasksFilter->Filter();
     tasksFilter->HideAll();
     tasksFilter->ShowFiltered();
     base_table->Reposition();
