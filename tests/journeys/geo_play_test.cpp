@@ -5,7 +5,6 @@
 #include "geo_game/round/generic_game_controller.h"
 #include "geo_game/round/training_game_controller.h"
 #include "geo_game/service/game_save_manager.h"
-#include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 
 namespace orbisk::test {
@@ -18,12 +17,7 @@ protected:
     /// On the main menu, with the hub's games page that opens by itself closed again.
     void StartOnTheMainMenu()
     {
-        Launch();
-        ASSERT_TRUE(WaitForShown("MainMenuPanel"));
-        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
-        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-        Click("BannerTopPanel/Close");
-        ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+        ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
         GameSaveManager::Save().TutorialDone = true;
     }
 

@@ -52,12 +52,7 @@ TEST_F(GeoStartTest, TheGameStartsOnItsMainMenuAndComesBackWhenTheHubCloses)
 /// Turned to portrait and back, the menu stands beside the globe again at its own size, not stretched across it.
 TEST_F(GeoStartTest, TheMenuTakesItsLandscapeShapeAgainAfterAPortraitTurn)
 {
-    Launch();
-    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
-    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
-    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    Click("BannerTopPanel/Close");
-    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
     const QQuickItem& play = Find<QQuickItem>("MainMenuPanel/Play");
     const QRectF landscape = play.mapRectToScene(play.boundingRect());
 

@@ -34,6 +34,16 @@ void Journey::Relaunch(const std::function<void(FakePackageBridge&)>& prepare)
     Launch();
 }
 
+void Journey::LaunchToTheMainMenu()
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("BannerTopPanel/Close");
+    ASSERT_TRUE(WaitForHidden("BannerTopPanel"));
+}
+
 void Journey::LaunchUntilSignInIsOpen()
 {
     Launch();

@@ -35,6 +35,8 @@ public:
 
     /// Launches, and waits until the hub is up and the school's schedule is known: before it, a sign-in is refused.
     void LaunchUntilSignInIsOpen();
+    /// Launches, and closes again the hub's games page that opens by itself, leaving the game's main menu.
+    void LaunchToTheMainMenu();
     /// Opens the hub's own sign-in form from the top bar, and lets it settle.
     void OpenLoginForm();
     /// Both of the above.
