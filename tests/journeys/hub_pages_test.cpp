@@ -101,6 +101,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    Screenshot("hub_report_card_landscape");
     const double width = Bounds("Hub").width();
     EXPECT_NEAR(Bounds("GamesViewPanel").left(), Bounds("ReportCardPanel").right(), 8);
 
