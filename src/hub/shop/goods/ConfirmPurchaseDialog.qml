@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// Asks whether to buy a good, showing its picture and name.
+// Asks whether to buy a good, showing its picture, name and price.
 GameDialog {
     objectName: "ConfirmPurchasePanel"
     dark: false
@@ -16,8 +16,15 @@ GameDialog {
 
     ConfirmPurchasePanel {
         startsShown: false
-        goodLabel: name; goodTexture: picture; yesClickable: yes; noClickable: no
+        goodLabel: name; goodTexture: picture; priceLabel: price; currencySprite: currency; yesClickable: yes; noClickable: no
     }
     Texture { id: picture; objectName: "Picture"; fit: Texture.Contain; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 160; Layout.preferredHeight: 160 }
     Label { id: name; objectName: "Name"; role: Theme.Heading; alignment: Label.Center }
+    RowLayout {
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.gapSmall
+        Sprite { id: currency; objectName: "Currency"; spriteName: "stone_128"; size: 28 }
+        Label { id: price; objectName: "Price"; role: Theme.Heading }
+    }
 }
