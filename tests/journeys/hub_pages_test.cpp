@@ -123,6 +123,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_NEAR(Bounds("ReportCardPanel").width(), portraitWidth, 1);
     EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
     EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
+    Screenshot("hub_report_card_portrait");
     Click(ReportCardPanelUI::Instance()->RootRows().front()->Object());
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
     RunFor(1s);
