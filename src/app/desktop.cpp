@@ -8,6 +8,7 @@
 #include "scene/objects/lifecycle.h"
 #include "scene/stage/frame_driver.h"
 #include "scene/stage/scene.h"
+#include "scene/stage/window_display.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -34,14 +35,6 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text
         LogError("Orbisk cannot open its window: it needs a display with OpenGL.");
         std::_Exit(EXIT_FAILURE);
     }
-}
-
-/// Many school computers have a screen that is barely larger than the window.
-void FitScreen(QWindow& window)
-{
-    const QSize room = window.screen()->availableSize();
-    if (window.size().boundedTo(room) != window.size())
-        window.resize(window.size().scaled(room * 0.9, Qt::KeepAspectRatio));
 }
 
 } // namespace
@@ -76,7 +69,7 @@ void RunWindow()
     });
 
     QQuickWindow& window = Scene::Instance().Window();
-    FitScreen(window);
+    window.resize(FittedToScreen(window.size(), *window.screen()));
     // The first frame on screen is of the started scene, with its panels shown and hidden as they start.
     MainLoop::Instance().Tick();
     window.setVisible(true);

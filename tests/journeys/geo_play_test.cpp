@@ -53,6 +53,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms)) << "after the countdown";
         RunFor(300ms);
         Screenshot(shots + "_question");
+        EXPECT_TRUE(IsShown("GameScorePanel/Asked"));
+        Choose({"EscapeMenuButtonPanel/Pause"});
+        ASSERT_TRUE(WaitForShown("EscapeMenuPanel/Continue"));
+        EXPECT_FALSE(IsShown("GameScorePanel/Asked")) << "no studying the question with the clock stopped";
+        Screenshot(shots + "_paused");
+        Choose({"EscapeMenuPanel/Continue"});
+        ASSERT_TRUE(WaitForHidden("EscapeMenuPanel"));
+        EXPECT_TRUE(IsShown("GameScorePanel/Asked"));
 
         CountryClickable* asked = quiz.AskedCountry();
         CountryClickable& wrong =

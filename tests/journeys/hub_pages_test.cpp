@@ -101,6 +101,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    Screenshot("hub_report_card_landscape");
     const double width = Bounds("Hub").width();
     EXPECT_NEAR(Bounds("GamesViewPanel").left(), Bounds("ReportCardPanel").right(), 8);
 
@@ -122,6 +123,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_NEAR(Bounds("ReportCardPanel").width(), portraitWidth, 1);
     EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
     EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
+    Screenshot("hub_report_card_portrait");
     Click(ReportCardPanelUI::Instance()->RootRows().front()->Object());
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
     RunFor(1s);

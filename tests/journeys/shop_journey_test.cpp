@@ -98,6 +98,8 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const std::string uuid = good->Good->UUID();
         Click(good->Object());
         ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
+        EXPECT_EQ(Find<Label>("ConfirmPurchasePanel/Price").Text(), good->PriceLabel->Text()) << "the price asked";
+        EXPECT_EQ(Find<Sprite>("ConfirmPurchasePanel/Currency").SpriteName(), "stone_128");
         ScreenshotBothWays("shop_" + code + "_confirm");
         if (language != SupportedLanguages::uk) {
             Click("ConfirmPurchasePanel/No");

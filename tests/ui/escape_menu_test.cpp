@@ -198,9 +198,11 @@ TEST_F(UiTest, TheOptionsPageHasTheSameFormAndResolutionButtonsStepThroughTheLis
     Find<GenericOptionsEscapePanelManager>().ShowPanel();
     RunFor(500ms);
     Screenshot("options_page");
+    EXPECT_TRUE(Shows("1280 x 720 @ 60 Гц")) << "the unit in the pupil's language";
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::en);
     Click("Wider");
     Click("Wider");
-    EXPECT_TRUE(Shows("1920 x 1080 @ 60Hz"));
+    EXPECT_TRUE(Shows("1920 x 1080 @ 60 Hz"));
     EXPECT_EQ(display.resolution.width, 1280);
 }
 

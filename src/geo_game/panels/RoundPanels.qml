@@ -68,6 +68,7 @@ Panel {
                 spacing: Theme.gap
                 SceneObject {
                     id: questionGroup
+                    objectName: "Asked"
                     implicitHeight: 64; Layout.fillWidth: true
                     Label { id: question; objectName: "Question"; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
                     Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Cover; radius: 6; active: false }

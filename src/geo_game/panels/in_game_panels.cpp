@@ -298,6 +298,16 @@ void GameScorePanel::ClearAnimation()
     SwitchCountryInfo();
 }
 
+void GameScorePanel::SetQuestionHidden(bool hidden)
+{
+    if (GameScoreCountryInfo* info = GameScoreCountryInfo::Instance()) {
+        for (SceneObject* part : {info->MainInfo.get(), info->AdditionalInfo.get()}) {
+            if (part)
+                part->setOpacity(hidden ? 0 : 1);
+        }
+    }
+}
+
 void GameScorePanel::SwitchCountryInfo()
 {
     GameScoreCountryInfo* info = GameScoreCountryInfo::Instance();

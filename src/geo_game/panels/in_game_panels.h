@@ -116,6 +116,7 @@ public:
     void ShowCorrectAnimation() override;
     void ShowIncorrectAnimation() override;
     void ClearAnimation() override;
+    void SetQuestionHidden(bool hidden) override;
     void SwitchCountryInfo();
 
 protected:

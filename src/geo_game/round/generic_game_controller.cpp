@@ -273,7 +273,10 @@ void GenericGameController::SetIsPaused(bool paused)
     m_isPaused = paused;
     MainLoop::Instance().SetTimeScale(paused ? 0 : 1);
     IGameScorePanel* score = Panels().GameScorePanel.get();
-    if (!score || !m_isTiming)
+    if (!score)
+        return;
+    score->SetQuestionHidden(paused);
+    if (!m_isTiming)
         return;
     if (paused)
         score->PauseTimer();

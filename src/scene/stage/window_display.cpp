@@ -36,6 +36,12 @@ ScreenResolution ResolutionOf(QSize pixels)
 
 } // namespace
 
+QSize FittedToScreen(QSize size, const QScreen& screen)
+{
+    const QSize room = screen.availableSize();
+    return size.boundedTo(room) == size ? size : size.scaled(room * 0.9, Qt::KeepAspectRatio);
+}
+
 std::string WindowDisplay::SystemLanguage() const
 {
     const QLocale::Language language = QLocale().language();
@@ -63,7 +69,8 @@ void WindowDisplay::SetResolution(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    m_windowedSize = (QSize(width, height) / Window().devicePixelRatio()).expandedTo(Window().minimumSize());
+    const QSize wanted = QSize(width, height) / Window().devicePixelRatio();
+    m_windowedSize = FittedToScreen(wanted, *Window().screen()).expandedTo(Window().minimumSize());
     if (!IsFullScreen())
         Window().resize(m_windowedSize);
 }

@@ -1,5 +1,6 @@
 #include "ui/options/resolution_setters.h"
 
+#include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
@@ -9,6 +10,14 @@
 #include <algorithm>
 
 namespace orbisk {
+namespace {
+
+std::string TextOf(const ScreenResolution& resolution)
+{
+    return Localize("OptionsResolutionValue", resolution.width, resolution.height, resolution.refreshRate);
+}
+
+} // namespace
 
 void ResolutionSetter::Initialize()
 {
@@ -33,7 +42,7 @@ void UIButtonResolutionSetter::SetValue(ScreenResolution value)
 {
     SharedValue<UIButtonResolutionSetter>() = value;
     if (IsAuthored(ResolutionNameLabel, "ResolutionNameLabel"))
-        ResolutionNameLabel->SetText(value.ToString());
+        ResolutionNameLabel->SetText(TextOf(value));
 }
 
 void UIButtonResolutionSetter::OnClick()
@@ -50,7 +59,7 @@ void EscapePanelResolutionSetter::SetValue(ScreenResolution value)
 {
     SharedValue<EscapePanelResolutionSetter>() = value;
     if (IsAuthored(ValueLabel, "ValueLabel"))
-        ValueLabel->SetText(value.ToString());
+        ValueLabel->SetText(TextOf(value));
 }
 
 void EscapePanelResolutionSetter::OnClick()
@@ -70,7 +79,7 @@ void EscapePanelResolutionSetter::FillList()
     for (const ScreenResolution& resolution : AviableResolutions) {
         auto& row = Instantiate<ResolutionListClickable>(RowTemplate, *grid);
         row.Id = static_cast<int>(m_rows.size());
-        row.FindInChildren<Label>(Inactive::Include)->SetText(resolution.ToString());
+        row.FindInChildren<Label>(Inactive::Include)->SetText(TextOf(resolution));
         row.Object().setProperty("selected", resolution == Value());
         m_rows.emplace_back(&row.Object());
     }

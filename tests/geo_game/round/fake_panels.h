@@ -32,6 +32,7 @@ public:
     /// Score: seconds left of the question, and whether they are running down.
     std::optional<float> timerLeft;
     bool timerRunning = false;
+    bool isQuestionHidden = false;
     std::vector<GameSettings*> buttons;
 
     void ShowPanel() override
@@ -77,6 +78,7 @@ public:
     void ShowCorrectAnimation() override { Note("right"); }
     void ShowIncorrectAnimation() override { Note("wrong"); }
     void ClearAnimation() override {}
+    void SetQuestionHidden(bool hidden) override { isQuestionHidden = hidden; }
 
     void StartCountdown() override { countdownEnd = MainLoop::Instance().GameTime() + countdownLength; }
     bool IsCounting() const override { return countdownEnd && MainLoop::Instance().GameTime() < *countdownEnd; }

@@ -103,12 +103,14 @@ TEST_F(QuizTest, APauseLeavesTheTimeOfTheQuestionAsItWas)
 
     GameController::Pause(true);
     EXPECT_EQ(MainLoop::Instance().TimeScale(), 0);
+    EXPECT_TRUE(score.isQuestionHidden) << "the question cannot be studied with the clock stopped";
     GameController::CountryClicked(Asked());
     RunFor(100s);
     EXPECT_EQ(*score.timerLeft, timeLeft);
     EXPECT_EQ(score.score, "0+0");
 
     GameController::Pause(false);
+    EXPECT_FALSE(score.isQuestionHidden);
     EXPECT_TRUE(score.timerRunning);
     EXPECT_EQ(MainLoop::Instance().TimeScale(), 1);
 }

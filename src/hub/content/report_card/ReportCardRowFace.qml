@@ -42,7 +42,14 @@ ButtonBase {
                 Layout.fillWidth: true
                 Label { id: name; objectName: "Name"; role: row.isSub ? Theme.Body : Theme.Strong; overflow: Label.Elide; Layout.fillWidth: true }
                 Badge { id: limit; objectName: "Period"; active: false }
-                Label { id: figure; objectName: "Figure"; role: Theme.Caption; Layout.fillWidth: false }
+                // The figure of a root subject is light: a shaded ground keeps it readable on the pale subjects too.
+                Box {
+                    implicitWidth: figure.implicitWidth + (row.isSub ? 0 : Theme.gapSmall * 2)
+                    implicitHeight: figure.implicitHeight + (row.isSub ? 0 : 4)
+                    radius: height / 2
+                    color: row.isSub ? "transparent" : Qt.rgba(0, 0, 0, 0.3)
+                    Label { id: figure; objectName: "Figure"; anchors.centerIn: parent; role: Theme.Caption }
+                }
             }
             ProgressBar { id: bar; Layout.fillWidth: true; implicitHeight: 8 }
         }

@@ -26,6 +26,12 @@ void SetPicture(Texture* texture, const RemoteFileData& picture)
         texture->SetImageBytes(image->bytes);
 }
 
+/// The same pictures as the balance in the top bar and the prices on the rows.
+std::string CurrencySpriteOf(const CurrencyInfo& currency)
+{
+    return currency.ToString() == CurrencyInfo::SCH_KEY ? "stone_128" : "crystal";
+}
+
 } // namespace
 
 void GoodPreview::Fill(const GoodsPayload& good, const std::string& name, Label* label, Texture* texture)
@@ -61,7 +67,12 @@ void ConfirmPurchasePanel::ShowPanel(GoodsPtr good, PaySystemType paySystem)
     m_purchaseConfirmed = false;
     Good = std::move(good);
     PaySystem = paySystem;
-    m_preview.Fill(*Good->Payload(), Good->Name(), GoodLabel.get(), GoodTexture.get());
+    const GoodsPayload& payload = *Good->Payload();
+    m_preview.Fill(payload, Good->Name(), GoodLabel.get(), GoodTexture.get());
+    if (PriceLabel)
+        PriceLabel->SetText(std::to_string(payload.Price().Value()));
+    if (CurrencySprite)
+        CurrencySprite->SetSpriteName(CurrencySpriteOf(payload.Price().Currency()));
     ClickablesPanel::ShowPanel();
 }
 
@@ -99,9 +110,8 @@ void PurchaseCompletedPanel::OnClickableWasClicked(GenericClickable&)
 
 void NoMoneyPanelUI::ShowFor(const CurrencyInfo& currency)
 {
-    // The same pictures as the balance in the top bar and the prices on the rows.
     if (m_currency_sprite)
-        m_currency_sprite->SetSpriteName(currency.ToString() == CurrencyInfo::SCH_KEY ? "stone_128" : "crystal");
+        m_currency_sprite->SetSpriteName(CurrencySpriteOf(currency));
     Show();
 }
 

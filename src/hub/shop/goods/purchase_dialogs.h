@@ -33,6 +33,8 @@ public:
 
     AUTHORED_REF(Label, GoodLabel)
     AUTHORED_REF(Texture, GoodTexture)
+    AUTHORED_REF(Label, PriceLabel)
+    AUTHORED_REF(Sprite, CurrencySprite)
     AUTHORED_REF(GenericClickable, YesClickable)
     AUTHORED_REF(GenericClickable, NoClickable)
 
