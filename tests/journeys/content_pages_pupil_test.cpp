@@ -208,6 +208,34 @@ TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAga
     }
 }
 
+TEST_F(PupilPages, TaskCardsBeingMadeFollowAFilterChosenMeanwhile)
+{
+    SignIn();
+    Click("BannerTopPanel/Profile");
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Tasks"));
+    RunFor(0.3s);
+    Click("ProfilePanel/Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
+    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(filter.Items(), isMade); }));
+    ASSERT_FALSE(std::ranges::all_of(filter.Items(), isMade)) << "made in one frame";
+    const auto outOfStep = [&] {
+        const auto listed = filter.FilteredItems();
+        return std::ranges::count_if(filter.Items(), [&](const auto& card) {
+            return isMade(card) &&
+                   card->Preview()->Object().IsActiveInHierarchy() != (std::ranges::count(listed, card) > 0);
+        });
+    };
+
+    Tasks()->FilterByStatus(qel3::TaskStatus::Success);
+    ASSERT_LT(filter.FilteredCount(), filter.TotalCount()) << "a filter that hides nothing shows no fault";
+    EXPECT_EQ(outOfStep(), 0) << "at once";
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    EXPECT_TRUE(std::ranges::all_of(filter.Items(), isMade));
+    EXPECT_EQ(outOfStep(), 0) << "once all are made";
+}
+
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();

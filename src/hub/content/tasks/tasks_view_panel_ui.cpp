@@ -130,7 +130,8 @@ Task TasksViewPanelUI::MakeMissingCards()
         // The grid sorts by name: the cards keep the server's order.
         preview.Preview()->Object().SetName(fmt::format("{:04}", index));
         preview.ApplyInteractionSettings(onDetailsClicked, onGameClicked);
-        if (std::ranges::count(shown, all[index]) > 0)
+        // The filter may have changed since the order was chosen.
+        if (std::ranges::count(tasksFilter->FilteredItems(), all[index]) > 0)
             preview.ShowTaskPreview();
         if (++made % CARDS_PER_FRAME == 0) {
             base_table->Reposition();
@@ -210,14 +211,15 @@ void TasksViewPanelUI::TryFiltering()
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
     tasksFilter->Filter();
+    // The cards made so far follow the filter at once, those still to be made as they come.
+    tasksFilter->HideAll();
+    tasksFilter->ShowFiltered();
+    base_table->Reposition();
     if (std::ranges::any_of(tasksFilter->Items(), [](const auto& item) { return !item->Preview(); })) {
         if (!cardMaking.IsRunning())
             cardMaking = StartTask(MakeMissingCards());
         return;
     }
-    tasksFilter->HideAll();
-    tasksFilter->ShowFiltered();
-    base_table->Reposition();
     scroll->ResetPosition();
     empty_list_obj->SetActive(tasksFilter->FilteredCount() == 0);
     SetLoadingIndicatorOn(false);
