@@ -70,11 +70,12 @@ public:
     void SetWidthToPortret() { SetBaseWidgetWidth(m_width_for_portret); }
     void SetWidthToLandscape() { SetBaseWidgetWidth(m_width_for_landscape); }
 
-    /// The pupil's page on the school's web site.
+    /// The pupil's page on the school's web site. It holds the access token: never log it.
     std::string ProfileURL() const;
 
-    /// Opens the web profile in the browser, signed in: the access token is posted to it as the form field "token",
-    /// and so appears neither on the browser's command line nor in its history.
+    /// Opens the web profile in the browser, signed in. The address, with the access token in its fragment, reaches
+    /// the browser through a private page (`OpenPrivately`), so it is on no command line; it does stay in the
+    /// browser's history.
     Q_INVOKABLE void OnProfileButtonClicked();
     Q_INVOKABLE void DoMissClickPressed() { OnMissClickPressed.Raise(); }
     Q_INVOKABLE void DoGamesPressed() { OnGamesPressed.Raise(); }
