@@ -169,6 +169,18 @@ TEST_F(PicturesTest, AScreenFullOfPicturesIsDrawnOverAFewFramesToTheLast)
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 40);
     EXPECT_TRUE(RunUntil([&] { return drawn() == 40; }));
+
+    // Grown, each fills its new place at once, with the picture drawn before until it is drawn anew.
+    for (Sprite* sprite : sprites)
+        sprite->setProperty("size", 90);
+    const auto filled = [&] {
+        const QImage screen = Grab();
+        return std::ranges::count_if(sprites, [&](const Sprite* sprite) {
+            const QPointF corner = sprite->mapToScene({sprite->width() - 3, sprite->height() - 3});
+            return screen.pixelColor(corner.toPoint()) == Qt::red;
+        });
+    };
+    EXPECT_EQ(filled(), 40);
 }
 
 TEST_F(PicturesTest, BorderKeepsItsThickness)

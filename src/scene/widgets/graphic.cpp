@@ -187,8 +187,15 @@ QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 void Graphic::geometryChange(const QRectF& now, const QRectF& before)
 {
     Widget::geometryChange(now, before);
-    if (now.size() != before.size())
-        Redraw();
+    if (now.size() == before.size())
+        return;
+    // Drawing it anew may wait a few frames for its share of the time; until then the picture drawn before fills its
+    // new place, rather than keeping its old size in the corner.
+    if (!m_renderedSize.isEmpty()) {
+        m_area = AreaFor(Picture());
+        update();
+    }
+    Redraw();
 }
 
 } // namespace orbisk
