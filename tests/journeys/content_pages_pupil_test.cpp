@@ -47,6 +47,17 @@ protected:
     /// Signs in on the hub's own form, opened from the top bar, and waits for the sign-in's loads to end.
     void SignIn() { ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL)); }
 
+    /// Signed in, from the profile menu, up to the moment the page starts making its task cards.
+    void OpenTheTasksSignedIn()
+    {
+        SignIn();
+        Click("BannerTopPanel/Profile");
+        ASSERT_TRUE(WaitForShown("ProfilePanel/Tasks"));
+        RunFor(0.3s);
+        Click("ProfilePanel/Tasks");
+        ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    }
+
     static QQuickItem& FirstCard()
     {
         const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
@@ -184,12 +195,7 @@ TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
 
 TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAgain)
 {
-    SignIn();
-    Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(WaitForShown("ProfilePanel/Tasks"));
-    RunFor(0.3s);
-    Click("ProfilePanel/Tasks");
-    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
     const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Tasks()->GetTaskFilter()->Items(), isMade); }));
     ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade)) << "made in one frame";
@@ -210,12 +216,7 @@ TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAga
 
 TEST_F(PupilPages, TaskCardsBeingMadeFollowAFilterChosenMeanwhile)
 {
-    SignIn();
-    Click("BannerTopPanel/Profile");
-    ASSERT_TRUE(WaitForShown("ProfilePanel/Tasks"));
-    RunFor(0.3s);
-    Click("ProfilePanel/Tasks");
-    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
     TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
     const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(filter.Items(), isMade); }));
