@@ -29,17 +29,19 @@ protected:
         }
     }
 
-    /// Where the country is drawn; out of view or under the question, the pupil first turns the globe to it.
+    /// Where the country is drawn; out of view, under the question or near an edge, where the game's buttons and a
+    /// development build's console button lie, the pupil first turns the globe to it. (World points run upwards.)
     QPointF PointOf(const CountryClickable& country)
     {
         const std::string code = country.Country->TwoSymbolCode();
-        const double belowTheQuestion = Find<GlobeItem>().height() - 180;
-        if (auto point = Find<GlobeItem>().WorldPointOf(code); point && point->y() < belowTheQuestion)
+        const GlobeItem& globe = Find<GlobeItem>();
+        const QRectF clear(QPointF(100, 100), QPointF(globe.width() - 100, globe.height() - 180));
+        if (auto point = globe.WorldPointOf(code); point && clear.contains(*point))
             return *point;
-        GlobeController& globe = *GlobeController::Instance();
-        globe.ApplyGlobeState(globe.CurrentGlobeLimit.ApplyLimit(country.ZoomedOnCountryState(0.1F)));
+        GlobeController& controller = *GlobeController::Instance();
+        controller.ApplyGlobeState(controller.CurrentGlobeLimit.ApplyLimit(country.ZoomedOnCountryState(0.1F)));
         Step();
-        const auto point = Find<GlobeItem>().WorldPointOf(code);
+        const auto point = globe.WorldPointOf(code);
         EXPECT_TRUE(point) << code << " is off screen";
         return point.value_or(QPointF(1, 1));
     }
