@@ -411,7 +411,8 @@ TEST_F(TroubleJourney, TheConnectionBackNoticeLeavesTheSignInFormFree)
     ASSERT_TRUE(IsShown("LoginPanel/SignIn"));
 
     const auto onScreen = [](QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
-    auto& form = *Find<QQuickItem>("LoginPanel").property("dialog").value<QQuickItem*>()->property("card").value<QQuickItem*>();
+    const auto* dialog = Find<QQuickItem>("LoginPanel").property("dialog").value<QQuickItem*>();
+    auto& form = *dialog->property("card").value<QQuickItem*>();
     for (const auto& [width, height, name] : {std::tuple(1280, 720, "faults_connection_back_over_the_form_landscape"),
                                               std::tuple(720, 1280, "faults_connection_back_over_the_form_portrait")}) {
         Resize(width, height);
