@@ -3,6 +3,8 @@
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 
+#include <algorithm>
+
 namespace orbisk::test {
 namespace {
 
@@ -64,6 +66,30 @@ TEST_F(GeoStartTest, TheMenuTakesItsLandscapeShapeAgainAfterAPortraitTurn)
     RunFor(0.5s);
     Screenshot("geo_menu_turned_back");
     EXPECT_EQ(play.mapRectToScene(play.boundingRect()), landscape);
+}
+
+/// A language picked in the game's options is the one that the whole options window reads in at once, the lines
+/// written with figures in them too.
+TEST_F(GeoStartTest, TheOptionsReadInTheLanguageJustPicked)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
+    Click("MainMenuPanel/Options");
+    ASSERT_TRUE(WaitForShown("OptionsPanel/Resolution"));
+    RunFor(0.5s);
+    const auto showsUnit = [this](std::string_view unit) {
+        return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) { return text.ends_with(unit); });
+    };
+    ASSERT_TRUE(showsUnit(" Гц"));
+
+    Click("OptionsPanel/Language");
+    ASSERT_TRUE(WaitForShown("LanguageList/en"));
+    RunFor(0.5s);
+    Click("LanguageList/en");
+    ASSERT_TRUE(WaitForHidden("LanguageList"));
+    EXPECT_TRUE(showsUnit(" Hz"));
+    EXPECT_FALSE(showsUnit(" Гц")) << "a line kept the language it was written in";
+    EXPECT_TRUE(Shows("Window size"));
+    ScreenshotBothWays("geo_options_in_english");
 }
 
 } // namespace

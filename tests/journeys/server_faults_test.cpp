@@ -399,6 +399,33 @@ TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaid
     EXPECT_TRUE(IsShown("LoginPanel/SignIn")) << "the pupil is no longer on the form to try again";
 }
 
+/// The notice that the connection is back comes while the sign-in form is still open; both stay readable, the one
+/// beside the other, in landscape and in portrait.
+TEST_F(TroubleJourney, TheConnectionBackNoticeLeavesTheSignInFormFree)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/token/obtain"});
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ServerReConnectionPanel"); }, 0.25s));
+    ASSERT_TRUE(IsShown("LoginPanel/SignIn"));
+
+    const auto onScreen = [](QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    const auto* dialog = Find<QQuickItem>("LoginPanel").property("dialog").value<QQuickItem*>();
+    auto& form = *dialog->property("card").value<QQuickItem*>();
+    for (const auto& [width, height, name] : {std::tuple(1280, 720, "faults_connection_back_over_the_form_landscape"),
+                                              std::tuple(720, 1280, "faults_connection_back_over_the_form_portrait")}) {
+        Resize(width, height);
+        RunFor(0.3s);
+        ASSERT_TRUE(IsShown("ServerReConnectionPanel")) << name;
+        const QRectF notice = onScreen(Find<QQuickItem>("ServerReConnectionPanel/Notice"));
+        const QRectF screen(0, 0, width, height);
+        EXPECT_TRUE(screen.contains(notice)) << name;
+        EXPECT_FALSE(notice.intersects(onScreen(form))) << name;
+        Screenshot(name);
+    }
+}
+
 /// The server stops in the middle of a round and comes back before the next: the result of the first is kept, and
 /// both reach the server.
 TEST_F(TroubleJourney, AServerThatStopsDuringARoundLosesNoProgress)

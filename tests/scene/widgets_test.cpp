@@ -40,6 +40,32 @@ TEST_F(WidgetsTest, LabelFollowsItsKeyUntilItIsGivenAText)
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Olena", "uk:b", "uk:c"}));
 }
 
+TEST_F(WidgetsTest, LabelFillsItsKeysPlaceholdersAnewInEachLanguage)
+{
+    std::map<std::string, std::string> lines{{"size", "{0} x {1} @ {2} Hz"}, {"pupil", "Pupil {0}"}};
+    TextSource::Instance().Connect({this, [&](const std::string& key) { return lines.at(key); }});
+    Load(R"(Label { objectName: "Line" })");
+    auto& label = Find<Label>("Line");
+
+    label.SetTextKey("size", {1280, 720, 60});
+    EXPECT_EQ(label.Text(), "1280 x 720 @ 60 Hz");
+    lines["size"] = "{0} x {1} @ {2} Гц";
+    TextSource::Instance().OnLanguageChanged.Raise();
+    EXPECT_EQ(label.Text(), "1280 x 720 @ 60 Гц");
+
+    // New values for the same key, a key of its own without any, and a text that ends the binding.
+    label.SetTextKey("size", {800, 600, 75});
+    EXPECT_EQ(label.Text(), "800 x 600 @ 75 Гц");
+    label.SetTextKey("pupil", {"Olena"});
+    EXPECT_EQ(label.Text(), "Pupil Olena");
+    label.SetTextKey("size");
+    EXPECT_EQ(label.Text(), "{0} x {1} @ {2} Гц");
+    label.SetText("Taras");
+    lines["size"] = "changed";
+    TextSource::Instance().OnLanguageChanged.Raise();
+    EXPECT_EQ(label.Text(), "Taras");
+}
+
 TEST_F(WidgetsTest, HeightsHoldStraightAfterSettingText)
 {
     Load(R"(Card { objectName: "Card"; width: 300; padding: 20; Label { objectName: "Text"; text: "One line" } })");

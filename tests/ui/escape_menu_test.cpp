@@ -134,6 +134,7 @@ TEST_F(EscapeMenuTest, ImmediateOptionsChangeAtOnceAndCancelBringsThemBack)
     EXPECT_EQ(Find<Sprite>("Flag").SpriteName(), "language_flag_en");
     EXPECT_EQ(Find<Label>("Difficulty/Level").Text(), "Hard");
     EXPECT_EQ(Find<Label>("Quality/Level").Text(), "Medium");
+    EXPECT_TRUE(Shows("1280 x 720 @ 60 Hz")) << "the resolution line kept the language it was written in";
     EXPECT_TRUE(Options().Touch());
     EXPECT_EQ(Options().MasterVolume(), -80);
 
@@ -142,6 +143,7 @@ TEST_F(EscapeMenuTest, ImmediateOptionsChangeAtOnceAndCancelBringsThemBack)
     EXPECT_EQ(Stored(), before);
     Choose({"Options"});
     EXPECT_EQ(Find<Label>("Difficulty/Level").Text(), "Середньо");
+    EXPECT_TRUE(Shows("1280 x 720 @ 60 Гц"));
 }
 
 TEST_F(EscapeMenuTest, TheDisplayWaitsForApplyWhichSurvivesARestart)

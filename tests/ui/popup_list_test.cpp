@@ -127,6 +127,9 @@ TEST_F(UiTest, ALanguageChangeTellsTheListenersOfALocalizedListAgain)
     EXPECT_THAT(heard, ElementsAre("Hard/Hard", "Hard/Hard"));
     EXPECT_FALSE(list.Value());
     EXPECT_EQ(Find<Label>("Level").Text(), Localize("Hard"));
+    const auto& field = Find<DropDown>("Levels");
+    EXPECT_EQ(field.property("items").toStringList().value(field.Index()).toStdString(), Localize("Hard"))
+        << "the closed field does not read as its choice in the new language";
 
     switchesLanguage = true;
     list.SetValue("Easy");

@@ -5,7 +5,7 @@
 namespace orbisk {
 
 /// The global boss's text for `key`, in the current language; "NO KEY:" and the key if no table has it.
-/// A label that shows nothing but one text takes a `textKey` instead, and so follows the language.
+/// A label takes a `textKey` instead, with the values of its placeholders if it has any, and so follows the language.
 std::string Localize(std::string_view key);
 
 /// The same, with "{0}", "{1}"... filled in.

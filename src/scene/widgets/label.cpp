@@ -17,21 +17,28 @@ void Label::SetText(const std::string& text)
     Assign(m_text, QString::fromStdString(text), &Label::textChanged);
 }
 
-void Label::AssignKey(const QString& key)
+void Label::Bind(const QString& key, std::vector<FormatArgument> arguments)
 {
-    if (!Assign(m_key, key, &Label::textKeyChanged))
+    // New arguments for the same key still change the text.
+    const bool argumentsChange = !arguments.empty() || !m_arguments.empty();
+    m_arguments = std::move(arguments);
+    if (Assign(m_key, key, &Label::textKeyChanged)) {
+        Event<>& languageChanged = TextSource::Instance().OnLanguageChanged;
+        languageChanged.Remove(this, &Label::Translate);
+        if (!key.isEmpty())
+            languageChanged.Add(this, &Label::Translate);
+    } else if (!argumentsChange) {
         return;
-    Event<>& languageChanged = TextSource::Instance().OnLanguageChanged;
-    languageChanged.Remove(this, &Label::Translate);
-    if (!key.isEmpty())
-        languageChanged.Add(this, &Label::Translate);
+    }
     Translate();
 }
 
 void Label::Translate()
 {
     Guarded("Text lookup", [this] {
-        const std::string line = m_key.isEmpty() ? "" : TextSource::Instance().Line(TextKey());
+        std::string line = m_key.isEmpty() ? "" : TextSource::Instance().Line(TextKey());
+        if (!m_arguments.empty())
+            line = FormatList(line, m_arguments);
         Assign(m_text, QString::fromStdString(line), &Label::textChanged);
     });
 }

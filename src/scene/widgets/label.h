@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/format.h"
 #include "scene/widgets/widget.h"
 
 #include <QFont>
@@ -46,7 +47,13 @@ public:
 
     std::string TextKey() const { return m_key.toStdString(); }
     /// Shows the key's line from the `TextSource`, now and after every change of language.
-    void SetTextKey(const std::string& key) { AssignKey(QString::fromStdString(key)); }
+    void SetTextKey(const std::string& key) { Bind(QString::fromStdString(key), {}); }
+    /// The same, with "{0}", "{1}"... of the line filled in from `arguments` in every language:
+    /// `label.SetTextKey("Score", {points, best})`.
+    void SetTextKey(const std::string& key, std::vector<FormatArgument> arguments)
+    {
+        Bind(QString::fromStdString(key), std::move(arguments));
+    }
 
     void SetRich(bool rich) { Assign(m_rich, rich, &Label::textChanged); }
 
@@ -73,12 +80,14 @@ private:
     /// The item that prints the text.
     AUTHORED_REF(QQuickItem, printer)
 
-    void AssignKey(const QString& key);
+    void AssignKey(const QString& key) { Bind(key, {}); }
+    void Bind(const QString& key, std::vector<FormatArgument> arguments);
     void Translate();
     QString Markup() const;
 
     QString m_text;
     QString m_key;
+    std::vector<FormatArgument> m_arguments;
     int m_fontSize = 18;
     int m_fontWeight = QFont::Normal;
     Alignment m_alignment = Alignment::Automatic;

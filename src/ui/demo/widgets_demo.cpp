@@ -34,7 +34,7 @@ void WidgetsDemo::Start()
             return;
         const int pupil = list->DataList().at(index).toInt();
         if (auto* label = row.FindInChildren<Label>())
-            label->SetText(Localize("WidgetsDemoPupil", pupil));
+            label->SetTextKey("WidgetsDemoPupil", {pupil});
     };
     longList->GetTitleForSectionDelegate = [](int section) { return Localize("WidgetsDemoGrade", section + 1); };
     longList->InitTableView(pupils, &headers, 0);

@@ -260,9 +260,9 @@ void UIPopupListScrollable::OnLanguageChanged()
 {
     if (!isLocalized)
         return;
-    // The open rows are relabelled first, so that handlers already see them in the new language.
-    if (Current() == this)
-        FillRows();
+    // The rows are relabelled first, so that handlers already see them in the new language. A closed field shows
+    // one of them too.
+    FillRows();
     // Listeners hear the last choice again, as it now reads. A change of language made by one of this list's own
     // handlers is left to the notification that is already running.
     if (!m_lastSelectedItem || m_isExecuting)

@@ -1,6 +1,5 @@
 #include "ui/options/resolution_setters.h"
 
-#include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
@@ -12,9 +11,10 @@
 namespace orbisk {
 namespace {
 
-std::string TextOf(const ScreenResolution& resolution)
+// Bound to its key, so that a line on screen follows a change of language.
+void Show(Label& label, const ScreenResolution& resolution)
 {
-    return Localize("OptionsResolutionValue", resolution.width, resolution.height, resolution.refreshRate);
+    label.SetTextKey("OptionsResolutionValue", {resolution.width, resolution.height, resolution.refreshRate});
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void UIButtonResolutionSetter::SetValue(ScreenResolution value)
 {
     SharedValue<UIButtonResolutionSetter>() = value;
     if (IsAuthored(ResolutionNameLabel, "ResolutionNameLabel"))
-        ResolutionNameLabel->SetText(TextOf(value));
+        Show(*ResolutionNameLabel, value);
 }
 
 void UIButtonResolutionSetter::OnClick()
@@ -59,7 +59,7 @@ void EscapePanelResolutionSetter::SetValue(ScreenResolution value)
 {
     SharedValue<EscapePanelResolutionSetter>() = value;
     if (IsAuthored(ValueLabel, "ValueLabel"))
-        ValueLabel->SetText(TextOf(value));
+        Show(*ValueLabel, value);
 }
 
 void EscapePanelResolutionSetter::OnClick()
@@ -79,7 +79,7 @@ void EscapePanelResolutionSetter::FillList()
     for (const ScreenResolution& resolution : AviableResolutions) {
         auto& row = Instantiate<ResolutionListClickable>(RowTemplate, *grid);
         row.Id = static_cast<int>(m_rows.size());
-        row.FindInChildren<Label>(Inactive::Include)->SetText(TextOf(resolution));
+        Show(*row.FindInChildren<Label>(Inactive::Include), resolution);
         row.Object().setProperty("selected", resolution == Value());
         m_rows.emplace_back(&row.Object());
     }

@@ -1,6 +1,5 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 
-#include "app_services/localization/localize.h"
 #include "data/player/player_profile.h"
 #include "scene/widgets/label.h"
 
@@ -16,7 +15,7 @@ void LoginCompletePanelUI::OnCreate()
 void LoginCompletePanelUI::OnInit()
 {
     if (UserNameLabel)
-        UserNameLabel->SetText(Localize("hub_welcome", qel3::PlayerProfile::Instance().Username().value_or("")));
+        UserNameLabel->SetTextKey("hub_welcome", {qel3::PlayerProfile::Instance().Username().value_or("")});
 }
 
 void LoginCompletePanelUI::OnAutoHide()

@@ -103,8 +103,8 @@ void DescriptionGameInfoPanelUI::ShowTexts()
 {
     if (!m_preview || !m_preview->GameInfo())
         return;
-    m_install_button_label->SetText(
-        Localize(ButtonKey(*m_preview->GameInfo(), qel3::ServerSelector::Instance().IsSelected())));
+    m_install_button_label->SetTextKey(
+        ButtonKey(*m_preview->GameInfo(), qel3::ServerSelector::Instance().IsSelected()));
     m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
     m_gameDescriptionLabel->SetText(m_preview->Description()[BannerManager::CurrentLanguage()]);
 }

@@ -1,6 +1,5 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 
-#include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
 #include "core/service/auth.h"
 #include "data/catalogue/games/games.h"
@@ -122,7 +121,7 @@ QColor DetailTaskInfoPanelUI::StatusColor(TaskStatus status)
 
 void DetailTaskInfoPanelUI::ShowStatus(TaskStatus status)
 {
-    m_taskStatusLabel->SetText(Localize(TasksViewPanelUI::StatusesLocalizationKeys().at(status)));
+    m_taskStatusLabel->SetTextKey(TasksViewPanelUI::StatusesLocalizationKeys().at(status));
     if (const QColor color = StatusColor(status); color.isValid())
         m_taskStatusBadge->SetColor(color);
 }

@@ -289,7 +289,7 @@ void TaskItemBase::Place(SceneObject& object, QQuickItem& parent)
 
 void TaskItemBase::ChangeStatus(TaskStatus new_status)
 {
-    m_task_StatusLabel->SetText(Localize(TaskPreview::StatusKey(new_status)));
+    m_task_StatusLabel->SetTextKey(TaskPreview::StatusKey(new_status));
     m_task_StatusLabel->SetColor(StatusColor(new_status));
 }
 

@@ -1,6 +1,5 @@
 #include "hub/shell/frame/profile_panel_ui.h"
 
-#include "app_services/localization/localize.h"
 #include "core/service/auth.h"
 #include "core/service/website.h"
 #include "data/player/player_private_data.h"
@@ -139,10 +138,14 @@ void ProfilePanelUI::ShowGroupAndSchool(const qel3::IPlayerPublicData& data)
         return;
     }
     const DutyLevel level = info->GetDutyLevel();
-    if (static_cast<int>(level) <= HIGHEST_PUPIL_LEVEL)
-        m_group_name_label->SetText(info->GroupName().empty() ? Localize("no_group_key") : info->GroupName());
-    else if (const char* role = RoleKey(level))
-        m_group_name_label->SetText(Localize(role));
+    if (static_cast<int>(level) > HIGHEST_PUPIL_LEVEL) {
+        if (const char* role = RoleKey(level))
+            m_group_name_label->SetTextKey(role);
+    } else if (info->GroupName().empty()) {
+        m_group_name_label->SetTextKey("no_group_key");
+    } else {
+        m_group_name_label->SetText(info->GroupName());
+    }
     m_server_name_label->SetText(info->SchoolName());
 }
 
