@@ -4,6 +4,7 @@
 #include "scene/input/input_state.h"
 #include "scene/input/notifications.h"
 #include "scene/stage/ui_root.h"
+#include "scene/widgets/modal.h"
 
 #include <QLineF>
 #include <QQuickWindow>
@@ -51,6 +52,15 @@ void EndEditingOutside(const QQuickWindow& window, SceneObject* pressed)
     const SceneObject* owner = SceneObject::Enclosing(field);
     if (owner && owner != pressed && !owner->isAncestorOf(pressed) && !(pressed && pressed->KeepsInputFocus()))
         field->setFocus(false, Qt::MouseFocusReason);
+}
+
+const Modal* DialogAround(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (const auto* modal = qobject_cast<const Modal*>(item))
+            return modal;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -132,7 +142,9 @@ void PointerRouter::Press(int id, QPointF position)
     NotePosition(id, position);
     InputState::Instance().NextFrame().buttons.Press({static_cast<int>(ButtonOf(id))});
 
-    const Ref<SceneObject> pressed = HitTest(m_root, position);
+    SceneObject* const hit = HitTest(m_root, position);
+    // The second tap of a quick pair in a dialog goes nowhere when another dialog has come up under it since the first.
+    const Ref<SceneObject> pressed(IsMeantForWhatWentBefore(hit) ? nullptr : hit);
     // A press that stops a gliding list is not meant for the row under it.
     m_gestures[id] = {pressed, {}, position, position, false, !IsInListThatIs(pressed, "flicking")};
     EndEditingOutside(*m_root.window(), pressed);
@@ -209,13 +221,23 @@ void PointerRouter::CancelAll()
 void PointerRouter::Click(SceneObject& object)
 {
     const Seconds now = Clock::Instance().Elapsed();
-    const bool isSecond = m_lastClicked == &object && now - m_lastClickTime <= DOUBLE_CLICK_TIME;
+    const bool isSecond = m_lastClicked == &object && m_lastClickTime && now - *m_lastClickTime <= DOUBLE_CLICK_TIME;
     m_lastClicked = isSecond ? nullptr : &object;
     m_lastClickTime = now;
+    m_lastClickWasInDialog = DialogAround(&object) != nullptr;
 
     Notifications::Click(object);
     if (isSecond)
         Notifications::Send(&object, &InputReceiver::OnDoubleClick);
+}
+
+bool PointerRouter::IsMeantForWhatWentBefore(const SceneObject* object) const
+{
+    if (!object || !m_lastClickTime || !m_lastClickWasInDialog ||
+        Clock::Instance().Elapsed() - *m_lastClickTime > DOUBLE_CLICK_TIME)
+        return false;
+    const Modal* dialog = DialogAround(object);
+    return dialog && dialog->CameUpSince(*m_lastClickTime);
 }
 
 void PointerRouter::NotePosition(int id, QPointF position)

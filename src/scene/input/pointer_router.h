@@ -6,6 +6,7 @@
 #include <QPointF>
 
 #include <map>
+#include <optional>
 
 class QMouseEvent;
 class QTouchEvent;
@@ -47,6 +48,9 @@ private:
     void Release(int id, bool isCancelled);
     void CancelAll();
     void Click(SceneObject& object);
+    /// Whether a press on `object` now is the second tap of a quick pair whose first was in a dialog, and `object` lies
+    /// in a dialog that came up after it: the answer that replaced a question, say.
+    bool IsMeantForWhatWentBefore(const SceneObject* object) const;
     void NotePosition(int id, QPointF position);
     /// The mouse button that `id` is, or acts as.
     Qt::MouseButton ButtonOf(int id) const;
@@ -55,7 +59,8 @@ private:
     std::map<int, Gesture> m_gestures;
     std::optional<int> m_firstFinger;
     Ref<SceneObject> m_lastClicked;
-    Seconds m_lastClickTime{};
+    std::optional<Seconds> m_lastClickTime;
+    bool m_lastClickWasInDialog = false;
 };
 
 } // namespace orbisk
