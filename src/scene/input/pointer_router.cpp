@@ -65,6 +65,17 @@ const Modal* DialogAround(const QQuickItem* item)
 
 } // namespace
 
+bool IsMeantForWhatWentBefore(const SceneObject* object)
+{
+    const Notifications& notifications = Notifications::Instance();
+    const std::optional<Seconds> lastClick = notifications.LastClickTime;
+    if (!object || !lastClick || !notifications.LastClickWasInDialog ||
+        Clock::Instance().Elapsed() - *lastClick > DOUBLE_CLICK_TIME)
+        return false;
+    const Modal* dialog = DialogAround(object);
+    return dialog && dialog->CameUpSince(*lastClick);
+}
+
 PointerRouter::PointerRouter(UiRoot& root) : m_root(root)
 {
     // They join the frame when they are made, and must not miss the first one.
@@ -221,23 +232,15 @@ void PointerRouter::CancelAll()
 void PointerRouter::Click(SceneObject& object)
 {
     const Seconds now = Clock::Instance().Elapsed();
-    const bool isSecond = m_lastClicked == &object && m_lastClickTime && now - *m_lastClickTime <= DOUBLE_CLICK_TIME;
+    const bool isSecond = m_lastClicked == &object && now - m_lastClickTime <= DOUBLE_CLICK_TIME;
     m_lastClicked = isSecond ? nullptr : &object;
     m_lastClickTime = now;
-    m_lastClickWasInDialog = DialogAround(&object) != nullptr;
+    Notifications::Instance().LastClickTime = now;
+    Notifications::Instance().LastClickWasInDialog = DialogAround(&object) != nullptr;
 
     Notifications::Click(object);
     if (isSecond)
         Notifications::Send(&object, &InputReceiver::OnDoubleClick);
-}
-
-bool PointerRouter::IsMeantForWhatWentBefore(const SceneObject* object) const
-{
-    if (!object || !m_lastClickTime || !m_lastClickWasInDialog ||
-        Clock::Instance().Elapsed() - *m_lastClickTime > DOUBLE_CLICK_TIME)
-        return false;
-    const Modal* dialog = DialogAround(object);
-    return dialog && dialog->CameUpSince(*m_lastClickTime);
 }
 
 void PointerRouter::NotePosition(int id, QPointF position)

@@ -6,7 +6,6 @@
 #include <QPointF>
 
 #include <map>
-#include <optional>
 
 class QMouseEvent;
 class QTouchEvent;
@@ -16,6 +15,10 @@ namespace orbisk {
 
 class SceneObject;
 class UiRoot;
+
+/// Whether a press on `object` now goes nowhere: it is the second tap of a quick pair whose first was in a dialog, and
+/// `object` lies in a dialog that came up after that, such as the answer that replaced a question.
+bool IsMeantForWhatWentBefore(const SceneObject* object);
 
 /// Turns the window's mouse, wheel and touch events into polled state and notifications.
 ///
@@ -48,9 +51,6 @@ private:
     void Release(int id, bool isCancelled);
     void CancelAll();
     void Click(SceneObject& object);
-    /// Whether a press on `object` now is the second tap of a quick pair whose first was in a dialog, and `object` lies
-    /// in a dialog that came up after it: the answer that replaced a question, say.
-    bool IsMeantForWhatWentBefore(const SceneObject* object) const;
     void NotePosition(int id, QPointF position);
     /// The mouse button that `id` is, or acts as.
     Qt::MouseButton ButtonOf(int id) const;
@@ -59,8 +59,7 @@ private:
     std::map<int, Gesture> m_gestures;
     std::optional<int> m_firstFinger;
     Ref<SceneObject> m_lastClicked;
-    std::optional<Seconds> m_lastClickTime;
-    bool m_lastClickWasInDialog = false;
+    Seconds m_lastClickTime{};
 };
 
 } // namespace orbisk
