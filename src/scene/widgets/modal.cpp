@@ -75,8 +75,9 @@ void Modal::itemChange(ItemChange change, const ItemChangeData& data)
     if (data.boolValue) {
         m_cameUpAt = Clock::Instance().Elapsed();
         TakeKeyboard();
-    } else
+    } else {
         ReturnKeyboard();
+    }
 }
 
 void Modal::TakeKeyboard()

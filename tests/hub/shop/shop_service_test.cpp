@@ -118,6 +118,7 @@ TEST_F(ShopTest, AQuickSecondTapOnYesLeavesTheNewsOfThePurchaseOnScreen)
     Click(lowOnYes);
     RunFor(1s);
     EXPECT_TRUE(IsShown("PurchaseCompletedPanel"));
+    Screenshot("shop_bought_after_a_double_tap");
     Click("PurchaseCompletedPanel/Ok");
     EXPECT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
 }
