@@ -74,6 +74,7 @@ TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
         return item.mapRectToScene(item.boundingRect());
     };
     EXPECT_FALSE(onScreen("LoginCompletePanel/Welcome").intersects(onScreen("TaskViewPanel/TaskStatus")));
+    EXPECT_FALSE(IsShown("LoginCompletePanel/Dim")) << "a page stays as it is";
     Screenshot("accounts_welcome_portrait");
 }
 
@@ -192,6 +193,24 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     RunFor(3s);
     EXPECT_FALSE(IsShown("UserMessagePanel"));
+}
+
+TEST_F(AccountsJourney, TheWelcomeDimsTheStartUpMessageBeneathItAndLeavesItsButtonWorking)
+{
+    LaunchToLoginForm();
+    SignInOnTheForm(demo::CLASSMATE);
+    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
+    EXPECT_TRUE(IsShown("LoginCompletePanel/Dim"));
+    RunFor(0.5s);
+    ScreenshotBothWays("accounts_welcome_over_message");
+    // The greeting keeps no tap from the message, and its dim goes with the message.
+    ASSERT_TRUE(IsShown("LoginCompletePanel/Welcome"));
+    Click("UserMessagePanel/Ok");
+    ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
+    ASSERT_TRUE(IsShown("LoginCompletePanel/Welcome"));
+    EXPECT_TRUE(WaitForHidden("LoginCompletePanel/Dim"));
+    Screenshot("accounts_welcome_after_message");
 }
 
 TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)
@@ -544,6 +563,7 @@ TEST_F(AccountScreensJourney, TheFormsBeforeASignInHaveTheirTexts)
         Click("RegistrationPanel/Close");
         ASSERT_TRUE(WaitForHidden("RegistrationPanel"));
 
+        ASSERT_TRUE(WaitForShown("LoginPanel/Forgot"));
         Click("LoginPanel/Forgot");
         ASSERT_TRUE(WaitForShown("RemindPasswordSendFormPanel/Send"));
         Shots("remind_password");

@@ -1,6 +1,7 @@
 #include "scene/input/keyboard.h"
 #include "scene/input/notifications.h"
 #include "scene/input/pointer.h"
+#include "scene/layout/coordinates.h"
 #include "scene/probes/probe.h"
 #include "scene/widgets/drop_down.h"
 #include "scene/widgets/input.h"
@@ -58,6 +59,35 @@ TEST_F(PointerAndKeysTest, ATapClicksOnceAndTwoQuickOnesAreADoubleClick)
     EXPECT_THAT(Trace::Take(), Not(Contains("a.double click")));
     Tap("a");
     EXPECT_THAT(Trace::Take(), Contains("a.double click"));
+}
+
+TEST_F(PointerAndKeysTest, TheSecondOfTwoQuickTapsOnADialogDoesNotReachTheOneThatReplacedIt)
+{
+    // The answer's button lies where the question's was.
+    Load(R"(
+        Modal { id: question; objectName: "Question"; anchors.fill: parent
+                Button { objectName: "Yes"; text: "Yes"; width: 200
+                         onClicked: { question.active = false; answer.active = true } } }
+        Modal { id: answer; objectName: "Answer"; active: false; anchors.fill: parent
+                Button { objectName: "Close"; text: "Close"; width: 200; onClicked: answer.active = false }
+                Button { objectName: "Count"; text: "Count"; x: 400; width: 200; onClicked: text = "Counted" } })");
+    const auto& yes = Find<QQuickItem>("Yes");
+    const QPointF place = ToWorld(yes, {yes.width() / 2, yes.height() / 2});
+    auto& answer = Find("Answer");
+    Tap(place);
+    Tap(place);
+    EXPECT_TRUE(answer.IsActive()) << "the second tap was meant for the question";
+    Step(0.4s);
+    Tap(place);
+    EXPECT_FALSE(answer.IsActive());
+
+    // A quick pair within a dialog that was up before both counts twice.
+    answer.SetActive(true);
+    Step(1s);
+    Click("Answer/Count");
+    Click(place);
+    EXPECT_EQ(Find("Answer/Count").property("text").toString(), "Counted");
+    EXPECT_FALSE(answer.IsActive());
 }
 
 TEST_F(PointerAndKeysTest, ADragOntoAnotherObjectDropsAndDoesNotClick)

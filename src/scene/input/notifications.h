@@ -2,6 +2,8 @@
 
 #include "scene/objects/scene_object.h"
 
+#include <optional>
+
 namespace orbisk {
 
 /// Sends the calls of `InputReceiver`, and knows what is hovered and selected and what caused the current call.
@@ -42,6 +44,9 @@ public:
     int CurrentTouchId = LEFT_BUTTON;
     /// Of the latest pointer event, in the world.
     QPointF LastPosition;
+    /// When the latest click was, on the scene's clock, and whether it was in a dialog (a `Modal`).
+    std::optional<Seconds> LastClickTime;
+    bool LastClickWasInDialog = false;
 
 private:
     static void Deliver(SceneObject* target, const std::function<void(InputReceiver&)>& notify);

@@ -4,6 +4,7 @@
 #include "scene/input/input_state.h"
 #include "scene/input/notifications.h"
 #include "scene/stage/ui_root.h"
+#include "scene/widgets/modal.h"
 
 #include <QLineF>
 #include <QQuickWindow>
@@ -53,7 +54,27 @@ void EndEditingOutside(const QQuickWindow& window, SceneObject* pressed)
         field->setFocus(false, Qt::MouseFocusReason);
 }
 
+const Modal* DialogAround(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (const auto* modal = qobject_cast<const Modal*>(item))
+            return modal;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool IsMeantForWhatWentBefore(const SceneObject* object)
+{
+    const Notifications& notifications = Notifications::Instance();
+    const std::optional<Seconds> lastClick = notifications.LastClickTime;
+    if (!object || !lastClick || !notifications.LastClickWasInDialog ||
+        Clock::Instance().Elapsed() - *lastClick > DOUBLE_CLICK_TIME)
+        return false;
+    const Modal* dialog = DialogAround(object);
+    return dialog && dialog->CameUpSince(*lastClick);
+}
 
 PointerRouter::PointerRouter(UiRoot& root) : m_root(root)
 {
@@ -132,7 +153,9 @@ void PointerRouter::Press(int id, QPointF position)
     NotePosition(id, position);
     InputState::Instance().NextFrame().buttons.Press({static_cast<int>(ButtonOf(id))});
 
-    const Ref<SceneObject> pressed = HitTest(m_root, position);
+    SceneObject* const hit = HitTest(m_root, position);
+    // The second tap of a quick pair in a dialog goes nowhere when another dialog has come up under it since the first.
+    const Ref<SceneObject> pressed(IsMeantForWhatWentBefore(hit) ? nullptr : hit);
     // A press that stops a gliding list is not meant for the row under it.
     m_gestures[id] = {pressed, {}, position, position, false, !IsInListThatIs(pressed, "flicking")};
     EndEditingOutside(*m_root.window(), pressed);
@@ -212,6 +235,8 @@ void PointerRouter::Click(SceneObject& object)
     const bool isSecond = m_lastClicked == &object && now - m_lastClickTime <= DOUBLE_CLICK_TIME;
     m_lastClicked = isSecond ? nullptr : &object;
     m_lastClickTime = now;
+    Notifications::Instance().LastClickTime = now;
+    Notifications::Instance().LastClickWasInDialog = DialogAround(&object) != nullptr;
 
     Notifications::Click(object);
     if (isSecond)

@@ -16,6 +16,10 @@ namespace orbisk {
 class SceneObject;
 class UiRoot;
 
+/// Whether a press on `object` now goes nowhere: it is the second tap of a quick pair whose first was in a dialog, and
+/// `object` lies in a dialog that came up after that, such as the answer that replaced a question.
+bool IsMeantForWhatWentBefore(const SceneObject* object);
+
 /// Turns the window's mouse, wheel and touch events into polled state and notifications.
 ///
 /// It follows each press by itself, beside Qt's grabs, so a row still gets its drag and its release after a list has

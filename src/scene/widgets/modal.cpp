@@ -72,10 +72,12 @@ void Modal::itemChange(ItemChange change, const ItemChangeData& data)
     ClickCatcher::itemChange(change, data);
     if (change != ItemVisibleHasChanged || IsDestroyed())
         return;
-    if (data.boolValue)
+    if (data.boolValue) {
+        m_cameUpAt = Clock::Instance().Elapsed();
         TakeKeyboard();
-    else
+    } else {
         ReturnKeyboard();
+    }
 }
 
 void Modal::TakeKeyboard()

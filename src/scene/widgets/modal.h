@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/clock.h"
 #include "scene/layout/panel.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/click_catcher.h"
@@ -8,6 +9,9 @@ namespace orbisk {
 
 /// A click catcher that also holds the keyboard while it shows: Tab stays among its controls, Return clicks
 /// `defaultButton`, and Escape clicks `cancelButton` and emits `escaped`. A hidden or disabled button is left alone.
+///
+/// The pointer router asks it when it came into view: the second tap of a quick pair is meant for the dialog that the
+/// first one pressed, so it does not reach another that came up in between, such as the answer to a question.
 class Modal : public ClickCatcher {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +21,9 @@ public:
 
     AUTHORED_REF(Button, defaultButton)
     AUTHORED_REF(Button, cancelButton)
+
+    /// Whether it is in view and came into view at `moment` or later, on the scene's clock.
+    bool CameUpSince(Seconds moment) const { return isVisible() && m_cameUpAt >= moment; }
 
 Q_SIGNALS:
     void escaped();
@@ -34,6 +41,7 @@ private:
     QPointer<Panel> m_panel;
 
     QPointer<QQuickItem> m_focusedBefore;
+    Seconds m_cameUpAt{};
 };
 
 } // namespace orbisk

@@ -7,7 +7,9 @@
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
+#include "scene/input/hit_test.h"
 #include "scene/layout/coordinates.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
@@ -62,9 +64,9 @@ protected:
         ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel"));
         // At the button's place: the taps after the first land on whatever is there as the dialog goes.
         const auto& yes = Find<QQuickItem>("ConfirmPurchasePanel/Yes");
-        const QPointF place = ToWorld(yes, {yes.width() / 2, yes.height() / 2});
+        yesArea = QRectF(ToWorld(yes, {0, yes.height()}), ToWorld(yes, {yes.width(), 0}));
         for (int tap = 0; tap < yesTaps; ++tap)
-            Click(place);
+            Click(yesArea.center());
     }
 
     /// Until the purchase has its answer, the owned items have come back, and the balance has followed the server.
@@ -74,6 +76,8 @@ protected:
     }
 
     std::string currency;
+    /// Where Yes was on the last question, in the world.
+    QRectF yesArea;
 };
 
 TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
@@ -98,6 +102,23 @@ TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
     Rotate();
     RunFor(0.5s);
     Screenshot("shop_bought_portrait");
+    Click("PurchaseCompletedPanel/Ok");
+    EXPECT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
+}
+
+TEST_F(ShopTest, AQuickSecondTapOnYesLeavesTheNewsOfThePurchaseOnScreen)
+{
+    Buy("balloon");
+    // The clock stands still while the server answers, so that the news comes within the pupil's double tap, which
+    // lands low on Yes, where the Ok of the news lies as it grows in.
+    ASSERT_TRUE(RunUntil([] { return PurchaseCompletedPanel::Instance()->IsVisible(); }));
+    Step(FRAME);
+    const QPointF lowOnYes(yesArea.center().x(), yesArea.top() + 3); // y points up
+    ASSERT_EQ(HitTest(Scene::Instance().Root(), lowOnYes), &Find("PurchaseCompletedPanel/Ok"));
+    Click(lowOnYes);
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("PurchaseCompletedPanel"));
+    Screenshot("shop_bought_after_a_double_tap");
     Click("PurchaseCompletedPanel/Ok");
     EXPECT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
 }

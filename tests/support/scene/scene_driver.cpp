@@ -1,7 +1,9 @@
 #include "support/scene/scene_driver.h"
 
+#include "scene/input/pointer_router.h"
 #include "scene/objects/templates.h"
 #include "scene/pictures/picture.h"
+#include "scene/widgets/modal.h"
 #include "support/runtime_test.h"
 
 #include <QDir>
@@ -11,6 +13,16 @@
 
 namespace orbisk::test {
 namespace {
+
+/// Whether a tap on the item, or on a dialog within it, would go by as the second of a quick pair.
+bool LetsATapGoBy(QQuickItem* item)
+{
+    SceneObject* object = SceneObject::Enclosing(item);
+    if (!object || IsMeantForWhatWentBefore(object))
+        return object != nullptr;
+    const auto within = object->FindAllInChildren<Modal>();
+    return std::ranges::any_of(within, [](const Modal* dialog) { return IsMeantForWhatWentBefore(dialog); });
+}
 
 /// Back to front, parents first.
 void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
@@ -208,7 +220,7 @@ bool SceneDriver::WaitUntil(const std::function<bool()>& condition)
 
 bool SceneDriver::WaitForShown(std::string_view path)
 {
-    return WaitUntil([&] { return IsShown(path); });
+    return WaitUntil([&] { return IsShown(path) && !LetsATapGoBy(TryFind(path)); });
 }
 
 bool SceneDriver::WaitForHidden(std::string_view path)

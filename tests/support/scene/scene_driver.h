@@ -62,6 +62,8 @@ public:
 
     /// Run frames, with time passing, until it is so.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    /// Also until it takes a tap, as for a pupil who sees it: a dialog that came up just after a tap on another lets a
+    /// quick second tap go by first.
     [[nodiscard]] bool WaitForShown(std::string_view path);
     [[nodiscard]] bool WaitForHidden(std::string_view path);
     [[nodiscard]] bool WaitForText(std::string_view fragment);
