@@ -90,6 +90,23 @@ TEST_F(PointerAndKeysTest, TheSecondOfTwoQuickTapsOnADialogDoesNotReachTheOneTha
     EXPECT_FALSE(answer.IsActive());
 }
 
+TEST_F(PointerAndKeysTest, AQuickTapElsewhereReachesTheDialogThatCameBackUnderTheOneClosed)
+{
+    Load(R"(
+        Modal { id: pause; objectName: "Pause"; anchors.fill: parent
+                Button { objectName: "Options"; text: "Options"; width: 200
+                         onClicked: { pause.active = false; options.active = true } }
+                Button { objectName: "Resume"; text: "Resume"; y: 200; width: 200; onClicked: text = "Resumed" } }
+        Modal { id: options; objectName: "Options"; active: false; anchors.fill: parent
+                Button { objectName: "Cancel"; text: "Cancel"; width: 200
+                         onClicked: { options.active = false; pause.active = true } } })");
+    Click("Pause/Options");
+    Step(1s);
+    Click("Options/Cancel");
+    Click("Pause/Resume");
+    EXPECT_EQ(Find("Pause/Resume").property("text").toString(), "Resumed");
+}
+
 TEST_F(PointerAndKeysTest, ADragOntoAnotherObjectDropsAndDoesNotClick)
 {
     LoadPads();

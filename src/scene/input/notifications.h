@@ -44,8 +44,10 @@ public:
     int CurrentTouchId = LEFT_BUTTON;
     /// Of the latest pointer event, in the world.
     QPointF LastPosition;
-    /// When the latest click was, on the scene's clock, and whether it was in a dialog (a `Modal`).
+    /// When and where the latest click was, on the scene's clock and in the world, and whether it was in a dialog (a
+    /// `Modal`).
     std::optional<Seconds> LastClickTime;
+    QPointF LastClickPosition;
     bool LastClickWasInDialog = false;
 
 private:

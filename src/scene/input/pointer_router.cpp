@@ -15,6 +15,8 @@ namespace {
 
 constexpr qreal DRAG_THRESHOLD = 8;
 constexpr Seconds DOUBLE_CLICK_TIME = 350ms;
+// A finger's second tap of a pair wanders a little further than the drag threshold.
+constexpr qreal DOUBLE_TAP_DISTANCE = 32;
 constexpr float ANGLE_PER_WHEEL_STEP = 120;
 
 /// Left, right and middle are the bits 0, 1 and 2, and the ids -1, -2 and -3.
@@ -65,12 +67,13 @@ const Modal* DialogAround(const QQuickItem* item)
 
 } // namespace
 
-bool IsMeantForWhatWentBefore(const SceneObject* object)
+bool IsMeantForWhatWentBefore(const SceneObject* object, std::optional<QPointF> position)
 {
     const Notifications& notifications = Notifications::Instance();
     const std::optional<Seconds> lastClick = notifications.LastClickTime;
     if (!object || !lastClick || !notifications.LastClickWasInDialog ||
-        Clock::Instance().Elapsed() - *lastClick > DOUBLE_CLICK_TIME)
+        Clock::Instance().Elapsed() - *lastClick > DOUBLE_CLICK_TIME ||
+        (position && QLineF(notifications.LastClickPosition, *position).length() > DOUBLE_TAP_DISTANCE))
         return false;
     const Modal* dialog = DialogAround(object);
     return dialog && dialog->CameUpSince(*lastClick);
@@ -155,7 +158,7 @@ void PointerRouter::Press(int id, QPointF position)
 
     SceneObject* const hit = HitTest(m_root, position);
     // The second tap of a quick pair in a dialog goes nowhere when another dialog has come up under it since the first.
-    const Ref<SceneObject> pressed(IsMeantForWhatWentBefore(hit) ? nullptr : hit);
+    const Ref<SceneObject> pressed(IsMeantForWhatWentBefore(hit, position) ? nullptr : hit);
     // A press that stops a gliding list is not meant for the row under it.
     m_gestures[id] = {pressed, {}, position, position, false, !IsInListThatIs(pressed, "flicking")};
     EndEditingOutside(*m_root.window(), pressed);
@@ -236,6 +239,7 @@ void PointerRouter::Click(SceneObject& object)
     m_lastClicked = isSecond ? nullptr : &object;
     m_lastClickTime = now;
     Notifications::Instance().LastClickTime = now;
+    Notifications::Instance().LastClickPosition = Notifications::Instance().LastPosition;
     Notifications::Instance().LastClickWasInDialog = DialogAround(&object) != nullptr;
 
     Notifications::Click(object);

@@ -6,6 +6,7 @@
 #include <QPointF>
 
 #include <map>
+#include <optional>
 
 class QMouseEvent;
 class QTouchEvent;
@@ -16,9 +17,11 @@ namespace orbisk {
 class SceneObject;
 class UiRoot;
 
-/// Whether a press on `object` now goes nowhere: it is the second tap of a quick pair whose first was in a dialog, and
-/// `object` lies in a dialog that came up after that, such as the answer that replaced a question.
-bool IsMeantForWhatWentBefore(const SceneObject* object);
+/// Whether a press on `object` at `position` now goes nowhere: it is the second tap of a quick pair whose first was in
+/// a dialog and close by, and `object` lies in a dialog that came up after that, such as the answer that replaced a
+/// question. A tap further away is aimed, such as one on the dialog that comes back when the one over it closes.
+/// Without a position, whether a tap anywhere could go nowhere.
+bool IsMeantForWhatWentBefore(const SceneObject* object, std::optional<QPointF> position = std::nullopt);
 
 /// Turns the window's mouse, wheel and touch events into polled state and notifications.
 ///
