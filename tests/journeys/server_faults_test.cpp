@@ -508,5 +508,25 @@ TEST_F(TroubleJourney, AServerThatStopsWithTheHubOpenIsUsedAgainOnceBack)
     EXPECT_TRUE(IsSignedIn());
 }
 
+/// The shop opened while the server is away has nothing to show; once the server answers again, it fills without
+/// the pupil opening it anew.
+TEST_F(TroubleJourney, AShopOpenedWhileTheServerIsAwayFillsOnceItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    Server().Stop();
+    BannerManager::Instance()->ShowItemShop();
+    ASSERT_TRUE(WaitForShown("ShopPanel"));
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+    EXPECT_EQ(Hint(), nullptr);
+
+    Server().Resume();
+    ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
+    EXPECT_TRUE(WaitUntil([&] { return Hint() != nullptr; })) << "the shop stayed empty";
+    EXPECT_TRUE(IsShown("ShopPanel"));
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+    Screenshot("faults_shop_filled_when_back");
+}
+
 } // namespace
 } // namespace orbisk::test

@@ -58,6 +58,7 @@ void GoodsPanel::OnCreate()
 Task GoodsPanel::ShowPanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.AddUnique(this, &GoodsPanel::LoadGoods);
+    Auth::Instance().OnServerBecameReachable.AddUnique(this, &GoodsPanel::OnServerBack);
     for (PaySystemClickable* toggle : PaySystemClickables) {
         toggle->Object().SetActive(false);
         if (toggle->Type() == static_cast<PaySystemType>(SelectedSystem))
@@ -73,6 +74,7 @@ Task GoodsPanel::ShowPanelImplementation()
 Task GoodsPanel::HidePanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
+    Auth::Instance().OnServerBecameReachable.Remove(this, &GoodsPanel::OnServerBack);
     StopWatchingBalance();
     co_await ClickablesPanel::HidePanelImplementation();
 }
@@ -132,6 +134,12 @@ void GoodsPanel::OnGoodsFailed()
     // The rows that there are stay; with none, the pupil sees the empty notice rather than a bare page.
     if (m_rows.empty() && EmptyNotice)
         EmptyNotice->SetActive(true);
+}
+
+void GoodsPanel::OnServerBack()
+{
+    if (m_rows.empty())
+        TryLoadBankItems();
 }
 
 void GoodsPanel::OnLoadedGoods()

@@ -72,6 +72,8 @@ private:
     void LoadGoods();
     void OnLoadedGoods();
     void OnGoodsFailed();
+    /// A page left without rows by an outage loads again when the server answers.
+    void OnServerBack();
     void ShowGoods();
     std::vector<GoodsPtr> GetGoods() const;
     void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
