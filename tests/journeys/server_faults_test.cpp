@@ -10,6 +10,7 @@
 #include "platform/http/http_response.h"
 #include "platform/storage/preferences.h"
 #include "scene/layout/coordinates.h"
+#include "scene/widgets/label.h"
 #include "school_server/demo/demo.h"
 
 #include <fmt/format.h>
@@ -522,9 +523,13 @@ TEST_F(TroubleJourney, AShopOpenedWhileTheServerIsAwayFillsOnceItIsBack)
 
     Server().Resume();
     ASSERT_TRUE(WaitUntil([] { return qel3::Auth::Instance().IsServerReachable(); }));
-    EXPECT_TRUE(WaitUntil([&] { return Hint() != nullptr; })) << "the shop stayed empty";
+    ASSERT_TRUE(WaitUntil([&] { return Hint() != nullptr; })) << "the shop stayed empty";
     EXPECT_TRUE(IsShown("ShopPanel"));
     EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+    // The pupil has more than the hint costs, as the top bar says.
+    ASSERT_GT(ServerBalance(), HINT_PRICE);
+    EXPECT_TRUE(WaitUntil([&] { return Hint()->PriceLabel->Color() == Hint()->SufficientFundsColor; }))
+        << "the hint's price says that the pupil cannot pay it";
     Screenshot("faults_shop_filled_when_back");
 }
 

@@ -2,7 +2,9 @@
 
 #include "app_services/localization/localize.h"
 #include "core/files/remote_file_data.h"
-#include "data/player/profile_helper.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/private_items.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shop/goods/goods_order.h"
 #include "hub/shop/goods/goods_panel.h"
@@ -54,11 +56,16 @@ bool GoodClickable::IsSufficientFundsForPurchase() const
     if (!Good)
         return false;
     const AmountInfo& price = Good->Payload()->Price();
-    int balance = 0;
-    try {
-        balance = ProfileHelper::GetCurrencyAmountInAccount(price.Currency());
-    } catch (const std::exception&) {
-        balance = 0; // No account in that currency.
+    // The accounts alone, as the top bar reads them: they can be ready while the rest of the profile is not yet, as
+    // after an outage, and the balance shown there is the one the price is measured against.
+    const auto privateData = PlayerProfile::Instance().PrivateData();
+    const auto accounts = privateData ? privateData->MoneyAccounts() : nullptr;
+    if (!accounts || !accounts->IsReady())
+        return false;
+    int balance = 0; // Without an account in that currency.
+    for (const AccountInfo& account : accounts->All()) {
+        if (account.Amount().Currency() == price.Currency())
+            balance = account.Amount().Value();
     }
     return balance >= price.Value();
 }
