@@ -2,6 +2,7 @@
 
 #include "app_services/localization/localize.h"
 #include "core/files/remote_file_data.h"
+#include "core/service/auth.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
@@ -53,7 +54,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
 
 bool GoodClickable::IsSufficientFundsForPurchase() const
 {
-    if (!Good)
+    if (!Good || !Auth::Instance().IsLoggedIn())
         return false;
     const AmountInfo& price = Good->Payload()->Price();
     // The accounts alone, as the top bar reads them: they can be ready while the rest of the profile is not yet, as
