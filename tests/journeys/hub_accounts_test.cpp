@@ -74,7 +74,6 @@ TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
         return item.mapRectToScene(item.boundingRect());
     };
     EXPECT_FALSE(onScreen("LoginCompletePanel/Welcome").intersects(onScreen("TaskViewPanel/TaskStatus")));
-    EXPECT_FALSE(IsShown("LoginCompletePanel/Dim")) << "a page stays as it is";
     Screenshot("accounts_welcome_portrait");
 }
 
@@ -195,22 +194,18 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
     EXPECT_FALSE(IsShown("UserMessagePanel"));
 }
 
-TEST_F(AccountsJourney, TheWelcomeDimsTheStartUpMessageBeneathItAndLeavesItsButtonWorking)
+TEST_F(AccountsJourney, TheWelcomeOverAStartUpMessageLeavesItsButtonWorking)
 {
     LaunchToLoginForm();
     SignInOnTheForm(demo::CLASSMATE);
     ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
     ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
-    EXPECT_TRUE(IsShown("LoginCompletePanel/Dim"));
     RunFor(0.5s);
     ScreenshotBothWays("accounts_welcome_over_message");
-    // The greeting keeps no tap from the message, and its dim goes with the message.
-    ASSERT_TRUE(IsShown("LoginCompletePanel/Welcome"));
+    // The greeting is a notice that goes by itself: it takes no tap meant for the message beneath it.
     Click("UserMessagePanel/Ok");
     ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
-    ASSERT_TRUE(IsShown("LoginCompletePanel/Welcome"));
-    EXPECT_TRUE(WaitForHidden("LoginCompletePanel/Dim"));
-    Screenshot("accounts_welcome_after_message");
+    EXPECT_TRUE(IsShown("LoginCompletePanel/Welcome"));
 }
 
 TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)

@@ -1,10 +1,7 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 
 #include "data/player/player_profile.h"
-#include "scene/layout/layers.h"
-#include "scene/layout/panel.h"
 #include "scene/widgets/label.h"
-#include "scene/widgets/modal.h"
 
 namespace orbisk {
 
@@ -13,26 +10,6 @@ void LoginCompletePanelUI::OnCreate()
     HUDAnimationPanel::OnCreate();
     OnShowComplete.Add(this, &LoginCompletePanelUI::OnAutoHide);
     OnHideStart.Add(this, &LoginCompletePanelUI::OnStopAutoHide);
-}
-
-void LoginCompletePanelUI::Update()
-{
-    if (Dim)
-        Dim->SetActive(IsOverADialog());
-}
-
-bool LoginCompletePanelUI::IsOverADialog() const
-{
-    const QQuickItem* hub = Object().parentItem();
-    if (!hub)
-        return false;
-    for (QQuickItem* item : hub->childItems()) {
-        const auto* panel = qobject_cast<const Panel*>(item);
-        if (panel && panel != &Object() && panel->isVisible() && panel->Alpha() > 0 && panel->TakesInput() &&
-            panel->Depth() >= Layer::Dialog && panel->Depth() < Object().z() && panel->FindInChildren<Modal>())
-            return true;
-    }
-    return false;
 }
 
 void LoginCompletePanelUI::OnInit()

@@ -6,8 +6,7 @@ namespace orbisk {
 
 class Label;
 
-/// The welcome after a sign-in: the user's name, for a few seconds after the panel has come in. Over a dialog, such as
-/// a start-up message, it dims the screen as a dialog over a dialog does; over a page it leaves the page as it is.
+/// The welcome after a sign-in: the user's name, for a few seconds after the panel has come in.
 class LoginCompletePanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -21,18 +20,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void Update() override;
 
 private:
-    /// Whether one of the hub's dialogs shows behind it.
-    bool IsOverADialog() const;
     void OnAutoHide();
     void OnStopAutoHide();
     Task AutoHideRoutine();
 
     AUTHORED_REF(Label, UserNameLabel)
-    /// The dim over what lies behind; shown only while a dialog does.
-    AUTHORED_REF(SceneObject, Dim)
     AUTHORED(float, m_present_time, 3.0F)
 
     TaskHandle auto_hide_routine;
