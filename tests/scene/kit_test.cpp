@@ -87,6 +87,32 @@ TEST_F(KitTest, ADialogThatOpensBehindAFieldLeavesItTheTyping)
     EXPECT_EQ(Find<Input>("Field").Text(), "abc");
 }
 
+TEST_F(KitTest, TheKeyboardGoesToTheFrontDialogStillShownWhenOneCloses)
+{
+    // The question opens before the options have gone, and the menu comes back under it while it asks.
+    Load(R"(
+        Dialog { id: menu; objectName: "Menu"; defaultButton: resume; cancelButton: resume
+                 buttons: Button { id: resume; objectName: "Resume"; text: "Resume"; onClicked: text = "Resumed" } }
+        Dialog { id: options; objectName: "Options"; active: false }
+        Dialog { id: question; objectName: "Question"; active: false; cancelButton: no
+                 buttons: Button { id: no; objectName: "No"; text: "No"; onClicked: question.active = false } })");
+    Find("Options").SetActive(true);
+    Find("Menu").SetActive(false);
+    Find("Question").SetActive(true);
+    Find("Options").SetActive(false);
+    Find("Menu").SetActive(true);
+    Step();
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_FALSE(IsShown("Question"));
+    Step();
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(Shows("Resumed"));
+    Find("Resume").setProperty("text", "Resume");
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Shows("Resumed"));
+}
+
 TEST_F(KitTest, DialogStacksButtonsThatDoNotFitInARow)
 {
     Load(R"(Dialog { buttons: [Button { objectName: "A"; text: "No" }, Button { objectName: "B"; text: "Yes" }] })");

@@ -39,12 +39,24 @@ bool IsInFront(const QQuickItem& item, const QQuickItem& modal)
     return false;
 }
 
+/// The dialogs in view, so that one that closes can hand the keyboard to the front one of the rest.
+std::vector<QPointer<Modal>>& Shown()
+{
+    static std::vector<QPointer<Modal>> shown;
+    return shown;
+}
+
 } // namespace
 
 Modal::Modal(QQuickItem* parent) : ClickCatcher(parent)
 {
     // A field within that gives up the keyboard then leaves it here, where Return and Escape still work.
     setFlag(ItemIsFocusScope);
+}
+
+Modal::~Modal()
+{
+    std::erase(Shown(), this);
 }
 
 void Modal::Start()
@@ -72,12 +84,30 @@ void Modal::itemChange(ItemChange change, const ItemChangeData& data)
     ClickCatcher::itemChange(change, data);
     if (change != ItemVisibleHasChanged || IsDestroyed())
         return;
+    std::erase_if(Shown(), [this](const QPointer<Modal>& each) { return !each || each == this; });
     if (data.boolValue) {
+        Shown().emplace_back(this);
         m_cameUpAt = Clock::Instance().Elapsed();
         TakeKeyboard();
     } else {
         ReturnKeyboard();
     }
+}
+
+bool Modal::HoldsInput() const
+{
+    return isVisible() && !IsDestroyed() && window() && (!m_panel || m_panel->TakesInput());
+}
+
+Modal* Modal::FrontOfOthers() const
+{
+    Modal* front = nullptr;
+    for (Modal* each : Shown()) {
+        if (each && each != this && each->window() == window() && each->HoldsInput() &&
+            (!front || IsInFront(*each, *front)))
+            front = each;
+    }
+    return front;
 }
 
 void Modal::TakeKeyboard()
@@ -89,6 +119,11 @@ void Modal::TakeKeyboard()
     if (focused && IsInFront(*focused, *this))
         return;
     m_focusedBefore = focused;
+    Seize();
+}
+
+void Modal::Seize()
+{
     if (QQuickItem* leftOver = scopedFocusItem())
         leftOver->setFocus(false);
     forceActiveFocus();
@@ -97,9 +132,22 @@ void Modal::TakeKeyboard()
 void Modal::ReturnKeyboard()
 {
     const QPointer<QQuickItem> before = std::exchange(m_focusedBefore, nullptr);
-    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
-    if (before && before->isVisible() && (focused == this || isAncestorOf(focused)))
+    QQuickWindow* shownIn = window();
+    const QQuickItem* focused = shownIn ? shownIn->activeFocusItem() : nullptr;
+    const bool nowhere = !focused || (shownIn && focused == shownIn->contentItem());
+    if (!nowhere && focused != this && !isAncestorOf(focused))
+        return;
+    // What had the keyboard before may have closed since, or lie behind a dialog that came up meanwhile and waited
+    // for this one to go: the front dialog still in view has it then. A control that lost the keyboard to the router
+    // is left to it.
+    Modal* front = FrontOfOthers();
+    const bool beforeInReach =
+        before && before->isVisible() &&
+        (!front || front == before.data() || front->isAncestorOf(before) || IsInFront(*before, *front));
+    if (!nowhere && beforeInReach)
         before->forceActiveFocus();
+    else if (front)
+        front->Seize();
 }
 
 void Modal::keyPressEvent(QKeyEvent* event)

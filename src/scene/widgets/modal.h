@@ -9,6 +9,8 @@ namespace orbisk {
 
 /// A click catcher that also holds the keyboard while it shows: Tab stays among its controls, Return clicks
 /// `defaultButton`, and Escape clicks `cancelButton` and emits `escaped`. A hidden or disabled button is left alone.
+/// When it goes, the keyboard goes back to what had it before; if that has gone too, or another dialog in view lies in
+/// front of it, the front dialog still in view has the keyboard instead.
 ///
 /// The pointer router asks it when it came into view: the second tap of a quick pair is meant for the dialog that the
 /// first one pressed, so it does not reach another that came up in between, such as the answer to a question.
@@ -18,6 +20,7 @@ class Modal : public ClickCatcher {
 
 public:
     explicit Modal(QQuickItem* parent = nullptr);
+    ~Modal() override;
 
     AUTHORED_REF(Button, defaultButton)
     AUTHORED_REF(Button, cancelButton)
@@ -36,6 +39,9 @@ protected:
 private:
     void TakeKeyboard();
     void ReturnKeyboard();
+    void Seize();
+    bool HoldsInput() const;
+    Modal* FrontOfOthers() const;
     void FollowPanelInput();
 
     QPointer<Panel> m_panel;
