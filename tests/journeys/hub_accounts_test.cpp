@@ -166,10 +166,13 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
     SignInOnTheForm(demo::CLASSMATE);
     ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
     RunFor(0.5s);
-    Screenshot("accounts_start_up_message");
+    ScreenshotBothWays("accounts_start_up_message");
+    // The greeting over it is a notice that goes by itself: it takes no tap meant for the message.
     Click("UserMessagePanel/Ok");
     ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
+    EXPECT_TRUE(IsShown("LoginCompletePanel/Welcome"));
     ASSERT_TRUE(WaitUntil([&] {
         const auto requests = Server().Requests("containers/");
         return std::ranges::any_of(requests, [](const auto& request) { return request.method == "PATCH"; });
@@ -192,20 +195,6 @@ TEST_F(AccountsJourney, AStartUpMessageMeantToBeReadOnceComesOnceAndASignOutForg
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     RunFor(3s);
     EXPECT_FALSE(IsShown("UserMessagePanel"));
-}
-
-TEST_F(AccountsJourney, TheWelcomeOverAStartUpMessageLeavesItsButtonWorking)
-{
-    LaunchToLoginForm();
-    SignInOnTheForm(demo::CLASSMATE);
-    ASSERT_TRUE(WaitForShown("UserMessagePanel/Ok"));
-    ASSERT_TRUE(WaitForShown("LoginCompletePanel/Welcome"));
-    RunFor(0.5s);
-    ScreenshotBothWays("accounts_welcome_over_message");
-    // The greeting is a notice that goes by itself: it takes no tap meant for the message beneath it.
-    Click("UserMessagePanel/Ok");
-    ASSERT_TRUE(WaitForHidden("UserMessagePanel"));
-    EXPECT_TRUE(IsShown("LoginCompletePanel/Welcome"));
 }
 
 TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPupilIn)
