@@ -8,6 +8,7 @@
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/crypto/bytes.h"
+#include "platform/http/http_client.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 
@@ -62,6 +63,13 @@ protected:
         ASSERT_TRUE(WaitUntil(IsSignedIn));
         BannerManager::Instance()->SaveCurrentSession();
         ASSERT_TRUE(fs::exists(SessionFile()));
+        // The sign-in's loads are answered before the quit, so that none of them reaches the server after a journey
+        // has started counting the restart's requests.
+        const auto isIdle = [] { return HttpClient::Instance().PendingCount() == 0; };
+        do {
+            ASSERT_TRUE(WaitUntil(isIdle));
+            Step();
+        } while (!isIdle());
     }
 };
 
