@@ -142,7 +142,19 @@ TEST_F(KilledWhileSaving, StartsAgainStillSignedInWithEveryStoredFileWhole)
         return TryReadFile(DataFolder() / "session.json").value_or("").find("olena") != std::string::npos;
     }));
 
-    // The first kill comes in the middle of what follows the sign-in.
+    // The icons' bundle, fetched after the sign-in, is on disk before the kills begin, so that every form of stored
+    // file is looked at after them however slowly the machine runs; the later starts are killed in the middle of
+    // what they load.
+    ASSERT_TRUE(Eventually("a bundle is stored", [&] {
+        // The application writes meanwhile, so files may come and go under the walk.
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(Root(), error), end; !error && it != end; it.increment(error)) {
+            const fs::path& file = it->path();
+            if (!IsDraft(file) && file.extension() != ".sha256" && fs::exists(DigestOf(file), error))
+                return true;
+        }
+        return false;
+    }));
     m_application->Kill();
     std::map<fs::path, Form> forms;
     std::map<Form, int> checked;
