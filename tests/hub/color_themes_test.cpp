@@ -2,6 +2,8 @@
 #include "platform/errors.h"
 #include "support/scene/scene_test.h"
 
+#include <limits>
+
 namespace orbisk::test {
 namespace {
 
@@ -15,14 +17,24 @@ protected:
 
 TEST_F(ColorThemesTest, AnIdWithoutAThemeGetsTheDefaultOne)
 {
-    const ColorItem& blue = Colors().GetColorItemByID(-15);
-    EXPECT_EQ(blue.sub_icon_2_color.Color(), QColor(20, 120, 255));
-    EXPECT_EQ(blue.sub_color.Color(), QColor(120, 180, 255));
-    EXPECT_EQ(blue.main_label_1_color.Color(), QColor(0, 0, 0, 160));
+    const std::string neutralGrey = WriteJson(Colors().GetColorItemByID(0).Serialize());
+    for (const int id : {-16, -9, -1, 2, 5, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        const ColorItem& theme = Colors().GetColorItemByID(id);
+        EXPECT_TRUE(theme.is_default) << id;
+        EXPECT_EQ(theme.main_color.Color(), QColor(130, 130, 130)) << id;
+        EXPECT_EQ(theme.sub_color.Color(), QColor(200, 200, 200)) << id;
+        EXPECT_EQ(WriteJson(theme.Serialize()), neutralGrey) << id;
+    }
 
-    EXPECT_TRUE(Colors().GetColorItemByID(-16).is_default);
-    EXPECT_EQ(MainOf(-16), QColor(130, 130, 130));
-    EXPECT_FALSE(Colors().GetColorItemByID(1).is_default);
+    // The second neutral theme looks the same but is a theme of its own.
+    const ColorItem& one = Colors().GetColorItemByID(1);
+    EXPECT_FALSE(one.is_default);
+    EXPECT_EQ(WriteJson(one.Serialize()), neutralGrey);
+    EXPECT_NE(&one, &Colors().GetColorItemByID(-16));
+
+    // A subject's theme is not the default, whichever ids around it lack one.
+    EXPECT_FALSE(Colors().GetColorItemByID(-15).is_default);
+    EXPECT_EQ(MainOf(-15), QColor(20, 120, 255));
 }
 
 TEST_F(ColorThemesTest, TheDocumentReplacesTheThemesOnlyIfAllOfItIsSound)

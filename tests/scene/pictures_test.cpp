@@ -82,8 +82,10 @@ TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
     for (int picture = 0; picture < PICTURES; ++picture)
         DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
                            Callback<const QImage&>::Unowned([&](const QImage&) { ++handedOver; }));
-    // By now the worker has decoded them all, and a frame that took them all would draw them all.
-    std::this_thread::sleep_for(200ms);
+    // Once the worker has decoded them all, a frame that took them all would draw them all.
+    while (IsDecodingPictures())
+        std::this_thread::yield();
+    EXPECT_EQ(handedOver, 0);
     Step();
     EXPECT_GT(handedOver, 0);
     EXPECT_LT(handedOver, PICTURES);

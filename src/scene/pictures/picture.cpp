@@ -141,6 +141,12 @@ public:
         }
     }
 
+    bool IsDecoding()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_isDecoding;
+    }
+
 private:
     struct Waiting {
         Bytes bytes;
@@ -195,6 +201,11 @@ private:
 void DecodePictureLater(Bytes bytes, Callback<const QImage&> done)
 {
     Runtime::Get<DecodingQueue>().Add(std::move(bytes), std::move(done));
+}
+
+bool IsDecodingPictures()
+{
+    return Runtime::Get<DecodingQueue>().IsDecoding();
 }
 
 QImage DecodePicture(ByteView bytes)

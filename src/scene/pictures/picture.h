@@ -17,6 +17,10 @@ QImage DecodePicture(ByteView bytes);
 /// order asked, and handed over in that order, a few a frame. Main thread only.
 void DecodePictureLater(Bytes bytes, Callback<const QImage&> done);
 
+/// Whether the worker still has pictures of `DecodePictureLater` to decode. Those it has decoded may still wait for the
+/// main thread. Any thread.
+bool IsDecodingPictures();
+
 /// Which part of a picture shows: the first `amount` of it, from the left, from the bottom, or around from the top.
 struct PictureFill {
     enum class Shape { Horizontal, Vertical, Radial };

@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQuickWindow>
+#include <functional>
 
 namespace orbisk::test {
 namespace {
@@ -50,6 +52,33 @@ protected:
         RunFor(3.5s);
         ASSERT_TRUE(WaitForShown("MainMenuPanel"));
         RunFor(500ms);
+    }
+
+    /// The texts and controls shown in a panel that are cut off or reach past the screen's edges, by name or text.
+    std::vector<std::string> CutOrOffScreen(std::string_view panel)
+    {
+        std::vector<std::string> faults;
+        QQuickItem* root = TryFind(panel);
+        if (!root)
+            return {std::string(panel) + " is missing"};
+        const QRectF screen(0, 0, root->window()->width(), root->window()->height());
+        std::function<void(QQuickItem&)> walk = [&](QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            const bool isText = item.inherits("QQuickText");
+            if (isText || item.inherits("QQuickAbstractButton")) {
+                const QString name = isText ? item.property("text").toString() : item.objectName();
+                const QRectF place = item.mapRectToScene(item.boundingRect());
+                if (!place.isEmpty() && !screen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(place))
+                    faults.push_back(name.toStdString() + " reaches past the screen");
+                if (isText && item.property("truncated").toBool())
+                    faults.push_back(name.toStdString() + " is cut off");
+            }
+            for (QQuickItem* child : item.childItems())
+                walk(*child);
+        };
+        walk(*root);
+        return faults;
     }
 
     /// As if the progress had just been loaded.
@@ -401,14 +430,22 @@ TEST_F(PanelsTest, TheMenusFitInPortrait)
     GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
     Resize(720, 1280);
     Start();
+    const auto expectWhole = [this](const char* panel) {
+        EXPECT_TRUE(IsShown(panel)) << panel;
+        EXPECT_THAT(CutOrOffScreen(panel), testing::IsEmpty()) << panel;
+    };
+    expectWhole("MainMenuPanel");
     Screenshot("portrait_main_menu");
     Choose({"MainMenuPanel/Play"});
+    expectWhole("GameModeSelectPanel");
     Screenshot("portrait_modes");
     Choose({"GameModeSelectPanel/Country"});
+    expectWhole("GameContinentSelectPanel");
     Screenshot("portrait_quiz_continents");
     Choose({"BackToGameModeSelectButtonPanel/Back", "GameModeSelectPanel/Exploration"});
     GameController::CountryClicked(CountryOf("BR"));
     RunFor(1.5s);
+    expectWhole("CountryInfoPanel");
     Screenshot("portrait_card");
 }
 
