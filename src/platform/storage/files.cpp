@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +41,25 @@ public:
     ~OpenFile() { ::close(m_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return m_descriptor; }
+
+    /// Stops at `limit` bytes; throws once `deadline` has passed between two chunks.
+    std::string ReadAtMost(std::size_t limit, std::chrono::steady_clock::time_point deadline)
+    {
+        std::string content;
+        char chunk[64 * 1024];
+        while (content.size() < limit) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw IoError(fmt::format("Reading {} took too long", m_path.string()));
+            const std::size_t wanted = std::min(sizeof chunk, limit - content.size());
+            const auto size = Retried("read", [&] { return ::read(m_descriptor, chunk, wanted); });
+            if (size == 0)
+                break;
+            content.append(chunk, size);
+        }
+        return content;
+    }
 
     std::string ReadAll()
     {
@@ -173,6 +193,25 @@ std::optional<fs::path> KeepAside(const fs::path& path)
         aside = fmt::format("{}.corrupt{}", path.string(), number);
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
+}
+
+std::string ReadRegularFile(const fs::path& path, std::size_t maxBytes, std::chrono::milliseconds timeLimit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (::fstat(file.Descriptor(), &status) != 0)
+        ThrowIoError("examine", path);
+    if (!S_ISREG(status.st_mode))
+        throw IoError(fmt::format("{} is no regular file", path.string()));
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        throw IoError(fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+    // The size can still grow while the file is read.
+    std::string content = file.ReadAtMost(maxBytes + 1, deadline);
+    if (content.size() > maxBytes)
+        throw IoError(fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+    return content;
 }
 
 bool IsSafeFileName(std::string_view name)

@@ -4,7 +4,9 @@
 
 #include "platform/crypto/bytes.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace orbisk {
 
@@ -23,6 +25,11 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content, Fi
 /// Renames a damaged file to "<name>.corrupt" (numbered, if that is taken) and returns the new path; nothing if it
 /// cannot be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+/// The content of a regular file of at most `maxBytes`, read within `timeLimit`. Anything else (a pipe, a device, a
+/// folder, a larger file, a read that stalls) throws IoError, without waiting for a writer that never comes.
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                            std::chrono::milliseconds timeLimit);
 
 /// Whether outside text can be used as it stands as the name of one file inside a folder.
 bool IsSafeFileName(std::string_view name);
