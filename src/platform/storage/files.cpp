@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +194,29 @@ std::optional<fs::path> KeepAside(const fs::path& path)
         aside = fmt::format("{}.corrupt{}", path.string(), number);
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        ThrowIoError("create", folder, error.value());
+    m_descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_descriptor < 0)
+        ThrowIoError("open", folder);
+    while (::flock(m_descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            const int code = errno;
+            ::close(m_descriptor);
+            ThrowIoError("lock", folder, code);
+        }
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(m_descriptor);
 }
 
 std::string ReadRegularFile(const fs::path& path, std::size_t maxBytes, std::chrono::milliseconds timeLimit)

@@ -26,6 +26,19 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content, Fi
 /// cannot be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
+/// Holds an exclusive lock on a folder for its lifetime; another process that locks the same folder waits. The lock
+/// is advisory: it orders the read-change-write steps of writers that all take it. Creates the folder; throws IoError.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
 /// The content of a regular file of at most `maxBytes`, read within `timeLimit`. Anything else (a pipe, a device, a
 /// folder, a larger file, a read that stalls) throws IoError, without waiting for a writer that never comes.
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,

@@ -36,6 +36,39 @@ TEST_F(PreferencesTest, ACorruptFileIsReportedAndOutlivesTheNextSave)
     EXPECT_EQ(ReadFile(TempPath() / "config/preferences.json.corrupt"), R"({"level": )");
 }
 
+TEST_F(PreferencesTest, TwoCopiesOnOneFileKeepEachOthersValues)
+{
+    // Each copy of the application reads the file when it starts, and holds its own values from then on.
+    const auto file = TempPath() / "shared.json";
+    Preferences(file).SetInt("sound", 1);
+    Preferences first(file);
+    Preferences second(file);
+
+    first.SetString("guest", "first's progress");
+    first.DeleteKey("sound");
+    EXPECT_TRUE(first.Save());
+    second.SetString("language", "uk");
+    EXPECT_TRUE(second.Save());
+    EXPECT_EQ(second.GetString("guest"), "first's progress");
+
+    const Preferences::Merge keepBoth = [](const Json& theirs, const Json& mine) {
+        return Json(std::string(theirs.get_string()) + " + " + std::string(mine.get_string()));
+    };
+    // Nobody has changed the key since the first wrote it: nothing to merge.
+    first.SetString("guest", "more", keepBoth);
+    EXPECT_TRUE(first.Save());
+    second.SetString("guest", "second's", keepBoth);
+    EXPECT_TRUE(second.Save());
+    first.SetString("guest", "reset", keepBoth);
+    first.SetString("language", "en");
+    EXPECT_TRUE(first.Save());
+
+    const Preferences restarted(file);
+    EXPECT_EQ(restarted.GetString("guest"), "more + second's + reset");
+    EXPECT_EQ(restarted.GetString("language"), "en");
+    EXPECT_FALSE(restarted.HasKey("sound"));
+}
+
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeRepeated)
 {
     const auto obstacle = TempPath() / "folder";
