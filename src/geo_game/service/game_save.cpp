@@ -88,6 +88,12 @@ void GameModeProgress::Deserialize(const Json& data, int serializeVersion)
         m_progress[i] = std::min(ReadInt(object, EnumName(CONTINENTS[i])), 100);
 }
 
+void GameModeProgress::MergeBest(const GameModeProgress& other)
+{
+    for (std::size_t i = 0; i < m_progress.size(); ++i)
+        m_progress[i] = std::max(m_progress[i], other.m_progress[i]);
+}
+
 GameSave::GameSave() = default;
 
 const GameModeProgress* GameSave::ProgressOf(GameMode gameMode) const
@@ -118,6 +124,13 @@ int GameSave::GetTotalProgress() const
     for (const GameModeProgress& mode : m_modes)
         total += mode.GetTotalProgress();
     return total;
+}
+
+void GameSave::MergeBest(const GameSave& other)
+{
+    TutorialDone = TutorialDone || other.TutorialDone;
+    for (std::size_t i = 0; i < m_modes.size(); ++i)
+        m_modes[i].MergeBest(other.m_modes[i]);
 }
 
 void GameSave::Reset()

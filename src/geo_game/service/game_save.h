@@ -26,6 +26,8 @@ public:
     Json Serialize() const;
     /// Only version 1 exists. A missing key or a value of another type throws.
     void Deserialize(const Json& data, int serializeVersion);
+    /// Each continent keeps the larger of the two values.
+    void MergeBest(const GameModeProgress& other);
 
 private:
     int* Field(ContinentType continent);
@@ -52,6 +54,9 @@ public:
     void SetProgress(GameMode gameMode, ContinentType continent, int progress);
     const GameModeProgress* ProgressOf(GameMode gameMode) const;
     int GetTotalProgress() const;
+    /// Each mode and continent keeps the better of the two values, and the tutorial is done if either did it. The owner
+    /// stays.
+    void MergeBest(const GameSave& other);
     /// The percentages become 0; the owner and the tutorial stay.
     void Reset();
 

@@ -23,6 +23,29 @@ SaveState& State()
     return Runtime::Get<SaveState>();
 }
 
+/// Takes from the stored text of another copy whatever is better, if both are of one owner. Reads what it can of it.
+void TakeBestOf(GameSave& save, const std::string& otherText)
+{
+    GameSave other;
+    try {
+        other.Deserialize(otherText);
+    } catch (const std::exception&) {
+    }
+    if (other.ProfileName() == save.ProfileName())
+        save.MergeBest(other);
+}
+
+/// Another copy of the application on this data folder may have stored progress of its own since this one read it.
+Json MergeWithOtherCopy(const Json& theirs, const Json& mine)
+{
+    if (!theirs.is_string() || !mine.is_string())
+        return mine;
+    GameSave merged;
+    merged.Deserialize(std::string(mine.get_string()));
+    TakeBestOf(merged, std::string(theirs.get_string()));
+    return Json(merged.ToJson());
+}
+
 qel3::IAuth* SignedIn()
 {
     const auto auth = Runtime::Find<qel3::IAuth>();
@@ -53,6 +76,8 @@ void GameSaveManager::SaveGameProgress()
     // Held, since sending may reach code that replaces the save.
     const std::shared_ptr<GameSave> save = State().save;
     SendGameProgressToDevice(*save);
+    // What is stored may hold the progress of another copy of the application, which the server should have too.
+    TakeBestOf(*save, Preferences::Instance().GetString(DeviceSaveKey));
     SendGameProgressToQel(*save);
     if (SignedIn())
         OrbiskAchievementsManager::SendAchievementsToQel();
@@ -61,7 +86,7 @@ void GameSaveManager::SaveGameProgress()
 void GameSaveManager::SendGameProgressToDevice(const GameSave& save)
 {
     Preferences& preferences = Preferences::Instance();
-    preferences.SetString(DeviceSaveKey, save.ToJson());
+    preferences.SetString(DeviceSaveKey, save.ToJson(), MergeWithOtherCopy);
     preferences.Save();
 }
 
@@ -146,7 +171,10 @@ std::string GameSaveManager::Host()
 std::shared_ptr<GameSave> OrbiskSaveSelector::CompareAndChooseBestSave(std::shared_ptr<GameSave> localSave,
                                                                        std::shared_ptr<GameSave> serverSave)
 {
-    return serverSave->GetTotalProgress() > localSave->GetTotalProgress() ? serverSave : localSave;
+    // Each is what one device reached: taking either whole would lose what only the other holds.
+    auto merged = std::make_shared<GameSave>(*localSave);
+    merged->MergeBest(*serverSave);
+    return merged;
 }
 
 void OrbiskSaveSelector::SendSaveToServer(const GameSave& save)

@@ -98,7 +98,7 @@ public:
     void DeleteLocalSave() override { done.emplace_back("delete"); }
 };
 
-TEST_F(SaveTest, TheSelectorPrefersTheOwnSaveWithTheLargerTotal)
+TEST_F(SaveTest, TheSelectorMergesTheOwnSavesAndTakesTheServersOverAnothers)
 {
     struct Row {
         const char* name;
@@ -128,6 +128,52 @@ TEST_F(SaveTest, TheSelectorPrefersTheOwnSaveWithTheLargerTotal)
         EXPECT_EQ(chosen->GetProgress(GameMode::Country, ContinentType::Europe), row.chosenEurope) << row.name;
         EXPECT_EQ(selector.done, row.done) << row.name;
     }
+}
+
+TEST_F(SaveTest, TwoSavesOfOneOwnerAreMergedModeByModeAndContinentByContinent)
+{
+    // This device: Europe 40 % and the capitals of Asia 25 %; the server: Africa 70 %, a larger total.
+    const auto local = SaveOf("anna", 40);
+    local->SetProgress(GameMode::Capital, ContinentType::Asia, 25);
+    const auto server = SaveOf("anna", 10);
+    server->SetProgress(GameMode::Country, ContinentType::Africa, 70);
+    server->TutorialDone = true;
+
+    const auto merged = OrbiskSaveSelector().SelectSave(local, server, "anna", false);
+    EXPECT_EQ(merged->GetProgress(GameMode::Country, ContinentType::Europe), 40);
+    EXPECT_EQ(merged->GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+    EXPECT_EQ(merged->GetProgress(GameMode::Country, ContinentType::Africa), 70);
+    EXPECT_EQ(merged->GetTotalProgress(), 135);
+    EXPECT_TRUE(merged->TutorialDone);
+    EXPECT_EQ(merged->ProfileName(), "anna");
+    // Neither candidate is changed: the merge is a save of its own.
+    EXPECT_EQ(local->GetTotalProgress(), 65);
+    EXPECT_EQ(server->GetTotalProgress(), 80);
+}
+
+TEST_F(SaveTest, TwoCopiesOfTheGameOnOneDataFolderKeepEachOthersProgress)
+{
+    // Both copies start on the same preferences; the other one is a guest too, and plays Europe.
+    const auto file = TempPath() / "preferences.json";
+    Runtime::Provide<Preferences>(std::make_shared<Preferences>(file));
+    Preferences other(file);
+    GameSaveManager::LoadGameProgress();
+    other.SetString(GameSaveManager::DeviceSaveKey, SaveOf(std::nullopt, 40)->ToJson());
+    ASSERT_TRUE(other.Save());
+
+    GameSaveManager::Save().SetProgress(GameMode::Capital, ContinentType::Asia, 25);
+    GameSaveManager::SaveGameProgress();
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 40);
+
+    RestartRuntime();
+    Runtime::Provide<Preferences>(std::make_shared<Preferences>(file));
+    GameSaveManager::LoadGameProgress();
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 40);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+
+    // A reset of this copy's own save is not undone by what it stored itself.
+    GameSaveManager::ResetGameProgress();
+    EXPECT_EQ(Preferences(file).GetString(GameSaveManager::DeviceSaveKey), EMPTY_SAVE);
 }
 
 TEST_F(SaveTest, AGuestsProgressSurvivesARestartAndAResetClearsIt)
