@@ -9,6 +9,7 @@
 #include "geo_game/service/qel_player_loader.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/format.h"
 
 namespace orbisk {
 namespace {
@@ -128,9 +129,12 @@ std::shared_ptr<GameSave> GameSaveManager::LoadGameProgressFromDevice()
     try {
         save->Deserialize(preferences.GetString(DeviceSaveKey));
     } catch (const std::exception& error) {
-        save->Reset();
+        // What could be read stays, and the stored text is copied aside before the next save replaces it.
+        const auto aside = preferences.KeepAside(DeviceSaveKey);
         LogWarning("Local save has been corrupted.");
         LogWarning(error.what());
+        LogWarning(aside ? Format("The values that could be read are kept, and the whole save as {0}", *aside)
+                         : std::string("The values that could be read are kept"));
     }
     return save;
 }

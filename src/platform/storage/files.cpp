@@ -137,6 +137,16 @@ void RemoveOrphanedDrafts(const fs::path& folder)
     }
 }
 
+/// The first name of the form "<name>.corrupt", "<name>.corrupt2" and so on that is free.
+fs::path FreeAsidePath(const fs::path& path)
+{
+    std::error_code error;
+    fs::path aside = path.string() + ".corrupt";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.corrupt{}", path.string(), number);
+    return aside;
+}
+
 bool IsSafeInName(unsigned char character)
 {
     return character >= ' ' && character != 0x7F && character != '/' && character != '\\';
@@ -189,11 +199,20 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
 std::optional<fs::path> KeepAside(const fs::path& path)
 {
     std::error_code error;
-    fs::path aside = path.string() + ".corrupt";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.corrupt{}", path.string(), number);
+    const fs::path aside = FreeAsidePath(path);
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
+}
+
+std::optional<fs::path> KeepCopyAside(const fs::path& path, ByteView content)
+{
+    try {
+        const fs::path aside = FreeAsidePath(path);
+        WriteFileAtomically(aside, content, FileAccess::OwnerOnly);
+        return aside;
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
 }
 
 FolderLock::FolderLock(const fs::path& folder)

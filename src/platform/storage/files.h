@@ -26,6 +26,10 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content, Fi
 /// cannot be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
+/// Writes `content` beside `path` under the name that KeepAside would give a damaged `path`, readable by the owner
+/// alone: for a damaged part of a file that is kept in use. Nothing if it cannot be written.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path, ByteView content);
+
 /// Holds an exclusive lock on a folder for its lifetime; another process that locks the same folder waits. The lock
 /// is advisory: it orders the read-change-write steps of writers that all take it. Creates the folder; throws IoError.
 class FolderLock {

@@ -119,6 +119,14 @@ bool Preferences::Save()
     }
 }
 
+std::optional<std::filesystem::path> Preferences::KeepAside(std::string_view key) const
+{
+    const Json value = Load(key);
+    if (value.is_null())
+        return std::nullopt;
+    return KeepCopyAside(m_file.string() + "." + SafeFileName(key), JsonToText(value));
+}
+
 Json Preferences::Load(std::string_view key) const
 {
     const std::scoped_lock lock(m_mutex);

@@ -45,6 +45,10 @@ public:
     /// Writes pending changes atomically, readable by the owner alone. Logs a failure and returns false.
     bool Save();
 
+    /// Copies the value of `key` as it stands to a file beside the preferences, so that a reader who could use only
+    /// part of it loses nothing when it stores that part. Nothing if there is no such key or no copy could be written.
+    std::optional<std::filesystem::path> KeepAside(std::string_view key) const;
+
 private:
     Json Load(std::string_view key) const;
     void Store(std::string_view key, Json value, Merge merge = {});

@@ -2,6 +2,7 @@
 #include "geo_game/service/game_save_manager.h"
 #include "geo_game/service/orbisk_achievements.h"
 #include "platform/errors.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
 
@@ -149,6 +150,56 @@ TEST_F(SaveTest, TwoSavesOfOneOwnerAreMergedModeByModeAndContinentByContinent)
     // Neither candidate is changed: the merge is a save of its own.
     EXPECT_EQ(local->GetTotalProgress(), 65);
     EXPECT_EQ(server->GetTotalProgress(), 80);
+}
+
+TEST_F(SaveTest, AValueThatDoesNotReadCostsOnlyItselfAndTheStoredSaveIsKeptAside)
+{
+    const std::string good = R"({"sv":2,"User":"olena","TutorialDone":true,)"
+                             R"("CountryMode":{"Africa":70,"Europe":40,"Asia":0,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":0},)"
+                             R"("CapitalMode":{"Africa":0,"Europe":0,"Asia":25,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":0},)"
+                             R"("FlagMode":{"Africa":0,"Europe":0,"Asia":0,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":90}})";
+    const auto damaged = [&](std::string_view from, std::string_view to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Row {
+        std::string stored;
+        int africa, europe, asiaCapitals, worldFlags;
+        bool tutorial;
+    };
+    const Row rows[] = {
+        {damaged(R"("Africa":70)", R"("Africa":"70")"), 0, 40, 25, 90, true},
+        {damaged(R"("Asia":25)", R"("Asia":1e400)"), 70, 40, 0, 90, true},
+        {damaged(R"("TutorialDone":true)", R"("TutorialDone":"yes")"), 70, 40, 25, 90, false},
+        {damaged(R"("User":"olena")", R"("User":7)"), 70, 40, 25, 90, true},
+        {damaged(R"(,"FlagMode")", R"(,"Flags")"), 70, 40, 25, 0, true},
+        {damaged(R"("CapitalMode":{)", R"("CapitalMode":7,"Unused":{)"), 70, 40, 0, 90, true},
+        {"{broken", 0, 0, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        const auto prefs = TempPath() / std::to_string(&row - rows) / "preferences.json";
+        Runtime::Provide<Preferences>(std::make_shared<Preferences>(prefs));
+        Preferences::Instance().SetString(GameSaveManager::DeviceSaveKey, row.stored);
+        GameSaveManager::LoadGameProgress();
+
+        const GameSave& save = GameSaveManager::Save();
+        EXPECT_EQ(save.GetProgress(GameMode::Country, ContinentType::Africa), row.africa) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Country, ContinentType::Europe), row.europe) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Capital, ContinentType::Asia), row.asiaCapitals) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Flag, ContinentType::AllWorld), row.worldFlags) << row.stored;
+        EXPECT_EQ(save.TutorialDone, row.tutorial) << row.stored;
+        EXPECT_EQ(std::ranges::count(Log().Lines(LogSeverity::Warning), "Local save has been corrupted."),
+                  &row - rows + 1)
+            << row.stored;
+        // The load stored what it read; the whole of what was there is beside the preferences.
+        EXPECT_EQ(ReadFile(prefs.string() + ".OrbiskGameProgress.corrupt"), row.stored);
+        GameSave stored;
+        stored.Deserialize(Preferences::Instance().GetString(GameSaveManager::DeviceSaveKey));
+        EXPECT_EQ(stored.GetTotalProgress(), save.GetTotalProgress()) << row.stored;
+    }
 }
 
 TEST_F(SaveTest, TwoCopiesOfTheGameOnOneDataFolderKeepEachOthersProgress)
