@@ -2,6 +2,9 @@
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace orbisk::test {
 namespace {
 
@@ -67,6 +70,34 @@ TEST_F(PreferencesTest, TwoCopiesOnOneFileKeepEachOthersValues)
     EXPECT_EQ(restarted.GetString("guest"), "more + second's + reset");
     EXPECT_EQ(restarted.GetString("language"), "en");
     EXPECT_FALSE(restarted.HasKey("sound"));
+}
+
+TEST_F(PreferencesTest, TwoProcessesSavingAtOnceLoseNothing)
+{
+    const auto file = TempPath() / "shared.json";
+    constexpr int KEYS = 100;
+    const auto saveKeys = [&](const std::string& prefix) {
+        Preferences preferences(file);
+        for (int i = 0; i < KEYS; ++i) {
+            preferences.SetInt(prefix + std::to_string(i), i);
+            if (!preferences.Save())
+                return false;
+        }
+        return true;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(saveKeys("child") ? 0 : 1);
+    EXPECT_TRUE(saveKeys("parent"));
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+
+    const Preferences reread(file);
+    for (const char* prefix : {"child", "parent"})
+        for (int i = 0; i < KEYS; ++i)
+            EXPECT_EQ(reread.GetInt(prefix + std::to_string(i), -1), i) << prefix << i;
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeRepeated)
