@@ -14,6 +14,10 @@ namespace {
 
 constexpr auto& MARKETPLACE_TOKEN_KEY = AuthDefault::SESSION_RESTORE_DATA_QUILLEN_TOKEN_KEY;
 
+/// A record is a few kilobytes. The file is named by whoever started the process, and must not hold up its start.
+constexpr std::size_t MAX_SESSION_FILE_BYTES = 1024 * 1024;
+constexpr std::chrono::milliseconds SESSION_FILE_TIME_LIMIT = std::chrono::seconds(2);
+
 std::optional<std::string> NullIfEmpty(const std::string& text)
 {
     return text.empty() ? std::nullopt : std::optional(text);
@@ -26,7 +30,7 @@ std::string DecodeSessionParameter(const std::string& parameter)
     std::string text = BytesToString(FromBase64(parameter));
     if (text.ends_with(".json")) {
         LogWarning("Start reading session file: =" + text + "=");
-        text = ReadFile(text);
+        text = ReadRegularFile(text, MAX_SESSION_FILE_BYTES, SESSION_FILE_TIME_LIMIT);
         std::erase_if(text, [](char character) { return character == '\r' || character == '\n'; });
     }
     return text;

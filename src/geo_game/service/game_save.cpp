@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace orbisk {
 namespace {
@@ -28,6 +29,29 @@ std::size_t IndexOf(GameMode gameMode)
 {
     return static_cast<std::size_t>(gameMode) - static_cast<std::size_t>(GameMode::Country);
 }
+
+/// Runs each read to its end, so that one value that does not read costs only itself, then names all that did not.
+class ReadEach {
+public:
+    template <class Read>
+    void operator()(Read&& read)
+    {
+        try {
+            read();
+        } catch (const Error& error) {
+            m_unread.emplace_back(error.what());
+        }
+    }
+
+    void ThrowIfAnyFailed() const
+    {
+        if (!m_unread.empty())
+            throw FormatError(fmt::format("{}", fmt::join(m_unread, "; ")));
+    }
+
+private:
+    std::vector<std::string> m_unread;
+};
 
 bool IsQuiz(GameMode gameMode)
 {
@@ -83,9 +107,18 @@ void GameModeProgress::Deserialize(const Json& data, int serializeVersion)
         LogError(fmt::format("Unknown serialization version {}", serializeVersion));
         return;
     }
+    Reset();
     const JsonObject& object = AsObject(data);
+    ReadEach readEach;
     for (std::size_t i = 0; i < CONTINENTS.size(); ++i)
-        m_progress[i] = std::min(ReadInt(object, EnumName(CONTINENTS[i])), 100);
+        readEach([&] { m_progress[i] = std::min(ReadInt(object, EnumName(CONTINENTS[i])), 100); });
+    readEach.ThrowIfAnyFailed();
+}
+
+void GameModeProgress::MergeBest(const GameModeProgress& other)
+{
+    for (std::size_t i = 0; i < m_progress.size(); ++i)
+        m_progress[i] = std::max(m_progress[i], other.m_progress[i]);
 }
 
 GameSave::GameSave() = default;
@@ -120,6 +153,13 @@ int GameSave::GetTotalProgress() const
     return total;
 }
 
+void GameSave::MergeBest(const GameSave& other)
+{
+    TutorialDone = TutorialDone || other.TutorialDone;
+    for (std::size_t i = 0; i < m_modes.size(); ++i)
+        m_modes[i].MergeBest(other.m_modes[i]);
+}
+
 void GameSave::Reset()
 {
     for (GameModeProgress& mode : m_modes)
@@ -152,19 +192,27 @@ void GameSave::Deserialize(const Json& json)
         LogError(fmt::format("Unknown serialization version {}", serializeVersion));
         return;
     }
-    const Json& user = Member(object, "User");
-    if (user.is_null())
-        m_username.reset();
-    else if (user.is_string())
-        m_username = std::string(user.get_string());
-    else
-        throw FormatError("\"User\" is no text");
-    const Json& tutorial = Member(object, "TutorialDone");
-    if (!tutorial.is_bool())
-        throw FormatError("\"TutorialDone\" is no truth value");
-    TutorialDone = tutorial.get_bool();
-    for (GameModeProgress& mode : m_modes)
-        mode.Deserialize(Member(object, mode.Key()), 1);
+    ReadEach readEach;
+    readEach([&] {
+        const Json& user = Member(object, "User");
+        if (user.is_null())
+            m_username.reset();
+        else if (user.is_string())
+            m_username = std::string(user.get_string());
+        else
+            throw FormatError("\"User\" is no text");
+    });
+    readEach([&] {
+        const Json& tutorial = Member(object, "TutorialDone");
+        if (!tutorial.is_bool())
+            throw FormatError("\"TutorialDone\" is no truth value");
+        TutorialDone = tutorial.get_bool();
+    });
+    for (GameModeProgress& mode : m_modes) {
+        mode.Reset();
+        readEach([&] { mode.Deserialize(Member(object, mode.Key()), 1); });
+    }
+    readEach.ThrowIfAnyFailed();
 }
 
 void GameSave::Deserialize(std::string_view text)

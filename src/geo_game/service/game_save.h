@@ -24,8 +24,11 @@ public:
     void Reset() { m_progress.fill(0); }
 
     Json Serialize() const;
-    /// Only version 1 exists. A missing key or a value of another type throws.
+    /// Only version 1 exists. A continent whose key is missing or holds another type reads 0; the others are read
+    /// all the same, and then the read throws, naming what it could not read.
     void Deserialize(const Json& data, int serializeVersion);
+    /// Each continent keeps the larger of the two values.
+    void MergeBest(const GameModeProgress& other);
 
 private:
     int* Field(ContinentType continent);
@@ -52,6 +55,9 @@ public:
     void SetProgress(GameMode gameMode, ContinentType continent, int progress);
     const GameModeProgress* ProgressOf(GameMode gameMode) const;
     int GetTotalProgress() const;
+    /// Each mode and continent keeps the better of the two values, and the tutorial is done if either did it. The owner
+    /// stays.
+    void MergeBest(const GameSave& other);
     /// The percentages become 0; the owner and the tutorial stay.
     void Reset();
 
@@ -59,7 +65,7 @@ public:
     Json Serialize() const override;
     std::string ToJson() const;
     /// A missing or unknown version resets the progress and logs an error. A missing key or a value of another type
-    /// throws, after the fields before it have been read.
+    /// leaves its field at its default and throws, naming each such field, once every other field has been read.
     void Deserialize(const Json& json) override;
     /// An empty text changes nothing.
     void Deserialize(std::string_view text);

@@ -9,6 +9,7 @@
 #include "geo_game/service/qel_player_loader.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/format.h"
 
 namespace orbisk {
 namespace {
@@ -21,6 +22,29 @@ struct SaveState {
 SaveState& State()
 {
     return Runtime::Get<SaveState>();
+}
+
+/// Takes from the stored text of another copy whatever is better, if both are of one owner. Reads what it can of it.
+void TakeBestOf(GameSave& save, const std::string& otherText)
+{
+    GameSave other;
+    try {
+        other.Deserialize(otherText);
+    } catch (const std::exception&) {
+    }
+    if (other.ProfileName() == save.ProfileName())
+        save.MergeBest(other);
+}
+
+/// Another copy of the application on this data folder may have stored progress of its own since this one read it.
+Json MergeWithOtherCopy(const Json& theirs, const Json& mine)
+{
+    if (!theirs.is_string() || !mine.is_string())
+        return mine;
+    GameSave merged;
+    merged.Deserialize(std::string(mine.get_string()));
+    TakeBestOf(merged, std::string(theirs.get_string()));
+    return Json(merged.ToJson());
 }
 
 qel3::IAuth* SignedIn()
@@ -53,6 +77,8 @@ void GameSaveManager::SaveGameProgress()
     // Held, since sending may reach code that replaces the save.
     const std::shared_ptr<GameSave> save = State().save;
     SendGameProgressToDevice(*save);
+    // What is stored may hold the progress of another copy of the application, which the server should have too.
+    TakeBestOf(*save, Preferences::Instance().GetString(DeviceSaveKey));
     SendGameProgressToQel(*save);
     if (SignedIn())
         OrbiskAchievementsManager::SendAchievementsToQel();
@@ -61,7 +87,7 @@ void GameSaveManager::SaveGameProgress()
 void GameSaveManager::SendGameProgressToDevice(const GameSave& save)
 {
     Preferences& preferences = Preferences::Instance();
-    preferences.SetString(DeviceSaveKey, save.ToJson());
+    preferences.SetString(DeviceSaveKey, save.ToJson(), MergeWithOtherCopy);
     preferences.Save();
 }
 
@@ -103,9 +129,12 @@ std::shared_ptr<GameSave> GameSaveManager::LoadGameProgressFromDevice()
     try {
         save->Deserialize(preferences.GetString(DeviceSaveKey));
     } catch (const std::exception& error) {
-        save->Reset();
+        // What could be read stays, and the stored text is copied aside before the next save replaces it.
+        const auto aside = preferences.KeepAside(DeviceSaveKey);
         LogWarning("Local save has been corrupted.");
         LogWarning(error.what());
+        LogWarning(aside ? Format("The values that could be read are kept, and the whole save as {0}", *aside)
+                         : std::string("The values that could be read are kept"));
     }
     return save;
 }
@@ -146,7 +175,10 @@ std::string GameSaveManager::Host()
 std::shared_ptr<GameSave> OrbiskSaveSelector::CompareAndChooseBestSave(std::shared_ptr<GameSave> localSave,
                                                                        std::shared_ptr<GameSave> serverSave)
 {
-    return serverSave->GetTotalProgress() > localSave->GetTotalProgress() ? serverSave : localSave;
+    // Each is what one device reached: taking either whole would lose what only the other holds.
+    auto merged = std::make_shared<GameSave>(*localSave);
+    merged->MergeBest(*serverSave);
+    return merged;
 }
 
 void OrbiskSaveSelector::SendSaveToServer(const GameSave& save)

@@ -18,7 +18,8 @@ struct GameSaveManager {
     static GameSave& Save();
     static void SetSave(std::shared_ptr<GameSave> save);
 
-    /// Stores on the device and sends to the server; a guest from a book stores nothing.
+    /// Stores on the device and sends to the server; a guest from a book stores nothing. Progress that another copy of
+    /// the application stored for the same owner in the meantime is merged in, on the device and in memory.
     static void SaveGameProgress();
     static void SendGameProgressToDevice(const GameSave& save);
     /// Only while signed in, with the server reachable and its copy known.
@@ -40,7 +41,8 @@ struct GameSaveManager {
     static bool IsServerCopyUnknown();
 };
 
-/// Chooses the save with the larger total, the device's on a tie.
+/// Merges the two saves of one owner: each mode and continent takes the better of the two, and the tutorial is done if
+/// either says so. The owner is the device's.
 class OrbiskSaveSelector final : public AbstractSaveSelector<GameSave> {
 public:
     std::shared_ptr<GameSave> CompareAndChooseBestSave(std::shared_ptr<GameSave> localSave,

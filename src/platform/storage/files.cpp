@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +42,25 @@ public:
     ~OpenFile() { ::close(m_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return m_descriptor; }
+
+    /// Stops at `limit` bytes; throws once `deadline` has passed between two chunks.
+    std::string ReadAtMost(std::size_t limit, std::chrono::steady_clock::time_point deadline)
+    {
+        std::string content;
+        char chunk[64 * 1024];
+        while (content.size() < limit) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw IoError(fmt::format("Reading {} took too long", m_path.string()));
+            const std::size_t wanted = std::min(sizeof chunk, limit - content.size());
+            const auto size = Retried("read", [&] { return ::read(m_descriptor, chunk, wanted); });
+            if (size == 0)
+                break;
+            content.append(chunk, size);
+        }
+        return content;
+    }
 
     std::string ReadAll()
     {
@@ -116,6 +137,16 @@ void RemoveOrphanedDrafts(const fs::path& folder)
     }
 }
 
+/// The first name of the form "<name>.corrupt", "<name>.corrupt2" and so on that is free.
+fs::path FreeAsidePath(const fs::path& path)
+{
+    std::error_code error;
+    fs::path aside = path.string() + ".corrupt";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.corrupt{}", path.string(), number);
+    return aside;
+}
+
 bool IsSafeInName(unsigned char character)
 {
     return character >= ' ' && character != 0x7F && character != '/' && character != '\\';
@@ -168,11 +199,62 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
 std::optional<fs::path> KeepAside(const fs::path& path)
 {
     std::error_code error;
-    fs::path aside = path.string() + ".corrupt";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.corrupt{}", path.string(), number);
+    const fs::path aside = FreeAsidePath(path);
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
+}
+
+std::optional<fs::path> KeepCopyAside(const fs::path& path, ByteView content)
+{
+    try {
+        const fs::path aside = FreeAsidePath(path);
+        WriteFileAtomically(aside, content, FileAccess::OwnerOnly);
+        return aside;
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        ThrowIoError("create", folder, error.value());
+    m_descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_descriptor < 0)
+        ThrowIoError("open", folder);
+    while (::flock(m_descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            const int code = errno;
+            ::close(m_descriptor);
+            ThrowIoError("lock", folder, code);
+        }
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(m_descriptor);
+}
+
+std::string ReadRegularFile(const fs::path& path, std::size_t maxBytes, std::chrono::milliseconds timeLimit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (::fstat(file.Descriptor(), &status) != 0)
+        ThrowIoError("examine", path);
+    if (!S_ISREG(status.st_mode))
+        throw IoError(fmt::format("{} is no regular file", path.string()));
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        throw IoError(fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+    // The size can still grow while the file is read.
+    std::string content = file.ReadAtMost(maxBytes + 1, deadline);
+    if (content.size() > maxBytes)
+        throw IoError(fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+    return content;
 }
 
 bool IsSafeFileName(std::string_view name)

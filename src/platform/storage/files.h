@@ -4,7 +4,9 @@
 
 #include "platform/crypto/bytes.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace orbisk {
 
@@ -23,6 +25,28 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content, Fi
 /// Renames a damaged file to "<name>.corrupt" (numbered, if that is taken) and returns the new path; nothing if it
 /// cannot be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+/// Writes `content` beside `path` under the name that KeepAside would give a damaged `path`, readable by the owner
+/// alone: for a damaged part of a file that is kept in use. Nothing if it cannot be written.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path, ByteView content);
+
+/// Holds an exclusive lock on a folder for its lifetime; another process that locks the same folder waits. The lock
+/// is advisory: it orders the read-change-write steps of writers that all take it. Creates the folder; throws IoError.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+/// The content of a regular file of at most `maxBytes`, read within `timeLimit`. Anything else (a pipe, a device, a
+/// folder, a larger file, a read that stalls) throws IoError, without waiting for a writer that never comes.
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                            std::chrono::milliseconds timeLimit);
 
 /// Whether outside text can be used as it stands as the name of one file inside a folder.
 bool IsSafeFileName(std::string_view name);

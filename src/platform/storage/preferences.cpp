@@ -18,7 +18,7 @@ Preferences& Preferences::Instance()
 Preferences::Preferences() : Preferences(AppPaths::Instance().Config() / "preferences.json") {}
 
 Preferences::Preferences(std::filesystem::path file)
-    : m_file(std::move(file)), m_values(LoadJsonObjectOrKeepAside(m_file))
+    : m_file(std::move(file)), m_onDisk(LoadJsonObjectOrKeepAside(m_file)), m_values(m_onDisk)
 {}
 
 Preferences::~Preferences()
@@ -54,6 +54,11 @@ void Preferences::SetString(std::string_view key, std::string_view value)
     Store(key, ToJsonValue(value));
 }
 
+void Preferences::SetString(std::string_view key, std::string_view value, Merge merge)
+{
+    Store(key, ToJsonValue(value), std::move(merge));
+}
+
 void Preferences::SetInt(std::string_view key, int value)
 {
     Store(key, ToJsonValue(value));
@@ -67,14 +72,16 @@ void Preferences::SetFloat(std::string_view key, float value)
 void Preferences::DeleteKey(std::string_view key)
 {
     const std::scoped_lock lock(m_mutex);
-    m_changed |= EraseKey(m_values, key);
+    EraseKey(m_values, key);
+    m_changes.insert_or_assign(std::string(key), Merge());
 }
 
 void Preferences::DeleteAll()
 {
     const std::scoped_lock lock(m_mutex);
-    m_changed |= !m_values.empty();
     m_values.clear();
+    m_changes.clear();
+    m_isCleared = true;
 }
 
 bool Preferences::Save()
@@ -82,14 +89,42 @@ bool Preferences::Save()
     try {
         // The lock covers the write, so that an older state cannot overtake a newer one.
         const std::scoped_lock lock(m_mutex);
-        if (m_changed)
-            WriteFileAtomically(m_file, WriteIndentedJson(m_values), FileAccess::OwnerOnly);
-        m_changed = false;
+        if (m_changes.empty() && !m_isCleared)
+            return true;
+        // And the folder's lock keeps another process from writing between this read and this write.
+        const FolderLock folder(m_file.has_parent_path() ? m_file.parent_path() : ".");
+        const JsonObject theirs = LoadJsonObjectOrKeepAside(m_file);
+        JsonObject merged = m_isCleared ? JsonObject() : theirs;
+        for (const auto& [key, merge] : m_changes) {
+            const Json* mine = FindMember(m_values, key);
+            if (!mine) {
+                EraseKey(merged, key);
+                continue;
+            }
+            const Json* stored = FindMember(theirs, key);
+            const Json* seen = FindMember(m_onDisk, key);
+            const bool isChangedElsewhere = stored && (!seen || *seen != *stored);
+            merged[key] = merge && isChangedElsewhere ? merge(*stored, *mine) : *mine;
+        }
+        if (merged != theirs)
+            WriteFileAtomically(m_file, WriteIndentedJson(merged), FileAccess::OwnerOnly);
+        m_onDisk = merged;
+        m_values = std::move(merged);
+        m_changes.clear();
+        m_isCleared = false;
         return true;
     } catch (const Error& error) {
         LogError(std::string("The preferences were not saved. ") + error.what());
         return false;
     }
+}
+
+std::optional<std::filesystem::path> Preferences::KeepAside(std::string_view key) const
+{
+    const Json value = Load(key);
+    if (value.is_null())
+        return std::nullopt;
+    return KeepCopyAside(m_file.string() + "." + SafeFileName(key), JsonToText(value));
 }
 
 Json Preferences::Load(std::string_view key) const
@@ -99,12 +134,11 @@ Json Preferences::Load(std::string_view key) const
     return value ? *value : Json();
 }
 
-void Preferences::Store(std::string_view key, Json value)
+void Preferences::Store(std::string_view key, Json value, Merge merge)
 {
     const std::scoped_lock lock(m_mutex);
-    Json& slot = m_values[key];
-    m_changed |= slot != value;
-    slot = std::move(value);
+    m_values[key] = std::move(value);
+    m_changes.insert_or_assign(std::string(key), std::move(merge));
 }
 
 } // namespace orbisk

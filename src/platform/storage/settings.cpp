@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/files.h"
 #include "platform/storage/json_file.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
@@ -52,7 +53,10 @@ std::vector<std::string> Settings::Load(const std::vector<std::string>& argument
     const CommandLine line = ParseCommandLine(arguments);
     if (std::error_code ignored; line.file && !fs::exists(*line.file, ignored))
         throw IoError(Format("The settings file {0} does not exist", line.file));
-    LoadFile(line.file.value_or(defaultFile));
+    if (line.file)
+        LoadNamedFile(*line.file);
+    else
+        LoadFile(defaultFile);
     for (const auto& [key, value] : line.overrides)
         Set(key, value);
     return line.others;
@@ -60,7 +64,25 @@ std::vector<std::string> Settings::Load(const std::vector<std::string>& argument
 
 void Settings::LoadFile(const fs::path& file)
 {
-    JsonObject values = LoadJsonObjectOrKeepAside(file);
+    Use(file, LoadJsonObjectOrKeepAside(file));
+}
+
+void Settings::LoadNamedFile(const fs::path& file)
+{
+    JsonObject values;
+    try {
+        values = AsObject(ParseJson(ReadFile(file)));
+    } catch (const Error& error) {
+        // Whoever named the file keeps it: moved away, the same command would not start again.
+        LogError(Format("The settings file {0} cannot be used ({1}), so Orbisk starts with its default settings. "
+                        "Mend or replace the file and start again.",
+                        file, error));
+    }
+    Use(file, std::move(values));
+}
+
+void Settings::Use(const fs::path& file, JsonObject values)
+{
     std::error_code ignored;
     const std::scoped_lock lock(m_mutex);
     m_values = std::move(values);

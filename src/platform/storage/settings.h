@@ -21,6 +21,7 @@ public:
 
     /// Loads the file named by "--settings FILE" (or else `defaultFile`), then applies each "--set key=value".
     /// Returns the other arguments. Throws ArgumentError for a malformed option, IoError if FILE does not exist.
+    /// A FILE that cannot be used stays where it is, and the defaults are used with an error in the log.
     std::vector<std::string> Load(const std::vector<std::string>& arguments, const std::filesystem::path& defaultFile);
 
     /// Replaces all values. A missing file leaves the defaults; so does a corrupt one, which is logged and kept aside.
@@ -72,6 +73,8 @@ private:
         }
     }
 
+    void LoadNamedFile(const std::filesystem::path& file);
+    void Use(const std::filesystem::path& file, JsonObject values);
     /// Nothing if the key is absent or null.
     std::optional<Json> Stored(std::string_view key) const;
     static void ReportWrongKind(std::string_view key);

@@ -2,6 +2,7 @@
 #include "geo_game/service/game_save_manager.h"
 #include "geo_game/service/orbisk_achievements.h"
 #include "platform/errors.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
 
@@ -98,7 +99,7 @@ public:
     void DeleteLocalSave() override { done.emplace_back("delete"); }
 };
 
-TEST_F(SaveTest, TheSelectorPrefersTheOwnSaveWithTheLargerTotal)
+TEST_F(SaveTest, TheSelectorMergesTheOwnSavesAndTakesTheServersOverAnothers)
 {
     struct Row {
         const char* name;
@@ -128,6 +129,102 @@ TEST_F(SaveTest, TheSelectorPrefersTheOwnSaveWithTheLargerTotal)
         EXPECT_EQ(chosen->GetProgress(GameMode::Country, ContinentType::Europe), row.chosenEurope) << row.name;
         EXPECT_EQ(selector.done, row.done) << row.name;
     }
+}
+
+TEST_F(SaveTest, TwoSavesOfOneOwnerAreMergedModeByModeAndContinentByContinent)
+{
+    // This device: Europe 40 % and the capitals of Asia 25 %; the server: Africa 70 %, a larger total.
+    const auto local = SaveOf("anna", 40);
+    local->SetProgress(GameMode::Capital, ContinentType::Asia, 25);
+    const auto server = SaveOf("anna", 10);
+    server->SetProgress(GameMode::Country, ContinentType::Africa, 70);
+    server->TutorialDone = true;
+
+    const auto merged = OrbiskSaveSelector().SelectSave(local, server, "anna", false);
+    EXPECT_EQ(merged->GetProgress(GameMode::Country, ContinentType::Europe), 40);
+    EXPECT_EQ(merged->GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+    EXPECT_EQ(merged->GetProgress(GameMode::Country, ContinentType::Africa), 70);
+    EXPECT_EQ(merged->GetTotalProgress(), 135);
+    EXPECT_TRUE(merged->TutorialDone);
+    EXPECT_EQ(merged->ProfileName(), "anna");
+    // Neither candidate is changed: the merge is a save of its own.
+    EXPECT_EQ(local->GetTotalProgress(), 65);
+    EXPECT_EQ(server->GetTotalProgress(), 80);
+}
+
+TEST_F(SaveTest, AValueThatDoesNotReadCostsOnlyItselfAndTheStoredSaveIsKeptAside)
+{
+    const std::string good = R"({"sv":2,"User":"olena","TutorialDone":true,)"
+                             R"("CountryMode":{"Africa":70,"Europe":40,"Asia":0,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":0},)"
+                             R"("CapitalMode":{"Africa":0,"Europe":0,"Asia":25,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":0},)"
+                             R"("FlagMode":{"Africa":0,"Europe":0,"Asia":0,"NorthAmerica":0,"SouthAmerica":0,)"
+                             R"("Australia":0,"AllWorld":90}})";
+    const auto damaged = [&](std::string_view from, std::string_view to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Row {
+        std::string stored;
+        int africa, europe, asiaCapitals, worldFlags;
+        bool tutorial;
+    };
+    const Row rows[] = {
+        {damaged(R"("Africa":70)", R"("Africa":"70")"), 0, 40, 25, 90, true},
+        {damaged(R"("Asia":25)", R"("Asia":1e400)"), 70, 40, 0, 90, true},
+        {damaged(R"("TutorialDone":true)", R"("TutorialDone":"yes")"), 70, 40, 25, 90, false},
+        {damaged(R"("User":"olena")", R"("User":7)"), 70, 40, 25, 90, true},
+        {damaged(R"(,"FlagMode")", R"(,"Flags")"), 70, 40, 25, 0, true},
+        {damaged(R"("CapitalMode":{)", R"("CapitalMode":7,"Unused":{)"), 70, 40, 0, 90, true},
+        {"{broken", 0, 0, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        const auto prefs = TempPath() / std::to_string(&row - rows) / "preferences.json";
+        Runtime::Provide<Preferences>(std::make_shared<Preferences>(prefs));
+        Preferences::Instance().SetString(GameSaveManager::DeviceSaveKey, row.stored);
+        GameSaveManager::LoadGameProgress();
+
+        const GameSave& save = GameSaveManager::Save();
+        EXPECT_EQ(save.GetProgress(GameMode::Country, ContinentType::Africa), row.africa) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Country, ContinentType::Europe), row.europe) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Capital, ContinentType::Asia), row.asiaCapitals) << row.stored;
+        EXPECT_EQ(save.GetProgress(GameMode::Flag, ContinentType::AllWorld), row.worldFlags) << row.stored;
+        EXPECT_EQ(save.TutorialDone, row.tutorial) << row.stored;
+        EXPECT_EQ(std::ranges::count(Log().Lines(LogSeverity::Warning), "Local save has been corrupted."),
+                  &row - rows + 1)
+            << row.stored;
+        // The load stored what it read; the whole of what was there is beside the preferences.
+        EXPECT_EQ(ReadFile(prefs.string() + ".OrbiskGameProgress.corrupt"), row.stored);
+        GameSave stored;
+        stored.Deserialize(Preferences::Instance().GetString(GameSaveManager::DeviceSaveKey));
+        EXPECT_EQ(stored.GetTotalProgress(), save.GetTotalProgress()) << row.stored;
+    }
+}
+
+TEST_F(SaveTest, TwoCopiesOfTheGameOnOneDataFolderKeepEachOthersProgress)
+{
+    // Both copies start on the same preferences; the other one is a guest too, and plays Europe.
+    const auto file = TempPath() / "preferences.json";
+    Runtime::Provide<Preferences>(std::make_shared<Preferences>(file));
+    Preferences other(file);
+    GameSaveManager::LoadGameProgress();
+    other.SetString(GameSaveManager::DeviceSaveKey, SaveOf(std::nullopt, 40)->ToJson());
+    ASSERT_TRUE(other.Save());
+
+    GameSaveManager::Save().SetProgress(GameMode::Capital, ContinentType::Asia, 25);
+    GameSaveManager::SaveGameProgress();
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 40);
+
+    RestartRuntime();
+    Runtime::Provide<Preferences>(std::make_shared<Preferences>(file));
+    GameSaveManager::LoadGameProgress();
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 40);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+
+    // A reset of this copy's own save is not undone by what it stored itself.
+    GameSaveManager::ResetGameProgress();
+    EXPECT_EQ(Preferences(file).GetString(GameSaveManager::DeviceSaveKey), EMPTY_SAVE);
 }
 
 TEST_F(SaveTest, AGuestsProgressSurvivesARestartAndAResetClearsIt)

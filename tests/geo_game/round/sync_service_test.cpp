@@ -37,17 +37,19 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return loads > before; }));
         Settle();
     }
-    void PlayEurope(int progress)
+    void Play(GameMode mode, ContinentType continent, int progress)
     {
-        GameSaveManager::Save().SetProgress(GameMode::Country, ContinentType::Europe, progress);
+        GameSaveManager::Save().SetProgress(mode, continent, progress);
         GameSaveManager::SaveGameProgress();
         Settle();
     }
-    int ServerEurope()
+    void PlayEurope(int progress) { Play(GameMode::Country, ContinentType::Europe, progress); }
+    int ServerProgress(const char* mode, const char* continent)
     {
         const auto& save = Server().Get(PUPIL, UserPublicDataSave::SAVE_CONTAINER_NAME).value;
-        return static_cast<int>(save.at("CountryMode").at("Europe").as_int64());
+        return static_cast<int>(save.at(mode).at(continent).as_int64());
     }
+    int ServerEurope() { return ServerProgress("CountryMode", "Europe"); }
     static int Europe() { return GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe); }
     /// Another device: the same server and user, none of this device's preferences.
     void UseAnotherDevice()
@@ -106,6 +108,37 @@ TEST_F(SyncTest, TheLargerTotalWinsAndAResetReachesTheServer)
     GameSaveManager::ResetGameProgress();
     Settle();
     EXPECT_EQ(ServerEurope(), 0);
+}
+
+TEST_F(SyncTest, WhatEachOfTwoDevicesReachedIsKeptOnBothAndOnTheServer)
+{
+    StartGame();
+    SignInAndLoad();
+    Play(GameMode::Country, ContinentType::Africa, 70);
+    SignOut();
+    Settle();
+
+    // The pupil's progress on the second device stays there while the server's copy cannot be loaded, and is less in
+    // total than the server's Africa.
+    UseAnotherDevice();
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = UserPublicDataSave::SAVE_CONTAINER_NAME});
+    SignInAndLoad();
+    PlayEurope(40);
+    Play(GameMode::Capital, ContinentType::Asia, 25);
+    ASSERT_EQ(ServerEurope(), 0);
+
+    manager->LoadGameHandler();
+    ASSERT_TRUE(RunUntil([&] { return !GameSaveManager::IsServerCopyUnknown(); }));
+    Settle();
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Africa), 70);
+    EXPECT_EQ(Europe(), 40);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+    EXPECT_EQ(ServerProgress("CountryMode", "Africa"), 70);
+    EXPECT_EQ(ServerEurope(), 40);
+    EXPECT_EQ(ServerProgress("CapitalMode", "Asia"), 25);
+    GameSave stored;
+    stored.Deserialize(Preferences::Instance().GetString(GameSaveManager::DeviceSaveKey));
+    EXPECT_EQ(stored.GetTotalProgress(), 135);
 }
 
 TEST_F(SyncTest, AFailedLoadOfTheServersCopyLeavesItAloneUntilALoadSucceeds)

@@ -56,6 +56,19 @@ TEST_F(SettingsTest, EachCorruptFileIsReportedAndKeptAside)
     }
 }
 
+TEST_F(SettingsTest, ADamagedNamedFileStaysWhereItIsAndEachStartUsesTheDefaults)
+{
+    WriteFileAtomically(m_file, R"({"server": {"port": 1)");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_NO_THROW(m_settings.Load({"--settings", m_file, "--set", "client.id=7"}, "unused.json")) << start;
+        EXPECT_EQ(m_settings.Get("server.port", 443), 443);
+        EXPECT_EQ(m_settings.Get("client.id", 0), 7);
+    }
+    EXPECT_EQ(ReadFile(m_file), R"({"server": {"port": 1)");
+    EXPECT_FALSE(std::filesystem::exists(m_file.string() + ".corrupt"));
+    EXPECT_TRUE(Log().Contains("starts with its default settings"));
+}
+
 TEST_F(SettingsTest, FoldersFollowXdgUnlessSet)
 {
     const ScopedEnvironment home("HOME", "/home/pupil");
