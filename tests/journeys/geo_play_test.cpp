@@ -71,7 +71,7 @@ protected:
         RunFor(1.6s);
         EXPECT_TRUE(asked->AnswerHighlighter.IsAnimationPlaying()) << "the right country pulses";
         Screenshot(shots + "_wrong_answer");
-        RunFor(1.5s);
+        ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }));
 
         for (int question = 1; question < 10; ++question) {
             ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms)) << question;
