@@ -59,10 +59,12 @@ protected:
         Choose({"EscapeMenuButtonPanel/Pause"});
         ASSERT_TRUE(WaitForShown("EscapeMenuPanel/Continue"));
         EXPECT_FALSE(IsShown("GameScorePanel/Asked")) << "no studying the question with the clock stopped";
+        EXPECT_FALSE(IsShown("GameScorePanel/Header")) << "the pause menu stands over an empty card";
         Screenshot(shots + "_paused");
         Choose({"EscapeMenuPanel/Continue"});
         ASSERT_TRUE(WaitForHidden("EscapeMenuPanel"));
         EXPECT_TRUE(IsShown("GameScorePanel/Asked"));
+        EXPECT_TRUE(IsShown("GameScorePanel/Header"));
 
         CountryClickable* asked = quiz.AskedCountry();
         CountryClickable& wrong =
