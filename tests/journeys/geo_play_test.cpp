@@ -80,7 +80,10 @@ protected:
             const int before = quiz.CorrectAnswersCount;
             const CountryClickable& country = *quiz.AskedCountry();
             Click(PointOf(country));
-            RunFor(1.3s);
+            RunFor(0.3s);
+            if (question == 1)
+                Screenshot(shots + "_right_answer");
+            RunFor(1s);
             EXPECT_EQ(quiz.CorrectAnswersCount, before + 1)
                 << country.Country->TwoSymbolCode() << (IsShown("BannerTopPanel") ? ", under the hub" : "");
         }
