@@ -1,15 +1,17 @@
-// What a pupil reads while exploring and in the game's options, looked at in each language and both ways round.
+// What a pupil reads and sees around the globe, looked at in each language and both ways round: exploring, the
+// game's options, the quiz's continents and its pause.
 
 #include "app_services/options/game_options.h"
 #include "app_services/options/game_options_data.h"
 #include "geo_game/round/exploration_game_controller.h"
+#include "geo_game/round/generic_game_controller.h"
 #include "geo_game/service/game_save_manager.h"
 #include "journeys/journey.h"
 
 namespace orbisk::test {
 namespace {
 
-class GeoExploreLookTest : public Journey {
+class GeoLookTest : public Journey {
 protected:
     void Choose(std::initializer_list<const char*> buttons)
     {
@@ -20,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(GeoExploreLookTest, TheSearchTheCardAndTheResetQuestionInEachLanguage)
+TEST_F(GeoLookTest, TheSearchTheCardAndTheResetQuestionInEachLanguage)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
     GameSaveManager::Save().TutorialDone = true;
@@ -57,6 +59,28 @@ TEST_F(GeoExploreLookTest, TheSearchTheCardAndTheResetQuestionInEachLanguage)
         ASSERT_TRUE(WaitForHidden("ResetGamePanel"));
         if (IsShown("OptionsPanel"))
             PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(WaitForShown("MainMenuPanel"));
+    }
+}
+
+TEST_F(GeoLookTest, TheContinentsAndThePauseInEachLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
+    GameSaveManager::Save().TutorialDone = true;
+    for (const auto language : {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+        const std::string name = EnumName(language);
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Country"});
+        ASSERT_TRUE(WaitForShown("GameContinentSelectPanel/Europe"));
+        ScreenshotBothWays("geo_continents_" + name, 1s);
+        Choose({"GameContinentSelectPanel/Europe"});
+        ASSERT_TRUE(WaitUntil([] { return GenericGameController::Instance()->IsRoundRunning(); }));
+        Choose({"EscapeMenuButtonPanel/Pause"});
+        ASSERT_TRUE(WaitForShown("EscapeMenuPanel/Continue"));
+        ScreenshotBothWays("geo_paused_" + name);
+        Choose({"EscapeMenuPanel/Continue", "EndGameButtonPanel/Exit", "QueryPanel/Ok"});
+        ASSERT_TRUE(WaitForShown("GameContinentSelectPanel"));
+        Choose({"BackToGameModeSelectButtonPanel/Back", "BackToMenuButtonPanel/Back"});
         ASSERT_TRUE(WaitForShown("MainMenuPanel"));
     }
 }
