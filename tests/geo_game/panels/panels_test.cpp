@@ -52,6 +52,14 @@ protected:
         RunFor(500ms);
     }
 
+    /// From the main menu into exploration, with its search bar up.
+    void Explore()
+    {
+        Start();
+        Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+        ASSERT_TRUE(WaitForShown("SearchPanel"));
+    }
+
     /// As if the progress had just been loaded.
     static void SetProgress(GameMode mode, ContinentType continent, int progress)
     {
@@ -199,9 +207,7 @@ TEST_F(PanelsTest, AnOpenContinentStartsItsRoundWithItsOwnSettings)
 
 TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     TypeInto("SearchPanel/Search", "kyi");
     RunFor(500ms);
     EXPECT_TRUE(Shows("Kyiv (Ukraine)"));
@@ -226,9 +232,7 @@ TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
 /// Return in the field searches; Down goes into the list, where the arrows move and Return picks.
 TEST_F(PanelsTest, TheSearchIsUsedFromTheKeyboardAndSaysWhenNothingMatches)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     TypeInto("SearchPanel/Search", "zzq");
     RunFor(500ms);
     EXPECT_TRUE(IsShown("SearchListPanel/NoMatch"));
@@ -257,9 +261,7 @@ TEST_F(PanelsTest, TheSearchIsUsedFromTheKeyboardAndSaysWhenNothingMatches)
 /// The card opens with its facts shown; the button under them says what it will do.
 TEST_F(PanelsTest, TheCardsFactsButtonSaysWhetherItShowsMoreOrFewer)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     GameController::CountryClicked(CountryOf("UA"));
     RunFor(1.5s);
     ASSERT_TRUE(IsShown("CountryInfoPanel"));
@@ -273,9 +275,7 @@ TEST_F(PanelsTest, TheCardsFactsButtonSaysWhetherItShowsMoreOrFewer)
 
 TEST_F(PanelsTest, ASearchListsEightAndMarksTheRestAndTheRandomButtonWaitsForTheFlight)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     TypeInto("SearchPanel/Search", "an");
     RunFor(500ms);
     const auto& buttons = SearchListPanel::Instance()->SearchResultClickables;
