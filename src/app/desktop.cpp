@@ -8,6 +8,7 @@
 #include "scene/objects/lifecycle.h"
 #include "scene/stage/frame_driver.h"
 #include "scene/stage/scene.h"
+#include "scene/stage/ui_root.h"
 #include "scene/stage/window_display.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <csignal>
+#include <fmt/format.h>
 
 namespace orbisk {
 namespace {
@@ -35,6 +37,16 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text
         LogError("Orbisk cannot open its window: it needs a display with OpenGL.");
         std::_Exit(EXIT_FAILURE);
     }
+}
+
+/// The scene's own shape in the orientation of the screen, fitted to the room on it: a tablet on its side or a turned
+/// school screen gets a tall window, not a small wide one in a corner.
+QSize FirstWindowSize(const QScreen& screen)
+{
+    const QSize room = screen.availableSize();
+    const QSize shape = room.height() > room.width() ? QSize(UiRoot::LANDSCAPE_HEIGHT, UiRoot::PORTRAIT_HEIGHT)
+                                                     : QSize(UiRoot::PORTRAIT_HEIGHT, UiRoot::LANDSCAPE_HEIGHT);
+    return FittedToScreen(shape, screen);
 }
 
 } // namespace
@@ -69,11 +81,11 @@ void RunWindow()
     });
 
     QQuickWindow& window = Scene::Instance().Window();
-    window.resize(FittedToScreen(window.size(), *window.screen()));
+    window.resize(FirstWindowSize(*window.screen()));
     // The first frame on screen is of the started scene, with its panels shown and hidden as they start.
     MainLoop::Instance().Tick();
     window.setVisible(true);
-    LogInfo("Orbisk " + OwnVersion() + " has started");
+    LogInfo(fmt::format("Orbisk {} has started, in a window of {}x{}", OwnVersion(), window.width(), window.height()));
 
     const FrameDriver frames;
     QGuiApplication::exec();

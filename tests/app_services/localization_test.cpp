@@ -120,8 +120,12 @@ TEST_F(LocalizationTest, EveryKindOfLabelFollowsTheLanguage)
         Label { objectName: "Mixed"; LabelLocalizer { localizationKey: "[(]Yes[ / ]No"; keyIsFormatted: true } }
         Label { objectName: "Sent"; LabelLocalizer { localizationKey: "Back"; useMagicSendMessage: true } }
         Input { objectName: "Field"; LabelLocalizer { localizationKey: "Next" } }
-        Label { objectName: "Hidden"; active: false; LabelLocalizer { localizationKey: "No" } })");
+        Label { objectName: "Hidden"; active: false; LabelLocalizer { localizationKey: "No" } }
+        Label { objectName: "HiddenFree"; LabelLocalizer { localizationKey: "No"; freeAgent: true } })");
     EXPECT_EQ(TextOf("Keyed"), "Так");
+    Step();
+    ASSERT_EQ(TextOf("HiddenFree"), "Ні");
+    Find<Label>("HiddenFree").SetActive(false);
     EXPECT_EQ(TextOf("Mixed"), "(Так / Ні");
 
     EXPECT_THROW(Find<LanguageSwitcher>().SetLanguage("EN"), ArgumentError);
@@ -130,6 +134,8 @@ TEST_F(LocalizationTest, EveryKindOfLabelFollowsTheLanguage)
     EXPECT_EQ(TextOf("Mixed"), "(Yes / No");
     EXPECT_EQ(TextOf("Sent"), "Back");
     EXPECT_EQ(TextOf("Hidden"), "No");
+    Find<Label>("HiddenFree").SetActive(true);
+    EXPECT_EQ(TextOf("HiddenFree"), "No") << "a free agent shown again after the change";
     EXPECT_EQ(Find<Input>("Field").placeholderLabel->Text(), "Next");
     EXPECT_EQ(DialogueManager::Instance()->Language(), "en") << "the conversations follow too";
 

@@ -59,10 +59,12 @@ protected:
         Choose({"EscapeMenuButtonPanel/Pause"});
         ASSERT_TRUE(WaitForShown("EscapeMenuPanel/Continue"));
         EXPECT_FALSE(IsShown("GameScorePanel/Asked")) << "no studying the question with the clock stopped";
+        EXPECT_FALSE(IsShown("GameScorePanel/Header")) << "the pause menu stands over an empty card";
         Screenshot(shots + "_paused");
         Choose({"EscapeMenuPanel/Continue"});
         ASSERT_TRUE(WaitForHidden("EscapeMenuPanel"));
         EXPECT_TRUE(IsShown("GameScorePanel/Asked"));
+        EXPECT_TRUE(IsShown("GameScorePanel/Header"));
 
         CountryClickable* asked = quiz.AskedCountry();
         CountryClickable& wrong =
@@ -71,14 +73,17 @@ protected:
         RunFor(1.6s);
         EXPECT_TRUE(asked->AnswerHighlighter.IsAnimationPlaying()) << "the right country pulses";
         Screenshot(shots + "_wrong_answer");
-        RunFor(1.5s);
+        ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }));
 
         for (int question = 1; question < 10; ++question) {
             ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms)) << question;
             const int before = quiz.CorrectAnswersCount;
             const CountryClickable& country = *quiz.AskedCountry();
             Click(PointOf(country));
-            RunFor(1.3s);
+            RunFor(0.3s);
+            if (question == 1)
+                Screenshot(shots + "_right_answer");
+            RunFor(1s);
             EXPECT_EQ(quiz.CorrectAnswersCount, before + 1)
                 << country.Country->TwoSymbolCode() << (IsShown("BannerTopPanel") ? ", under the hub" : "");
         }

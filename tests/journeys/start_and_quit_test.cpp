@@ -1,6 +1,8 @@
 #include "journeys/journey.h"
 
 #include <QProcess>
+#include <fmt/format.h>
+#include <fstream>
 
 namespace orbisk::test {
 namespace {
@@ -74,6 +76,31 @@ TEST_F(ExecutableTest, SaysThatItNeedsADisplay)
     m_environment.remove("DISPLAY");
     EXPECT_EQ(Run(), 1);
     EXPECT_THAT(m_output, HasSubstr("needs a display"));
+}
+
+/// The first start, with no window size chosen yet, on a screen that stands upright or lies wide.
+TEST_F(ExecutableTest, OpensItsFirstWindowInTheShapeOfItsScreen)
+{
+    const struct {
+        int width, height;
+        const char* window;
+    } screens[] = {
+        {720, 1280, "in a window of 720x1280"},
+        {1080, 1920, "in a window of 720x1280"},
+        {1920, 1080, "in a window of 1280x720"},
+        {600, 1000, "in a window of 506x900"},
+    };
+    for (const auto& screen : screens) {
+        const std::filesystem::path config = TempPath() / "screen.json";
+        std::ofstream(config) << fmt::format(R"({{"screens": [{{"name": "only", "x": 0, "y": 0, "width": {}, )"
+                                             R"("height": {}, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}}]}})",
+                                             screen.width, screen.height);
+        m_environment.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
+        m_output.clear();
+        // Off screen it has no OpenGL, and opens the window that says so: its first size is the same.
+        Run();
+        EXPECT_THAT(m_output, HasSubstr(screen.window)) << screen.width << "x" << screen.height;
+    }
 }
 
 TEST_F(ExecutableTest, NamesASettingsFileThatIsMissing)

@@ -173,6 +173,9 @@ void LabelLocalizer::OnEnable()
 {
     if (MyBossField)
         OnBossLocalizerChanged(MyBossProperty());
+    // A free agent hears of no change of language while it is hidden, and its key may come again unchanged.
+    else if (FreeAgent && m_isCreated)
+        FillText();
 }
 
 void LabelLocalizer::Start()

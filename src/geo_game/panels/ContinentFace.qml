@@ -35,7 +35,7 @@ CardButton {
             implicitWidth: 64; implicitHeight: 32
             Label { id: progress; objectName: "Progress"; anchors.centerIn: parent; role: Theme.Strong; overflow: Label.ResizeFreely; color: Theme.look(true).accent }
             Sprite { id: star; anchors.centerIn: parent; spriteName: "star"; size: 32; color: Theme.star; opacity: 0 }
-            Sprite { id: lock; anchors.centerIn: parent; spriteName: "lock"; size: 28; color: Theme.look(true).muted; opacity: 0 }
+            Sprite { id: lock; anchors.centerIn: parent; spriteName: "geo_lock"; size: 28; color: Theme.look(true).muted; opacity: 0 }
         }
     }
 }

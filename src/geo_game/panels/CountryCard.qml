@@ -64,7 +64,7 @@ GamePanel {
             }
         }
         TextButton {
-            objectName: "MoreFacts"; textKey: "geo_more_facts"
+            objectName: "MoreFacts"; textKey: less.active ? "geo_fewer_facts" : "geo_more_facts"
             Layout.alignment: Qt.AlignHCenter
             AdditionalInfoButtonClickable { id: moreClick; shownSprite: less; hiddenSprite: more }
             SceneObject { id: less; anchors.left: parent.right; anchors.leftMargin: 2; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; Icon { anchors.centerIn: parent; spriteName: "chevron_up" } }

@@ -53,6 +53,7 @@ Panel {
             correctIndicators: [rightMark]; incorrectIndicators: [wrongMark]
         }
         Card {
+            objectName: "Header"
             hitArea: true
             // Clear of the help and pause buttons on the right, and as far from the exit on the left.
             width: Math.min(parent.width - 2 * (2 * Theme.controlHeight + Theme.gapSmall + 2 * Theme.gap), 560)

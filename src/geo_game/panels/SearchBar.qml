@@ -22,7 +22,10 @@ Panel {
 
             RowLayout {
                 spacing: Theme.gapSmall
-                Input { id: input; objectName: "Search"; placeholderKey: "geo_find"; spriteName: "search"; Layout.fillWidth: true }
+                Input {
+                    id: input; objectName: "Search"; placeholderKey: "geo_find"; spriteName: "search"; Layout.fillWidth: true
+                    Keys.onDownPressed: list.FocusFirstResult()
+                }
                 IconButton { objectName: "Find"; spriteName: "search"; textKey: "geo_find"; GenericClickable { id: searchClick } }
                 IconButton { objectName: "Clear"; spriteName: "close"; textKey: "Close"; active: false; GenericClickable { id: closeClick } }
             }
@@ -32,9 +35,11 @@ Panel {
     GamePanel {
         objectName: "SearchListPanel"
         SearchListPanel {
+            id: list
             startsShown: false
             searchResultClickables: [r0.clickable, r1.clickable, r2.clickable, r3.clickable, r4.clickable, r5.clickable, r6.clickable, r7.clickable]
             moreResultsClickable: more.clickable
+            noMatch: noMatch
             flyToCountryAnimationDuration: 1
         }
 
@@ -56,6 +61,10 @@ Panel {
             SearchResultButton { id: r6 }
             SearchResultButton { id: r7 }
             SearchResultButton { id: more; textKey: "geo_more_results"; enabled: false }
+            Label {
+                id: noMatch; objectName: "NoMatch"; textKey: "geo_no_match"; muted: true; active: false
+                alignment: Label.Center; Layout.fillWidth: true; Layout.margins: Theme.gapSmall
+            }
         }
     }
 }

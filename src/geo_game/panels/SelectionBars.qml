@@ -46,7 +46,7 @@ Panel {
             raised: true
             RowLayout {
                 spacing: Theme.gap
-                Sprite { spriteName: "lock"; size: 36; color: Theme.star }
+                Sprite { spriteName: "geo_lock"; size: 36; color: Theme.star }
                 Label { id: message; objectName: "Message"; role: Theme.Strong; Layout.fillWidth: true }
             }
         }

@@ -208,6 +208,8 @@ void SearchResultClickable::SetResult(const CountrySearch::SearchResult& result)
 
 void SearchListPanel::HideAllResults()
 {
+    if (NoMatch)
+        NoMatch->SetActive(false);
     if (MoreResultsClickable)
         MoreResultsClickable->Object().SetActive(false);
     for (const Ref<SearchResultClickable>& button : SearchResultClickables)
@@ -229,6 +231,18 @@ void SearchListPanel::SetSearchResults(const std::vector<CountrySearch::SearchRe
     }
     if (results.size() > shown && MoreResultsClickable)
         MoreResultsClickable->Object().SetActive(true);
+    if (NoMatch)
+        NoMatch->SetActive(results.empty());
+}
+
+void SearchListPanel::FocusFirstResult()
+{
+    for (const Ref<SearchResultClickable>& button : SearchResultClickables) {
+        if (button && button->Object().IsActive() && button->ResultClickable) {
+            button->Object().forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void SearchListPanel::FlyAndZoomToCountry(const CountryClickable& clickable)

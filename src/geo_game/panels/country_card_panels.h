@@ -99,10 +99,15 @@ public:
 
     AUTHORED_REFS(SearchResultClickable, SearchResultClickables)
     AUTHORED_REF(SearchResultClickable, MoreResultsClickable)
+    /// Shown in place of the buttons while nothing matches.
+    AUTHORED_REF(SceneObject, NoMatch)
     AUTHORED(float, FlyToCountryAnimationDuration, 1)
 
     void SetSearchResults(const std::vector<CountrySearch::SearchResult>& results);
     void HideAllResults();
+    /// Gives the keyboard to the first listed country, from the search's field: Return then picks it, and the arrows
+    /// go along the list.
+    Q_INVOKABLE void FocusFirstResult();
     void FlyAndZoomToCountry(const CountryClickable& clickable);
 
     void OnClickableWasClicked(GenericClickable& clickable) override;

@@ -305,6 +305,8 @@ void GameScorePanel::SetQuestionHidden(bool hidden)
             if (part)
                 part->setOpacity(hidden ? 0 : 1);
         }
+        // The whole header goes, so that the pause menu does not stand over an empty card.
+        info->Object().setOpacity(hidden ? 0 : 1);
     }
 }
 

@@ -57,7 +57,9 @@ Task GameDataManager::OfflineLoad()
 
 void GameDataManager::ResetOnLogout()
 {
-    GameSaveManager::Save().Reset();
+    // A fresh save of nobody, not her own emptied: what a guest plays next must not be stored under her name, nor
+    // start from her tutorial.
+    GameSaveManager::SetSave(nullptr);
 }
 
 int GameDataManager::CalculateProgress(int correctAnswersCount, const GameSettings& settings)

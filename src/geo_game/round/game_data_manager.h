@@ -34,7 +34,7 @@ public:
 
     /// Loads the progress: online while a server is selected and somebody is signed in, else from the device.
     void LoadGameHandler();
-    /// Every percentage in memory becomes 0; nothing is written.
+    /// The save in memory becomes an empty one of nobody; nothing is written, so the device's copy stays its owner's.
     void ResetOnLogout();
 
     /// Correct answers of `settings.CountryLimit`, in percent, rounded in single precision, halves to even.

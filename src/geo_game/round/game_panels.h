@@ -44,8 +44,8 @@ public:
     /// Shows the asked country's name, capital and flag as the answer.
     virtual void ShowIncorrectAnimation() = 0;
     virtual void ClearAnimation() = 0;
-    /// Hides the question and the answer while the quiz is paused, so that they cannot be studied with the clock
-    /// stopped, and shows them again.
+    /// Hides the question and the answer, with the header they stand in, while the quiz is paused, so that they cannot
+    /// be studied with the clock stopped, and shows them again.
     virtual void SetQuestionHidden(bool hidden) = 0;
 };
 

@@ -186,6 +186,18 @@ Task GenericGameController::IncorrectAnswerIndication(CountryClickable* clicked)
         co_return;
     while (asked->AnswerHighlighter.IsAnimationPlaying())
         co_await NextFrame();
+    co_await BackToTheRoundsView();
+}
+
+// The answer may lie far off, and shown at its own size: the next question is asked over the whole continent again.
+Task GenericGameController::BackToTheRoundsView()
+{
+    GlobeController* globe = Globe();
+    if (!globe)
+        co_return;
+    globe->Animation.PlayChangeStateAnimation(Settings().DefaultContinentGlobeState, FlyToCountryAnimationDuration);
+    while (Globe() && Globe()->Animation.IsPlaying())
+        co_await NextFrame();
 }
 
 bool GenericGameController::IsCorrectAnswer(const Country* country) const

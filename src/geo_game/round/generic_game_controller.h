@@ -20,7 +20,7 @@ public:
     std::string GameMusicAudioKey = GameSounds::MainMusicKey;
     float AnswerAnimationDuration = 1;
     float FlyToCountryAnimationDuration = 1;
-    float ScaleAnswerAnimationDuration = 1;
+    float ScaleAnswerAnimationDuration = 2;
     OutlineParameters IncorrectOutlineParameters{{0.89f, 0.16f, 0.16f, 1}, 3};
     OutlineParameters CorrectOutlineParameters{{0.13f, 0.77f, 0.37f, 1}, 3};
 
@@ -62,6 +62,8 @@ private:
     Task EndRound(CountryClickable* clicked);
     Task CorrectAnswerIndication();
     Task IncorrectAnswerIndication(CountryClickable* clicked);
+    /// Flies back to the view the round started with, and waits until the globe is there.
+    Task BackToTheRoundsView();
     void StartEndRound(CountryClickable* clicked);
 
     CountryDeck m_deck;

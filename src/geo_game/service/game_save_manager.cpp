@@ -144,6 +144,11 @@ void GameSaveManager::GameSaveHandler(std::shared_ptr<GameSave> localSave, std::
     OrbiskSaveSelector selector;
     const qel3::IAuth* auth = SignedIn();
     const std::optional<std::string> profileName = auth ? std::optional(auth->Username()) : std::nullopt;
+    // Nobody is signed in, and the device's copy is a pupil's: a guest starts afresh, and the copy waits for its owner.
+    if (!profileName && localSave && localSave->ProfileName() && *localSave->ProfileName() != "nobody") {
+        SetSave(nullptr);
+        return;
+    }
     SetSave(selector.SelectSave(std::move(localSave), std::move(serverSave), profileName, true));
     SaveGameProgress();
 }

@@ -81,6 +81,14 @@ protected:
         return faults;
     }
 
+    /// From the main menu into exploration, with its search bar up.
+    void Explore()
+    {
+        Start();
+        Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+        ASSERT_TRUE(WaitForShown("SearchPanel"));
+    }
+
     /// As if the progress had just been loaded.
     static void SetProgress(GameMode mode, ContinentType continent, int progress)
     {
@@ -228,9 +236,7 @@ TEST_F(PanelsTest, AnOpenContinentStartsItsRoundWithItsOwnSettings)
 
 TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     TypeInto("SearchPanel/Search", "kyi");
     RunFor(500ms);
     EXPECT_TRUE(Shows("Kyiv (Ukraine)"));
@@ -252,11 +258,53 @@ TEST_F(PanelsTest, TheSearchDimsWhatDoesNotMatchAndItsResultOpensTheCard)
     EXPECT_TRUE(IsShown("SearchPanel"));
 }
 
+/// Return in the field searches; Down goes into the list, where the arrows move and Return picks.
+TEST_F(PanelsTest, TheSearchIsUsedFromTheKeyboardAndSaysWhenNothingMatches)
+{
+    ASSERT_NO_FATAL_FAILURE(Explore());
+    TypeInto("SearchPanel/Search", "zzq");
+    RunFor(500ms);
+    EXPECT_TRUE(IsShown("SearchListPanel/NoMatch"));
+    EXPECT_TRUE(Shows("Nothing found"));
+    Screenshot("search_nothing");
+
+    TypeInto("SearchPanel/Search", "ber");
+    PressKey(Qt::Key_Return);
+    RunFor(500ms);
+    EXPECT_FALSE(IsShown("SearchListPanel/NoMatch"));
+    ASSERT_TRUE(Shows("Bern (Switzerland)"));
+    EXPECT_EQ(Selected(), nullptr) << "Return in the field only searches";
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Down);
+    const auto& buttons = SearchListPanel::Instance()->SearchResultClickables;
+    ASSERT_TRUE(buttons[1]->Object().hasActiveFocus());
+    const CountryClickable* second = buttons[1]->ResultClickable;
+    PressKey(Qt::Key_Return);
+    RunFor(1.5s);
+    EXPECT_EQ(Selected(), second);
+    EXPECT_TRUE(IsShown("CountryInfoPanel"));
+}
+
+/// The card opens with its facts shown; the button under them says what it will do.
+TEST_F(PanelsTest, TheCardsFactsButtonSaysWhetherItShowsMoreOrFewer)
+{
+    ASSERT_NO_FATAL_FAILURE(Explore());
+    GameController::CountryClicked(CountryOf("UA"));
+    RunFor(1.5s);
+    ASSERT_TRUE(IsShown("CountryInfoPanel"));
+    EXPECT_TRUE(Shows("Fewer facts"));
+    Choose({"CountryInfoPanel/MoreFacts"});
+    EXPECT_TRUE(Shows("More facts"));
+    EXPECT_FALSE(Shows("Fewer facts"));
+    Choose({"CountryInfoPanel/MoreFacts"});
+    EXPECT_TRUE(Shows("Fewer facts"));
+}
+
 TEST_F(PanelsTest, ASearchListsEightAndMarksTheRestAndTheRandomButtonWaitsForTheFlight)
 {
-    Start();
-    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
-    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    ASSERT_NO_FATAL_FAILURE(Explore());
     TypeInto("SearchPanel/Search", "an");
     RunFor(500ms);
     const auto& buttons = SearchListPanel::Instance()->SearchResultClickables;
@@ -325,6 +373,13 @@ TEST_F(PanelsTest, TheOptionsOpenTheResetQuestion)
     EXPECT_TRUE(IsShown("ResetGamePanel"));
     EXPECT_FALSE(IsShown("OptionsPanel"));
     Screenshot("reset");
+    // The question names the button as the button reads.
+    for (const auto language : {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        Step();
+        const std::string ok = Find<QQuickItem>("ResetGamePanel/Ok").property("text").toString().toStdString();
+        EXPECT_THAT(ResetGamePanel::Instance()->TextLabel->Text(), HasSubstr(ok)) << EnumName(language);
+    }
 }
 
 TEST_F(PanelsTest, ThePauseMenusWayToTheMainMenuEndsTheRoundAndLeavesOnlyTheMenu)

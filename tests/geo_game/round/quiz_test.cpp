@@ -9,6 +9,9 @@ using testing::Not;
 
 class QuizTest : public FlowTest {};
 
+// A miss shows the flight to the answer, the answer, and the flight back to the round's view.
+constexpr auto MISS_SHOWN = 4.1s;
+
 TEST_F(QuizTest, ScoresRightWrongAndMissedAnswersAndKeepsTheBestResult)
 {
     GameController::StartGame(Quiz(ContinentType::Europe, 4));
@@ -27,13 +30,13 @@ TEST_F(QuizTest, ScoresRightWrongAndMissedAnswersAndKeepsTheBestResult)
 
     CountryClickable& other = &Asked() == &denmark ? estonia : denmark;
     GameController::CountryClicked(other);
-    RunFor(2.1s);
+    RunFor(MISS_SHOWN);
     EXPECT_EQ(score.score, "1+1");
     // The flight to the asked country stays within the continent's zoom.
     EXPECT_LE(globe.CurrentGlobeState().ZoomLevel(), globe.CurrentGlobeLimit.MaxGlobeState.ZoomLevel());
 
     RunFor(15.1s);
-    RunFor(2.1s);
+    RunFor(MISS_SHOWN);
     EXPECT_EQ(score.score, "1+2");
 
     GameController::CountryClicked(Asked());
@@ -51,7 +54,7 @@ TEST_F(QuizTest, ScoresRightWrongAndMissedAnswersAndKeepsTheBestResult)
     PassCountdown();
     for (int question = 0; question < 4; ++question) {
         RunFor(15.1s);
-        RunFor(2.1s);
+        RunFor(MISS_SHOWN);
     }
     EXPECT_THAT(TakeJournal(), Contains("EndGamePanel: result 4 0 0"));
     EXPECT_EQ(Stored(ContinentType::Europe), 90);

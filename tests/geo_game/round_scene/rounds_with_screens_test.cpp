@@ -57,7 +57,7 @@ TEST_F(RoundsWithScreensTest, AQuizOnEuropeCountsDownAsksTenQuestionsAndOpensAsi
     RunFor(1.5s);
     EXPECT_TRUE(asked->AnswerHighlighter.IsAnimationPlaying());
     Screenshot("rounds_wrong_answer");
-    RunFor(1s);
+    ASSERT_TRUE(RunUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }, 50ms));
 
     for (int question = 1; question < 10; ++question) {
         ASSERT_TRUE(quiz.AskedCountry()) << question;

@@ -86,11 +86,11 @@ GameRounds::~GameRounds() = default;
 
 void GameRounds::OnCreate()
 {
-    m_debugger.StartInRound = StartInRound;
-    m_debugger.SkipCountdown = SkipCountdown;
-    m_debugger.InfiniteRounds = InfiniteRounds;
-    m_debugger.DefaultGameMode = ParseEnum<GameMode>(DefaultGameMode);
-    m_debugger.DefaultContinentType = ParseEnum<ContinentType>(DefaultContinentType);
+    m_flow->debugger.StartInRound = StartInRound;
+    m_flow->debugger.SkipCountdown = SkipCountdown;
+    m_flow->debugger.InfiniteRounds = InfiniteRounds;
+    m_flow->debugger.DefaultGameMode = ParseEnum<GameMode>(DefaultGameMode);
+    m_flow->debugger.DefaultContinentType = ParseEnum<ContinentType>(DefaultContinentType);
     GameSounds::Player() = &PlaySound;
     GameController::StopAllTweens() = [] { Sequence::KillAll(); };
     HubEvents& hub = HubEvents::Instance();
@@ -101,7 +101,7 @@ void GameRounds::OnCreate()
 void GameRounds::Start()
 {
     EnterPanels();
-    if (m_debugger.DirectStart(m_dataManager))
+    if (m_flow->debugger.DirectStart(m_dataManager))
         return;
     GameOptions::RestoreOptions(true);
     if (m_dataManager)
@@ -143,16 +143,20 @@ void GameRounds::OnDestroy()
     GameController::StopAllTweens() = nullptr;
     if (Runtime::Find<IEscapeMenuHost>().get() == m_escapeMenuHost.get())
         Runtime::Reset<IEscapeMenuHost>();
+    m_dataManager.reset();
+    m_flow.reset();
 }
 
 void GameRounds::OnApplicationFocus(bool hasFocus)
 {
-    m_quiz.OnApplicationFocus(hasFocus);
+    if (m_flow)
+        m_flow->quiz.OnApplicationFocus(hasFocus);
 }
 
 void GameRounds::OnApplicationPause(bool isPaused)
 {
-    m_quiz.OnApplicationPause(isPaused);
+    if (m_flow)
+        m_flow->quiz.OnApplicationPause(isPaused);
 }
 
 void GameRounds::OnRestoreGameOptionsFromSession()

@@ -20,7 +20,9 @@ namespace orbisk {
 ///     Panel { objectName: "GeoGame"; GameRounds {} ... }
 ///
 /// The game's panels enter themselves in `GamePanels` when they are created; at its start this enters the escape
-/// menu's two panels, answers the escape menu, then loads the progress. Everything ends with the scene.
+/// menu's two panels, answers the escape menu, then loads the progress. Everything ends with the scene: it lets go of
+/// the controllers, the loader and the data manager as it is destroyed, for a scene loaded again (the main menu's
+/// Start again) builds their successors while the old scene's memory may still be kept.
 class GameRounds : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +39,7 @@ public:
     GameRounds();
     ~GameRounds() override;
 
-    GameDebugger& Debugger() { return m_debugger; }
+    GameDebugger& Debugger() { return m_flow->debugger; }
 
 private:
     void OnCreate() override;
@@ -49,12 +51,17 @@ private:
     void EnterPanels();
     void OnRestoreGameOptionsFromSession();
 
-    GenericGameController m_quiz;
-    TrainingGameController m_training;
-    ExplorationGameController m_exploration;
-    GameDebugger m_debugger;
-    QELPlayerLoader m_loader;
-    QELFirstLogin m_firstLogin;
+    /// What stands once per scene, and must not outlive it.
+    struct Flow {
+        GenericGameController quiz;
+        TrainingGameController training;
+        ExplorationGameController exploration;
+        GameDebugger debugger;
+        QELPlayerLoader loader;
+        QELFirstLogin firstLogin;
+    };
+
+    std::unique_ptr<Flow> m_flow = std::make_unique<Flow>();
     std::vector<std::unique_ptr<IGamePanel>> m_faces;
     std::shared_ptr<GeoEscapeMenuHost> m_escapeMenuHost = std::make_shared<GeoEscapeMenuHost>();
     std::unique_ptr<GameDataManager> m_dataManager;
