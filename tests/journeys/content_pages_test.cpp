@@ -4,6 +4,7 @@
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/device/application_identity.h"
+#include "scene/objects/scene_object.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
@@ -21,11 +22,18 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     Screenshot("catalogue_landscape");
 
     // This application itself is installed and up to date.
+    const auto isActive = [this](std::string_view path) { return Find<SceneObject>(path).IsActive(); };
+    ASSERT_TRUE(IsShown("BannerTopPanel/SignIn"));
     Click("GamesViewPanel/Table/0001");
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Installed"));
     EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Install"));
+    // Behind the back button the bar holds the menu's variant ready, also for a guest; back brings the sign-in one.
+    EXPECT_TRUE(isActive("BannerTopPanel/Profile"));
+    EXPECT_FALSE(isActive("BannerTopPanel/SignIn"));
     Click("BannerTopPanel/Back");
     ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+    EXPECT_FALSE(isActive("BannerTopPanel/Profile"));
 
     Click("GamesViewPanel/Table/0002");
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
