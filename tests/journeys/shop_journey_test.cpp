@@ -8,6 +8,7 @@
 #include "data/player/public_items.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
@@ -142,6 +143,35 @@ TEST_F(ShopPages, APupilOfASchoolWithoutItsOwnMoneyIsShortOfCrystals)
     ASSERT_TRUE(WaitForShown("NoMoneyPanel/Ok"));
     EXPECT_EQ(Find<Sprite>("NoMoneyPanel/Currency").SpriteName(), "crystal");
     ScreenshotBothWays("shop_no_crystals");
+}
+
+/// The busy panel covers the shop that has just opened until the server is known to answer; when it does not, the
+/// no-connection notice takes its place.
+TEST_F(ShopPages, TheBusyPanelCoversTheOpeningShopUntilTheServerIsKnownToAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    std::vector<std::string> busy;
+    ProcessingPanelUI* panel = BannerManager::Instance()->processing_panel_ui.get();
+    ASSERT_NE(panel, nullptr);
+    panel->OnShowStart.Add(this, [&] { busy.emplace_back("shown"); });
+    panel->OnHideStart.Add(this, [&] { busy.emplace_back("hidden"); });
+    BannerManager::Instance()->ShowItemShop();
+    ASSERT_TRUE(WaitForShown("ShopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_GE(busy.size(), 2U);
+    EXPECT_EQ(busy.front(), "shown");
+    EXPECT_EQ(busy.back(), "hidden");
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+
+    busy.clear();
+    BannerManager::Instance()->SetIsCurrentServerReachable(false);
+    BannerManager::Instance()->ShowItemShop();
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_FALSE(busy.empty());
+    EXPECT_EQ(busy.front(), "shown");
+    EXPECT_TRUE(IsShown("ShopPanel"));
 }
 
 /// Opened while the hub is still loading the pupil after a restored session, the shop never shows goods of the other
