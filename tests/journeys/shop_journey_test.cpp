@@ -17,6 +17,7 @@
 #include "journeys/journey.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
@@ -193,21 +194,31 @@ TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
     EXPECT_EQ(shown, std::set<std::string>{"SCH"});
 }
 
-/// A press on a good lands although the list is rebuilt between the finger going down and coming up, by mouse and by
-/// touch.
-TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
+/// Each build of the list makes its rows anew and starts it at its top, also where the pupil had scrolled it; the new
+/// rows take presses, by mouse and by touch.
+TEST_F(ShopPages, ARebuildOfTheListMakesNewRowsAndStartsAtTheTop)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     RunFor(0.5s);
     for (const bool touch : {false, true}) {
+        ScrollView& scroll = *Shop().GoodsScrollView;
+        scroll.SetOffset(120);
+        Step();
+        ASSERT_GT(scroll.Offset(), 0) << "the list is too short to scroll";
+        const QPointer<QQuickItem> before = &FirstForSale()->Object();
+        Shop().Load();
+        Step();
+        EXPECT_TRUE(before.isNull()) << "a row outlived the rebuild";
+        EXPECT_EQ(scroll.Offset(), 0);
+
         GoodClickable* good = FirstForSale();
+        ASSERT_NE(good, nullptr);
         const std::string uuid = good->Good->UUID();
         if (touch)
             TouchDown(0, good->Object());
         else
             Press(good->Object());
-        Shop().Load();
         Step();
         if (touch)
             TouchUp(0);
@@ -220,8 +231,6 @@ TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
     }
 }
 
-/// Without a mouse: Tab goes round the shop's own controls, never to the game's under the hub, and Return asks to buy
-/// the focused good.
 TEST_F(ShopPages, TheGoodsAreReachedAndPressedWithTheKeyboard)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
