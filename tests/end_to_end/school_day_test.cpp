@@ -138,9 +138,12 @@ TEST_F(SchoolDayTest, ANewPupilJoinsPlaysIsRewardedBuysComesBackAndHandsOver)
     ASSERT_TRUE(Eventually("the pupil takes the money", [&] { return Owned().find(" receipt") != std::string::npos; }));
     ASSERT_TRUE(Eventually("the reward panel goes", [&] { return !IsTheRewardOnScreen(); }));
     ASSERT_TRUE(Settled("20_reward_taken"));
-    // The report card stood open under the reward; the pupil opens it again for the new figures. The same game's card
-    // has another figure: not a highlight or a fade of the whole card, which would change its name too.
+    // The report card stood open under the reward; the pupil looks into the shop and opens the card again for the new
+    // figures. The same game's card has another figure: not a highlight or a fade of the whole card, which would change
+    // its name too.
     ASSERT_TRUE(Press(at::HUB_MENU, "21_menu"));
+    ASSERT_TRUE(Press(at::MENU_SHOP, "21_shop_between"));
+    ASSERT_TRUE(Press(at::HUB_MENU, "22_menu"));
     ASSERT_TRUE(Press(at::MENU_REPORT_CARD, "22_report_card_after"));
     EXPECT_TRUE(Shows(at::REPORT_CARD_FIRST_GAME_NAME, gameBefore)) << "the first card is another game's";
     EXPECT_FALSE(Shows(at::REPORT_CARD_FIRST_GAME_FIGURE, figureBefore)) << "the game's figure is the same";

@@ -123,14 +123,16 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     RunFor(0.3s);
     Screenshot("task_status_list_portrait");
     {
-        // The list lies wholly on the screen, no wider than the screen needs and no taller than its rows.
+        // The list lies wholly on the screen, from its button's left edge, 400 wide whatever the button's width, and
+        // no taller than its rows.
         const QQuickItem& root = Scene::Instance().Root();
         QQuickItem& list = Find("OmniSelector/List");
         QQuickItem& button = Find("TaskViewPanel/TaskStatus");
         const QRectF box = list.mapRectToItem(&root, QRectF(0, 0, list.width(), list.height()));
+        const QRectF buttonBox = button.mapRectToItem(&root, QRectF(0, 0, button.width(), button.height()));
         EXPECT_TRUE(QRectF(0, 0, root.width(), root.height()).contains(box)) << box.x() << ", " << box.y();
-        EXPECT_GE(box.width(), button.width());
-        EXPECT_LT(box.width(), root.width() * 0.75);
+        EXPECT_NEAR(box.left(), buttonBox.left(), 1);
+        EXPECT_NEAR(box.width(), 400, 1) << "under a button " << button.width() << " wide";
         qreal rows = 0;
         for (int index = 0; index < statuses.GetListCount(); ++index)
             rows += statuses.GetItemObjectByIndex(index)->height();

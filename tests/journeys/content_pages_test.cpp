@@ -1,9 +1,12 @@
 #include "app_services/localization/localize.h"
+#include "data/catalogue/games/game_description_data.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 #include "platform/device/application_identity.h"
+#include "scene/objects/scene_object.h"
+#include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
@@ -20,12 +23,30 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     RunFor(1s);
     Screenshot("catalogue_landscape");
 
+    // A list shown anew, as after a pick of a subject, starts at its top, wherever the pupil had scrolled.
+    {
+        auto& scroll = Find<ScrollView>("GamesViewPanel/Scroll");
+        scroll.SetOffset(200);
+        Step();
+        ASSERT_GT(scroll.Offset(), 0) << "the catalogue is too short to scroll";
+        BannerManager::Instance()->games_view_panel_ui->ShowAllGamePreview(qel3::GameDescriptionData::GameTypes::Game);
+        Step();
+        EXPECT_EQ(scroll.Offset(), 0);
+    }
+
     // This application itself is installed and up to date.
+    const auto isActive = [this](std::string_view path) { return Find<SceneObject>(path).IsActive(); };
+    ASSERT_TRUE(IsShown("BannerTopPanel/SignIn"));
     Click("GamesViewPanel/Table/0001");
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Installed"));
     EXPECT_FALSE(IsShown("DescriptionGameInfoPanel/Install"));
+    // Behind the back button the bar holds the menu's variant ready, also for a guest; back brings the sign-in one.
+    EXPECT_TRUE(isActive("BannerTopPanel/Profile"));
+    EXPECT_FALSE(isActive("BannerTopPanel/SignIn"));
     Click("BannerTopPanel/Back");
     ASSERT_TRUE(WaitForHidden("DescriptionGameInfoPanel"));
+    EXPECT_TRUE(IsShown("BannerTopPanel/SignIn"));
+    EXPECT_FALSE(isActive("BannerTopPanel/Profile"));
 
     Click("GamesViewPanel/Table/0002");
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));

@@ -20,6 +20,7 @@
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace orbisk::test {
@@ -281,6 +282,13 @@ TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
     RunFor(1s);
     Screenshot("accounts_school_page");
     ASSERT_TRUE(WaitForShown("ChangeSchoolInfoPanel/Cancel"));
+    // Each row is as high as what it holds, rounded to the nearest whole unit with a half going to the even one, and
+    // 30 more.
+    for (const char* row : {"ChangeSchoolInfoPanel/0_0_school_item", "ChangeSchoolInfoPanel/1_0_request_item"}) {
+        const QQuickItem& item = Find<QQuickItem>(row);
+        const double content = item.property("contentHeight").toDouble();
+        EXPECT_EQ(item.height(), std::nearbyint(content) + 30) << row << " holds " << content;
+    }
     Click("ChangeSchoolInfoPanel/Cancel");
     ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
     Click("YesNoPanel/Yes");

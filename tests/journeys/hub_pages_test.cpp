@@ -3,10 +3,12 @@
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/omni_selector.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/texture.h"
@@ -85,6 +87,40 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     EXPECT_TRUE(WaitForShown("ChangeProfilePanel"));
 }
 
+TEST_F(HubPages, TheControllersListOpensAtTheTopLeftCornerOfItsWidget)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("GamesViewPanel"));
+    int picked = -1;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(width);
+        Resize(width, height);
+        RunFor(0.5s);
+        std::vector<std::shared_ptr<SelectorItemData>> items;
+        for (const char* text : {"one", "two", "three"}) {
+            items.push_back(std::make_shared<SelectorItemData>());
+            items.back()->ItemText = text;
+            items.back()->OnSelectedDelegate = {
+                this, [&, index = static_cast<int>(items.size()) - 1](SelectorItem&) { picked = index; }};
+        }
+        BannerManager::Instance()->CreateOmniSelector(Find("BannerTopPanel/Title"), std::move(items));
+        ASSERT_TRUE(WaitForShown("OmniSelector/List/Row2"));
+        RunFor(0.3s);
+        Screenshot("hub_list_" + std::to_string(width));
+        // 300 wide and 50 a row in the UI's units, from the widget's left edge and top, in either orientation.
+        const QRectF widget = Bounds("BannerTopPanel/Title");
+        const QRectF list = Bounds("OmniSelector/List");
+        const qreal unit = Bounds("Hub").height() / height;
+        EXPECT_NEAR(list.left(), widget.left(), 1);
+        EXPECT_NEAR(list.top(), widget.top(), 1);
+        EXPECT_NEAR(list.width(), 300 * unit, 1);
+        EXPECT_NEAR(list.height(), 150 * unit, 1);
+        Click("OmniSelector/List/Row1");
+        ASSERT_TRUE(WaitForHidden("OmniSelector"));
+        EXPECT_EQ(picked, 1);
+    }
+}
+
 TEST_F(HubPages, ForATeacherTheMenuNamesTheRoleInPlaceOfAGroup)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::TEACHER));
@@ -114,6 +150,16 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     EXPECT_FALSE(IsShown("TaskViewPanel"));
     EXPECT_EQ(Title(), Localize("profile_report_card"));
+
+    // Asked for again while it is open, the card stays as it is: only the menu closes.
+    int opened = 0;
+    HubEvents::Instance().OnReportCardLoadAndOpen.Add(this, [&] { ++opened; });
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+    RunFor(0.5s);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_TRUE(IsShown("GamesViewPanel/Table/0001"));
 
     // In portrait the card has the whole width, and a subject's page covers it until back.
     Resize(720, 1280);

@@ -8,6 +8,7 @@
 #include "data/player/public_items.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
@@ -16,6 +17,7 @@
 #include "journeys/journey.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
@@ -144,6 +146,35 @@ TEST_F(ShopPages, APupilOfASchoolWithoutItsOwnMoneyIsShortOfCrystals)
     ScreenshotBothWays("shop_no_crystals");
 }
 
+/// The busy panel covers the shop that has just opened until the server is known to answer; when it does not, the
+/// no-connection notice takes its place.
+TEST_F(ShopPages, TheBusyPanelCoversTheOpeningShopUntilTheServerIsKnownToAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    std::vector<std::string> busy;
+    ProcessingPanelUI* panel = BannerManager::Instance()->processing_panel_ui.get();
+    ASSERT_NE(panel, nullptr);
+    panel->OnShowStart.Add(this, [&] { busy.emplace_back("shown"); });
+    panel->OnHideStart.Add(this, [&] { busy.emplace_back("hidden"); });
+    BannerManager::Instance()->ShowItemShop();
+    ASSERT_TRUE(WaitForShown("ShopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_GE(busy.size(), 2U);
+    EXPECT_EQ(busy.front(), "shown");
+    EXPECT_EQ(busy.back(), "hidden");
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+
+    busy.clear();
+    BannerManager::Instance()->SetIsCurrentServerReachable(false);
+    BannerManager::Instance()->ShowItemShop();
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_FALSE(busy.empty());
+    EXPECT_EQ(busy.front(), "shown");
+    EXPECT_TRUE(IsShown("ShopPanel"));
+}
+
 /// Opened while the hub is still loading the pupil after a restored session, the shop never shows goods of the other
 /// currency in the meantime.
 TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
@@ -163,21 +194,31 @@ TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
     EXPECT_EQ(shown, std::set<std::string>{"SCH"});
 }
 
-/// A press on a good lands although the list is rebuilt between the finger going down and coming up, by mouse and by
-/// touch.
-TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
+/// Each build of the list makes its rows anew and starts it at its top, also where the pupil had scrolled it; the new
+/// rows take presses, by mouse and by touch.
+TEST_F(ShopPages, ARebuildOfTheListMakesNewRowsAndStartsAtTheTop)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     RunFor(0.5s);
     for (const bool touch : {false, true}) {
+        ScrollView& scroll = *Shop().GoodsScrollView;
+        scroll.SetOffset(120);
+        Step();
+        ASSERT_GT(scroll.Offset(), 0) << "the list is too short to scroll";
+        const QPointer<QQuickItem> before = &FirstForSale()->Object();
+        Shop().Load();
+        Step();
+        EXPECT_TRUE(before.isNull()) << "a row outlived the rebuild";
+        EXPECT_EQ(scroll.Offset(), 0);
+
         GoodClickable* good = FirstForSale();
+        ASSERT_NE(good, nullptr);
         const std::string uuid = good->Good->UUID();
         if (touch)
             TouchDown(0, good->Object());
         else
             Press(good->Object());
-        Shop().Load();
         Step();
         if (touch)
             TouchUp(0);
@@ -190,8 +231,6 @@ TEST_F(ShopPages, APressOnAGoodLandsAcrossARebuildOfTheList)
     }
 }
 
-/// Without a mouse: Tab goes round the shop's own controls, never to the game's under the hub, and Return asks to buy
-/// the focused good.
 TEST_F(ShopPages, TheGoodsAreReachedAndPressedWithTheKeyboard)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));

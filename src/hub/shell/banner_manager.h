@@ -36,6 +36,7 @@ class VistalEscMenu;
 struct AccountsState;
 class SchoolItemBase;
 struct AuthenticationCompleteArgs;
+struct SelectorItemData;
 namespace qel3 {
 class IAuth;
 } // namespace qel3
@@ -271,6 +272,8 @@ public:
     void UpdateReportCardOrientation();
     /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
     void ConnectPanelsToReportCardPanel();
+    /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
+    void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
     // catalogue.cpp
 

@@ -8,13 +8,16 @@ Widget {
 
     default property alias content: column.data
     property real padding: Theme.gapLarge
+    property real verticalPadding: padding
+    // The height of what is written inside, without the padding.
+    readonly property real contentHeight: column.implicitHeight
     property alias spacing: column.spacing
     property alias radius: shape.radius
     // For what floats over other content: opaque, with a deeper shadow.
     property bool raised: false
 
     implicitWidth: column.implicitWidth + 2 * padding
-    implicitHeight: column.implicitHeight + 2 * padding
+    implicitHeight: column.implicitHeight + 2 * verticalPadding
     color: raised ? Theme.look(dark).raised : Theme.look(dark).surface
     Layout.fillWidth: true
 
@@ -28,7 +31,11 @@ Widget {
     }
     ColumnLayout {
         id: column
-        anchors { fill: parent; margins: root.padding }
+        anchors {
+            fill: parent
+            leftMargin: root.padding; rightMargin: root.padding
+            topMargin: root.verticalPadding; bottomMargin: root.verticalPadding
+        }
         spacing: Theme.gap
     }
 }

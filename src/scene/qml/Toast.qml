@@ -10,6 +10,7 @@ Box {
     property alias textKey: message.textKey
     property alias label: message
     property alias spriteName: picture.spriteName
+    property alias iconColor: picture.color
     property int tone: Theme.Neutral
     property real maxWidth: Theme.formWidth + 2 * Theme.gapHuge
 

@@ -121,23 +121,31 @@ TEST_F(TaskCachesTest, TheFirstTemplateOfAUuidStays)
     EXPECT_EQ(Server().WaitingCount(), 0u);
 }
 
-TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndEachEntryCounts)
+TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndBothKeepTheTemplatesOrder)
 {
     const auto task =
-        TaskContainer::DeserializeAndAddToCache(Envelope("t", Task({"s"}, {"r1", "r2", "r1"})))->Payload();
-    EXPECT_THAT(Server().Targets(), ElementsAre("containers/s/"));
-    Serve("s", Task({}, {"slow"}));
+        TaskContainer::DeserializeAndAddToCache(Envelope("t", Task({"s1", "s2"}, {"r1", "r2", "r1"})))->Payload();
+    EXPECT_THAT(Server().Targets(), ElementsAre("containers/s1/", "containers/s2/"));
+    Serve("s2", Task({}, {"slow"}));
+    Serve("s1", Task());
     ServeReward("r2");
     EXPECT_TRUE(task->IsLoading());
     ServeReward("r1");
     ASSERT_TRUE(task->IsReady());
-    ASSERT_EQ(task->Rewards().size(), 3u);
-    EXPECT_EQ(task->Rewards()[0]->Action(), "r2");
-    EXPECT_TRUE(task->Subtasks().at(0)->IsLoading());
+    const auto actions = [&] {
+        Names actions;
+        for (const auto& reward : task->Rewards())
+            actions.push_back(reward->Action());
+        return actions;
+    };
+    EXPECT_THAT(actions(), ElementsAre("r1", "r2", "r1")) << "answered r2 first";
+    ASSERT_EQ(task->Subtasks().size(), 2u);
+    EXPECT_TRUE(task->Subtasks()[0]->IsReady()) << "s1 comes first though it was answered last";
+    EXPECT_TRUE(task->Subtasks()[1]->IsLoading());
 
     task->Load();
     EXPECT_TRUE(task->IsReady());
-    EXPECT_EQ(task->Rewards().at(0)->Action(), "r1");
+    EXPECT_THAT(actions(), ElementsAre("r1", "r2", "r1"));
 }
 
 TEST_F(TaskCachesTest, ARetryIsNotMisledByTheArrivalsOfTheFailedLoad)

@@ -3,6 +3,7 @@
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/welcome/start_user_message.h"
 #include "platform/json/json.h"
+#include "support/scene/scene_test.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +110,21 @@ std::shared_ptr<ISchoolItemPreview> Server(std::string name, qel3::ServerType ty
     info.Name = std::move(name);
     info.Type = type;
     return std::make_shared<SchoolItemPreview>(info);
+}
+
+TEST_F(SceneTest, ARowOfTheSchoolPageRoundsItsHeightHalfToEven)
+{
+    // The layout puts the content on whole units; a height that comes in between is rounded half to even.
+    Load(R"(MembershipRow { objectName: "Row"; Item { implicitHeight: 40 } })");
+    Step();
+    QQuickItem& row = Find<QQuickItem>("Row");
+    EXPECT_EQ(row.height(), 70);
+    for (const auto& [height, rounded] : {std::pair{20.5, 20}, {21.5, 22}, {21.4, 21}, {21.6, 22}, {-0.5, 0}}) {
+        QVariant result;
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(&row, "halfEven", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, height)));
+        EXPECT_EQ(result.toDouble(), rounded) << height;
+    }
 }
 
 TEST(SchoolSelectorTest, ListedLocalServersComeFirstThenListedWorldOnesThenLocalThenTheRest)

@@ -83,9 +83,9 @@ TEST_F(CatalogueFiltersTest, AListOpensAtItsLabelAndStaysOnTheScreen)
         {landscape, {100, 20, 200, 40}, 100.0F / 1280, 500.0F / 1280, 150.0F / 720, 0},
         // In portrait neither wider nor taller a row than in landscape.
         {portrait, {16, 1130, 260, 50}, 16.0F / 720, 416.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
-        // A button wider than the list widens it, to the screen's width at most.
-        {portrait, {16, 1130, 688, 50}, 16.0F / 720, 704.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
-        {portrait, {-10, 1130, 800, 50}, 0, 1, 1180.0F / 1280, 1030.0F / 1280},
+        // Under a button wider than the list it keeps its width.
+        {portrait, {16, 1130, 688, 50}, 16.0F / 720, 416.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
+        {portrait, {-10, 1130, 800, 50}, 0, 400.0F / 720, 1180.0F / 1280, 1030.0F / 1280},
     };
     for (const Row& row : rows) {
         const auto preset = FilterForOmniSelectorManager::Place(row.widget, row.screen, 3);

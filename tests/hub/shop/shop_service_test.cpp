@@ -232,10 +232,11 @@ protected:
 TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheRowOfItsGood)
 {
     ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
-    const GoodClickable* old = Row("balloon");
+    const QPointer<QQuickItem> old = &Row("balloon")->Object();
     Shop().Load();
     Step();
-    EXPECT_EQ(Row("balloon"), old) << "a good keeps its row";
+    EXPECT_TRUE(old.isNull()) << "the rows are made anew";
+    ASSERT_NE(Row("balloon"), nullptr);
     const auto picture = Row("balloon")->Good->Payload()->Description()->Texture();
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return picture->IsReady(); }));

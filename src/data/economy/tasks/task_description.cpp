@@ -28,6 +28,15 @@ std::vector<std::shared_ptr<Container>> TaskDescription<Self, Container>::Loaded
 }
 
 template <class Self, class Container>
+std::vector<RewardContainer::Ptr> TaskDescription<Self, Container>::LoadedRewards() const
+{
+    std::vector<RewardContainer::Ptr> rewards;
+    std::ranges::copy_if(this->Checked(m_rewards), std::back_inserter(rewards),
+                         [](const RewardContainer::Ptr& reward) { return reward != nullptr; });
+    return rewards;
+}
+
+template <class Self, class Container>
 void TaskDescription<Self, Container>::ForgetLoaded()
 {
     m_subtasks.clear();
@@ -37,7 +46,9 @@ void TaskDescription<Self, Container>::ForgetLoaded()
 template <class Self, class Container>
 void TaskDescription<Self, Container>::DoLoad()
 {
-    m_subtasks.clear();
+    m_subtasks.assign(m_subtasksUUIDs.size(), {});
+    m_rewards.clear();
+    m_arrived = 0;
     if (m_subtasksUUIDs.empty())
         LoadRewards();
     else
@@ -45,17 +56,21 @@ void TaskDescription<Self, Container>::DoLoad()
 }
 
 template <class Self, class Container>
-void TaskDescription<Self, Container>::AddSubtask(const std::shared_ptr<Container>& subtask)
+void TaskDescription<Self, Container>::AddSubtask(size_t slot, const std::shared_ptr<Container>& subtask)
 {
-    m_subtasks.push_back({subtask, IsOwnedBy(*subtask) ? nullptr : subtask});
-    if (m_subtasks.size() == m_subtasksUUIDs.size())
+    SubtaskLink& link = m_subtasks.at(slot);
+    if (link.arrived)
+        return;
+    link = {subtask, IsOwnedBy(*subtask) ? nullptr : subtask, true};
+    if (++m_arrived == m_subtasksUUIDs.size())
         LoadRewards();
 }
 
 template <class Self, class Container>
 void TaskDescription<Self, Container>::LoadRewards()
 {
-    m_rewards.clear();
+    m_rewards.assign(m_rewardsUUIDs.size(), nullptr);
+    m_arrived = 0;
     if (m_rewardsUUIDs.empty())
         this->SetIsReady(true);
     else
@@ -63,33 +78,36 @@ void TaskDescription<Self, Container>::LoadRewards()
 }
 
 template <class Self, class Container>
-void TaskDescription<Self, Container>::AddReward(const RewardContainer::Ptr& reward)
+void TaskDescription<Self, Container>::AddReward(size_t slot, const RewardContainer::Ptr& reward)
 {
-    m_rewards.push_back(reward);
-    if (m_rewards.size() == m_rewardsUUIDs.size())
+    RewardContainer::Ptr& held = m_rewards.at(slot);
+    if (held)
+        return;
+    held = reward;
+    if (++m_arrived == m_rewardsUUIDs.size())
         this->SetIsReady(true);
 }
 
 template <class Self, class Container>
 template <class Item>
 void TaskDescription<Self, Container>::Fetch(std::vector<std::string> uuids,
-                                             void (TaskDescription::*add)(const std::shared_ptr<Item>&))
+                                             void (TaskDescription::*add)(size_t, const std::shared_ptr<Item>&))
 {
     // The caches answer whoever asked, also for a load that has been aborted or replaced since.
     const auto isCurrent = [this, generation = this->LoadGeneration()] {
         return !this->IsDisposed() && this->LoadGeneration() == generation;
-    };
-    const auto onArrived = [this, isCurrent, add](const std::shared_ptr<Item>& item) {
-        if (isCurrent())
-            (this->*add)(item);
     };
     const auto onFailed = [this, isCurrent] {
         if (isCurrent())
             this->SetIsReady(false);
     };
 
-    for (const std::string& uuid : uuids) {
-        if (const auto cached = Item::GetFromCacheOnDownload(uuid, {this, onArrived}, {this, onFailed}))
+    for (size_t slot = 0; slot < uuids.size(); ++slot) {
+        const auto onArrived = [this, isCurrent, add, slot](const std::shared_ptr<Item>& item) {
+            if (isCurrent())
+                (this->*add)(slot, item);
+        };
+        if (const auto cached = Item::GetFromCacheOnDownload(uuids[slot], {this, onArrived}, {this, onFailed}))
             onArrived(cached);
     }
 }

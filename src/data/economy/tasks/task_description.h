@@ -10,8 +10,9 @@ namespace orbisk::qel3 {
 /// What a task template and a task instance have in common. `Self` is the payload class, `Container` its container.
 ///
 /// A load fetches the subtasks and then the rewards, through the shared caches, and so ends inside `Load` if all are
-/// cached. It does not wait for what the subtasks refer to. The loaded lists have the cached entries first and the
-/// others in the order of their arrival; after a failure they keep what did arrive.
+/// cached. It does not wait for what the subtasks refer to. The loaded lists keep the order of the uuids, whatever
+/// order the answers come in, since a later reward of a kind stands over an earlier one; after a failure they keep what
+/// did arrive, still in that order.
 template <class Self, class Container>
 class TaskDescription : public QEL3DownloadableJsonObject<Self> {
 public:
@@ -47,7 +48,7 @@ protected:
     void MapDescription(const JsonFields& fields);
 
     std::vector<std::shared_ptr<Container>> LoadedSubtasks() const;
-    const std::vector<RewardContainer::Ptr>& LoadedRewards() const { return this->Checked(m_rewards); }
+    std::vector<RewardContainer::Ptr> LoadedRewards() const;
     void ForgetLoaded();
 
     void DoLoad() override;
@@ -61,13 +62,14 @@ private:
         std::weak_ptr<Container> task;
         /// Null if the subtask leads back to this task: the server's lists can be cyclic, and ownership must not be.
         std::shared_ptr<Container> owned;
+        bool arrived = false;
     };
 
     template <class Item>
-    void Fetch(std::vector<std::string> uuids, void (TaskDescription::*add)(const std::shared_ptr<Item>&));
-    void AddSubtask(const std::shared_ptr<Container>& subtask);
+    void Fetch(std::vector<std::string> uuids, void (TaskDescription::*add)(size_t, const std::shared_ptr<Item>&));
+    void AddSubtask(size_t slot, const std::shared_ptr<Container>& subtask);
     void LoadRewards();
-    void AddReward(const RewardContainer::Ptr& reward);
+    void AddReward(size_t slot, const RewardContainer::Ptr& reward);
     bool IsOwnedBy(const Container& task) const;
 
     std::vector<std::string> m_subtasksUUIDs;
@@ -75,8 +77,10 @@ private:
     LocalizedString m_description;
     std::string m_iconName;
     bool m_isHidden = false;
+    /// One slot for each uuid, empty until its answer comes.
     std::vector<SubtaskLink> m_subtasks;
     std::vector<RewardContainer::Ptr> m_rewards;
+    size_t m_arrived = 0;
 };
 
 } // namespace orbisk::qel3

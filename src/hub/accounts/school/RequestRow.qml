@@ -3,9 +3,7 @@ import QtQuick.Layouts
 import Orbisk
 
 // A membership request that still waits, with a way to withdraw it.
-Card {
-    Layout.fillWidth: true
-
+MembershipRow {
     RequestInfoItem {
         id: row
         school_label: school; status_label: status

@@ -3,9 +3,7 @@ import QtQuick.Layouts
 import Orbisk
 
 // The pupil's school on the school page.
-Card {
-    Layout.fillWidth: true
-
+MembershipRow {
     SchoolInfoItem {
         school_label: school
         role_line: roleLine; role_label: roleLine.label

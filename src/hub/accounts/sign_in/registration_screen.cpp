@@ -25,6 +25,7 @@ constexpr int NAME_TAKEN_CODE = 24;
 
 struct ErrorMessage {
     RegError error;
+    const char* name;
     bool isWarning;
     const char* key;
     const char* rules;
@@ -34,24 +35,32 @@ constexpr char USERNAME_RULES[] = "auth_registration_username_rules";
 constexpr char PASSWORD_RULES[] = "auth_registration_password_rules";
 
 constexpr ErrorMessage ERROR_MESSAGES[] = {
-    {RegError::Unknown, false, "auth_registration_error_unknown", nullptr},
-    {RegError::UsernameEmpty, true, "auth_registration_error_username_empty", USERNAME_RULES},
-    {RegError::UsernameTooShort, true, "auth_registration_error_username_too_short", USERNAME_RULES},
-    {RegError::UsernameTooLong, true, "auth_registration_error_username_too_long", USERNAME_RULES},
-    {RegError::UsernameInvalid, true, "auth_registration_error_username_invalid", USERNAME_RULES},
-    {RegError::PasswordEmpty, true, "auth_registration_error_password_empty", PASSWORD_RULES},
-    {RegError::PasswordTooShort, true, "auth_registration_error_password_too_short", PASSWORD_RULES},
-    {RegError::PasswordBlacklisted, true, "auth_registration_error_password_blacklisted", PASSWORD_RULES},
-    {RegError::PasswordConfirmEmpty, true, "auth_registration_error_password_confirm_empty", nullptr},
-    {RegError::PasswordConfirmDoesNotMatch, true, "auth_registration_error_password_confirm_doesnt_match", nullptr},
-    {RegError::PrivacyPolicyNotAccepted, true, "auth_registration_error_privacy_policy_not_accepted", nullptr},
-    {RegError::UserAgreementNotAccepted, true, "auth_registration_error_user_agreement_not_accepted", nullptr},
-    {RegError::UserAlreadyExist, false, "auth_registration_error_user_already_exists", nullptr},
-    {RegError::PostRegistrationAuthenticationFailed, false,
+    {RegError::Unknown, "Unknown", false, "auth_registration_error_unknown", nullptr},
+    {RegError::UsernameEmpty, "UsernameEmpty", true, "auth_registration_error_username_empty", USERNAME_RULES},
+    {RegError::UsernameTooShort, "UsernameTooShort", true, "auth_registration_error_username_too_short",
+     USERNAME_RULES},
+    {RegError::UsernameTooLong, "UsernameTooLong", true, "auth_registration_error_username_too_long", USERNAME_RULES},
+    {RegError::UsernameInvalid, "UsernameInvalid", true, "auth_registration_error_username_invalid", USERNAME_RULES},
+    {RegError::PasswordEmpty, "PasswordEmpty", true, "auth_registration_error_password_empty", PASSWORD_RULES},
+    {RegError::PasswordTooShort, "PasswordTooShort", true, "auth_registration_error_password_too_short",
+     PASSWORD_RULES},
+    {RegError::PasswordBlacklisted, "PasswordBlacklisted", true, "auth_registration_error_password_blacklisted",
+     PASSWORD_RULES},
+    {RegError::PasswordConfirmEmpty, "PasswordConfirmEmpty", true, "auth_registration_error_password_confirm_empty",
+     nullptr},
+    {RegError::PasswordConfirmDoesNotMatch, "PasswordConfirmDoesNotMatch", true,
+     "auth_registration_error_password_confirm_doesnt_match", nullptr},
+    {RegError::PrivacyPolicyNotAccepted, "PrivacyPolicyNotAccepted", true,
+     "auth_registration_error_privacy_policy_not_accepted", nullptr},
+    {RegError::UserAgreementNotAccepted, "UserAgreementNotAccepted", true,
+     "auth_registration_error_user_agreement_not_accepted", nullptr},
+    {RegError::UserAlreadyExist, "UserAlreadyExist", false, "auth_registration_error_user_already_exists", nullptr},
+    {RegError::PostRegistrationAuthenticationFailed, "PostRegistrationAuthenticationFailed", false,
      "auth_registration_error_post_registration_authentication_failed", nullptr},
-    {RegError::PostRegistrationPlayerProfileLoadingFailed, false,
+    {RegError::PostRegistrationPlayerProfileLoadingFailed, "PostRegistrationPlayerProfileLoadingFailed", false,
      "auth_registration_error_post_registration_player_profile_loading_failed", nullptr},
-    {RegError::UsernameSimilarToPassword, false, "auth_registration_error_username_similar_to_password", nullptr},
+    {RegError::UsernameSimilarToPassword, "UsernameSimilarToPassword", false,
+     "auth_registration_error_username_similar_to_password", nullptr},
 };
 
 std::string UrlSetting(std::string fromSettings, const char* serverKey)
@@ -445,7 +454,7 @@ void RegistrationController::OnRegistrationFailed(RegistrationModel::Registratio
     const auto* message = std::ranges::find(ERROR_MESSAGES, error, &ErrorMessage::error);
     if (message == std::end(ERROR_MESSAGES))
         throw std::invalid_argument("Unknown registration error");
-    LogInfo("Registration failed: " + std::to_string(static_cast<int>(error)));
+    LogInfo(std::string("Registration failed: ") + message->name);
     std::string text = GetText(message->key);
     if (message->rules)
         text += " " + GetText(message->rules);

@@ -242,7 +242,8 @@ void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& fi
     empty_list_obj->SetActive(!shown);
     if (loading_indicator_object)
         loading_indicator_object->SetActive(false);
-    RepositionCurrent();
+    // Another list: it starts at its top.
+    RepositionAllCellsByRow(base_table->Columns());
 }
 
 void GamesViewPanelUI::ShowLoading()
@@ -317,16 +318,23 @@ GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(cons
     return found == m_previews.end() ? nullptr : *found;
 }
 
-void GamesViewPanelUI::RepositionAllCellsByRow(int rowCount)
+void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)
 {
+    // The grid stretches its columns over the view's width and gives each cell its column's, so a cell fills its
+    // share of the width on any screen without being scaled.
     base_table->SetColumns(rowCount);
     base_table->Reposition();
+}
+
+void GamesViewPanelUI::RepositionAllCellsByRow(int rowCount)
+{
+    RepositionAllCellsByRowFree(rowCount);
     FastReposition();
 }
 
 void GamesViewPanelUI::RepositionCurrent()
 {
-    base_table->Reposition();
+    RepositionAllCellsByRow(base_table->Columns());
 }
 
 void GamesViewPanelUI::FastReposition()

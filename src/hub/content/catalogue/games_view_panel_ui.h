@@ -96,6 +96,9 @@ public:
     /// The filter of the last fill, or null before the first.
     const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
 
+    /// Lays the cells out in `rowCount` columns; the second also puts the list back at its start, and the third does
+    /// that with the present columns.
+    void RepositionAllCellsByRowFree(int rowCount);
     void RepositionAllCellsByRow(int rowCount);
     void RepositionCurrent();
     void FastReposition();

@@ -279,8 +279,8 @@ void FilterForOmniSelectorManager::OnCreate()
 OmniSelector::AnchorPreset FilterForOmniSelectorManager::Place(QRectF widget, QSizeF screen, int list_count)
 {
     // The UI's units are the same in both orientations, so the list is as wide and its rows as high in portrait as
-    // in landscape; a button wider than the list widens it.
-    const qreal width = std::min<qreal>(std::max<qreal>(LIST_WIDTH, widget.width()), screen.width());
+    // in landscape, also under a button wider than the list.
+    const qreal width = std::min<qreal>(LIST_WIDTH, screen.width());
     const qreal length = std::min<qreal>(ROW_HEIGHT * list_count, screen.height());
     // From the button's top left corner, pushed back inside the screen: sideways, and up from the bottom edge.
     const qreal left = std::clamp<qreal>(widget.left(), 0, screen.width() - width);
@@ -297,9 +297,13 @@ OmniSelector::AnchorPreset FilterForOmniSelectorManager::Place(QRectF widget, QS
 OmniSelector::SelectorParams
 FilterForOmniSelectorManager::CalculateParametersByPerentWidget(const QQuickItem& parent_widget, int list_count) const
 {
+    return ParamsAt(Place(WorldBounds(parent_widget), Scene::Instance().Root().size(), list_count));
+}
+
+OmniSelector::SelectorParams FilterForOmniSelectorManager::ParamsAt(const OmniSelector::AnchorPreset& preset) const
+{
     return {.IsArrowsEnabled = IsArrowsEnabled,
-            .Preset = std::make_shared<OmniSelector::AnchorPreset>(
-                Place(WorldBounds(parent_widget), Scene::Instance().Root().size(), list_count)),
+            .Preset = std::make_shared<OmniSelector::AnchorPreset>(preset),
             .AccentColor = ACCENT};
 }
 

@@ -219,12 +219,14 @@ public:
     {
         item_shop_category_3_filter = new_filter;
     }
-    /// Where a list of `list_count` rows opens at `parent_widget`: 400 wide or as wide as the widget, 50 a row in the
-    /// UI's units, from the widget's top left corner, and pushed back inside the screen. `Place` takes the widget's
+    /// Where a list of `list_count` rows opens at `parent_widget`: 400 wide and 50 a row in the UI's units, from the
+    /// widget's top left corner, and pushed back inside the screen. `Place` takes the widget's
     /// bounds and the screen in those units, y up, and gives the list's edges as shares of the screen.
     OmniSelector::SelectorParams CalculateParametersByPerentWidget(const QQuickItem& parent_widget,
                                                                    int list_count) const;
     static OmniSelector::AnchorPreset Place(QRectF widget, QSizeF screen, int list_count);
+    /// The scene's look of the list, placed by `preset`.
+    OmniSelector::SelectorParams ParamsAt(const OmniSelector::AnchorPreset& preset) const;
 
     AUTHORED(bool, IsArrowsEnabled, false)
 

@@ -28,9 +28,11 @@ void BannerManager::ShowTervanItemShop()
 
 Task BannerManager::ShowItemShopCoroutine()
 {
+    banner_top_panel_ui.Show();
     if (ShopPanel* shop = ShopPanel::Instance())
         shop->ShowPanel();
     co_await NextFrame();
+    ShowBusy();
     if (IsCurrentServerReachable())
         processing_panel_ui.HideIfVisible();
     else

@@ -27,7 +27,9 @@ void BannerManager::OnProfileReportCardPressed()
     DebugLogNow("BannerManager OnProfileReportCardPressed()");
     OnProfileMissClickPressed();
     SetTitle("profile_report_card");
-    // Pressed again while it is open, it is built anew: a task done meanwhile has changed its figures.
+    // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
+    if (report_card_panel_ui.IsVisible())
+        return;
     if (games_view_panel_ui)
         games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
     HideAllPanels();

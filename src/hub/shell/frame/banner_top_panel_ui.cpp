@@ -45,11 +45,23 @@ bool BannerTopPanelUI::IsButtonBackShow() const
     return m_back_button->IsActive();
 }
 
+void BannerTopPanelUI::SetIsButtonProfileShow(bool isShown)
+{
+    m_profile_button->SetActive(isShown);
+    m_back_button->SetActive(!isShown);
+}
+
 void BannerTopPanelUI::SetIsButtonBackShow(bool isShown)
 {
-    m_back_button->SetActive(isShown);
-    m_profile_button->SetActive(!isShown);
-    UpdateProfileButton();
+    SetIsButtonProfileShow(!isShown);
+    // Behind the back button the menu's variant waits, whoever is signed in; without it, a guest gets the sign-in one.
+    if (isShown) {
+        m_profile_button_obj->SetActive(true);
+        m_profile_button_not_logged_in_obj->SetActive(false);
+    } else if (!qel3::Auth::Instance().IsLoggedIn()) {
+        m_profile_button_obj->SetActive(false);
+        m_profile_button_not_logged_in_obj->SetActive(true);
+    }
 }
 
 void BannerTopPanelUI::UpdateProfileButton()

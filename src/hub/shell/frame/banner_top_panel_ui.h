@@ -32,7 +32,8 @@ public:
     void SetIsButtonEscShow(bool isShown);
     // The profile button and the back button share one place: either is shown while the other is not.
     bool IsButtonProfileShow() const { return !IsButtonBackShow(); }
-    void SetIsButtonProfileShow(bool isShown) { SetIsButtonBackShow(!isShown); }
+    /// The back button takes the opposite state; the profile button's variants stay as they are.
+    void SetIsButtonProfileShow(bool isShown);
     bool IsButtonBackShow() const;
     void SetIsButtonBackShow(bool isShown);
     /// Shows the buttons that fit the state of the sign-in.

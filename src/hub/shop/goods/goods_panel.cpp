@@ -15,8 +15,6 @@
 #include "scene/widgets/grid.h"
 #include "scene/widgets/scroll_view.h"
 
-#include <unordered_map>
-
 namespace orbisk {
 
 using namespace qel3;
@@ -215,43 +213,29 @@ void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
 
 void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
 {
-    // A good keeps its row over a rebuild, so that a press that is under way on it still lands, and the list stays
-    // where the pupil scrolled it. The rows of goods that have gone are destroyed.
-    std::unordered_map<std::string, Ref<GoodClickable>> previous;
+    // Each build makes its rows anew, and the list starts at its top.
+    GoodsScrollView->ResetPosition();
     for (GoodClickable* row : std::exchange(m_rows, {})) {
-        if (row && row->Good)
-            previous.emplace(row->Good->UUID(), row);
-        else if (row)
+        if (row)
             row->Object().DestroyNow();
     }
     const auto selected = static_cast<PaySystemType>(SelectedSystem);
     const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
-    int kept = 0;
     for (const GoodsPtr& good : goods) {
         // Without the pay system's record nothing can be bought, and its commission is unknown.
         if (!paySystem || !paySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
-        const auto old = previous.extract(good->UUID());
-        GoodClickable* reused = old ? old.mapped().get() : nullptr;
-        kept += reused ? 1 : 0;
-        GoodClickable& row = reused ? *reused : Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
-        row.Object().SetSiblingIndex(static_cast<int>(m_rows.size()));
+        GoodClickable& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
         const auto description = good->Payload()->Description();
         row.Object().SetName(std::to_string(m_rows.size()) + " " +
                              (description ? description->Name().Default() : good->Name()));
         row.Init(good, paySystem, !IsInOwnedItems(*good->Payload()));
         m_rows.emplace_back(&row);
     }
-    for (auto& [uuid, row] : previous) {
-        if (row)
-            row->Object().DestroyNow();
-    }
     GoodsGrid->Reposition();
     if (EmptyNotice)
         EmptyNotice->SetActive(m_rows.empty());
-    // Another list altogether, as after a switch of the way to pay, starts at its top.
-    if (kept == 0)
-        GoodsScrollView->ResetPosition();
+    GoodsScrollView->ResetPosition();
     GoodsScrollView->UpdatePosition();
 }
 

@@ -224,6 +224,7 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     Rotate();
     Click("SignInRegistration/Register");
     ASSERT_TRUE(WaitForText("Someone already has that name."));
+    EXPECT_TRUE(Log().Contains("Registration failed: UserAlreadyExist"));
 
     TypeInto("SignInRegistration/Username", "new_pupil");
     Click("SignInRegistration/Register");
@@ -378,15 +379,32 @@ TEST_F(SignInModuleTest, MessagesWaitForEachOther)
     messages.MakeErrorMessage("Third");
     EXPECT_TRUE(messages.MessageIsShown());
     EXPECT_EQ(messages.WaitingCount(), 2U);
+    // The dash and the icon take the message's accent.
+    const auto accent = [this] {
+        const QColor dash = Find("SignInMessage/Toast/Dash").property("color").value<QColor>();
+        EXPECT_EQ(Find("SignInMessage/Toast").property("iconColor").value<QColor>(), dash);
+        return dash;
+    };
     RunFor(2s);
     EXPECT_TRUE(Shows("First"));
+    EXPECT_EQ(accent(), QColor(255, 131, 58));
     RunFor(2.2s);
     EXPECT_EQ(messages.WaitingCount(), 1U);
     RunFor(2s);
     EXPECT_TRUE(Shows("Second"));
-    RunFor(6.5s);
+    RunFor(4.2s);
+    EXPECT_TRUE(Shows("Third"));
+    EXPECT_EQ(accent(), QColor(255, 111, 96));
+    RunFor(2.3s);
     EXPECT_FALSE(messages.MessageIsShown());
     EXPECT_EQ(messages.WaitingCount(), 0U);
+
+    MessageModel own(MessageModel::MessageTypes::Error, "Fourth");
+    own.AccentColor = QColor(20, 160, 90);
+    messages.EnqueueMessage(own);
+    RunFor(2s);
+    EXPECT_TRUE(Shows("Fourth"));
+    EXPECT_EQ(accent(), QColor(20, 160, 90));
 }
 
 TEST_F(SignInModuleTest, ConsentInTheBrowserSignsThePupilIn)
