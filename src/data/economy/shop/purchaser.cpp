@@ -167,14 +167,16 @@ bool Purchaser::Purchase(const GoodsPtr& goods, PaySystemType paySystem)
 
 Task Purchaser::Conduct(WaitingPtr purchase, EventData event, PaySystemType paySystem)
 {
+    // Empty until the answers are in; then the holdings, or none if they could not be read.
+    using Reading = std::optional<std::optional<SchoolHoldings>>;
     const GoodsPayload& goods = *purchase->goods->Payload();
-    const auto read = [&goods](std::shared_ptr<std::optional<std::optional<SchoolHoldings>>> into) {
+    const auto read = [&goods](std::shared_ptr<Reading> into) {
         ReadSchoolHoldings(goods, Callback<std::optional<SchoolHoldings>>::Unowned(
                                       [into](const std::optional<SchoolHoldings>& holdings) { *into = holdings; }));
     };
 
     // Without the record from before, no later reading could tell whether the money went.
-    const auto before = std::make_shared<std::optional<std::optional<SchoolHoldings>>>();
+    const auto before = std::make_shared<Reading>();
     read(before);
     while (!before->has_value())
         co_await NextFrame();
@@ -195,12 +197,12 @@ Task Purchaser::Conduct(WaitingPtr purchase, EventData event, PaySystemType payS
 
     // The verdict normally follows the answer at once; a lost or forged one changes nothing but the wait.
     for (const Seconds giveUp = MainLoop::Instance().UnscaledTime() + VERDICT_WAIT;
-         purchase->post != Post::TurnedDown && !purchase->hint && MainLoop::Instance().UnscaledTime() < giveUp;)
+         purchase->post != Post::TurnedDown && !purchase->isHinted && MainLoop::Instance().UnscaledTime() < giveUp;)
         co_await NextFrame();
     if (!IsWaiting(purchase))
         co_return;
 
-    auto after = std::make_shared<std::optional<std::optional<SchoolHoldings>>>();
+    const auto after = std::make_shared<Reading>();
     for (int attempt = 0; attempt < RECORD_READS; ++attempt) {
         if (attempt > 0)
             co_await WaitUnscaled(RECORD_READ_PAUSE);
@@ -216,10 +218,7 @@ Task Purchaser::Conduct(WaitingPtr purchase, EventData event, PaySystemType payS
     if (!**after)
         LogWarning("The school's record could not be read after the purchase of " + purchase->goods->Name() +
                    "; it counts as failed.");
-    const bool isBought = **after && ShowsBought(goods, ***before, ***after);
-    if (purchase->hint && (*purchase->hint != PaySystemType::Undefined))
-        paySystem = *purchase->hint;
-    End(purchase, isBought, paySystem);
+    End(purchase, **after && ShowsBought(goods, ***before, ***after), paySystem);
 }
 
 bool Purchaser::IsWaiting(const WaitingPtr& purchase) const
@@ -259,8 +258,7 @@ void Purchaser::DoOnMessage(const MessageReceivedArgs& received)
     });
     if (found == m_waiting.end())
         return OnPurchaseFailed.Raise(nullptr, paySystem);
-    if (!(*found)->hint)
-        (*found)->hint = paySystem;
+    (*found)->isHinted = true;
 }
 
 void Purchaser::DoOnSendingFailed(const EventData& event, const HttpRequestPtr& post)

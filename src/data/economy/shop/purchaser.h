@@ -73,8 +73,8 @@ private:
         GoodsPtr goods;
         std::string eventUID;
         Post post = Post::NotSent;
-        /// The verdict that the push channel reported, if any; it decides nothing.
-        std::optional<PaySystemType> hint;
+        /// A verdict came by push. It decides nothing, and only ends the wait for it.
+        bool isHinted = false;
     };
     using WaitingPtr = std::shared_ptr<WaitingPurchase>;
 
