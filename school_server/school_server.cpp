@@ -49,6 +49,9 @@ struct SchoolServer::Impl {
           certificate(
               EnsureSelfSignedCertificate(options.folder.empty() ? temporary.emplace().Path() : options.folder)),
           service(options.hashRounds),
+          faults([this](const Request& request, const std::vector<std::string>& texts, std::size_t count) {
+              publisher.Flood(DeviceOf(request), texts, count);
+          }),
           publisher(options.pushPort),
           listener(options.port, certificate, std::bind_front(&Impl::Receive, this))
     {

@@ -36,13 +36,6 @@ std::string SignedInUser(const School& school, const Request& request)
     return {};
 }
 
-std::string DeviceOf(const Request& request)
-{
-    const Json agent = TryParseJson(request.Header("User-Agent")).value_or(nullptr);
-    const Json* device = FindMember(agent, "device_uid");
-    return device ? JsonToText(*device) : "";
-}
-
 Response Enter(Service& service, const Request& request, const Route& route, std::string argument)
 {
     if (!request.secure && route.access != Access::AnyScheme) {
@@ -92,6 +85,13 @@ void Call::BindDevice(const std::string& login) const
     if (!device.empty()) {
         school.userOfDevice[device] = login;
     }
+}
+
+std::string DeviceOf(const Request& request)
+{
+    const Json agent = TryParseJson(request.Header("User-Agent")).value_or(nullptr);
+    const Json* device = FindMember(agent, "device_uid");
+    return device ? JsonToText(*device) : "";
 }
 
 Response Serve(Service& service, const Request& request)

@@ -25,6 +25,9 @@ struct Service {
     std::string BaseUrl() const { return "https://" + host + "/"; }
 };
 
+/// The device that the request's client names; empty if it names none.
+std::string DeviceOf(const Request& request);
+
 /// Answers one request. Whatever goes wrong becomes an error response.
 Response Serve(Service& service, const Request& request);
 

@@ -17,6 +17,9 @@ struct Fault {
         Drop,     ///< Breaks the connection off.
         Hang,     ///< Waits for SchoolServer::ReleaseHung(), then handles the request as usual.
         Withhold, ///< Handles the request, pushes included, then breaks the connection off.
+        Flood,    ///< Sends `pushes` over and over, `floodSize` in all, to the requesting device, then handles it.
+        Forge,    ///< Sends `pushes` once to the requesting device, as anyone who reaches the push port can, then
+                  ///< handles it.
     };
     static constexpr int ALWAYS = -1;
 
@@ -27,6 +30,8 @@ struct Fault {
     int status = 500;
     double retryAfter = 12;
     std::string body = R"({"results": [{"url": )";
+    std::vector<std::string> pushes;
+    std::size_t floodSize = 200'000;
 
     bool Matches(const Request& request) const;
 };

@@ -38,6 +38,12 @@ Answer FaultInjector::Pass(const Request& request, std::stop_token stop, const s
         return serve();
     case Fault::Kind::Withhold:
         return {std::nullopt, serve().afterwards};
+    case Fault::Kind::Flood:
+        m_pusher(request, fault->pushes, fault->floodSize);
+        return serve();
+    case Fault::Kind::Forge:
+        m_pusher(request, fault->pushes, fault->pushes.size());
+        return serve();
     case Fault::Kind::Drop:
         break;
     }

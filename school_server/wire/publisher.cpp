@@ -36,6 +36,16 @@ void Publisher::Publish(const std::vector<PushMessage>& messages)
     Wake();
 }
 
+void Publisher::Flood(const std::string& device, std::vector<std::string> texts, std::size_t count)
+{
+    if (texts.empty() || count == 0) {
+        return;
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_floods.push_back({device, std::move(texts), count});
+    Wake();
+}
+
 bool Publisher::IsSubscribed(const std::string& device) const
 {
     const std::scoped_lock lock(m_mutex);
@@ -59,6 +69,13 @@ void Publisher::Run(zmq::socket_t& socket, std::stop_token stop)
         ::eventfd_read(m_wakeUp.Get(), &ignored);
 
         ReadSubscriptions(socket);
+        for (const auto& [device, texts, count] : TakeFloods()) {
+            for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
+                const std::string& text = texts[i % texts.size()];
+                zmq_send(socket.handle(), device.data(), device.size(), ZMQ_SNDMORE);
+                zmq_send(socket.handle(), text.data(), text.size(), 0);
+            }
+        }
         for (const auto& [device, text] : TakeDeliverable()) {
             zmq_send(socket.handle(), device.data(), device.size(), ZMQ_SNDMORE);
             zmq_send(socket.handle(), text.data(), text.size(), 0);
@@ -82,11 +99,22 @@ void Publisher::ReadSubscriptions(zmq::socket_t& socket)
 
 std::vector<PushMessage> Publisher::TakeDeliverable()
 {
+    return TakeDeliverable(m_waiting);
+}
+
+std::vector<Publisher::Flooding> Publisher::TakeFloods()
+{
+    return TakeDeliverable(m_floods);
+}
+
+template <class Queue>
+std::vector<typename Queue::value_type> Publisher::TakeDeliverable(Queue& queue)
+{
     const std::scoped_lock lock(m_mutex);
-    const auto deliverable = [this](const PushMessage& each) { return !m_hold && m_subscribed.contains(each.device); };
-    std::vector<PushMessage> taken;
-    std::ranges::copy_if(m_waiting, std::back_inserter(taken), deliverable);
-    std::erase_if(m_waiting, deliverable);
+    const auto deliverable = [this](const auto& each) { return !m_hold && m_subscribed.contains(each.device); };
+    std::vector<typename Queue::value_type> taken;
+    std::ranges::copy_if(queue, std::back_inserter(taken), deliverable);
+    std::erase_if(queue, deliverable);
     return taken;
 }
 

@@ -23,13 +23,25 @@ public:
 
     int Port() const { return m_port; }
     void Publish(const std::vector<PushMessage>& messages);
+    /// Ahead of what waits: `count` messages to one device, cycling through `texts`, as a hostile sender would.
+    void Flood(const std::string& device, std::vector<std::string> texts, std::size_t count);
     bool IsSubscribed(const std::string& device) const;
     void Hold(bool hold);
 
 private:
     void Run(zmq::socket_t& socket, std::stop_token stop);
     void ReadSubscriptions(zmq::socket_t& socket);
+    struct Flooding {
+        std::string device;
+        std::vector<std::string> texts;
+        std::size_t count = 0;
+    };
+
     std::vector<PushMessage> TakeDeliverable();
+    std::vector<Flooding> TakeFloods();
+    /// What may go out now, in order.
+    template <class Queue>
+    std::vector<typename Queue::value_type> TakeDeliverable(Queue& queue);
     void Wake() const;
 
     int m_port = 0;
@@ -37,6 +49,7 @@ private:
     mutable std::mutex m_mutex;
     std::set<std::string> m_subscribed;
     std::deque<PushMessage> m_waiting;
+    std::vector<Flooding> m_floods;
     bool m_hold = false;
     std::jthread m_thread;
 };

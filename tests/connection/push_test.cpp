@@ -52,25 +52,52 @@ TEST_F(ReceiverTest, TextsAreClassifiedAndABadOneStopsNothing)
     EXPECT_TRUE(Log().Contains("does not recognized. Details: HELLO:world"));
 }
 
-TEST_F(ReceiverTest, ABacklogDrainsTenAtATime)
+TEST_F(ReceiverTest, ABacklogIsDeliveredInOrderAFewMillisecondsOfEachFrameAtATime)
 {
-    const auto pace = std::make_shared<ManualClock>();
-    const auto isPausing = [&] { return pace->Sleepers(10ms) == 1; };
-    Open({.handleScriptDoneMessages = true, .pace = pace});
-    m_receiver->Accept("SCRIPT_DONE:first");
-    ASSERT_TRUE(RunUntil(isPausing));
+    // Each delivery takes a millisecond of the main thread's time.
+    const auto budget = std::make_shared<ManualClock>();
+    Open({.budgetClock = budget});
+    m_receiver->OnReceived.Add(this, [&](const MessageReceivedArgs&) { budget->Advance(1ms); });
+    std::vector<std::string> sent;
     for (int i = 0; i < 25; ++i)
-        m_receiver->Accept("SCRIPT_DONE:" + std::to_string(i));
+        m_receiver->Accept(sent.emplace_back("CONTAINER_EXPIRED:" + std::to_string(i)));
 
-    for (const std::size_t total : {11, 21, 26}) {
-        pace->Advance(50ms);
-        ASSERT_TRUE(RunUntil(isPausing));
+    std::vector<std::size_t> perFrame;
+    for (std::size_t before = 0; m_heard.size() < sent.size() && perFrame.size() < 100;) {
         Step();
-        EXPECT_EQ(m_heard.size(), total);
+        if (m_heard.size() > before)
+            perFrame.push_back(m_heard.size() - std::exchange(before, m_heard.size()));
     }
-    EXPECT_EQ(m_heard.back(), "SCRIPT_DONE|24");
-    EXPECT_TRUE(Log().Contains("messages left: 15") && Log().Contains("messages left: 5"));
-    EXPECT_FALSE(Log().Contains("messages left: 0"));
+    for (std::string& text : sent)
+        text.replace(text.find(':'), 1, "|");
+    EXPECT_EQ(m_heard, sent);
+    EXPECT_TRUE(std::ranges::all_of(perFrame, [](std::size_t count) { return count <= 4; })) << perFrame.size();
+    EXPECT_GE(perFrame.size(), 7U);
+}
+
+/// A flood neither grows without end nor keeps what follows it waiting: repeated reports of one container are one,
+/// what does not fit is dropped and counted, and the rest is delivered as fast as the main thread allows.
+TEST_F(ReceiverTest, AFloodIsMergedBoundedAndDeliveredWithoutDelay)
+{
+    Open();
+    for (int i = 0; i < 3000; ++i)
+        m_receiver->Accept("CONTAINER_UPDATED:money");
+    m_receiver->Accept("CONTAINER_EXPIRED:end");
+    ASSERT_TRUE(RunUntil([&] { return !m_heard.empty() && m_heard.back() == "CONTAINER_EXPIRED|end"; }));
+    EXPECT_THAT(m_heard, ElementsAre("CONTAINER_UPDATED|money", "CONTAINER_EXPIRED|end"));
+
+    m_heard.clear();
+    const std::size_t flood = ReceiverBehaviour::MAX_QUEUED + 5000;
+    for (std::size_t i = 0; i < flood; ++i)
+        m_receiver->Accept("CONTAINER_EXPIRED:" + std::to_string(i));
+    ASSERT_TRUE(RunUntil([&] { return Log().Contains("push messages were dropped"); }));
+    EXPECT_GE(m_heard.size(), 5000U);
+    EXPECT_LT(m_heard.size(), flood);
+    EXPECT_EQ(m_heard.front(), "CONTAINER_EXPIRED|0");
+
+    // Once it has drained, a message comes through at once.
+    m_receiver->Accept("CONTAINER_EXPIRED:after");
+    EXPECT_TRUE(RunUntil([&] { return m_heard.back() == "CONTAINER_EXPIRED|after"; }));
 }
 
 TEST_F(ReceiverTest, AStoppedReceiverStaysStopped)

@@ -8,6 +8,7 @@
 #include "journeys/journey.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_response.h"
+#include "platform/json/json.h"
 #include "platform/storage/preferences.h"
 #include "scene/layout/coordinates.h"
 #include "scene/widgets/label.h"
@@ -53,12 +54,46 @@ std::string_view RequestOf(Action action)
 std::string Name(const testing::TestParamInfo<FaultCase>& info)
 {
     static constexpr const char* ACTIONS[] = {"SignIn", "Restore", "Purchase", "Save"};
-    static constexpr const char* FAULTS[] = {"Fails", "Throttled", "Garbled", "Dropped", "Hangs", "Withheld"};
+    static constexpr const char* FAULTS[] = {"Fails", "Throttled", "Garbled", "Dropped",
+                                             "Hangs", "Withheld",  "Flooded", "Forged"};
     return std::string(ACTIONS[static_cast<int>(info.param.action)]) + FAULTS[static_cast<int>(info.param.fault)];
 }
 
 /// The price of the countable good that the pupil buys: a second buy would show in the balance.
 constexpr int HINT_PRICE = 10;
+
+/// Trouble on the push channel, which anyone who reaches its port can cause: the request itself is handled as usual.
+bool IsPushFault(Fault::Kind fault)
+{
+    return fault == Fault::Kind::Flood || fault == Fault::Kind::Forge;
+}
+
+std::string ForgedScriptMessage(const std::string& key, JsonObject value)
+{
+    value["sv"] = 0;
+    return "SCRIPT_MSG:" + WriteJson(JsonObject{{"uuid", "forged"}, {"key", key}, {"value", std::move(value)}});
+}
+
+/// What a hostile sender pushes: verdicts that contradict the school for both hints and for a good never bought, an
+/// acknowledgement of nothing, a report of a change to the pupil's money, and text of no known kind.
+std::vector<std::string> ForgedPushes(const std::string& moneyUuid)
+{
+    std::vector<std::string> pushes;
+    for (const char* good : {"hint_sch", "hint_dmd"})
+        pushes.push_back(ForgedScriptMessage("0007_bought", {{"uuid", demo::GoodsUuid(good)}, {"success", false}}));
+    pushes.push_back(ForgedScriptMessage("0007_bought", {{"uuid", demo::GoodsUuid("rocket_sch")}, {"success", true}}));
+    pushes.push_back(ForgedScriptMessage("0000_event_handled", {{"uuid", "an event never sent"}}));
+    pushes.push_back("CONTAINER_UPDATED:" + moneyUuid);
+    pushes.push_back("SCRIPT_MSG:{not json");
+    return pushes;
+}
+
+/// Tiny pushes, most of them reports of one change that listeners act on.
+std::vector<std::string> FloodPushes(const std::string& moneyUuid)
+{
+    return {"CONTAINER_UPDATED:" + moneyUuid, "CONTAINER_EXPIRED:flood", "CONTAINER_UPDATED:" + moneyUuid,
+            "CONTAINER_RECEIVED:flood"};
+}
 
 /// A pupil against a server that misbehaves: what the pupil does, and what a pupil sees.
 class TroubleJourney : public Journey {
@@ -199,10 +234,24 @@ class ServerFaultJourney : public TroubleJourney, public testing::WithParamInter
 protected:
     void AddTheFault()
     {
-        Server().AddFault({.kind = GetParam().fault,
+        const std::string money = Server().Get(demo::PUPIL, "8013_money_accounts").uuid;
+        const Fault::Kind fault = GetParam().fault;
+        Server().AddFault({.kind = fault,
                            .match = std::string(RequestOf(GetParam().action)),
                            .status = 500,
-                           .retryAfter = 2});
+                           .retryAfter = 2,
+                           .pushes = fault == Fault::Kind::Flood ? FloodPushes(money) : ForgedPushes(money)});
+    }
+
+    /// Pushes from anyone change nothing that the school did not do.
+    void ExpectWhole()
+    {
+        if (!IsPushFault(GetParam().fault))
+            return;
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_FALSE(IsShown("PurchaseCompletedPanel")) << "a purchase shown that the pupil never made";
+        currency = qel3::ProfileHelper::FoundSchInCurrencies() ? "SCH" : "DMD";
+        EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
     }
 
     std::size_t Sent() { return Server().Requests(RequestOf(GetParam().action)).size(); }
@@ -245,8 +294,11 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         ASSERT_TRUE(SettlesDown());
         ExpectTheFaultMet();
         // Only a throttled request is sent again; nothing else may pass for a sign-in.
-        if (fault != Fault::Kind::Throttle)
+        if (IsPushFault(fault))
+            ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+        else if (fault != Fault::Kind::Throttle)
             ExpectSignedOut();
+        ExpectWhole();
         Screenshot("faults_sign_in_" + Name({GetParam(), 0}));
 
         Server().ClearFaults();
@@ -298,6 +350,10 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         EXPECT_TRUE(WaitUntil([&] { return ShownBalance() == ServerBalance(); }));
         if (IsShown("PurchaseCompletedPanel"))
             EXPECT_EQ(bought, 1) << "a purchase shown as done that the server never made";
+        if (IsPushFault(fault)) {
+            EXPECT_EQ(bought, 1);
+            EXPECT_TRUE(IsShown("PurchaseCompletedPanel")) << "a purchase that the school made shown as failed";
+        }
         Screenshot("faults_purchase_" + Name({GetParam(), 0}));
 
         Server().ClearFaults();
@@ -332,6 +388,10 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         // The server has the old copy or the new one, never less.
         const int europe = ServerProgress("CountryMode", "Europe");
         EXPECT_TRUE(europe == 0 || europe == 70) << europe;
+        if (IsPushFault(fault)) {
+            EXPECT_TRUE(WaitUntil([&] { return ServerProgress("CountryMode", "Europe") == 70; }));
+            ExpectWhole();
+        }
         EXPECT_EQ(ServerProgress("CountryMode", "Asia"), 30);
         EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Europe), 70);
 
@@ -352,9 +412,10 @@ std::vector<FaultCase> AllCases()
     std::vector<FaultCase> cases;
     for (Action action : {Action::SignIn, Action::Restore, Action::Purchase, Action::Save}) {
         for (Fault::Kind fault : {Fault::Kind::Drop, Fault::Kind::Hang, Fault::Kind::Fail, Fault::Kind::Throttle,
-                                  Fault::Kind::Garble, Fault::Kind::Withhold}) {
-            // A restore has a time-out of its own, shorter than a request's; hub_session_test holds its hang.
-            if (action != Action::Restore || fault != Fault::Kind::Hang)
+                                  Fault::Kind::Garble, Fault::Kind::Withhold, Fault::Kind::Flood, Fault::Kind::Forge}) {
+            // A restore has a time-out of its own, shorter than a request's; hub_session_test holds its hang. Pushes
+            // reach a restored session as they reach a signed-in one.
+            if (action != Action::Restore || (fault != Fault::Kind::Hang && !IsPushFault(fault)))
                 cases.push_back({action, fault});
         }
     }

@@ -48,6 +48,25 @@ protected:
     }
 
     static std::string Currency() { return BannerManager::Instance()->IsSCHexist() ? "SCH" : "DMD"; }
+
+    /// What a pupil sees in a dialog: its texts, and each picture of money in it.
+    static std::vector<std::string> ShownIn(QQuickItem& dialog)
+    {
+        std::vector<std::string> shown;
+        const std::function<void(QQuickItem&)> look = [&](QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            if (const QString text = item.property("text").toString(); !text.isEmpty())
+                shown.push_back(text.toStdString());
+            if (const auto* sprite = dynamic_cast<Sprite*>(&item);
+                sprite && (sprite->SpriteName() == "stone_128" || sprite->SpriteName() == "crystal"))
+                shown.push_back("picture of " + sprite->SpriteName());
+            for (QQuickItem* child : item.childItems())
+                look(*child);
+        };
+        look(dialog);
+        return shown;
+    }
     static int ShownBalance()
     {
         return qel3::ProfileHelper::GetCurrencyAmountInAccount(qel3::CurrencyInfo(Currency()));
@@ -100,8 +119,13 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const std::string uuid = good->Good->UUID();
         Click(good->Object());
         ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
-        EXPECT_EQ(Find<Label>("ConfirmPurchasePanel/Price").Text(), good->PriceLabel->Text()) << "the price asked";
-        EXPECT_EQ(Find<Sprite>("ConfirmPurchasePanel/Currency").SpriteName(), "stone_128");
+        // The question names the good and shows it, and says nothing of its price, an amount or the balance.
+        const std::vector<std::string> asked = ShownIn(Find<QQuickItem>("ConfirmPurchasePanel"));
+        EXPECT_THAT(asked, testing::Contains(Find<Label>("ConfirmPurchasePanel/Name").Text())) << code;
+        EXPECT_THAT(asked, testing::Each(testing::Not(testing::AnyOf(
+                               testing::HasSubstr(good->PriceLabel->Text()), testing::HasSubstr("picture of"),
+                               testing::HasSubstr(std::to_string(ShownBalance()))))))
+            << code;
         ScreenshotBothWays("shop_" + code + "_confirm");
         if (language != SupportedLanguages::uk) {
             Click("ConfirmPurchasePanel/No");

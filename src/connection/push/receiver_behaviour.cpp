@@ -16,8 +16,8 @@
 namespace orbisk::qel3 {
 namespace {
 
-constexpr std::size_t BATCH_SIZE = 10;
-constexpr Seconds BATCH_PAUSE = 50ms;
+/// How often a backlog that spans frames is logged.
+constexpr Seconds BACKLOG_LOG_INTERVAL = 1s;
 
 /// `host` may name the port of the REST service, which is not the one to listen on.
 std::string PushAddress(const std::string& host)
@@ -77,20 +77,23 @@ void ReceiverBehaviour::OnConstruct()
     auth.OnLogout.Add(this, &ReceiverBehaviour::Unsubscribe);
     auth.OnSessionBroke.Add(this, &ReceiverBehaviour::Unsubscribe);
     ThreadsManager::Instance().Start(
-        [self = SharedFrom(this)](std::stop_token stop) { self->PassOnUntilStopped(stop); }, UPDATE_THREAD_NAME);
+        [self = SharedFrom(this)](std::stop_token stop) { self->ClassifyUntilStopped(stop); }, UPDATE_THREAD_NAME);
 }
 
 void ReceiverBehaviour::Stop()
 {
-    if (std::exchange(m_isStopped, true))
+    if (m_isStopped.exchange(true))
         return;
     Unsubscribe();
     ThreadsManager::Instance().Abort(UPDATE_THREAD_NAME);
     OnReceived.Clear();
     OnContainerUpdated.Clear();
     Trace("cleaned up");
+    m_delivery.StopAll();
     const std::scoped_lock lock(m_mutex);
     m_messages.clear();
+    m_classified.clear();
+    m_waitingUpdates.clear();
 }
 
 void ReceiverBehaviour::Subscribe()
@@ -148,48 +151,54 @@ void ReceiverBehaviour::Listen(const IAuth& auth, const std::string& address, co
 void ReceiverBehaviour::Accept(std::string text)
 {
     const std::scoped_lock lock(m_mutex);
+    const bool isUpdate = text.starts_with(Constants::ZMQ_CONTAINER_UPDATED_PREFIX);
+    if (isUpdate && m_waitingUpdates.contains(text))
+        return;
+    if (m_messages.size() + m_classifying + m_classified.size() >= MAX_QUEUED) {
+        ++m_dropped;
+        return;
+    }
+    if (isUpdate)
+        m_waitingUpdates.insert(text);
     m_messages.push_back(std::move(text));
     m_arrived.notify_one();
 }
 
-void ReceiverBehaviour::PassOnUntilStopped(std::stop_token stop)
+void ReceiverBehaviour::ClassifyUntilStopped(std::stop_token stop)
 {
-    while (WaitForMessages(stop)) {
-        PassOnBatch();
-        m_options.pace->Sleep(BATCH_PAUSE, stop);
-    }
-}
-
-bool ReceiverBehaviour::WaitForMessages(std::stop_token stop)
-{
-    std::unique_lock lock(m_mutex);
-    m_arrived.wait(lock, stop, [this] { return !m_messages.empty(); });
-    return !stop.stop_requested();
-}
-
-void ReceiverBehaviour::PassOnBatch()
-{
-    std::unique_lock lock(m_mutex);
-    // What arrives meanwhile makes the batch longer, so that a backlog shrinks even under a steady stream.
-    const std::size_t toRemain = m_messages.size() - std::min(m_messages.size(), BATCH_SIZE);
-    while (m_messages.size() > toRemain) {
-        const std::string text = std::move(m_messages.front());
-        m_messages.pop_front();
-        lock.unlock();
-        try {
-            OnReceivedHandler(text);
-        } catch (const std::exception& error) {
-            LogWarning(std::string("A malformed push message was dropped: ") + error.what());
+    for (;;) {
+        std::deque<std::string> texts;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_arrived.wait(lock, stop, [this] { return !m_messages.empty(); }))
+                return;
+            texts.swap(m_messages);
+            m_classifying = texts.size();
         }
-        lock.lock();
+        std::vector<Classified> classified;
+        classified.reserve(texts.size());
+        for (std::string& text : texts) {
+            try {
+                if (std::optional<MessageReceivedArgs> received = OnReceivedHandler(text)) {
+                    const bool isUpdate = text.starts_with(Constants::ZMQ_CONTAINER_UPDATED_PREFIX);
+                    classified.push_back({std::move(*received), isUpdate ? std::move(text) : std::string()});
+                }
+            } catch (const std::exception& error) {
+                LogWarning(std::string("A malformed push message was dropped: ") + error.what());
+            }
+        }
+
+        const std::scoped_lock lock(m_mutex);
+        m_classifying = 0;
+        if (m_isStopped)
+            return;
+        std::ranges::move(classified, std::back_inserter(m_classified));
+        if (!m_classified.empty() && !std::exchange(m_isDelivering, true))
+            KilnMainThreadDispatcher::Enqueue({this, [this] { m_delivery.Start(DeliverArrived()); }});
     }
-    const std::size_t left = m_messages.size();
-    lock.unlock();
-    if (left > 0)
-        Debugger::Log(fmt::format("messages left: {}", left));
 }
 
-void ReceiverBehaviour::OnReceivedHandler(const std::string& text)
+std::optional<MessageReceivedArgs> ReceiverBehaviour::OnReceivedHandler(const std::string& text)
 {
     auto message =
         CreateFirstOf<ScriptMessage, ContainerUpdatedMessage, ContainerExpiredMessage, ContainerReceivedMessage>(text);
@@ -198,9 +207,48 @@ void ReceiverBehaviour::OnReceivedHandler(const std::string& text)
     if (!message) {
         Debugger::AutoLog(fmt::format(Debugging::W_QEL_00006_ZMQ_MESSAGE_DOES_NOT_RECOGNIZED__0_DETAILS, text));
         if (BaseMessage(text).GetPrefix() == Constants::ZMQ_SCRIPT_DONE_PREFIX)
-            return;
+            return std::nullopt;
     }
-    KilnMainThreadDispatcher::Enqueue({this, [this, received = MessageReceivedArgs(message)] { Deliver(received); }});
+    return MessageReceivedArgs(message);
+}
+
+std::optional<ReceiverBehaviour::Classified> ReceiverBehaviour::TakeClassified()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_classified.empty()) {
+        m_isDelivering = false;
+        if (const std::size_t dropped = std::exchange(m_dropped, 0))
+            LogWarning(fmt::format("{} push messages were dropped, because too many were waiting", dropped));
+        return std::nullopt;
+    }
+    Classified next = std::move(m_classified.front());
+    m_classified.pop_front();
+    if (!next.mergedAs.empty())
+        m_waitingUpdates.erase(next.mergedAs);
+    return next;
+}
+
+Task ReceiverBehaviour::DeliverArrived()
+{
+    for (;;) {
+        const Seconds start = m_options.budgetClock->Elapsed();
+        do {
+            std::optional<Classified> next = TakeClassified();
+            if (!next)
+                co_return;
+            Deliver(next->received);
+        } while (m_options.budgetClock->Elapsed() - start < FRAME_BUDGET);
+
+        const Seconds now = m_options.budgetClock->Elapsed();
+        if (now - m_lastBacklogLog >= BACKLOG_LOG_INTERVAL) {
+            m_lastBacklogLog = now;
+            std::unique_lock lock(m_mutex);
+            const std::size_t left = m_messages.size() + m_classifying + m_classified.size();
+            lock.unlock();
+            Debugger::Log(fmt::format("messages left: {}", left));
+        }
+        co_await NextFrame();
+    }
 }
 
 void ReceiverBehaviour::Deliver(const MessageReceivedArgs& received)

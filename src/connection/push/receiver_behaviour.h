@@ -4,9 +4,13 @@
 #include "core/base/singleton.h"
 #include "core/service/push_source.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/task.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <optional>
+#include <unordered_set>
 
 namespace orbisk::qel3 {
 
@@ -18,18 +22,26 @@ struct ReceiverOptions {
     bool handleScriptDoneMessages = false;
     bool logSocket = Constants::QEL_DEBUG_CONSOLE;
     bool logMessages = Constants::QEL_DEBUG_CONSOLE;
-    /// Times the pause between batches. It limits real work, so it does not follow the runtime's clock.
-    std::shared_ptr<Clock> pace = std::make_shared<SystemClock>();
+    /// Measures the main thread's time for delivery in a frame. It limits real work, so it does not follow the
+    /// runtime's clock.
+    std::shared_ptr<Clock> budgetClock = std::make_shared<SystemClock>();
 };
 
 /// The client's end of the push channel: while a user is signed in, it listens to this device's topic.
 ///
-/// One thread waits on the socket. Another classifies what has arrived and passes it on to the main thread, a few
-/// messages at a time, so that a flood cannot stall a frame. The port is the setting "server.push_port".
+/// One thread waits on the socket. Another classifies what has arrived, and the main thread delivers it, oldest first,
+/// in every frame until a few milliseconds are spent, so that a flood neither stalls a frame nor holds a message back
+/// for long. At most `MAX_QUEUED` messages wait; what comes on top of them is dropped, except that a container
+/// reported as updated while an earlier report of it still waits is merged into that one, which makes its listeners
+/// read it afresh all the same. Nothing that arrives here is trusted: listeners take it as a hint, and look at the
+/// school's own record before they show anything. The port is the setting "server.push_port".
 class ReceiverBehaviour final : public Singleton<ReceiverBehaviour>, public IPushSource {
 public:
     static constexpr char UPDATE_THREAD_NAME[] = "receiver_behaviour_update_d9fdf2483861463fba9ab325190c6ce7";
     static constexpr char LISTENING_THREAD_NAME[] = "receiver_behaviour_listening_cbec2e6ef0104f5c884bdeec173d809f";
+    static constexpr std::size_t MAX_QUEUED = 10'000;
+    /// The main thread's time for delivery in one frame; at least one message goes in each.
+    static constexpr Seconds FRAME_BUDGET = 4ms;
 
     explicit ReceiverBehaviour(ReceiverOptions options = {}) : m_options(std::move(options)) {}
 
@@ -57,10 +69,16 @@ private:
     void Listen(const IAuth& auth, const std::string& address, const std::vector<std::string>& topics,
                 std::stop_token stop);
 
-    void PassOnUntilStopped(std::stop_token stop);
-    bool WaitForMessages(std::stop_token stop);
-    void PassOnBatch();
-    void OnReceivedHandler(const std::string& text);
+    struct Classified {
+        MessageReceivedArgs received;
+        /// The text under which it is merged with later ones, if it may be.
+        std::string mergedAs;
+    };
+
+    void ClassifyUntilStopped(std::stop_token stop);
+    std::optional<MessageReceivedArgs> OnReceivedHandler(const std::string& text);
+    Task DeliverArrived();
+    std::optional<Classified> TakeClassified();
     void Deliver(const MessageReceivedArgs& received);
 
     void Trace(const std::string& line) const;
@@ -68,11 +86,20 @@ private:
     const ReceiverOptions m_options;
     std::vector<std::string> m_allTopics;
     bool m_subscribed = false;
-    bool m_isStopped = false;
+    std::atomic<bool> m_isStopped = false;
 
     std::mutex m_mutex;
     std::condition_variable_any m_arrived;
     std::deque<std::string> m_messages;
+    std::deque<Classified> m_classified;
+    /// The texts of the container updates that wait, here or classified.
+    std::unordered_set<std::string> m_waitingUpdates;
+    std::size_t m_classifying = 0;
+    std::size_t m_dropped = 0;
+    bool m_isDelivering = false;
+
+    TaskHost m_delivery;
+    Seconds m_lastBacklogLog{-1'000'000};
 };
 
 } // namespace orbisk::qel3

@@ -30,7 +30,7 @@ SubscriberSocket::SubscriberSocket() : m_state(std::make_unique<State>())
 {
     if (m_state->wakeUp < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
-    m_state->socket.set(zmq::sockopt::rcvhwm, 0);
+    m_state->socket.set(zmq::sockopt::rcvhwm, MAX_WAITING);
     m_state->socket.set(zmq::sockopt::linger, 0);
     // A subscriber never writes, so only keep-alive probes tell it that a connection has died silently.
     m_state->socket.set(zmq::sockopt::tcp_keepalive, 1);

@@ -14,10 +14,13 @@ struct PushMessage {
     bool operator==(const PushMessage&) const = default;
 };
 
-/// A ZeroMQ subscriber that never drops a message for lack of room, and reconnects by itself.
+/// A ZeroMQ subscriber that reconnects by itself. It holds at most `MAX_WAITING` messages that nobody has received;
+/// beyond them the sender's side drops what it would send, so a flood costs bounded memory here.
 /// It belongs to one thread and shares no state with other sockets. Closing it does not wait. Socket errors throw.
 class SubscriberSocket {
 public:
+    static constexpr int MAX_WAITING = 1000;
+
     SubscriberSocket();
     ~SubscriberSocket();
 

@@ -150,6 +150,52 @@ TEST_F(PurchaserTest, APurchaseWhoseAnswerIsLostStillCompletes)
     EXPECT_THAT(heard, ElementsAre("started", "completed"));
 }
 
+/// The verdict of a purchase as anyone who reaches the push port can send it.
+std::string Verdict(const std::string& goods, bool success)
+{
+    const JsonObject verdict{{"uuid", "forged"},
+                             {"key", "0007_bought"},
+                             {"value", JsonObject{{"sv", 0}, {"uuid", goods}, {"success", success}}}};
+    return "SCRIPT_MSG:" + WriteJson(verdict);
+}
+
+/// A verdict that comes ahead of the school's decides nothing: the school's accounts do.
+TEST_F(PurchaserTest, AForgedVerdictEndsThePurchaseAsTheSchoolDecidedIt)
+{
+    struct Row {
+        int balance;
+        bool forgedSuccess;
+        const char* heard;
+        int balanceAfter;
+    };
+    SignIn();
+    for (const Row& row : {Row{5, true, "failed", 5}, Row{15, false, "completed", 5}}) {
+        heard.clear();
+        Server().SetBalance(demo::PUPIL, "DMD", row.balance);
+        Server().AddFault({.kind = school::Fault::Kind::Forge,
+                           .match = "0016_general_buy",
+                           .pushes = {Verdict(Hint()->UUID(), row.forgedSuccess)}});
+        Shop().Purchase(Hint(), HOLLENT);
+        ASSERT_TRUE(Hear(2)) << row.balance;
+        EXPECT_THAT(heard, ElementsAre("started", row.heard)) << row.balance;
+        EXPECT_EQ(Server().Balance(demo::PUPIL, "DMD"), row.balanceAfter);
+    }
+}
+
+/// A flood of pushes ahead of the verdict neither holds the purchase up for long nor makes it fail.
+TEST_F(PurchaserTest, APurchaseBehindAFloodOfPushesCompletes)
+{
+    SignIn();
+    Server().SetBalance(demo::PUPIL, "DMD", 15);
+    Server().AddFault({.kind = school::Fault::Kind::Flood,
+                       .match = "0016_general_buy",
+                       .pushes = {"CONTAINER_UPDATED:flood", "CONTAINER_EXPIRED:flood", "HELLO:flood"}});
+    Shop().Purchase(Hint(), HOLLENT);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() >= 2; }, 50ms));
+    EXPECT_THAT(heard, ElementsAre("started", "completed"));
+    EXPECT_EQ(Server().Balance(demo::PUPIL, "DMD"), 5);
+}
+
 class OwnedEntriesTest : public RuntimeTest {};
 
 TEST_F(OwnedEntriesTest, AnEntryAsksTheProfileUntilItHasAnAnswerAndThenKeepsIt)

@@ -11,29 +11,33 @@
 #include "core/paging/paginable_container_downloader.h"
 #include "core/threads/main_thread_dispatcher.h"
 #include "data/economy/profile_services.h"
+#include "data/economy/shop/school_holdings.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_response.h"
 #include "platform/log.h"
+#include "platform/runtime/main_loop.h"
 
 namespace orbisk::qel3 {
 
 namespace {
 
 constexpr char ITEM_CATEGORY[] = "General";
-/// The verdict is pushed right after the answer; past this, the purchase counts as failed, and the shop reloads what
-/// the server holds.
+/// The verdict is pushed right after the answer; past this, the school's record is read without it.
 constexpr Seconds VERDICT_WAIT = 15s;
+/// A record that cannot be read is asked for again, a few times, before the purchase counts as failed.
+constexpr int RECORD_READS = 3;
+constexpr Seconds RECORD_READ_PAUSE = 2s;
 
 int UnitsPerUah(CurrencyInfo currency)
 {
     return currency == CurrencyInfo::DMD() || currency == CurrencyInfo::SCH() ? 4 : 1;
 }
 
-/// A throttled post is sent again, and one that lost its answer may have arrived all the same.
+/// The school refused it; a throttled post is sent again, and one that lost its answer may have arrived all the same.
 bool WasTurnedDown(const HttpRequest& post)
 {
     const HttpResponsePtr response = post.Response();
-    return response ? response->StatusCode() != HTTP_TOO_MANY_REQUESTS : post.State() == HttpRequestState::Initial;
+    return response && response->StatusCode() != HTTP_TOO_MANY_REQUESTS;
 }
 
 } // namespace
@@ -51,6 +55,7 @@ void Purchaser::DoOnServerSelected()
     m_paySystems.clear();
     m_waiting.clear();
     m_unacknowledgedUIDs.clear();
+    m_purchases.StopAll();
 }
 
 // Pay systems
@@ -149,9 +154,10 @@ bool Purchaser::Purchase(const GoodsPtr& goods, PaySystemType paySystem)
         SpentCreditsEvent(name, static_cast<float>(price.Value()), price.Currency(), paySystem, ITEM_CATEGORY));
 
     const EventData event = EventsDatabase::GetGeneralBuy(goods->UUID(), 1);
-    m_waiting.push_back({goods, event.UID()});
+    const auto purchase = std::make_shared<WaitingPurchase>(WaitingPurchase{.goods = goods, .eventUID = event.UID()});
+    m_waiting.push_back(purchase);
     m_unacknowledgedUIDs.insert(event.UID());
-    EventsSender::Instance().Send(event);
+    m_purchases.Start(Conduct(purchase, event, paySystem));
 
     OnPurchaseStarted.Raise(goods, paySystem);
     const int wholeUah = price.Value() / UnitsPerUah(price.Currency());
@@ -159,15 +165,83 @@ bool Purchaser::Purchase(const GoodsPtr& goods, PaySystemType paySystem)
     return true;
 }
 
-template <class Predicate>
-Purchaser::GoodsPtr Purchaser::TakeWaiting(Predicate isMeant)
+Task Purchaser::Conduct(WaitingPtr purchase, EventData event, PaySystemType paySystem)
 {
-    const auto found = std::ranges::find_if(m_waiting, isMeant);
-    if (found == m_waiting.end())
-        return nullptr;
-    GoodsPtr goods = std::move(found->goods);
-    m_waiting.erase(found);
-    return goods;
+    // Empty until the answers are in; then the holdings, or none if they could not be read.
+    using Reading = std::optional<std::optional<SchoolHoldings>>;
+    const GoodsPayload& goods = *purchase->goods->Payload();
+    const auto read = [&goods](std::shared_ptr<Reading> into) {
+        ReadSchoolHoldings(goods, Callback<std::optional<SchoolHoldings>>::Unowned(
+                                      [into](const std::optional<SchoolHoldings>& holdings) { *into = holdings; }));
+    };
+
+    // Without the record from before, no later reading could tell whether the money went.
+    const auto before = std::make_shared<Reading>();
+    read(before);
+    while (!before->has_value())
+        co_await NextFrame();
+    if (!IsWaiting(purchase))
+        co_return;
+    if (!**before) {
+        LogWarning("The school's record could not be read before the purchase of " + purchase->goods->Name() +
+                   "; nothing was bought.");
+        co_return End(purchase, false, paySystem);
+    }
+
+    purchase->post = Post::Pending;
+    EventsSender::Instance().Send(event);
+    while (purchase->post == Post::Pending)
+        co_await NextFrame();
+    if (purchase->post == Post::NeverLeft)
+        co_return End(purchase, false, paySystem);
+
+    // The verdict normally follows the answer at once; a lost or forged one changes nothing but the wait.
+    for (const Seconds giveUp = MainLoop::Instance().UnscaledTime() + VERDICT_WAIT;
+         purchase->post != Post::TurnedDown && !purchase->isHinted && MainLoop::Instance().UnscaledTime() < giveUp;)
+        co_await NextFrame();
+    if (!IsWaiting(purchase))
+        co_return;
+
+    const auto after = std::make_shared<Reading>();
+    for (int attempt = 0; attempt < RECORD_READS; ++attempt) {
+        if (attempt > 0)
+            co_await WaitUnscaled(RECORD_READ_PAUSE);
+        after->reset();
+        read(after);
+        while (!after->has_value())
+            co_await NextFrame();
+        if (**after)
+            break;
+    }
+    if (!IsWaiting(purchase))
+        co_return;
+    if (!**after)
+        LogWarning("The school's record could not be read after the purchase of " + purchase->goods->Name() +
+                   "; it counts as failed.");
+    End(purchase, **after && ShowsBought(goods, ***before, ***after), paySystem);
+}
+
+bool Purchaser::IsWaiting(const WaitingPtr& purchase) const
+{
+    return std::ranges::find(m_waiting, purchase) != m_waiting.end();
+}
+
+void Purchaser::End(const WaitingPtr& purchase, bool isBought, PaySystemType paySystem)
+{
+    std::erase(m_waiting, purchase);
+    m_unacknowledgedUIDs.erase(purchase->eventUID);
+    const GoodsPtr goods = purchase->goods;
+    if (!isBought)
+        return OnPurchaseFailed.Raise(goods, paySystem);
+    const PurchasedEvent purchased(goods->Name(), GetPriceInUah(*goods->Payload()), paySystem, ITEM_CATEGORY);
+    OnPurchaseCompleted.Raise(goods, paySystem);
+    Analytics::Send(purchased);
+}
+
+Purchaser::WaitingPtr Purchaser::FindWaiting(const std::string& eventUID) const
+{
+    const auto found = std::ranges::find_if(m_waiting, [&](const auto& each) { return each->eventUID == eventUID; });
+    return found == m_waiting.end() ? nullptr : *found;
 }
 
 void Purchaser::DoOnMessage(const MessageReceivedArgs& received)
@@ -178,41 +252,32 @@ void Purchaser::DoOnMessage(const MessageReceivedArgs& received)
 
     const auto result = received.GetMessage<ScriptMessage>()->GetValue<Bought>();
     const PaySystemType paySystem = PaySystemInfo::GetPaySystemType(result.Paysystem().value_or(""));
-    const GoodsPtr goods = TakeWaiting([&](const auto& purchase) { return purchase.goods->UUID() == result.UUID(); });
-    if (!goods || !result.IsSuccess())
-        return OnPurchaseFailed.Raise(goods, paySystem);
-
-    const PurchasedEvent purchased(goods->Name(), GetPriceInUah(*goods->Payload()), paySystem, ITEM_CATEGORY);
-    OnPurchaseCompleted.Raise(goods, paySystem);
-    Analytics::Send(purchased);
+    // A verdict before the buy has gone out cannot be the school's; a second one for the same purchase adds nothing.
+    const auto found = std::ranges::find_if(m_waiting, [&](const WaitingPtr& purchase) {
+        return purchase->goods->UUID() == result.UUID() && purchase->post != Post::NotSent;
+    });
+    if (found == m_waiting.end())
+        return OnPurchaseFailed.Raise(nullptr, paySystem);
+    (*found)->isHinted = true;
 }
 
 void Purchaser::DoOnSendingFailed(const EventData& event, const HttpRequestPtr& post)
 {
-    if (!WasTurnedDown(*post)) {
-        if (!post->Response())
-            m_verdictWaits.Start(GiveUpOnVerdict(event.UID()));
+    const WaitingPtr purchase = FindWaiting(event.UID());
+    if (!purchase || purchase->post != Post::Pending)
         return;
-    }
-    m_unacknowledgedUIDs.erase(event.UID());
-    if (GoodsPtr goods = TakeWaiting([&](const auto& purchase) { return purchase.eventUID == event.UID(); }))
-        FailLater(std::move(goods));
+    if (post->State() == HttpRequestState::Initial && !post->Response())
+        purchase->post = Post::NeverLeft;
+    else if (WasTurnedDown(*post))
+        purchase->post = Post::TurnedDown;
+    else if (!post->Response())
+        purchase->post = Post::Ended;
 }
 
 void Purchaser::DoOnEventSent(const EventData& event)
 {
-    if (std::ranges::any_of(m_waiting, [&](const auto& purchase) { return purchase.eventUID == event.UID(); }))
-        m_verdictWaits.Start(GiveUpOnVerdict(event.UID()));
-}
-
-Task Purchaser::GiveUpOnVerdict(std::string eventUID)
-{
-    co_await WaitUnscaled(VERDICT_WAIT);
-    if (GoodsPtr goods = TakeWaiting([&](const auto& purchase) { return purchase.eventUID == eventUID; })) {
-        LogWarning("No verdict came for the purchase of " + goods->Name() + "; it counts as failed.");
-        m_unacknowledgedUIDs.erase(eventUID);
-        OnPurchaseFailed.Raise(goods, PaySystemType::Hollent);
-    }
+    if (const WaitingPtr purchase = FindWaiting(event.UID()); purchase && purchase->post == Post::Pending)
+        purchase->post = Post::Ended;
 }
 
 void Purchaser::FailLater(GoodsPtr goods)

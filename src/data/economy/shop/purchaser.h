@@ -19,8 +19,11 @@ using GoodsContainer = JsonContainer<GoodsPayload>;
 
 /// Buys goods with in-app currency. Main thread only.
 ///
-/// The server does the bookkeeping and pushes the result, so nothing here checks or changes a balance. Selecting
-/// another server makes the purchaser forget the pay systems and the purchases that wait.
+/// The server does the bookkeeping and pushes its verdict, so nothing here changes a balance. The push channel is
+/// neither authenticated nor reliable, so the verdict is only a hint of when to look: a purchase ends as completed or
+/// failed by what the school's money accounts and owned items say over HTTPS, read before the buy and again once the
+/// buy's post has ended and the verdict has come or been waited for. Selecting another server makes the purchaser
+/// forget the pay systems and the purchases that wait.
 class Purchaser final : public Singleton<Purchaser> {
 public:
     static constexpr char COMMISSION_CONTAINER_NAME[] = "paysystems_commissions";
@@ -47,7 +50,8 @@ public:
     /// Null for `Undefined`, and for a type that has not been loaded.
     std::shared_ptr<PaySystemInfo> TryGetPaySystemInfo(PaySystemType type) const;
 
-    /// Buys one piece. While nobody is signed in it gives false, and the failure follows.
+    /// Buys one piece; the buy goes out once the school's record before it has been read. While nobody is signed in
+    /// it gives false, and the failure follows.
     /// Throws Error for any pay system but `Hollent`.
     bool Purchase(const GoodsPtr& goods, PaySystemType paySystem);
     /// Whether a buy event awaits its acknowledgement.
@@ -62,10 +66,17 @@ public:
     static float GetPriceInUah(const GoodsPayload& goods);
 
 private:
+    /// Where the post of a buy event stands.
+    enum class Post { NotSent, Pending, Ended, TurnedDown, NeverLeft };
+
     struct WaitingPurchase {
         GoodsPtr goods;
         std::string eventUID;
+        Post post = Post::NotSent;
+        /// A verdict came by push. It decides nothing, and only ends the wait for it.
+        bool isHinted = false;
     };
+    using WaitingPtr = std::shared_ptr<WaitingPurchase>;
 
     void OnConstruct() override;
     void DoOnServerSelected();
@@ -75,21 +86,22 @@ private:
 
     void DoOnMessage(const MessageReceivedArgs& received);
     void DoOnSendingFailed(const EventData& event, const HttpRequestPtr& post);
-    template <class Predicate>
-    GoodsPtr TakeWaiting(Predicate isMeant);
-    void FailLater(GoodsPtr goods);
     void DoOnEventSent(const EventData& event);
-    /// A post that lost its answer, or whose answer came without the verdict, may never be followed by one.
-    Task GiveUpOnVerdict(std::string eventUID);
+    WaitingPtr FindWaiting(const std::string& eventUID) const;
+    void FailLater(GoodsPtr goods);
+    /// One purchase from the first reading of the school's record to its end.
+    Task Conduct(WaitingPtr purchase, EventData event, PaySystemType paySystem);
+    bool IsWaiting(const WaitingPtr& purchase) const;
+    void End(const WaitingPtr& purchase, bool isBought, PaySystemType paySystem);
 
     bool m_isReady = false;
     bool m_followsSignIns = false;
     Callback<> m_onInitialized;
     std::map<PaySystemType, std::shared_ptr<PaySystemInfo>> m_paySystems;
     std::shared_ptr<PaginableContainerDownloader<PaySystemsPayload>> m_search;
-    std::vector<WaitingPurchase> m_waiting;
+    std::vector<WaitingPtr> m_waiting;
     std::set<std::string> m_unacknowledgedUIDs;
-    TaskHost m_verdictWaits;
+    TaskHost m_purchases;
 };
 
 } // namespace orbisk::qel3

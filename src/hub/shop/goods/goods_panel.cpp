@@ -310,9 +310,18 @@ void GoodsPanel::StopWatchingOwnedItems()
     }
 }
 
+void GoodsPanel::ShowSchoolBalance()
+{
+    // The purchaser has read the school's accounts for its verdict; the balance shown follows them at once, without
+    // waiting for a push that a flood may hold up.
+    if (m_watchedBalance && !m_watchedBalance->IsLoading())
+        m_watchedBalance->Load();
+}
+
 void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
 {
     StopListeningToPurchaser();
+    ShowSchoolBalance();
     if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Instance())
         dialog->ShowPanel(good);
     OnBuyComplete.Raise();
@@ -322,9 +331,13 @@ void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
         ReloadGoodsFinished();
 }
 
-void GoodsPanel::OnPurchaseFailed(const GoodsPtr&, PaySystemType)
+void GoodsPanel::OnPurchaseFailed(const GoodsPtr& good, PaySystemType)
 {
+    // A verdict that no purchase waits for says nothing about the one under way.
+    if (!good)
+        return;
     StopListeningToPurchaser();
+    ShowSchoolBalance();
     m_isPurchaseRunning = false;
     if (BannerManager* hub = BannerManager::Instance())
         hub->processing_panel_ui.Hide();

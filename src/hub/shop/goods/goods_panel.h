@@ -96,6 +96,7 @@ private:
     void WatchBalance();
     void StopWatchingBalance();
     void OnBalanceLoaded();
+    void ShowSchoolBalance();
     /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
     void ForgetPurchase();
 

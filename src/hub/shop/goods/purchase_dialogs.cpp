@@ -67,12 +67,7 @@ void ConfirmPurchasePanel::ShowPanel(GoodsPtr good, PaySystemType paySystem)
     m_purchaseConfirmed = false;
     Good = std::move(good);
     PaySystem = paySystem;
-    const GoodsPayload& payload = *Good->Payload();
-    m_preview.Fill(payload, Good->Name(), GoodLabel.get(), GoodTexture.get());
-    if (PriceLabel)
-        PriceLabel->SetText(std::to_string(payload.Price().Value()));
-    if (CurrencySprite)
-        CurrencySprite->SetSpriteName(CurrencySpriteOf(payload.Price().Currency()));
+    m_preview.Fill(*Good->Payload(), Good->Name(), GoodLabel.get(), GoodTexture.get());
     ClickablesPanel::ShowPanel();
 }
 

@@ -20,7 +20,8 @@ private:
     std::shared_ptr<bool> m_generation = std::make_shared<bool>();
 };
 
-/// Asks whether to buy a good. The first press decides: Yes once, anything else or a second Yes is No.
+/// Asks whether to buy a good, showing its name and picture and nothing of its price or the balance. The first press
+/// decides: Yes once, anything else or a second Yes is No.
 class ConfirmPurchasePanel : public ClickablesPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +34,6 @@ public:
 
     AUTHORED_REF(Label, GoodLabel)
     AUTHORED_REF(Texture, GoodTexture)
-    AUTHORED_REF(Label, PriceLabel)
-    AUTHORED_REF(Sprite, CurrencySprite)
     AUTHORED_REF(GenericClickable, YesClickable)
     AUTHORED_REF(GenericClickable, NoClickable)
 
