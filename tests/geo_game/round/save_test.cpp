@@ -154,7 +154,8 @@ TEST_F(SaveTest, TwoSavesOfOneOwnerAreMergedModeByModeAndContinentByContinent)
 
 TEST_F(SaveTest, AValueThatDoesNotReadCostsOnlyItselfAndTheStoredSaveIsKeptAside)
 {
-    const std::string good = R"({"sv":2,"User":"olena","TutorialDone":true,)"
+    // A guest's, whose progress lives only on the device.
+    const std::string good = R"({"sv":2,"User":null,"TutorialDone":true,)"
                              R"("CountryMode":{"Africa":70,"Europe":40,"Asia":0,"NorthAmerica":0,"SouthAmerica":0,)"
                              R"("Australia":0,"AllWorld":0},)"
                              R"("CapitalMode":{"Africa":0,"Europe":0,"Asia":25,"NorthAmerica":0,"SouthAmerica":0,)"
@@ -174,7 +175,7 @@ TEST_F(SaveTest, AValueThatDoesNotReadCostsOnlyItselfAndTheStoredSaveIsKeptAside
         {damaged(R"("Africa":70)", R"("Africa":"70")"), 0, 40, 25, 90, true},
         {damaged(R"("Asia":25)", R"("Asia":1e400)"), 70, 40, 0, 90, true},
         {damaged(R"("TutorialDone":true)", R"("TutorialDone":"yes")"), 70, 40, 25, 90, false},
-        {damaged(R"("User":"olena")", R"("User":7)"), 70, 40, 25, 90, true},
+        {damaged(R"("User":null)", R"("User":7)"), 70, 40, 25, 90, true},
         {damaged(R"(,"FlagMode")", R"(,"Flags")"), 70, 40, 25, 0, true},
         {damaged(R"("CapitalMode":{)", R"("CapitalMode":7,"Unused":{)"), 70, 40, 0, 90, true},
         {"{broken", 0, 0, 0, 0, false},
