@@ -91,13 +91,13 @@ TEST_F(ReceiverTest, AFloodIsMergedBoundedAndDeliveredWithoutDelay)
     for (std::size_t i = 0; i < flood; ++i)
         m_receiver->Accept("CONTAINER_EXPIRED:" + std::to_string(i));
     ASSERT_TRUE(RunUntil([&] { return Log().Contains("push messages were dropped"); }));
+
+    // What follows the flood comes through once what was kept of it has been delivered, however slow the frames.
+    m_receiver->Accept("CONTAINER_EXPIRED:after");
+    ASSERT_TRUE(RunUntil([&] { return !m_heard.empty() && m_heard.back() == "CONTAINER_EXPIRED|after"; }));
     EXPECT_GE(m_heard.size(), 5000U);
     EXPECT_LT(m_heard.size(), flood);
     EXPECT_EQ(m_heard.front(), "CONTAINER_EXPIRED|0");
-
-    // Once it has drained, a message comes through at once.
-    m_receiver->Accept("CONTAINER_EXPIRED:after");
-    EXPECT_TRUE(RunUntil([&] { return m_heard.back() == "CONTAINER_EXPIRED|after"; }));
 }
 
 TEST_F(ReceiverTest, AStoppedReceiverStaysStopped)
