@@ -36,7 +36,7 @@ GamePanel {
                 Texture { id: flag; anchors.fill: parent; anchors.margins: 1; fit: Texture.Cover; radius: 5 }
             }
             Label {
-                role: Theme.Title; maxLines: 2; Layout.fillWidth: true
+                objectName: "Name"; role: Theme.Title; overflow: Label.ShrinkContent; maxLines: 2; Layout.fillWidth: true
                 LabelLocalizer { id: nameText; freeAgent: true }
             }
             IconButton {

@@ -83,7 +83,7 @@ Panel {
                         Texture { id: answerFlag; implicitWidth: 72; implicitHeight: 54; fit: Texture.Cover; radius: 6 }
                         ColumnLayout {
                             spacing: 0; Layout.fillWidth: true
-                            Label { id: answerName; role: Theme.Heading; overflow: Label.Elide; Layout.fillWidth: true }
+                            Label { id: answerName; objectName: "AnswerName"; role: Theme.Heading; overflow: Label.ShrinkContent; maxLines: 2; Layout.fillWidth: true }
                             Label { id: answerCapital; role: Theme.Caption; overflow: Label.Elide; Layout.fillWidth: true }
                         }
                     }
