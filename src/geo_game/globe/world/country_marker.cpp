@@ -18,7 +18,9 @@ constexpr std::array RADII{10.f, 8.5f, 7.f, 5.5f, 4.f, 3.f};
 /// How far inside its disc a country's own capital stands, where the capital is near the disc's place.
 constexpr float CAPITAL_INSIDE = 1;
 constexpr float CAPITAL_NEAR = 12;
-constexpr float SHARE_OF_THE_WAY = 0.8f;
+constexpr float SHARE_OF_THE_WAY = 1.2f;
+/// The smallest disc that a finger hits without care.
+constexpr float FINGER_SIZED = 5.5f;
 /// How far a disc keeps from a point that it must leave uncovered, so that a finger that slips still finds that
 /// country, and from another disc.
 constexpr float CLEARANCE = 5;
@@ -51,12 +53,16 @@ public:
             if (keepout.country != marker.country && glm::distance(keepout.point, place) < reach)
                 near.push_back(keepout.point);
         }
+        // A disc large enough for a finger may leave its capital, before any disc shrinks below that.
         const float largest = marker.radius;
-        for (const bool mustCoverCapital : {capital.has_value(), false}) {
-            for (const float radius : RADII) {
-                marker.radius = radius;
-                if (radius <= largest && TryShifts(marker, place, near, mustCoverCapital ? capital : std::nullopt))
-                    return;
+        for (const auto& [smallest, biggest] : {std::pair(FINGER_SIZED, largest), std::pair(0.f, FINGER_SIZED)}) {
+            for (const bool mustCoverCapital : {capital.has_value(), false}) {
+                for (const float radius : RADII) {
+                    marker.radius = radius;
+                    if (radius <= biggest && radius >= smallest &&
+                        TryShifts(marker, place, near, mustCoverCapital ? capital : std::nullopt))
+                        return;
+                }
             }
         }
     }
