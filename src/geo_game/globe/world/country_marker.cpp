@@ -26,8 +26,8 @@ constexpr float FINGER_SIZED = 5.5f;
 constexpr float CLEARANCE = 5;
 constexpr float GAP = 2;
 /// A disc may stand this far away from its place, in reference units, reached in these many steps and directions.
-constexpr float LONGEST_SHIFT = 20;
-constexpr int SHIFT_STEPS = 5;
+constexpr float LONGEST_SHIFT = 28;
+constexpr int SHIFT_STEPS = 7;
 constexpr int DIRECTIONS = 12;
 
 /// Where another country is pressed, which a disc must leave uncovered.
