@@ -58,6 +58,14 @@ export class Atlas {
         }
     }
 
+    /** Adds islands that the atlas leaves out, each as a disc of land. */
+    addIslands(islands) {
+        for (const { code, place, radiusKm } of islands) {
+            const polygon = [[this.arcs.push(circleAround(place, radiusKm / EARTH_RADIUS_KM)) - 1]];
+            this.shapes.set(code, [...this.shapes.get(code), polygon]);
+        }
+    }
+
     /** The codes of the shapes that share a border with each shape. */
     neighbours() {
         const owners = this.arcs.map(() => []);

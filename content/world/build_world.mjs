@@ -3,17 +3,15 @@
 import { writeFileSync } from 'node:fs';
 import { importPackage, readPackageJson } from '../tools/packages.mjs';
 import { Atlas, NEUTRAL_LAND } from './atlas.mjs';
+import { applyMoves, readMoves } from './borders.mjs';
 import { buildPatch, innerPointOf } from './mesh.mjs';
-import { LANGUAGES, readRecords } from './records.mjs';
-import { EARTH_RADIUS_KM } from './sphere.mjs';
+import { LANGUAGES, placeOf, readRecords, readTable } from './records.mjs';
+import { EARTH_RADIUS_KM, distance } from './sphere.mjs';
 import { chooseTints } from './tints.mjs';
 import { encodeWorld } from './world_file.mjs';
 
 /** How far the borders of each level of detail may stray, the exact level first. */
 const TOLERANCES_KM = [0, 4, 12];
-
-/** A country gets a marker if its largest piece of land is narrower than this. At sea a marker is in nobody's way. */
-const MARKED_BELOW_KM = { inland: 66, island: 110 };
 
 const [worldFile, textsFile] = process.argv.slice(2);
 const earcut = await importPackage('earcut');
@@ -25,14 +23,18 @@ const code3Of = (code) => records.find((record) => record.code === code).code3;
 atlas.splitOff(records.filter((record) => record.place)
     .map(({ code3, parent, place }) => ({ code: code3, parent: code3Of(parent), place })));
 
+atlas.addIslands(readTable('islands.tsv')
+    .map((row) => ({ code: code3Of(row.code), place: placeOf(row.at), radiusKm: Number(row.radius_km) })));
+
 const codes = [...records.map((record) => record.code3), ...Object.keys(NEUTRAL_LAND)];
 const unmatched = [...codes.filter((code) => !atlas.shapes.has(code)),
     ...[...atlas.shapes.keys()].filter((code) => !codes.includes(code))];
 if (unmatched.length > 0) throw new Error(`The tables and the atlas disagree about ${unmatched.join(', ')}`);
 
+const moves = readMoves();
 const levels = TOLERANCES_KM.map((kilometres) => {
     const tolerance = kilometres / EARTH_RADIUS_KM;
-    const outlineOf = atlas.outlines(tolerance);
+    const outlineOf = applyMoves(atlas.outlines(tolerance), moves);
     const patchesOf = (code, shape) => outlineOf(code).map((rings) => ({ shape, ...buildPatch(rings, earcut) }));
     return { tolerance, patches: codes.flatMap(patchesOf) };
 });
@@ -41,9 +43,11 @@ const neighbours = atlas.neighbours();
 const tints = chooseTints(records, neighbours);
 const countries = records.map((record, shape) => {
     const [mainland] = levels[0].patches.filter((patch) => patch.shape === shape).sort((a, b) => b.area - a.area);
-    const limit = neighbours.get(record.code3).size > 0 ? MARKED_BELOW_KM.inland : MARKED_BELOW_KM.island;
-    const hasMarker = !record.parent && mainland.breadth * EARTH_RADIUS_KM < limit;
-    return { ...record, tint: tints.get(record.code3), mainland, innerPoint: innerPointOf(mainland), hasMarker };
+    const innerPoint = innerPointOf(mainland);
+    const capital = record.capital ?? innerPoint;
+    // A capital on another island than the largest, as on an atoll of a scattered state, is where a pupil looks.
+    const markerPlace = distance(capital, mainland.center) > mainland.radius ? capital : innerPoint;
+    return { ...record, tint: tints.get(record.code3), mainland, innerPoint, capital, markerPlace, hasMarker: !record.parent };
 });
 
 writeFileSync(worldFile, encodeWorld({ countries, neutralColors: Object.values(NEUTRAL_LAND), levels }));

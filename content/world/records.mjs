@@ -6,11 +6,14 @@ import { fromDegrees } from './sphere.mjs';
 
 export const LANGUAGES = ['uk', 'en', 'ru'];
 
-function readTable(name) {
+export function readTable(name) {
     const lines = readFileSync(new URL(name, import.meta.url), 'utf8').split('\n');
     const [header, ...rows] = lines.filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
     return rows.map((cells) => Object.fromEntries(header.map((column, i) => [column, cells[i]])));
 }
+
+/** A place written as "latitude longitude". */
+export const placeOf = (text) => fromDegrees(...text.split(' ').map(Number));
 
 export const readPlaces = () => [...readTable('countries.tsv'), ...readTable('territories.tsv')];
 
@@ -67,7 +70,8 @@ export function readRecords() {
             name: texts.get(code)[LANGUAGES.indexOf('en')],
             continent,
             parent,
-            place: row.near && fromDegrees(...row.near.split(' ').map(Number)),
+            place: row.near && placeOf(row.near),
+            capital: row.capital_at && placeOf(row.capital_at),
             area: Math.max(1, Math.round(facts.get(code).area)),
             population: Number(territories[code]._population),
             languageKeys: languages.map(languageKey),

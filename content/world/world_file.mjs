@@ -1,7 +1,7 @@
 // Writes the file that src/geo_game/globe/world/world_data.cpp reads. Numbers are little-endian, and a list or a text
 // begins with its length as 32 bits.
 
-const SIGNATURE = 'orbisk-world-1';
+const SIGNATURE = 'orbisk-world-2';
 
 class Writer {
     chunks = [];
@@ -36,8 +36,8 @@ export function encodeWorld({ countries, neutralColors, levels }) {
         out.integers(country.population, country.area);
         out.list(country.languageKeys, (key) => out.text(key));
         color(country.tint);
-        const { center, size, breadth } = country.mainland;
-        out.floats(...center, ...size, ...country.innerPoint, breadth);
+        const { center, size, breadth, area } = country.mainland;
+        out.floats(...center, ...size, ...country.innerPoint, breadth, area, ...country.capital, ...country.markerPlace);
         out.integers(country.hasMarker ? 1 : 0);
     });
     out.list(neutralColors, color);

@@ -1,5 +1,7 @@
 #include "geo_game/globe/globe_model.h"
 
+#include "geo_game/globe/world/country_marker.h"
+
 #include <algorithm>
 #include <glm/common.hpp>
 
@@ -71,7 +73,11 @@ CountryClickable* GlobeModel::CountryAt(glm::vec2 screenPoint) const
 std::optional<glm::vec2> GlobeModel::ScreenPointOf(const CountryClickable& clickable) const
 {
     const auto index = std::ranges::find(m_database.Countries, &clickable) - m_database.Countries.begin();
-    const auto point = m_controller.Projection().ToScreen(m_world.countries.at(index).mainland.innerPlace);
+    const GlobeProjection projection = m_controller.Projection();
+    const auto markers = CountryMarker::AllVisible(m_world, projection);
+    const auto marker = std::ranges::find(markers, static_cast<std::size_t>(index), &CountryMarker::country);
+    const auto point = marker != markers.end() ? std::optional(marker->position)
+                                               : projection.ToScreen(m_world.countries.at(index).mainland.innerPlace);
     const bool isOnScreen = point && glm::clamp(*point, glm::vec2(), m_controller.MapCamera.ScreenSize) == *point;
     return isOnScreen ? point : std::nullopt;
 }

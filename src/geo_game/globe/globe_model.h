@@ -35,7 +35,8 @@ public:
 
     /// Null where a click would go to the background.
     CountryClickable* CountryAt(glm::vec2 screenPoint) const;
-    /// A point well inside the country's mainland; nothing while that is on the far side or off the screen.
+    /// Where a pupil presses the country: its marker, or a point well inside its mainland; nothing while that is on the
+    /// far side or off the screen.
     std::optional<glm::vec2> ScreenPointOf(const CountryClickable& clickable) const;
 
 private:

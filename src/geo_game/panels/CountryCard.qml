@@ -33,10 +33,10 @@ GamePanel {
                 id: flagFrame
                 implicitWidth: 72; implicitHeight: 54; radius: 6
                 color: Theme.look(true).edge
-                Texture { id: flag; anchors.fill: parent; anchors.margins: 1; fit: Texture.Cover; radius: 5 }
+                Texture { id: flag; anchors.fill: parent; anchors.margins: 1; fit: Texture.Contain; radius: 5 }
             }
             Label {
-                role: Theme.Title; maxLines: 2; Layout.fillWidth: true
+                objectName: "Name"; role: Theme.Title; overflow: Label.ShrinkContent; maxLines: 2; Layout.fillWidth: true
                 LabelLocalizer { id: nameText; freeAgent: true }
             }
             IconButton {

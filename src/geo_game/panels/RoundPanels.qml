@@ -72,7 +72,7 @@ Panel {
                     objectName: "Asked"
                     implicitHeight: 64; Layout.fillWidth: true
                     Label { id: question; objectName: "Question"; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
-                    Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Cover; radius: 6; active: false }
+                    Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Contain; radius: 6; active: false }
                 }
                 SceneObject {
                     id: answerGroup
@@ -81,10 +81,10 @@ Panel {
                     RowLayout {
                         anchors.fill: parent
                         spacing: Theme.gap
-                        Texture { id: answerFlag; implicitWidth: 72; implicitHeight: 54; fit: Texture.Cover; radius: 6 }
+                        Texture { id: answerFlag; implicitWidth: 72; implicitHeight: 54; fit: Texture.Contain; radius: 6 }
                         ColumnLayout {
                             spacing: 0; Layout.fillWidth: true
-                            Label { id: answerName; role: Theme.Heading; overflow: Label.Elide; Layout.fillWidth: true }
+                            Label { id: answerName; objectName: "AnswerName"; role: Theme.Heading; overflow: Label.ShrinkContent; maxLines: 2; Layout.fillWidth: true }
                             Label { id: answerCapital; role: Theme.Caption; overflow: Label.Elide; Layout.fillWidth: true }
                         }
                     }

@@ -10,4 +10,6 @@ MenuRow {
     Layout.fillWidth: true
 
     SearchResultClickable { id: clickable; countryName: label }
+    // A long name shrinks rather than lose its end.
+    Binding { target: label; property: "overflow"; value: Label.ShrinkContent }
 }

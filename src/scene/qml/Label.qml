@@ -40,8 +40,10 @@ LabelBase {
         font: root.font
         fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
         minimumPixelSize: Math.min(Theme.fontSizes[Theme.Caption], root.fontSize)
-        wrapMode: wraps ? Text.Wrap : Text.NoWrap
-        maximumLineCount: root.overflow === LabelBase.Elide ? 1 : root.maxLines > 0 ? root.maxLines : undefined
+        // Shrinking text breaks only between words, and its height, not a count of lines, bounds it: Qt then
+        // shrinks a word that is too long rather than break it or cut the text off.
+        wrapMode: !wraps ? Text.NoWrap : shrinks ? Text.WordWrap : Text.Wrap
+        maximumLineCount: root.overflow === LabelBase.Elide ? 1 : root.maxLines > 0 && !shrinks ? root.maxLines : undefined
         elide: root.overflow === LabelBase.Elide || shrinks || root.maxLines > 0 ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: [Text.AlignLeft, Text.AlignLeft, Text.AlignHCenter, Text.AlignRight,
                               Text.AlignJustify][root.alignment]

@@ -16,6 +16,8 @@ using namespace testing;
 using enum ContinentType;
 
 constexpr glm::vec2 MIDDLE{640, 360};
+/// How far a finger may land from where it aims, in reference units.
+constexpr float FINGER_SLIP = 4;
 
 /// The world that the build has generated.
 class WorldTest : public RuntimeTest {
@@ -65,30 +67,144 @@ TEST_F(WorldTest, HasTheCountriesOfASchoolAtlasWithAllTheirFacts)
     EXPECT_THROW(WorldData::Parse(file.substr(0, file.size() - 1)), FormatError);
 }
 
-TEST_F(WorldTest, EveryCountryCanBeFlownToAndClickedWithinItsContinentsLimit)
+TEST_F(WorldTest, EveryCountryCanBeFlownToWithinItsContinentsLimit)
+{
+    for (const CountryClickable* country : asked) {
+        const GlobeStateLimit limit = ContinentView::Of(country->Country->Continent()).Limit;
+        const GlobeState flight = country->ZoomedOnCountryState(0.1f);
+        EXPECT_TRUE(limit.IsInRotationLimit(flight)) << country->Country->TwoSymbolCode();
+        EXPECT_GE(flight.ZoomLevel(), limit.MinGlobeState.ZoomLevel()) << country->Country->TwoSymbolCode();
+    }
+}
+
+/// Every view that a round shows a country in, with every country and every capital clicked where a pupil would.
+class EveryViewTest : public WorldTest, public WithParamInterface<glm::vec2> {
+protected:
+    EveryViewTest() { controller.MapCamera.ScreenSize = GetParam(); }
+
+    /// Clicks each country where it is pressed and at its capital, as far as they are on the screen.
+    void ExpectEachPicksItself(const CountryList& countries, const std::string& view, float slip = FINGER_SLIP)
+    {
+        const GlobeProjection projection = controller.Projection();
+        const auto isOnScreen = [&](glm::vec2 point) {
+            return glm::all(glm::greaterThanEqual(point, glm::vec2(0))) &&
+                   glm::all(glm::lessThan(point, projection.Camera.ScreenSize));
+        };
+        const auto markers = CountryMarker::AllVisible(globe.World(), projection);
+        for (const CountryClickable* country : countries) {
+            const std::string& code = country->Country->TwoSymbolCode();
+            // Near the horizon a pupil turns the globe first.
+            const auto isInView = [&](glm::vec3 place) { return glm::dot(place, projection.FacingPlace()) > 0.5f; };
+            if (const auto point = globe.ScreenPointOf(*country); point && isInView(*projection.ToPlace(*point))) {
+                EXPECT_EQ(Click(*point), code) << view << ": " << code << " pressed where it lies";
+                for (const glm::vec2 miss : {glm::vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+                    EXPECT_EQ(Click(*point + miss * slip), code) << view << ": " << code << " nearly hit";
+            }
+            const auto capital = projection.ToScreen(RecordOf(*country).capital);
+            if (capital && isOnScreen(*capital) && isInView(RecordOf(*country).capital))
+                EXPECT_EQ(Click(*capital), code) << view << ": the capital of " << code;
+        }
+        for (const CountryMarker& a : markers) {
+            for (const CountryMarker& b : markers) {
+                EXPECT_TRUE(&a == &b || glm::distance(a.position, b.position) > a.OuterRadius() + b.OuterRadius())
+                    << view << ": the markers of " << globe.World().countries[a.country].code << " and "
+                    << globe.World().countries[b.country].code << " overlap";
+            }
+        }
+    }
+
+    const CountryRecord& RecordOf(const CountryClickable& country) const
+    {
+        const auto index = std::ranges::find(globe.Database().Countries, &country) - globe.Database().Countries.begin();
+        return globe.World().countries.at(index);
+    }
+};
+
+TEST_P(EveryViewTest, EveryCountryAndCapitalAnswersForItselfInTheOpeningViews)
+{
+    for (const ContinentType continent : {Europe, Asia, Africa, NorthAmerica, SouthAmerica, Australia}) {
+        controller.ApplyGlobeState(ContinentView::Of(continent).State);
+        ExpectEachPicksItself(CountryDatabase::GetCountriesByContinent(asked, continent, 0),
+                              std::string(EnumName(continent)));
+    }
+    controller.ApplyGlobeState(ContinentView::Of(AllWorld).State);
+    // The whole world is small: a pupil zooms in to reach the smallest countries of Europe.
+    ExpectEachPicksItself(asked, "the whole world", 0);
+}
+
+TEST_P(EveryViewTest, EveryCountryAndCapitalAnswersForItselfCloseUp)
 {
     for (const CountryClickable* country : asked) {
         const std::string& code = country->Country->TwoSymbolCode();
         const GlobeStateLimit limit = ContinentView::Of(country->Country->Continent()).Limit;
-        const GlobeState flight = country->ZoomedOnCountryState(0.1f);
-        EXPECT_TRUE(limit.IsInRotationLimit(flight)) << code;
-        EXPECT_GE(flight.ZoomLevel(), limit.MinGlobeState.ZoomLevel()) << code;
+        controller.ApplyGlobeState(limit.ApplyLimit(country->ZoomedOnCountryState(0.1f)));
+        ExpectEachPicksItself({const_cast<CountryClickable*>(country)}, code + " flown to");
 
-        controller.ApplyGlobeState(limit.ApplyLimit(flight));
-        EXPECT_EQ(Click(globe.ScreenPointOf(*country).value()), code);
+        const GlobeState atCapital = GlobeState::FromCarthesian(RecordOf(*country).capital);
+        for (const float zoom : {limit.MinGlobeState.ZoomLevel(), 3.f, 8.f}) {
+            controller.ApplyGlobeState(
+                limit.ApplyLimit({atCapital.Latitude(), GlobeState::Clamp0360(atCapital.Longitude()), zoom}));
+            ExpectEachPicksItself({const_cast<CountryClickable*>(country)}, code + " at zoom " + std::to_string(zoom));
+        }
 
-        // At full zoom a finger may be off in any direction.
-        const GlobeState inner =
-            GlobeState::FromCarthesian(*controller.Projection().ToPlace(globe.ScreenPointOf(*country).value()));
+        // At full zoom a finger may be off in any direction, as far as the country or its marker reaches.
+        const GlobeState inner = GlobeState::FromCarthesian(RecordOf(*country).mainland.innerPlace);
         controller.ApplyGlobeState(limit.ApplyLimit({inner.Latitude(), GlobeState::Clamp0360(inner.Longitude()), 0}));
-        for (const glm::vec2 miss : {glm::vec2(12, 0), {-12, 0}, {0, 12}, {0, -12}})
-            EXPECT_EQ(Click(globe.ScreenPointOf(*country).value() + miss), code);
-
+        const auto point = globe.ScreenPointOf(*country);
+        ASSERT_TRUE(point) << code;
         const auto markers = CountryMarker::AllVisible(globe.World(), controller.Projection());
-        const auto isNear = [&](const CountryMarker& marker) {
-            return glm::distance(marker.position, *globe.ScreenPointOf(*country)) < 2 * CountryPicker::FINGER_RADIUS;
-        };
-        EXPECT_LE(std::ranges::count_if(markers, isNear), 1) << code;
+        const auto marker = std::ranges::find(markers, *point, &CountryMarker::position);
+        const float reach = marker == markers.end() ? 12 : 0.9f * marker->OuterRadius();
+        for (const glm::vec2 miss : {glm::vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+            EXPECT_EQ(Click(*point + miss * reach), code) << code << " missed by " << reach;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, EveryViewTest, Values(glm::vec2(1280, 720), glm::vec2(720, 1280)));
+
+TEST_F(WorldTest, AMarkerTakesNoLandOfANeighbourThatIsInView)
+{
+    // Each town lies beside a small state with a marker: outside the disc it is the neighbour's, on it the state's.
+    const struct {
+        const char* place;
+        float latitude, longitude;
+        const char* code;
+        const char* small;
+    } rows[] = {
+        {"Rome", 41.893f, 12.483f, "IT", "VA"},      {"Nice", 43.70f, 7.27f, "FR", "MC"},
+        {"Menton", 43.775f, 7.490f, "FR", "MC"},     {"Rimini", 44.06f, 12.57f, "IT", "SM"},
+        {"Feldkirch", 47.24f, 9.60f, "AT", "LI"},    {"Buchs", 47.17f, 9.47f, "CH", "LI"},
+        {"Johor Bahru", 1.46f, 103.76f, "MY", "SG"}, {"La Seu d'Urgell", 42.358f, 1.461f, "ES", "AD"},
+        {"Dakar", 14.693f, -17.447f, "SN", "GM"},    {"Ziguinchor", 12.58f, -16.27f, "SN", "GM"},
+        {"Bissau", 11.864f, -15.598f, "GW", "GM"},   {"Libreville", 0.416f, 9.467f, "GA", "ST"},
+        {"Beirut", 33.894f, 35.502f, "LB", "PS"},    {"Amman", 31.954f, 35.911f, "JO", "PS"},
+        {"Ladysmith", -28.56f, 29.78f, "ZA", "LS"},  {"Kabale", -1.25f, 29.99f, "UG", "RW"},
+    };
+    for (const auto& row : rows) {
+        const glm::vec3 place = GlobeProjection::PlaceAt(row.latitude, row.longitude);
+        const ContinentView view = ContinentView::Of(CountryDatabase::FindClickable(row.code)->Country->Continent());
+        for (const float zoom : {0.f, 16.f, 8.f, 3.f, 1.5f}) {
+            controller.ApplyGlobeState(
+                zoom == 0 ? view.State : GlobeState(row.latitude, GlobeState::Clamp0360(row.longitude), zoom));
+            const glm::vec2 point = controller.Projection().ToScreen(place).value();
+            const auto markers = CountryMarker::AllVisible(globe.World(), controller.Projection());
+            const auto isUnder = [&](const CountryMarker& marker) {
+                return glm::distance(marker.position, point) <= marker.OuterRadius();
+            };
+            const auto cover = std::ranges::find_if(markers, isUnder);
+            const std::string expected =
+                cover == markers.end() ? row.code : globe.World().countries[cover->country].code;
+            EXPECT_EQ(Click(point), expected) << row.place << " at zoom " << zoom;
+            EXPECT_NE(expected, "") << row.place;
+            if (cover != markers.end())
+                EXPECT_THAT(expected, AnyOf(row.small, row.code)) << row.place << " hidden at zoom " << zoom;
+
+            const auto small = std::ranges::find(markers, row.small, [&](const CountryMarker& marker) {
+                return globe.World().countries[marker.country].code;
+            });
+            if (small != markers.end())
+                EXPECT_EQ(Click(small->position), row.small) << row.place << " at zoom " << zoom;
+        }
     }
 }
 
@@ -100,7 +216,26 @@ TEST_F(WorldTest, PicksTheCountryOfKnownPlaces)
         const char* code;
     } rows[] = {
         {"Kyiv", 50.45f, 30.52f, "UA"},
+        // Disputed and occupied land, drawn as the United Nations see it.
         {"Simferopol", 44.95f, 34.10f, "UA"},
+        {"Sevastopol", 44.60f, 33.52f, "UA"},
+        {"Donetsk", 48.00f, 37.80f, "UA"},
+        {"Luhansk", 48.57f, 39.31f, "UA"},
+        {"Zmiinyi Island", 45.255f, 30.204f, "UA"},
+        {"Tiraspol", 46.84f, 29.63f, "MD"},
+        {"Sukhumi", 43.00f, 41.02f, "GE"},
+        {"Tskhinvali", 42.23f, 43.97f, "GE"},
+        {"Kyrenia", 35.33f, 33.32f, "CY"},
+        {"Katzrin, on the Golan Heights", 32.99f, 35.69f, "SY"},
+        {"Mount Hermon's southern slope", 33.25f, 35.75f, "SY"},
+        {"The Knesset", 31.777f, 35.205f, "IL"},
+        {"Mount Herzl", 31.774f, 35.180f, "IL"},
+        {"Ein Kerem", 31.768f, 35.160f, "IL"},
+        {"The Old City of Jerusalem", 31.777f, 35.232f, "PS"},
+        {"Ramallah", 31.902f, 35.206f, "PS"},
+        {"Tiberias", 32.79f, 35.53f, "IL"},
+        {"Magong, on Penghu", 23.57f, 119.58f, "TW"},
+        {"Laayoune", 27.15f, -13.20f, "background"},
         {"Paris", 48.86f, 2.35f, "FR"},
         {"Saul", 3.62f, -53.21f, "GF"},
         {"Milan", 45.46f, 9.19f, "IT"},

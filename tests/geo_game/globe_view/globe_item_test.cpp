@@ -1,8 +1,10 @@
 #include "geo_game/globe/view/globe_item.h"
 
 #include "geo_game/globe/globe_model.h"
+#include "geo_game/globe/motion/continent_view.h"
 #include "geo_game/globe/view/continent_clickable.h"
 #include "geo_game/globe/view/map_panel.h"
+#include "geo_game/globe/world/country_marker.h"
 #include "geo_game/round/exploration_game_controller.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
@@ -162,6 +164,24 @@ TEST_F(GlobeItemTest, APulseGrowsInItsOutlinesColourAndLeavesNoTrace)
 
     RunFor(600ms);
     EXPECT_EQ(Grab(), atRest);
+}
+
+TEST_F(GlobeItemTest, DrawsEachMarkerWhereItIsPressed)
+{
+    for (const ContinentType continent : {ContinentType::Europe, ContinentType::Asia, ContinentType::NorthAmerica}) {
+        Show(ContinentView::Of(continent).State);
+        Screenshot("globe-" + EnumName(continent));
+        const QImage picture = Grab();
+        for (const CountryMarker& marker :
+             CountryMarker::AllVisible(Find<GlobeItem>().Model().World(), Controller().Projection())) {
+            if (marker.opacity < 1 || marker.position.x < 0 || marker.position.x >= 1280 || marker.position.y < 0 ||
+                marker.position.y >= 720)
+                continue;
+            // The ring is the lightest part of a disc, and lighter than any sea.
+            const QColor ring = picture.pixelColor(marker.position.x + marker.radius - 0.5f, 720 - marker.position.y);
+            EXPECT_GT(ring.lightness(), 150) << EnumName(continent) << ": " << marker.country;
+        }
+    }
 }
 
 TEST_F(GlobeItemTest, TheWholeGlobeFitsInPortrait)

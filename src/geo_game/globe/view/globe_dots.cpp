@@ -10,7 +10,6 @@ namespace orbisk {
 namespace {
 
 constexpr int STAR_COUNT = 220;
-constexpr float MARKER_RING = 1.5f;
 constexpr glm::vec4 WHITE{1};
 
 glm::vec4 Faded(glm::vec4 color, float opacity)
@@ -48,12 +47,12 @@ void AddMarker(Batch<DotVertex>& batch, const CountryMarker& marker, const Globe
         radius *= emphasis->scale * emphasis->scale;
         addDisc(radius + emphasis->outline.LineThickness + 1, emphasis->outline.Color);
     } else {
-        addDisc(radius + MARKER_RING, picture.backdrop.deepSea);
+        addDisc(radius + CountryMarker::RING, picture.backdrop.deepSea);
     }
     // The ring of a dim country is dim too.
     const float brightness = std::max({paint.fill.r, paint.fill.g, paint.fill.b});
     addDisc(radius, glm::mix(paint.fill, WHITE, std::min(1.5f * brightness * brightness * brightness, 1.f)));
-    addDisc(radius - MARKER_RING, paint.fill);
+    addDisc(radius - CountryMarker::RING, paint.fill);
 }
 
 } // namespace

@@ -8,10 +8,9 @@
 namespace orbisk {
 namespace {
 
-/// The land that a marker may take from its neighbours, in radians: about 45 km.
-constexpr float MARKER_LAND_REACH = 0.007f;
 /// In reference units.
 constexpr float NEAR_MISS = 10;
+constexpr float COAST_STEP = 2.5f;
 
 } // namespace
 
@@ -23,43 +22,52 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (!place)
         return std::nullopt;
 
-    const LandPatch* patch = m_index.PatchAt(*place);
-    if (const auto marked = MarkerNear(projection, screenPoint, patch != nullptr))
-        return marked;
-    if (!patch)
-        patch = CoastNear(projection, screenPoint);
-    if (!patch)
-        patch = IslandNear(*place, NEAR_MISS / projection.RadiusInPixels());
+    const std::vector<CountryMarker> markers = CountryMarker::AllVisible(m_world, projection);
+    const auto gapTo = [screenPoint](const CountryMarker& marker) {
+        return glm::distance(marker.position, screenPoint) - marker.OuterRadius();
+    };
+    const auto nearest = std::ranges::min_element(markers, {}, gapTo);
+    if (nearest != markers.end() && gapTo(*nearest) <= 0)
+        return nearest->country;
+
+    if (const LandPatch* patch = m_index.PatchAt(*place))
+        return CountryOf(patch);
+
+    const NearLand coast = CoastNear(projection, screenPoint);
+    const bool isMarkerInReach =
+        nearest != markers.end() && glm::distance(nearest->position, screenPoint) <= FINGER_RADIUS;
+    if (isMarkerInReach && (!coast.patch || gapTo(*nearest) < coast.distance))
+        return nearest->country;
+    if (coast.patch)
+        return CountryOf(coast.patch);
+    return CountryOf(IslandNear(*place, NEAR_MISS / projection.RadiusInPixels()));
+}
+
+std::optional<std::size_t> CountryPicker::CountryOf(const LandPatch* patch) const
+{
     if (!patch || patch->shape >= m_world.countries.size())
         return std::nullopt;
     return patch->shape;
 }
 
-std::optional<std::size_t> CountryPicker::MarkerNear(const GlobeProjection& projection, glm::vec2 point,
-                                                     bool isOnLand) const
+CountryPicker::NearLand CountryPicker::CoastNear(const GlobeProjection& projection, glm::vec2 point) const
 {
-    const std::vector<CountryMarker> markers = CountryMarker::AllVisible(m_world, projection);
-    const auto distanceTo = [point](const CountryMarker& marker) { return glm::distance(marker.position, point); };
-    const auto nearest = std::ranges::min_element(markers, {}, distanceTo);
-    if (nearest == markers.end())
-        return std::nullopt;
-
-    const float landReach = std::clamp(MARKER_LAND_REACH * projection.RadiusInPixels(), nearest->radius, FINGER_RADIUS);
-    if (distanceTo(*nearest) > (isOnLand ? landReach : FINGER_RADIUS))
-        return std::nullopt;
-    return nearest->country;
-}
-
-const LandPatch* CountryPicker::CoastNear(const GlobeProjection& projection, glm::vec2 point) const
-{
-    for (const float distance : {NEAR_MISS / 2, NEAR_MISS}) {
-        for (const glm::vec2 direction : {glm::vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+    constexpr float DIAGONAL = 0.7071f;
+    for (float distance = COAST_STEP; distance <= NEAR_MISS; distance += COAST_STEP) {
+        for (const glm::vec2 direction : {glm::vec2(1, 0),
+                                          {-1, 0},
+                                          {0, 1},
+                                          {0, -1},
+                                          {DIAGONAL, DIAGONAL},
+                                          {-DIAGONAL, DIAGONAL},
+                                          {DIAGONAL, -DIAGONAL},
+                                          {-DIAGONAL, -DIAGONAL}}) {
             const auto place = projection.ToPlace(point + direction * distance);
             if (const LandPatch* patch = place ? m_index.PatchAt(*place) : nullptr)
-                return patch;
+                return {patch, distance};
         }
     }
-    return nullptr;
+    return {};
 }
 
 const LandPatch* CountryPicker::IslandNear(glm::vec3 place, float reach) const

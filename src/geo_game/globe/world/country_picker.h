@@ -7,8 +7,9 @@ namespace orbisk {
 
 /// Finds the country that a player means by a point of the screen.
 ///
-/// A marker takes a finger's width of sea. Of its neighbours' land it takes that much only in a close view, where they
-/// can spare it. A click that falls just into the sea goes to the land beside it.
+/// A marker's disc is its country's, whatever land it hides. Land outside the discs is its own country's, so a marker
+/// takes no visible land of a neighbour. A press that falls into the sea goes to whatever is nearer of a marker within
+/// a finger's width and the coast beside it.
 class CountryPicker {
 public:
     /// In reference units.
@@ -21,10 +22,15 @@ public:
     std::optional<std::size_t> Pick(const GlobeProjection& projection, glm::vec2 screenPoint) const;
 
 private:
-    std::optional<std::size_t> MarkerNear(const GlobeProjection& projection, glm::vec2 point, bool isOnLand) const;
-    const LandPatch* CoastNear(const GlobeProjection& projection, glm::vec2 point) const;
+    struct NearLand {
+        const LandPatch* patch = nullptr;
+        float distance = 0;
+    };
+
+    NearLand CoastNear(const GlobeProjection& projection, glm::vec2 point) const;
     /// For those so small that `CoastNear` steps over them.
     const LandPatch* IslandNear(glm::vec3 place, float reach) const;
+    std::optional<std::size_t> CountryOf(const LandPatch* patch) const;
 
     const WorldData& m_world;
     LandIndex m_index;

@@ -59,6 +59,8 @@ public:
                 .languageKeys = List(&Reader::Text),
                 .color = Value<glm::vec4>(),
                 .mainland = Value<Mainland>(),
+                .capital = Value<glm::vec3>(),
+                .markerPlace = Value<glm::vec3>(),
                 .hasMarker = Value<std::uint32_t>() != 0};
     }
 
@@ -102,7 +104,7 @@ std::string WorldData::FlagPath(const std::string& code)
 WorldData WorldData::Parse(std::string_view bytes)
 {
     Reader reader(bytes);
-    if (reader.Text() != "orbisk-world-1")
+    if (reader.Text() != "orbisk-world-2")
         throw FormatError("The world file is of another version");
     return {.countries = reader.List(&Reader::Record),
             .neutralColors = reader.Values<glm::vec4>(),

@@ -21,6 +21,8 @@ struct Mainland {
     glm::vec3 innerPlace;
     /// The side of a square with as much area to its outline: small for what is tiny or narrow.
     float breadth;
+    /// In steradians.
+    float area;
 };
 
 struct CountryRecord {
@@ -35,7 +37,11 @@ struct CountryRecord {
     std::vector<std::string> languageKeys;
     glm::vec4 color;
     Mainland mainland;
-    /// It is too small to see or to hit without help.
+    /// A territory has none of its own, and stands here at its mainland's inner place.
+    glm::vec3 capital;
+    /// Where its marker stands: inside its mainland, or at its capital where that lies on other land.
+    glm::vec3 markerPlace;
+    /// It gets a marker where it is too small on the screen to see or to hit without help.
     bool hasMarker;
 };
 
