@@ -49,7 +49,7 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     Type(demo::PASSWORD);
     PressKey(Qt::Key_Return);
     ASSERT_TRUE(WaitForHidden("LoginPanel"));
-    ASSERT_TRUE(WaitForText("Привіт, olena!"));
+    ASSERT_TRUE(WaitForText("Ти в профілі olena"));
     Screenshot("accounts_welcome");
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_TRUE(std::filesystem::exists(SessionFile()));
@@ -224,7 +224,7 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
 
     TypeInto("RegistrationPanel/RePassword", "sunflower7");
     Click("RegistrationPanel/Register");
-    ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
+    ASSERT_TRUE(WaitForText("Ти в профілі bohdan"));
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
     // The server's target school is the default one, which needs no request.

@@ -514,7 +514,7 @@ TEST_F(SignInModuleTest, TheScreensSpeakUkrainian)
     Screenshot("sign_in_login_uk_portrait");
     Rotate();
     Click("SignInLogin/NewUser");
-    ASSERT_TRUE(WaitForText("Я згоден із правилами користування"));
+    ASSERT_TRUE(WaitForText("Погоджуюся з правилами користування"));
     Screenshot("sign_in_registration_uk");
 }
 
