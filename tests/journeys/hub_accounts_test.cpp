@@ -11,11 +11,13 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
+#include "platform/device/application_identity.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -55,6 +57,16 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     EXPECT_TRUE(std::filesystem::exists(SessionFile()));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
+}
+
+TEST_F(AccountsJourney, InsideAGameTheFormShowsTheApplicationsVersion)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    BannerManager::Instance()->SetIsTervan(true);
+    ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
+    ASSERT_TRUE(WaitForShown("LoginPanel/Version"));
+    EXPECT_EQ(Find<Label>("LoginPanel/Version").Text(), "v" + OwnVersion());
+    ScreenshotBothWays("accounts_login_in_a_game");
 }
 
 TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
