@@ -199,6 +199,40 @@ TEST_F(DialoguePartsTest, ANewMenuOfTheSameSizeIsLaidOutAgain)
     EXPECT_EQ(wheel.FinalPositions()[0], "br") << "the buttons did not change, but the replies did";
 }
 
+TEST_F(DialoguePartsTest, ARefusedMenuIsLoggedAndRaisedAndKeepsThePlacesOfTheOneBefore)
+{
+    const DialogueEntry topLeft{"Left", {{"OverrideReplyPosition", "tl!", FieldType::Text}}};
+    const DialogueEntry oddCode{"Odd", {{"OverrideReplyPosition", "Middle", FieldType::Text}}};
+    const DialogueEntry plain{"Plain", {}};
+    struct Refused {
+        const DialogueEntry* entry;
+        std::string menuText, error;
+    };
+    WheelRepositioner& wheel = *WheelRepositioner::Instance();
+    for (const Refused& refused : {Refused{&oddCode, "Middle", "Unacceptable OverrideReplyPosition value: middle"},
+                                   Refused{&plain, "Go on [Position 2]", "We no longer support [position#]"}}) {
+        ConversationState before, menu;
+        before.pcResponses.push_back({&topLeft});
+        menu.pcResponses.push_back({refused.entry, "", "", refused.menuText, ""});
+        wheel.SetTargetPositions(before);
+        ASSERT_EQ(wheel.FinalPositions()[0], "tl");
+
+        EXPECT_THAT([&] { wheel.SetTargetPositions(menu); },
+                    ThrowsMessage<std::invalid_argument>(testing::StrEq(refused.error)));
+        EXPECT_THAT(Log().Lines(LogSeverity::Error), testing::Contains(refused.error));
+        EXPECT_EQ(wheel.FinalPositions()[0], "tl") << refused.error << ": the menu is not laid out";
+        EXPECT_NO_THROW(wheel.SetTargetPositions(menu)) << "nor tried again while its buttons stay as they are";
+    }
+
+    const DialogueEntry valueless{"Ask", {{"ReplyOrder", std::nullopt, FieldType::Number}}};
+    ConversationState menu;
+    menu.pcResponses.push_back({&valueless});
+    wheel.SetTargetPositions(menu);
+    EXPECT_THAT(Log().Lines(LogSeverity::Error),
+                testing::Contains("AskReplyOrder.value type is not string. This should never be happening!"));
+    EXPECT_EQ(wheel.FinalPositions()[0], "tc");
+}
+
 TEST_F(DialoguePartsTest, EscapeWithoutAnEscapeMenuCarriesOn)
 {
     Click("TalkOwl");

@@ -201,14 +201,17 @@ TEST_F(BundleListTest, ReadsTheStoredListOncePerRun)
     WriteFileAtomically(
         BundledAssetsLoader::BundlesListFile(),
         std::string(R"([{"Name": "x", "Uri": "https://h/x", "AssetHash": "000102030405060708090a0b0c0d0e0f",
-                                         "Dependencies": null, "Extra": 1}])"));
+                                         "Dependencies": null, "Extra": 1},
+                                        {"Name": "y", "Uri": "https://h/y", "AssetHash": "ffffffffffffffffffffffffffffffff",
+                                         "Dependencies": ["a", "x"]}])"));
     BundledAssetsLoader& list = BundledAssetsLoader::Instance();
     list.LoadBundlesListFromDisk();
     WriteFileAtomically(BundledAssetsLoader::BundlesListFile(), std::string("[]"));
     list.LoadBundlesListFromDisk();
-    ASSERT_EQ(list.BundlesList->size(), 1U);
+    ASSERT_EQ(list.BundlesList->size(), 2U);
     EXPECT_EQ(list.DumpBundlesList(),
-              "Name: x\nUri: https://h/x\nAssetHash: 000102030405060708090a0b0c0d0e0f\nDependencies(0): \n\n");
+              "Name: x\nUri: https://h/x\nAssetHash: 000102030405060708090a0b0c0d0e0f\nDependencies(0)\n\n"
+              "Name: y\nUri: https://h/y\nAssetHash: ffffffffffffffffffffffffffffffff\nDependencies(2): a, x\n\n");
     EXPECT_FALSE(list.GetAssetBundleUpdateInfo("X")) << "a stored list is not consulted";
 }
 

@@ -104,6 +104,21 @@ TEST_F(FullSearchTest, StopsAtTheLimitAndReportsEachContainerInOrder)
     EXPECT_EQ(Server().WaitingCount(), 0U);
 }
 
+TEST_F(FullSearchTest, TheProgressIsWhatHasArrivedOverTheCount)
+{
+    std::vector<std::string> progress;
+    search->OnLoadingProgress.Add(this, [&](auto& item, const Json* data) {
+        if (data)
+            progress.push_back(NumberText(item.Progress01()));
+    });
+    search->Load();
+    // A container was added after the count was taken: the last one goes past the whole.
+    Server().Answer(PageText(Rows(0, 2), 4, NEXT));
+    Server().Answer(PageText(Rows(2, 5), 4));
+    EXPECT_THAT(progress, ElementsAre("0.25", "0.5", "0.75", "1", "1.25"));
+    EXPECT_EQ(search->Progress01(), 1) << "a finished load";
+}
+
 TEST_F(FullSearchTest, AFailedOrUnreadablePageFailsTheLoadOnce)
 {
     search->Load();

@@ -42,7 +42,7 @@ constexpr QPoint FIRST_FIELD{640, 150};
 constexpr QPoint MAKE_ACCOUNT{640, 346};
 constexpr QPoint SKIP_CREDENTIALS{640, 414};
 constexpr QPoint FIRST_SCHOOL{640, 206};
-constexpr QPoint CONFIRM_SCHOOL{640, 624};
+constexpr QPoint CONFIRM_SCHOOL{640, 452};
 constexpr QPoint MENU_PLAY{220, 260};
 constexpr QPoint MODE_COUNTRIES{240, 202};
 constexpr QPoint CONTINENT_EUROPE{180, 258};

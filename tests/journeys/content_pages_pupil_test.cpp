@@ -258,6 +258,12 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     const auto cardStatus = [&] { return static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text(); };
     EXPECT_NE(detailStatus(), done);
     EXPECT_NE(cardStatus(), done);
+    // The details show the status in the same colours as the card.
+    const auto badgeColours = [&] {
+        return std::pair(Find<SceneObject>("DetailTaskInfoPanel/Status").property("color").value<QColor>(),
+                         card->Preview()->Object().FindChild("Status")->property("color").value<QColor>());
+    };
+    EXPECT_EQ(badgeColours().first, badgeColours().second) << "to do";
 
     // The sign-in does not await the done tasks, and a notice that comes before the client has found that list is not
     // matched to it.
@@ -265,6 +271,7 @@ TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
     ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
     Server().CompleteTask(school::demo::PUPIL, instance->UUID());
     EXPECT_TRUE(WaitUntil([&] { return detailStatus() == done && cardStatus() == done; }));
+    EXPECT_EQ(badgeColours().first, badgeColours().second) << "done";
     EXPECT_TRUE(card->CheckTaskStatus(qel3::TaskStatus::Success));
 }
 

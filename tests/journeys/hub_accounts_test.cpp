@@ -11,11 +11,13 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
+#include "platform/device/application_identity.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
@@ -50,12 +52,22 @@ TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
     Type(demo::PASSWORD);
     PressKey(Qt::Key_Return);
     ASSERT_TRUE(WaitForHidden("LoginPanel"));
-    ASSERT_TRUE(WaitForText("Привіт, olena!"));
+    ASSERT_TRUE(WaitForText("Ти в профілі olena"));
     Screenshot("accounts_welcome");
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_TRUE(std::filesystem::exists(SessionFile()));
     EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(WaitForHidden("LoginCompletePanel"));
+}
+
+TEST_F(AccountsJourney, InsideAGameTheFormShowsTheApplicationsVersion)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilSignInIsOpen());
+    BannerManager::Instance()->SetIsTervan(true);
+    ASSERT_NO_FATAL_FAILURE(OpenLoginForm());
+    ASSERT_TRUE(WaitForShown("LoginPanel/Version"));
+    EXPECT_EQ(Find<Label>("LoginPanel/Version").Text(), "v" + OwnVersion());
+    ScreenshotBothWays("accounts_login_in_a_game");
 }
 
 TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
@@ -225,7 +237,7 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
 
     TypeInto("RegistrationPanel/RePassword", "sunflower7");
     Click("RegistrationPanel/Register");
-    ASSERT_TRUE(WaitForText("Привіт, bohdan!"));
+    ASSERT_TRUE(WaitForText("Ти в профілі bohdan"));
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::Auth::Instance().Username(), "bohdan");
     // The server's target school is the default one, which needs no request.

@@ -473,7 +473,7 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     TypeInto("LoginPanel/Password", school::demo::PASSWORD);
     Click("LoginPanel/SignIn");
     ASSERT_TRUE(WaitForHidden("LoginPanel"));
-    ASSERT_TRUE(WaitForText("Привіт, olena!"));
+    ASSERT_TRUE(WaitForText("Ти в профілі olena"));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
 
     BannerManager::Instance()->ShowItemsWithReportCard();

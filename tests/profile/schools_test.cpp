@@ -113,6 +113,8 @@ TEST_F(SchoolsTest, ARequestKeepsItsGroupConsistentAndItsHistoryInOrder)
     request.Deserialize(json);
     EXPECT_EQ(request.History()[0].Date(), DateTime(1970, 1, 2));
     EXPECT_EQ(request.History()[1].Status(), Status::Rejected);
+    EXPECT_EQ(Read<std::string>(AsArray(Member(request.Serialize(), "history")).at(0), "author"), "ann")
+        << "the stored steps were put in order too";
     EXPECT_THROW(request.InitHistory("again"), NotImplementedError);
 }
 

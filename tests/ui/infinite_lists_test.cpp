@@ -67,6 +67,7 @@ TEST_F(InfiniteListTest, KeepsItsPoolWhileScrolling)
     EXPECT_EQ(list().ItemShowing(0), nullptr) << "the top rows were moved down";
     ASSERT_NE(list().ItemShowing(100), nullptr);
     EXPECT_EQ(list().ItemShowing(100)->FindInChildren<Label>()->Text(), "Row 100");
+    EXPECT_EQ(list().ItemShowing(100)->y(), 100 * 50 + 5) << "a 40-high row in the middle of its 50-high cell";
     int shown = 0;
     for (int display = 0; display < 202; ++display)
         shown += list().ItemShowing(display) != nullptr;

@@ -227,7 +227,10 @@ std::string BundledAssetsLoader::DumpBundlesList() const
         dump += "Name: " + each.Name + "\n";
         dump += "Uri: " + each.Uri + "\n";
         dump += "AssetHash: " + each.AssetHash + "\n";
-        dump += fmt::format("Dependencies({}): {}\n\n", each.Dependencies.size(), Join(each.Dependencies, ", "));
+        dump += fmt::format("Dependencies({})", each.Dependencies.size());
+        if (!each.Dependencies.empty())
+            dump += ": " + Join(each.Dependencies, ", ");
+        dump += "\n\n";
     }
     return dump;
 }

@@ -34,9 +34,10 @@ LogArgs::LogArgs(std::string_view logMessage, std::vector<std::string> parameter
         Level = LevelOf(pieces.front());
     if (pieces.size() == 3)
         Prefix = pieces[1];
-    // A plain line such as "Load additional subjects: ..." has no code, and that is no fault: it is only heard with
-    // Code -1. Complaining here would print an error for every plain line while anybody listens.
-    if (pieces.size() >= 2)
+    // A line without a coded part is still heard, with Code -1; the complaint reaches the listeners before it does.
+    if (pieces.size() < 2)
+        Debugger::AutoLog(fmt::format(Debugging::E_QEL_00010_UNEXPECTED_PARAMETER_VALUE__0_PARAM, "logMessage"));
+    else
         Code = TryParseNumber<int>(pieces.back()).value_or(-1);
 }
 

@@ -51,9 +51,7 @@ bool PaginableJsonContainerDownloader::TakeResults(const Json& page)
         if (IsLimitReached() || !isCurrent())
             break;
         m_containers.push_back(container);
-        // Containers may come and go between pages, so the count can be lower than what has arrived.
-        const auto received = static_cast<float>(m_containers.size());
-        SetProgress01(received / std::max(received, static_cast<float>(count)));
+        SetProgress01(static_cast<float>(m_containers.size()) / static_cast<float>(count));
         if (isCurrent())
             DoOnContainerLoaded(container);
         if (isCurrent())

@@ -63,9 +63,9 @@ void DutyRequestPayload::SetNoGroup(bool value)
 
 Indexator<DutyRequestPayload::HistoryItem> DutyRequestPayload::History() const
 {
-    std::vector<HistoryItem> history = Checked(m_history);
+    std::vector<HistoryItem>& history = Checked(m_history);
     std::ranges::stable_sort(history, std::less());
-    return history;
+    return std::vector(history);
 }
 
 void DutyRequestPayload::InitHistory(std::string message)

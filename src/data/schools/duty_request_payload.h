@@ -55,7 +55,7 @@ public:
     /// The duty that this request replaces.
     const std::string& PrevDutyUUID() const { return Checked(m_prevDutyUUID); }
     StatusType Status() const { return Checked(m_status); }
-    /// The oldest step first.
+    /// The oldest step first. The stored steps are put in that order too, so that the payload is written back so.
     Indexator<HistoryItem> History() const;
 
     void SetUsername(std::string value) { Checked(m_username) = std::move(value); }
@@ -88,7 +88,8 @@ private:
     int m_studySubjectID = 0;
     DutyLevel m_targetLevel = DutyLevel::Guest;
     std::string m_prevDutyUUID;
-    std::vector<HistoryItem> m_history;
+    /// Reading the history orders it.
+    mutable std::vector<HistoryItem> m_history;
     StatusType m_status = StatusType::Unknown;
 };
 

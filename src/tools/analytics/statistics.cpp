@@ -46,7 +46,12 @@ std::string GeneralStatistics::ToJson() const
 
 GeneralStatistics GeneralStatistics::Deserialize(const Json&)
 {
-    throw Error("GeneralStatistics cannot be read back: not implemented");
+    throw NotImplementedError("GeneralStatistics cannot be read back");
+}
+
+GeneralStatistics GeneralStatistics::Deserialize(std::string_view)
+{
+    throw NotImplementedError("GeneralStatistics cannot be read back");
 }
 
 namespace StatisticsSender {

@@ -23,8 +23,9 @@ struct GeneralStatistics {
     /// {"name", "platform", "device", "production"}.
     JsonObject Serialize() const;
     std::string ToJson() const;
-    /// The record only travels out.
+    /// The record only travels out: both throw `NotImplementedError`.
     [[noreturn]] static GeneralStatistics Deserialize(const Json& json);
+    [[noreturn]] static GeneralStatistics Deserialize(std::string_view text);
 };
 
 /// Posts a record as JSON to "https://<statistics.host>:<statistics.port>/<database>", with the Digest credentials

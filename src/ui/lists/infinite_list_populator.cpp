@@ -210,8 +210,9 @@ void InfiniteListPopulator::Show(int poolNumber, int displayIndex)
 
     SceneObject& object = *slot;
     object.SetName("item" + std::to_string(displayIndex));
-    object.setY(cellHeight * displayIndex);
     object.setWidth(Table().width());
+    // The pitch is the row's own height and a gap, and the row stands in the middle of its cell.
+    object.setY(cellHeight * (displayIndex + 0.5) - object.height() / 2);
     if (auto* header = object.FindComponent<InfiniteSectionBehavior>()) {
         header->listPopulator = this;
         header->itemNumber = poolNumber;

@@ -60,21 +60,31 @@ TEST_F(DebuggerTest, MessagesAreTakenApart)
     }
 }
 
-TEST_F(DebuggerTest, AMessageWithoutACodeIsHeardAndLoggedWithoutAComplaint)
+TEST_F(DebuggerTest, AMessageWithoutACodeIsHeardAfterAComplaint)
 {
     Debugger::AutoLog("");
     EXPECT_THAT(Log().Lines(LogSeverity::Info), ElementsAre("Unknown CodePrefix: "));
+    EXPECT_THAT(Log().Lines(LogSeverity::Error), IsEmpty()) << "a message is taken apart only while somebody listens";
 
-    // A message is taken apart only while somebody listens.
     Listen();
     Debugger::AutoLog("Error");
     Debugger::Log("Load additional subjects: https://host/?offset=0 current loaded subjects: [1] ");
+    Debugger::Log("no colon");
+    const std::string complaint = "e_QEL_00010: unexpected parameter value. Parameter name = logMessage";
+    const auto complained = AllOf(Field(&LogArgs::Raw, complaint), Field(&LogArgs::Code, 10));
     EXPECT_THAT(m_heard,
-                ElementsAre(AllOf(Field(&LogArgs::Raw, "Unknown CodePrefix: Error"), Field(&LogArgs::Code, -1)),
+                ElementsAre(complained,
+                            AllOf(Field(&LogArgs::Raw, "Unknown CodePrefix: Error"), Field(&LogArgs::Code, -1)),
+                            complained,
                             AllOf(Field(&LogArgs::TechPart, "Load additional subjects"), Field(&LogArgs::Code, -1),
-                                  Field(&LogArgs::Level, 0))));
-    EXPECT_THAT(Log().Lines(LogSeverity::Error), IsEmpty());
-    EXPECT_THAT(Log().Lines(LogSeverity::Info), SizeIs(3));
+                                  Field(&LogArgs::Level, 0)),
+                            complained, AllOf(Field(&LogArgs::TechPart, ""), Field(&LogArgs::Code, -1))));
+    EXPECT_THAT(Log().Lines(LogSeverity::Error), ElementsAre(complaint, complaint, complaint));
+    EXPECT_THAT(Log().Lines(LogSeverity::Info), SizeIs(4));
+
+    m_heard.clear();
+    Debugger::AutoLog("w_QEL_00001: items already loaded");
+    EXPECT_THAT(m_heard, ElementsAre(Field(&LogArgs::Code, 1))) << "a coded message brings no complaint";
 }
 
 TEST_F(DebuggerTest, TheExceptionLevelThrowsOnTheMainThread)

@@ -175,6 +175,30 @@ TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
     EXPECT_FALSE(Make<Games>()->LoadCache(Cache()));
 }
 
+TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
+{
+    // A thousand more entries than the demo school's own: the first answer holds a thousand, the second the rest.
+    school::Container entry = Server().Get("word_bee", "gamedata");
+    for (int n = 0; n < 1000; ++n) {
+        entry.uuid.clear();
+        entry.owner = "extra_" + std::to_string(n);
+        AsObject(entry.value)["tech_name"] = entry.owner;
+        AsObject(entry.value)["order"] = 100 + n;
+        Server().Put(entry);
+    }
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    EXPECT_EQ(games->Count(), 1019);
+    EXPECT_NE(games->Item("extra_999"), nullptr);
+    EXPECT_EQ(Server().Requests("limit=1000").size(), 2U) << "the second page by its address from the first";
+    EXPECT_EQ(AsArray(Member(ParseJson(games->ToJson()), "results")).size(), 1019U);
+
+    games->StoreCache(Cache());
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->Count(), 1019);
+}
+
 TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)
 {
     GameDescriptionsSet set;

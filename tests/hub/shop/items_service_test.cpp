@@ -95,6 +95,20 @@ TEST_F(ItemsTest, AnOwnedItemSaysSoAndOneBeyondThePupilsExperienceOffersNoGet)
     Screenshot("items_portrait");
 }
 
+TEST_F(ItemsTest, ADescriptionTooLongForItsLineWrapsWithinTheRow)
+{
+    ASSERT_TRUE(WaitUntil([this] { return StatusOf("Backpack") == "Ще не твоє"; }));
+    // As narrow as a row of the page beside the report card, where a Get button takes its part too.
+    Row("Backpack")->Object().setWidth(340);
+    RunFor(0.5s);
+    const Label& description = *Row("Backpack")->itemDescriptionLabel;
+    EXPECT_FALSE(description.property("truncated").toBool()) << description.Text();
+    const QQuickItem& row = Row("Backpack")->Object();
+    const auto& needs = Find<SceneObject>(PathOf("Backpack") + "/Needs");
+    EXPECT_LE(needs.mapToItem(&row, QPointF(0, needs.height())).y(), row.height()) << "what it needs stays on the row";
+    Screenshot("items_narrow");
+}
+
 TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)
 {
     ASSERT_TRUE(WaitUntil([this] { return StatusOf("Sun hat") == "Уже твоє"; }));

@@ -21,6 +21,8 @@
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
+#include <cmath>
+
 namespace orbisk::test {
 namespace {
 
@@ -60,6 +62,16 @@ TEST(TicketStatusLookTest, EachStatusHasItsTextAndColourAndAnUnknownOneNone)
         EXPECT_EQ(look->color, row.color) << row.status;
     }
     EXPECT_FALSE(LookOfTicketStatus(450));
+}
+
+/// How far a text colour stands out from the white of a card, from 1 to 21.
+double ContrastOnWhite(const QColor& ink)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(ink.redF()) + 0.7152 * linear(ink.greenF()) + 0.0722 * linear(ink.blueF());
+    return 1.05 / (luminance + 0.05);
 }
 
 /// The lessons' loader and one lesson row against the demo school, with the pupil signed in. Without the hub the
@@ -136,11 +148,15 @@ TEST_F(LessonsTest, ARowShowsWhatThePupilGainedAndRemembersItForTheNextFill)
     RunFor(0.5s);
     EXPECT_EQ(Row().lessonExpCountLabel->Text(), "+10");
     EXPECT_EQ(Row().lessonStatusLabel->Text(), "Not viewed");
+    const QColor notViewed = Row().lessonStatusLabel->Color();
+    EXPECT_GE(ContrastOnWhite(notViewed), 4.5) << "not viewed";
 
     // The gain of 10 came meanwhile and is kept: shown without a sign, and not asked for again.
     Row().UpdateInfo(volcanoes);
     EXPECT_EQ(Row().lessonExpCountLabel->Text(), "10");
     EXPECT_EQ(Row().lessonStatusLabel->Text(), "Viewed");
+    EXPECT_GE(ContrastOnWhite(Row().lessonStatusLabel->Color()), 4.5) << "viewed";
+    EXPECT_NE(Row().lessonStatusLabel->Color(), notViewed);
     RunFor(0.5s);
     EXPECT_EQ(RelationRequests(volcanoes->UUID()), 1U);
 }

@@ -56,7 +56,8 @@ TEST_F(StatisticsTest, PostsTheCollectedRecordAsJson)
     qel3::GeneralStatistics record;
     record.Collect();
     EXPECT_EQ(record.Platform, "unknown");
-    EXPECT_THROW(qel3::GeneralStatistics::Deserialize(Json()), Error);
+    EXPECT_THROW(qel3::GeneralStatistics::Deserialize(ParseJson(record.ToJson())), NotImplementedError);
+    EXPECT_THROW(qel3::GeneralStatistics::Deserialize(record.ToJson()), NotImplementedError);
 
     ASSERT_TRUE(qel3::StatisticsSender::Send(record, "orbisk_stats"));
     ASSERT_TRUE(RunUntil([&] { return Log().Contains("Statistics container send successfully"); }));

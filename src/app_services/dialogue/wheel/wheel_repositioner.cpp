@@ -2,10 +2,12 @@
 
 #include "app_services/dialogue/runner/dialogue_manager.h"
 #include "app_services/dialogue/runner/dialogue_ui.h"
+#include "app_services/dialogue/runner/dialogue_variables.h"
 #include "app_services/dialogue/ui/dialogue_helpers.h"
 #include "app_services/options/game_options.h"
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
+#include "platform/text/unicode.h"
 #include "scene/input/keyboard.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
@@ -204,6 +206,7 @@ void WheelRepositioner::SetTargetPositions(const ConversationState& state)
         return;
     m_buttonsActiveBoolDiscrepancy = false;
     m_laidOut = replies;
+    RefuseOldPositionMarks(state);
 
     WheelPositions positions;
     for (std::size_t i = 0; i < positions.size() && i < state.pcResponses.size(); ++i) {
@@ -212,15 +215,19 @@ void WheelRepositioner::SetTargetPositions(const ConversationState& state)
         record.HasButton = true;
         if (const DialogueField* order = TypedField(entry, "ReplyOrder", FieldType::Number)) {
             bool failed = false;
+            if (!order->Value)
+                LogError(entry.Title + "ReplyOrder.value type is not string. This should never be happening!");
             record.SoftOrder = ParseReplyOrder(order->Value ? &*order->Value : nullptr, &failed);
             if (failed)
                 LogError(entry.Title + " failed to parse ReplyOrder field value '" + order->Value.value_or("") + "'");
         }
+        // A refused code leaves this menu where it is: it is not laid out again until a button shows or hides.
         if (const DialogueField* override = TypedField(entry, "OverrideReplyPosition", FieldType::Text)) {
             try {
                 record.HardPos = ParseReplyPosition(override->Value.value_or(""));
             } catch (const std::invalid_argument& error) {
                 LogError(error.what());
+                throw;
             }
         }
     }
@@ -234,6 +241,22 @@ void WheelRepositioner::SetTargetPositions(const ConversationState& state)
             continue;
         if (ButtonManagerWithIcon* sample = SampleOf(PlaceOf(positions, i)))
             ButtonList[i]->MoveToSamplePositions(*sample);
+    }
+}
+
+void WheelRepositioner::RefuseOldPositionMarks(const ConversationState& state) const
+{
+    DialogueManager* manager = DialogueManager::Instance();
+    for (const DialogueResponse& response : state.pcResponses) {
+        if (manager && !EvaluateCondition(response.conditionText, manager->Variables()))
+            continue;
+        for (const std::string* text : {&response.menuText, &response.defaultMenuText, &response.localizedMenuText}) {
+            if (ToLower(*text).find("[position") == std::string::npos)
+                continue;
+            const std::string message = "We no longer support [position#]";
+            LogError(message);
+            throw std::invalid_argument(message);
+        }
     }
 }
 

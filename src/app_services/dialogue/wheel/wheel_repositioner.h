@@ -59,6 +59,8 @@ public:
     static Event<>& OnSkipDialogueButtonPressed();
 
     std::optional<ConversationState> GetCurrentConvoState() const;
+    /// Lays the replies out when they or the buttons changed. Throws `std::invalid_argument`, after logging it, for a
+    /// menu that it refuses; that menu keeps its place until a button shows or hides.
     void SetTargetPositions(const ConversationState& state);
     void SetConvoGraphics(const ConversationState& state);
     void SetColoursAutomatically(const ConversationState& state);
@@ -110,6 +112,8 @@ private:
     void Update() override;
     void ResetControllersAndColours();
     ButtonManagerWithIcon* SampleOf(WheelPlace place) const;
+    /// Menu texts once placed their replies with "[position#]"; such a menu is refused with an error.
+    void RefuseOldPositionMarks(const ConversationState& state) const;
 
     ReplyColourSet m_yellow = DefaultYellowSet();
     std::vector<bool> m_buttonActiveMemories;

@@ -78,6 +78,7 @@ std::string Games::ToJson() const
 
 void Games::DoLoad()
 {
+    m_gathered.clear();
     // The service indexes the Android flag alone; that of this platform is checked in the answer.
     Send(ContainerRequests::PaginatedFind(
         CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
@@ -88,18 +89,40 @@ void Games::DoLoad()
 
 void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
-    SetIsReady(IsSuccess(response) && TakeAnswer(response->Text()));
+    if (!IsSuccess(response))
+        return SetIsReady(false);
+    Json page = TryParseJson(response->Text()).value_or(Json());
+    if (!TakeResults(page))
+        return SetIsReady(false);
+    // A school with more entries than one page holds gives the rest page after page.
+    const Json* next = FindMember(page, Constants::RESPONSE_FIELD_NEXT);
+    if (const auto* address = next ? next->if_string() : nullptr) {
+        for (const Json& envelope : Member(page, Constants::RESPONSE_FIELD_RESULTS).get_array())
+            m_gathered.push_back(envelope);
+        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(std::string(*address))));
+    }
+    std::string answer = response->Text();
+    if (!m_gathered.empty()) {
+        // The kept answer is read back as one page, so it holds the entries of all of them.
+        JsonArray& results = AsArray(AsObject(page)[Constants::RESPONSE_FIELD_RESULTS]);
+        results.insert(results.begin(), m_gathered.begin(), m_gathered.end());
+        m_gathered.clear();
+        answer = WriteJson(page);
+    }
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_answer = std::move(answer);
+    }
+    SetIsReady(true);
 }
 
-std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnswer(const std::string& text)
+std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResults(const Json& answer)
 {
-    const Json answer = TryParseJson(text).value_or(Json());
     const Json* results = FindMember(answer, Constants::RESPONSE_FIELD_RESULTS);
     if (!results || !results->is_array()) {
         LogWarning("The catalogue's answer has no results");
         return std::nullopt;
     }
-
     std::vector<std::shared_ptr<GameDescriptionData>> entries;
     for (const Json& envelope : results->get_array()) {
         ReadOrSkip("Games", [&] {
@@ -107,8 +130,16 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnsw
                 entries.push_back(CreateAndAddGame(envelope));
         });
     }
-    const std::scoped_lock lock(m_mutex);
-    m_answer = text;
+    return entries;
+}
+
+std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnswer(const std::string& text)
+{
+    auto entries = TakeResults(TryParseJson(text).value_or(Json()));
+    if (entries) {
+        const std::scoped_lock lock(m_mutex);
+        m_answer = text;
+    }
     return entries;
 }
 

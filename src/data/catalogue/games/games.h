@@ -63,6 +63,8 @@ private:
     void DoOnSingleGameDescriptionLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
     /// Keeps the answer and adds its entries, which it gives back. Nothing for a text that is no such answer.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text);
+    /// Adds the entries of one page of answer, and gives them back. Nothing for a page without results.
+    std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeResults(const Json& answer);
     /// Gives the entry that is held under the envelope's uuid afterwards.
     std::shared_ptr<GameDescriptionData> CreateAndAddGame(const Json& envelope);
     std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
@@ -71,6 +73,8 @@ private:
     mutable std::mutex m_mutex;
     OrderedMap<std::string, GamePtr> m_games;
     std::string m_answer;
+    /// The entries of the pages before the one that is awaited, as the server sent them.
+    JsonArray m_gathered;
     /// The two flags of the load, in a form that a cache thread may read.
     std::atomic<bool> m_isReadyOrLoading = false;
     std::vector<GameDescriptionsSet> m_content;

@@ -29,7 +29,7 @@ HubDialog {
         spacing: Theme.gap
         Label { id: title; role: Theme.Heading; textKey: "hub_login_title"; maxLines: 2 }
         Label { id: islandTitle; role: Theme.Heading; textKey: "hub_login_title_island"; maxLines: 2; active: false }
-        Label { id: version; role: Theme.Caption; muted: true; active: false; Layout.fillWidth: false }
+        Label { id: version; objectName: "Version"; role: Theme.Caption; muted: true; active: false; Layout.fillWidth: false }
         IconButton {
             id: keyboardSwitch
             objectName: "KeyboardSwitch"; textKey: "OptionsTouch"; spriteName: "keyboard"; flat: true

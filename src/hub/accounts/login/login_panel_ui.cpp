@@ -6,6 +6,7 @@
 #include "hub/accounts/login/username_check.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/routine_manager.h"
+#include "platform/device/application_identity.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
@@ -35,7 +36,7 @@ void LoginPanelUI::Start()
     SetActive(m_escMenuButton, isTervan);
     if (isTervan && m_versionLabel) {
         m_versionLabel->Object().SetActive(true);
-        m_versionLabel->SetText("v" + hub->GetCommonHudVersion());
+        m_versionLabel->SetText("v" + OwnVersion());
     }
     // Nothing offers the keyboard switch on this form.
     SetActive(auto_keybord_button_obj, false);

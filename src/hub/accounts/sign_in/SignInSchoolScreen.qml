@@ -27,19 +27,7 @@ SignInScreen {
         Layout.preferredHeight: Math.max(Math.min(view.cellCount, Viewport.portrait ? 5 : 3), 1)
                                 * (Theme.rowHeight + Theme.gapSmall) - Theme.gapSmall + 2 * padding
     }
-    Box {
-        color: Theme.page; radius: Theme.radiusSmall
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(info.implicitHeight + 2 * Theme.gap, Viewport.portrait ? 420 : 156)
-
-        ScrollView {
-            id: infoScroll
-            anchors.fill: parent
-            Layout.fillHeight: false
-
-            Label { id: info; objectName: "Info"; rich: true; width: parent.width }
-        }
-    }
+    // The choice comes before the details, so that it stays in sight however long they are.
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
@@ -53,6 +41,21 @@ SignInScreen {
             objectName: "Confirm"; spriteName: "check"; Layout.fillWidth: true; active: false
             LocaleKey { key: "auth_school_select_confirm" }
             ButtonViewElement { id: confirmElement }
+        }
+    }
+    Box {
+        color: Theme.page; radius: Theme.radiusSmall
+        Layout.fillWidth: true
+        // As tall as the details: the screen scrolls as a whole, and a small box inside it would cut them.
+        Layout.preferredHeight: info.implicitHeight + 2 * Theme.gap
+
+        ScrollView {
+            id: infoScroll
+            objectName: "Details"
+            anchors.fill: parent
+            Layout.fillHeight: false
+
+            Label { id: info; objectName: "Info"; rich: true; width: parent.width }
         }
     }
 }

@@ -62,7 +62,7 @@ HubPanel {
                 Flow {
                     Layout.fillWidth: true
                     spacing: Theme.gapSmall
-                    Badge { id: status; objectName: "Status" }
+                    TaskStatusBadge { id: status; objectName: "Status" }
                     Label { id: subject; objectName: "Subject"; muted: true; width: Math.min(implicitWidth, 400); overflow: Label.Elide }
                 }
                 Label { id: description; objectName: "Description" }

@@ -122,8 +122,8 @@ QColor DetailTaskInfoPanelUI::StatusColor(TaskStatus status)
 void DetailTaskInfoPanelUI::ShowStatus(TaskStatus status)
 {
     m_taskStatusLabel->SetTextKey(TasksViewPanelUI::StatusesLocalizationKeys().at(status));
-    if (const QColor color = StatusColor(status); color.isValid())
-        m_taskStatusBadge->SetColor(color);
+    // The badge takes the theme's look of the status, as on the list's cards.
+    m_taskStatusBadge->setProperty("taskStatus", static_cast<int>(status));
 }
 
 void DetailTaskInfoPanelUI::UpdateStatus()

@@ -32,13 +32,7 @@ CardButton {
             width: parent.width
             spacing: Theme.gapSmall
             Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 2; Layout.fillWidth: true; Layout.preferredWidth: 0 }
-            Badge {
-                id: status
-                objectName: "Status"
-                property int taskStatus: 0
-                tone: taskStatus === 2 ? Theme.Success : taskStatus === 3 ? Theme.Primary : taskStatus === 1 ? Theme.Danger : Theme.Neutral
-                spriteName: taskStatus === 2 ? "check" : taskStatus === 1 ? "close" : ""
-            }
+            TaskStatusBadge { id: status; objectName: "Status" }
         }
         Label { id: description; objectName: "Description"; width: parent.width; muted: true; maxLines: 3 }
         RowLayout {

@@ -34,7 +34,8 @@ SceneObject {
                 spacing: Theme.gapSmall / 2
 
                 Label { id: name; objectName: "Name"; role: Theme.Strong; maxLines: 1; overflow: Label.Elide }
-                Label { id: description; objectName: "Description"; muted: true; maxLines: 1; overflow: Label.Elide }
+                // Two lines: beside a Get button on a half page one line cuts even a short description.
+                Label { id: description; objectName: "Description"; muted: true; maxLines: 2 }
                 Label { id: status; objectName: "Status"; role: Theme.Caption }
                 SceneObject {
                     id: needs

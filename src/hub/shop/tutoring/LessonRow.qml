@@ -51,7 +51,12 @@ SceneObject {
                     spacing: Theme.gapSmall
                     Icon { spriteName: "user"; size: 20 }
                     Label { id: author; objectName: "Author"; muted: true; maxLines: 1; overflow: Label.Elide; Layout.fillWidth: false; Layout.maximumWidth: 200 }
-                    Label { id: status; objectName: "Status"; role: Theme.Caption; maxLines: 1; overflow: Label.Elide }
+                    // Seen in the theme's green, not yet seen in its muted ink: both readable on the card.
+                    Label {
+                        id: status; objectName: "Status"; role: Theme.Caption; maxLines: 1; overflow: Label.Elide
+                        property int viewStatus: -1
+                        color: viewStatus === 100 ? Theme.success : Theme.look(dark).muted
+                    }
                 }
                 RowLayout {
                     Layout.fillWidth: true

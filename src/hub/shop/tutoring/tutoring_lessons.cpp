@@ -35,10 +35,6 @@ using namespace qel3;
 
 namespace {
 
-const QColor VIEWED_COLOR = QColor::fromRgbF(0.33F, 0.73F, 0.25F);
-const QColor NOT_VIEWED_COLOR = QColor::fromRgbF(0.7F, 0.7F, 0.7F);
-const QColor STATUS_GREY = QColor::fromRgbF(0.5F, 0.5F, 0.5F);
-
 FilterForOmniSelectorManager* Filters()
 {
     return FilterForOmniSelectorManager::Instance();
@@ -285,11 +281,7 @@ void ZentorContentItemBase::SetStatus(ViewStatusType status)
 {
     m_status = status;
     lessonStatusLabel->SetText(Translations::Instance()[status][BannerManager::CurrentLanguage()]);
-    lessonStatusLabel->SetColor(STATUS_GREY);
-    if (status == ViewStatusType::Viewed)
-        lessonStatusLabel->SetColor(VIEWED_COLOR);
-    else if (status == ViewStatusType::NotViewed)
-        lessonStatusLabel->SetColor(NOT_VIEWED_COLOR);
+    lessonStatusLabel->setProperty("viewStatus", static_cast<int>(status));
 }
 
 void ZentorContentItemBase::DoSelectLesson()

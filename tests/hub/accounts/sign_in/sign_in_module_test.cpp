@@ -242,10 +242,14 @@ TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultScho
     EXPECT_EQ(view.SchoolDatas().front()->SchoolUUID, "c7fbc6450a3e463a8506b132edfffcbe");
     Click("SignInSchool/Schools/00000");
     RunFor(4.5s);
-    Screenshot("sign_in_school");
-    Rotate();
-    Screenshot("sign_in_school_portrait");
-    Rotate();
+    // The school's details show whole: the screen scrolls as one, with no small box of its own inside.
+    const auto& details = Find<ScrollView>("SignInSchool/Details");
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_LE(details.ContentLength(), details.ViewLength() + 1) << (turn == 0 ? "landscape" : "portrait");
+        Screenshot(turn == 0 ? "sign_in_school" : "sign_in_school_portrait");
+        Rotate();
+        RunFor(0.5s);
+    }
     Click("SignInSchool/Confirm");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(codes, ElementsAre(Code::RegistrationSuccess));
@@ -532,7 +536,7 @@ TEST_F(SignInModuleTest, TheScreensSpeakUkrainian)
     Screenshot("sign_in_login_uk_portrait");
     Rotate();
     Click("SignInLogin/NewUser");
-    ASSERT_TRUE(WaitForText("Я згоден із правилами користування"));
+    ASSERT_TRUE(WaitForText("Погоджуюся з правилами користування"));
     Screenshot("sign_in_registration_uk");
 }
 
