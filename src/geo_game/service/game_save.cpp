@@ -46,7 +46,7 @@ public:
     void ThrowIfAnyFailed() const
     {
         if (!m_unread.empty())
-            throw FormatError(fmt::format("{}", fmt::join(m_unread, "; ")));
+            throw PartlyReadSaveError(fmt::format("{}", fmt::join(m_unread, "; ")));
     }
 
 private:

@@ -186,5 +186,37 @@ TEST_F(SyncTest, AnUnreadableCopyOnTheServerCountsAsNoneAndIsReplaced)
     EXPECT_EQ(ServerEurope(), 30);
 }
 
+TEST_F(SyncTest, TheReadableValuesOfACopyOnTheServerWithOneBadFieldAreMergedAndKept)
+{
+    StartGame();
+    SignInAndLoad();
+    PlayEurope(40);
+    Play(GameMode::Capital, ContinentType::Asia, 25);
+    SignOut();
+    Settle();
+
+    // The second device's own progress, while the server's copy cannot be loaded.
+    UseAnotherDevice();
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = UserPublicDataSave::SAVE_CONTAINER_NAME});
+    SignInAndLoad();
+    Play(GameMode::Country, ContinentType::Africa, 70);
+    const std::string uuid = Server().Get(PUPIL, UserPublicDataSave::SAVE_CONTAINER_NAME).uuid;
+    Server().Edit(uuid, [](school::Container& container) {
+        container.value.as_object()["CountryMode"].as_object()["Australia"] = "12";
+    });
+
+    manager->LoadGameHandler();
+    ASSERT_TRUE(RunUntil([&] { return !GameSaveManager::IsServerCopyUnknown(); }));
+    Settle();
+    EXPECT_TRUE(Log().Contains("Server save is corrupted!"));
+    EXPECT_EQ(Europe(), 40);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Africa), 70);
+    EXPECT_EQ(ServerEurope(), 40);
+    EXPECT_EQ(ServerProgress("CapitalMode", "Asia"), 25);
+    EXPECT_EQ(ServerProgress("CountryMode", "Africa"), 70);
+    EXPECT_EQ(ServerProgress("CountryMode", "Australia"), 0);
+}
+
 } // namespace
 } // namespace orbisk::test
