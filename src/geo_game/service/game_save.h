@@ -77,10 +77,10 @@ public:
     void Deserialize(const Json& json) override;
     /// An empty text changes nothing.
     void Deserialize(std::string_view text);
-    /// Whether `text` is a save of a version that this build can read; a save of any other version reads as zeros.
-    static bool IsOfKnownVersion(std::string_view text);
     void Deserialize(const std::string& text) { Deserialize(std::string_view(text)); }
     void Deserialize(const char* text) { Deserialize(std::string_view(text)); }
+    /// Whether `text` is a save of a version that this build can read; a save of any other version reads as zeros.
+    static bool IsOfKnownVersion(std::string_view text);
 
 private:
     GameModeProgress* ProgressOf(GameMode gameMode);

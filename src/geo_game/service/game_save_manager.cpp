@@ -47,7 +47,7 @@ Json MergeWithOtherCopy(const Json& theirs, const Json& mine)
     return Json(merged.ToJson());
 }
 
-/// What could be read of the device's save stays, and the stored text is copied aside before the next save replaces it.
+/// Copies the device's stored save aside, before the next save replaces it with what this build could read of it.
 void KeepStoredSaveAside(const Preferences& preferences)
 {
     const auto aside = preferences.KeepAside(GameSaveManager::DeviceSaveKey);

@@ -11,7 +11,7 @@ void GameSaveContainer::ReadPayload(const Json& payload)
     try {
         save->Deserialize(PayloadValue(payload));
     } catch (const PartlyReadSaveError& error) {
-        // The device's copy is merged with this one, and takes over only the fields that are missing here.
+        // What did read takes part in the merge with the device's copy; a field that did not read counts as 0 there.
         m_unread = error.what();
     }
     SetPayload(std::move(save));
