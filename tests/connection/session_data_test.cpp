@@ -2,14 +2,8 @@
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
 #include "platform/storage/files.h"
+#include "support/endless_files.h"
 #include "support/scoped_environment.h"
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <future>
 
 namespace orbisk::test {
 namespace {
@@ -112,38 +106,22 @@ TEST_F(UnselectedSessionDataTest, AnUnreadableParameterGivesTheEmptyRecord)
     EXPECT_FALSE(Log().Contains("secret-"));
 }
 
-/// The peak memory of this process so far, in bytes.
-long PeakMemory()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
-
 TEST_F(UnselectedSessionDataTest, AFileThatNeverEndsOrIsNoFileIsRefusedAtOnce)
 {
-    // A pipe that nobody writes would hold up the start until a writer came; /dev/zero has no end.
-    const auto pipe = TempPath() / "pipe.json";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto zeros = TempPath() / "zeros.json";
-    std::filesystem::create_symlink("/dev/zero", zeros);
+    const EndlessFiles endless(TempPath(), ".json");
     const auto large = TempPath() / "large.json";
     WriteFileAtomically(large, std::string(HANDED_OVER) + std::string(2 * 1024 * 1024, ' '));
     const auto folder = TempPath() / "folder.json";
     std::filesystem::create_directory(folder);
 
-    for (const auto& file : {pipe, zeros, large, folder}) {
+    for (const auto& file : {endless.pipe, endless.zeros, large, folder}) {
         Bridge().startParameters["session"] = ToBase64(file.string());
         const long memoryBefore = PeakMemory();
-        auto reading = std::async(std::launch::async, [] { return SessionData::ReadFromStartParameters(); });
-        if (reading.wait_for(10s) != std::future_status::ready) {
-            ADD_FAILURE() << file << " holds up the start";
-            // Lets the stuck reader of the pipe go.
-            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-            reading.wait();
-            continue;
-        }
-        EXPECT_FALSE(reading.get().WasDeserialized()) << file;
+        bool isRead = true;
+        EXPECT_TRUE(
+            EndsWithin(10s, endless.pipe, [&] { isRead = SessionData::ReadFromStartParameters().WasDeserialized(); }))
+            << file << " holds up the start";
+        EXPECT_FALSE(isRead) << file;
         EXPECT_LT(PeakMemory() - memoryBefore, 64L << 20) << file;
     }
 }

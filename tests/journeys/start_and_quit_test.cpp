@@ -1,4 +1,7 @@
 #include "journeys/journey.h"
+#include "platform/crypto/bytes.h"
+#include "platform/storage/files.h"
+#include "support/endless_files.h"
 
 #include <QProcess>
 #include <fmt/format.h>
@@ -107,6 +110,29 @@ TEST_F(ExecutableTest, NamesASettingsFileThatIsMissing)
 {
     EXPECT_EQ(Run({"--settings", "no-such-file.json"}), 1);
     EXPECT_THAT(m_output, HasSubstr("no-such-file.json"));
+}
+
+TEST_F(ExecutableTest, StartsOnTheDefaultsWithADamagedSettingsFileNamedAndStartsAgain)
+{
+    const auto named = TempPath() / "school.json";
+    WriteFileAtomically(named, R"({"server": {"port": 1)");
+    for (int start = 0; start < 2; ++start) {
+        m_output.clear();
+        EXPECT_EQ(Run({"--settings", named.c_str()}), 0) << m_output;
+        EXPECT_THAT(m_output, HasSubstr("starts with its default settings"));
+    }
+    EXPECT_EQ(ReadFile(named), R"({"server": {"port": 1)");
+}
+
+TEST_F(ExecutableTest, StartsWhenAStartParameterNamesAPipe)
+{
+    const EndlessFiles endless(TempPath(), ".json");
+    const QString session = QString::fromStdString(ToBase64(endless.pipe.string()));
+    for (const QStringList& arguments : {QStringList{"--settings", endless.pipe.c_str()}, {"--session", session}}) {
+        m_output.clear();
+        EXPECT_EQ(Run(arguments), 0) << arguments.join(' ').toStdString() << "\n" << m_output;
+        EXPECT_THAT(m_output, HasSubstr("has started"));
+    }
 }
 
 } // namespace

@@ -25,6 +25,17 @@ int ReadInt(const JsonObject& object, std::string_view key)
     throw FormatError(fmt::format("\"{}\" is no integer", key));
 }
 
+/// -1 when the save has none.
+int VersionOf(const JsonObject& object)
+{
+    return FindMember(object, "sv") ? ReadInt(object, "sv") : -1;
+}
+
+bool IsKnownVersion(int version)
+{
+    return version == 1 || version == 2;
+}
+
 std::size_t IndexOf(GameMode gameMode)
 {
     return static_cast<std::size_t>(gameMode) - static_cast<std::size_t>(GameMode::Country);
@@ -46,7 +57,7 @@ public:
     void ThrowIfAnyFailed() const
     {
         if (!m_unread.empty())
-            throw FormatError(fmt::format("{}", fmt::join(m_unread, "; ")));
+            throw PartlyReadSaveError(fmt::format("{}", fmt::join(m_unread, "; ")));
     }
 
 private:
@@ -185,9 +196,8 @@ std::string GameSave::ToJson() const
 void GameSave::Deserialize(const Json& json)
 {
     const JsonObject& object = AsObject(json);
-    const Json* version = FindMember(object, "sv");
-    const int serializeVersion = version ? ReadInt(object, "sv") : -1;
-    if (serializeVersion != 1 && serializeVersion != 2) {
+    const int serializeVersion = VersionOf(object);
+    if (!IsKnownVersion(serializeVersion)) {
         Reset();
         LogError(fmt::format("Unknown serialization version {}", serializeVersion));
         return;
@@ -213,6 +223,17 @@ void GameSave::Deserialize(const Json& json)
         readEach([&] { mode.Deserialize(Member(object, mode.Key()), 1); });
     }
     readEach.ThrowIfAnyFailed();
+}
+
+bool GameSave::IsOfKnownVersion(std::string_view text)
+{
+    try {
+        const Json json = ParseJson(text);
+        const JsonObject* object = json.if_object();
+        return object && IsKnownVersion(VersionOf(*object));
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void GameSave::Deserialize(std::string_view text)

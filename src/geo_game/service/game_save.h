@@ -2,11 +2,18 @@
 
 #include "core/json/qel3_json_object.h"
 #include "geo_game/round/game_settings.h"
+#include "platform/errors.h"
 
 #include <array>
 #include <optional>
 
 namespace orbisk {
+
+/// A read that could use only part of a save: the fields it names kept their defaults, all the others were read.
+class PartlyReadSaveError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
 
 /// The best percentage of one quiz mode on each continent. Antarctica has none and always reads 0.
 class GameModeProgress {
@@ -25,7 +32,7 @@ public:
 
     Json Serialize() const;
     /// Only version 1 exists. A continent whose key is missing or holds another type reads 0; the others are read
-    /// all the same, and then the read throws, naming what it could not read.
+    /// all the same, and then the read throws PartlyReadSaveError, naming what it could not read.
     void Deserialize(const Json& data, int serializeVersion);
     /// Each continent keeps the larger of the two values.
     void MergeBest(const GameModeProgress& other);
@@ -65,12 +72,15 @@ public:
     Json Serialize() const override;
     std::string ToJson() const;
     /// A missing or unknown version resets the progress and logs an error. A missing key or a value of another type
-    /// leaves its field at its default and throws, naming each such field, once every other field has been read.
+    /// leaves its field at its default and throws PartlyReadSaveError, naming each such field, once every other field
+    /// has been read. A `json` that is no object, or an unreadable version, throws before anything is read.
     void Deserialize(const Json& json) override;
     /// An empty text changes nothing.
     void Deserialize(std::string_view text);
     void Deserialize(const std::string& text) { Deserialize(std::string_view(text)); }
     void Deserialize(const char* text) { Deserialize(std::string_view(text)); }
+    /// Whether `text` is a save of a version that this build can read; a save of any other version reads as zeros.
+    static bool IsOfKnownVersion(std::string_view text);
 
 private:
     GameModeProgress* ProgressOf(GameMode gameMode);

@@ -47,6 +47,14 @@ Json MergeWithOtherCopy(const Json& theirs, const Json& mine)
     return Json(merged.ToJson());
 }
 
+/// Copies the device's stored save aside, before the next save replaces it with what this build could read of it.
+void KeepStoredSaveAside(const Preferences& preferences)
+{
+    const auto aside = preferences.KeepAside(GameSaveManager::DeviceSaveKey);
+    if (aside)
+        LogWarning(Format("The stored save is kept as {0}", *aside));
+}
+
 qel3::IAuth* SignedIn()
 {
     const auto auth = Runtime::Find<qel3::IAuth>();
@@ -126,15 +134,16 @@ std::shared_ptr<GameSave> GameSaveManager::LoadGameProgressFromDevice()
         LogInfo("No local save has been found.");
         return save;
     }
+    const std::string stored = preferences.GetString(DeviceSaveKey);
     try {
-        save->Deserialize(preferences.GetString(DeviceSaveKey));
+        save->Deserialize(stored);
+        // A save of another version, from a later build for one, reads as zeros, which the next save stores.
+        if (!stored.empty() && !GameSave::IsOfKnownVersion(stored))
+            KeepStoredSaveAside(preferences);
     } catch (const std::exception& error) {
-        // What could be read stays, and the stored text is copied aside before the next save replaces it.
-        const auto aside = preferences.KeepAside(DeviceSaveKey);
         LogWarning("Local save has been corrupted.");
         LogWarning(error.what());
-        LogWarning(aside ? Format("The values that could be read are kept, and the whole save as {0}", *aside)
-                         : std::string("The values that could be read are kept"));
+        KeepStoredSaveAside(preferences);
     }
     return save;
 }

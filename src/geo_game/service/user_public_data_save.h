@@ -7,10 +7,25 @@
 
 namespace orbisk {
 
+/// The server's copy of a save, read as the device's copy is: a field that does not read keeps its default and costs
+/// no other field.
+class GameSaveContainer final : public qel3::JsonContainer<GameSave> {
+public:
+    /// What the last read could not use; empty when it read in full.
+    const std::string& Unread() const { return m_unread; }
+
+protected:
+    void ReadPayload(const Json& payload) override;
+
+private:
+    std::string m_unread;
+};
+
 /// The server's copy of a user's progress. The client only reads it: the server writes it from the save event.
-/// A user without a copy loads as a success, holding a stand-in: ask `HasServerSave()`. An answer that arrives but
-/// cannot be read fails the load, and `WasAnswerUnreadable()` tells it from a request that failed.
-class UserPublicDataSave : public qel3::UserPublicDataAbstractItem<UserPublicDataSave, qel3::JsonContainer<GameSave>> {
+/// A user without a copy loads as a success, holding a stand-in: ask `HasServerSave()`. A copy with some fields that
+/// do not read loads with the others, and is logged. An answer that arrives but holds no save at all fails the load,
+/// and `WasAnswerUnreadable()` tells it from a request that failed.
+class UserPublicDataSave : public qel3::UserPublicDataAbstractItem<UserPublicDataSave, GameSaveContainer> {
 public:
     static constexpr char SAVE_CONTAINER_NAME[] = "002b_orbisk_save";
 

@@ -13,6 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A settings file is a few hundred bytes. The one the command line names may be anything, and must not hold up the
+/// start.
+constexpr std::size_t MAX_NAMED_FILE_BYTES = 1024 * 1024;
+constexpr std::chrono::milliseconds NAMED_FILE_TIME_LIMIT = std::chrono::seconds(2);
+
 struct CommandLine {
     std::optional<fs::path> file;
     std::vector<std::pair<std::string, std::string>> overrides;
@@ -71,7 +76,7 @@ void Settings::LoadNamedFile(const fs::path& file)
 {
     JsonObject values;
     try {
-        values = AsObject(ParseJson(ReadFile(file)));
+        values = AsObject(ParseJson(ReadRegularFile(file, MAX_NAMED_FILE_BYTES, NAMED_FILE_TIME_LIMIT)));
     } catch (const Error& error) {
         // Whoever named the file keeps it: moved away, the same command would not start again.
         LogError(Format("The settings file {0} cannot be used ({1}), so Orbisk starts with its default settings. "

@@ -21,7 +21,8 @@ public:
 
     /// Loads the file named by "--settings FILE" (or else `defaultFile`), then applies each "--set key=value".
     /// Returns the other arguments. Throws ArgumentError for a malformed option, IoError if FILE does not exist.
-    /// A FILE that cannot be used stays where it is, and the defaults are used with an error in the log.
+    /// A FILE that cannot be used (unreadable, no regular file, over 1 MiB, slower than 2 s to read) stays where it is,
+    /// and the defaults are used with an error in the log.
     std::vector<std::string> Load(const std::vector<std::string>& arguments, const std::filesystem::path& defaultFile);
 
     /// Replaces all values. A missing file leaves the defaults; so does a corrupt one, which is logged and kept aside.

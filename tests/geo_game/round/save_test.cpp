@@ -203,6 +203,19 @@ TEST_F(SaveTest, AValueThatDoesNotReadCostsOnlyItselfAndTheStoredSaveIsKeptAside
     }
 }
 
+TEST_F(SaveTest, ADeviceSaveOfAnotherVersionReadsAsZerosAndIsKeptAside)
+{
+    const auto prefs = TempPath() / "preferences.json";
+    Runtime::Provide<Preferences>(std::make_shared<Preferences>(prefs));
+    const std::string later = R"({"sv":3,"User":null,"Modes":{"CountryMode":{"Europe":40}}})";
+    Preferences::Instance().SetString(GameSaveManager::DeviceSaveKey, later);
+    GameSaveManager::LoadGameProgress();
+
+    EXPECT_EQ(GameSaveManager::Save().GetTotalProgress(), 0);
+    EXPECT_TRUE(Log().Contains("Unknown serialization version 3"));
+    EXPECT_EQ(ReadFile(prefs.string() + ".OrbiskGameProgress.corrupt"), later);
+}
+
 TEST_F(SaveTest, TwoCopiesOfTheGameOnOneDataFolderKeepEachOthersProgress)
 {
     // Both copies start on the same preferences; the other one is a guest too, and plays Europe.

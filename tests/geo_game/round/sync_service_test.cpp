@@ -61,6 +61,22 @@ protected:
         StartGame();
     }
 
+    /// Another device, signed in while the server's copy cannot be loaded: what it plays stays on it until a load of
+    /// that copy succeeds.
+    void UseAnotherDeviceCutOffFromTheServersCopy()
+    {
+        UseAnotherDevice();
+        Server().AddFault({.kind = school::Fault::Kind::Fail, .match = UserPublicDataSave::SAVE_CONTAINER_NAME});
+        SignInAndLoad();
+    }
+    /// Loads the game again, and waits until the server's copy has taken part.
+    void LoadWithTheServersCopy()
+    {
+        manager->LoadGameHandler();
+        ASSERT_TRUE(RunUntil([&] { return !GameSaveManager::IsServerCopyUnknown(); }));
+        Settle();
+    }
+
     std::optional<QELPlayerLoader> loader;
     std::optional<QELFirstLogin> firstLogin;
     std::optional<GameDataManager> manager;
@@ -93,7 +109,7 @@ TEST_F(SyncTest, AGuestsProgressIsAdoptedAtTheFirstSignInAndReachesAnotherDevice
     EXPECT_EQ(milestones.size(), 2u);
 }
 
-TEST_F(SyncTest, TheLargerTotalWinsAndAResetReachesTheServer)
+TEST_F(SyncTest, TheBetterValueOfTwoDevicesStaysAndAResetReachesTheServer)
 {
     StartGame();
     SignInAndLoad();
@@ -118,18 +134,13 @@ TEST_F(SyncTest, WhatEachOfTwoDevicesReachedIsKeptOnBothAndOnTheServer)
     SignOut();
     Settle();
 
-    // The pupil's progress on the second device stays there while the server's copy cannot be loaded, and is less in
-    // total than the server's Africa.
-    UseAnotherDevice();
-    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = UserPublicDataSave::SAVE_CONTAINER_NAME});
-    SignInAndLoad();
+    // The second device's progress is less in total than the server's Africa.
+    UseAnotherDeviceCutOffFromTheServersCopy();
     PlayEurope(40);
     Play(GameMode::Capital, ContinentType::Asia, 25);
     ASSERT_EQ(ServerEurope(), 0);
 
-    manager->LoadGameHandler();
-    ASSERT_TRUE(RunUntil([&] { return !GameSaveManager::IsServerCopyUnknown(); }));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(LoadWithTheServersCopy());
     EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Africa), 70);
     EXPECT_EQ(Europe(), 40);
     EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
@@ -161,9 +172,7 @@ TEST_F(SyncTest, AFailedLoadOfTheServersCopyLeavesItAloneUntilALoadSucceeds)
     EXPECT_EQ(ServerEurope(), 90);
     EXPECT_EQ(Preferences::Instance().HasKey(GameSaveManager::DeviceSaveKey), true);
 
-    manager->LoadGameHandler();
-    ASSERT_TRUE(RunUntil([&] { return !GameSaveManager::IsServerCopyUnknown(); }));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(LoadWithTheServersCopy());
     EXPECT_EQ(Europe(), 90);
     EXPECT_EQ(ServerEurope(), 90);
 }
@@ -184,6 +193,33 @@ TEST_F(SyncTest, AnUnreadableCopyOnTheServerCountsAsNoneAndIsReplaced)
     EXPECT_FALSE(GameSaveManager::IsServerCopyUnknown());
     PlayEurope(30);
     EXPECT_EQ(ServerEurope(), 30);
+}
+
+TEST_F(SyncTest, TheReadableValuesOfACopyOnTheServerWithOneBadFieldAreMergedAndKept)
+{
+    StartGame();
+    SignInAndLoad();
+    PlayEurope(40);
+    Play(GameMode::Capital, ContinentType::Asia, 25);
+    SignOut();
+    Settle();
+
+    UseAnotherDeviceCutOffFromTheServersCopy();
+    Play(GameMode::Country, ContinentType::Africa, 70);
+    const std::string uuid = Server().Get(PUPIL, UserPublicDataSave::SAVE_CONTAINER_NAME).uuid;
+    Server().Edit(uuid, [](school::Container& container) {
+        container.value.as_object()["CountryMode"].as_object()["Australia"] = "12";
+    });
+
+    ASSERT_NO_FATAL_FAILURE(LoadWithTheServersCopy());
+    EXPECT_TRUE(Log().Contains("Server save is corrupted!"));
+    EXPECT_EQ(Europe(), 40);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Capital, ContinentType::Asia), 25);
+    EXPECT_EQ(GameSaveManager::Save().GetProgress(GameMode::Country, ContinentType::Africa), 70);
+    EXPECT_EQ(ServerEurope(), 40);
+    EXPECT_EQ(ServerProgress("CapitalMode", "Asia"), 25);
+    EXPECT_EQ(ServerProgress("CountryMode", "Africa"), 70);
+    EXPECT_EQ(ServerProgress("CountryMode", "Australia"), 0);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "support/endless_files.h"
 #include "support/runtime_test.h"
 #include "support/scoped_environment.h"
 
 namespace orbisk::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 class SettingsTest : public RuntimeTest {
 protected:
@@ -66,6 +69,27 @@ TEST_F(SettingsTest, ADamagedNamedFileStaysWhereItIsAndEachStartUsesTheDefaults)
     }
     EXPECT_EQ(ReadFile(m_file), R"({"server": {"port": 1)");
     EXPECT_FALSE(std::filesystem::exists(m_file.string() + ".corrupt"));
+    EXPECT_TRUE(Log().Contains("starts with its default settings"));
+}
+
+TEST_F(SettingsTest, ANamedFileThatNeverEndsOrIsNoFileGivesTheDefaultsAtOnce)
+{
+    const EndlessFiles endless(TempPath(), ".json");
+    const auto large = TempPath() / "large.json";
+    WriteFileAtomically(large, R"({"server": {"port": 1}})" + std::string(2 * 1024 * 1024, ' '));
+    for (const auto& file : {endless.pipe, endless.zeros, large}) {
+        const long memoryBefore = PeakMemory();
+        EXPECT_TRUE(EndsWithin(
+            10s, endless.pipe,
+            [&] {
+                EXPECT_NO_THROW(m_settings.Load({"--settings", file, "--set", "client.id=7"}, "unused.json"));
+            }))
+            << file << " holds up the start";
+        EXPECT_EQ(m_settings.Get("server.port", 443), 443) << file;
+        EXPECT_EQ(m_settings.Get("client.id", 0), 7) << file;
+        EXPECT_LT(PeakMemory() - memoryBefore, 64L << 20) << file;
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
     EXPECT_TRUE(Log().Contains("starts with its default settings"));
 }
 
