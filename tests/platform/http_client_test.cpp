@@ -126,7 +126,7 @@ TEST_F(HttpClientTest, SendsMultipartRawAndGetBodies)
 
 TEST_F(HttpClientTest, ARequestOnAHandleThatServedAnotherCarriesNothingOfIt)
 {
-    // Without cookies, each request goes out on the libcurl handle of the one before.
+    // Without cookies, each request may go out on the libcurl handle of the one before.
     const auto patch = Request("/echo", HttpMethod::Patch);
     patch->UseMultipartForm();
     patch->AddField("expire_after", "60");

@@ -57,6 +57,15 @@ bool IsSameOrigin(const char* current, const std::string& location)
     return !origin.empty() && origin == OriginOf(to.get());
 }
 
+/// Older libcurl keeps a pointer to the last header of a handle's last answer across a reset, and follows it when the
+/// next answer on the handle begins with a folded header line: an answer that any server can send. There, a handle
+/// serves one transfer only.
+bool IsResetHandleSafe()
+{
+    static const bool isSafe = curl_version_info(CURLVERSION_NOW)->version_num >= CURL_VERSION_BITS(8, 5, 0);
+    return isSafe;
+}
+
 std::string Mebibytes(std::int64_t bytes)
 {
     return fmt::format("{:g} MiB", static_cast<double>(bytes) / (1 << 20));
@@ -306,7 +315,7 @@ void Transfer::Abort()
 
 CURL* Transfer::Release()
 {
-    if (m_message.isCookiesEnabled || m_message.credentials)
+    if (m_message.isCookiesEnabled || m_message.credentials || !IsResetHandleSafe())
         return nullptr;
     // Resetting forgets every pointer into this transfer.
     curl_easy_reset(m_handle.get());
