@@ -34,9 +34,9 @@ struct HttpCredentials {
     std::string password;
 };
 
-/// What an answer may cost. One that passes a limit ends its request as an Error that names the limit. The defaults
-/// stand far above the largest answer of a school, so that a hostile or broken server can fill neither the memory nor
-/// the disk, nor hold a download for ever.
+/// What an answer may cost. One that passes a limit ends its request, with a text that names the limit, as an Error, or
+/// as TimedOut when it is the time of a download. The defaults stand far above the largest answer of a school, so that
+/// a hostile or broken server can fill neither the memory nor the disk, nor hold a download for ever.
 struct HttpLimits {
     /// As the body comes over the wire, and once it is decoded.
     std::int64_t body = std::int64_t{64} << 20;
