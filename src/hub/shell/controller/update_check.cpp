@@ -36,7 +36,8 @@ void BannerManager::OnCheckUpdateCompleteNeedUpdate()
 void BannerManager::OnCheckUpdateFailed()
 {
     // An error of the school's own, or an answer that makes no sense, says nothing of the session.
-    if (const HttpResponsePtr& answer = check_update_panel_ui->LastAnswer(); answer && !qel3::IsRefusal(answer))
+    const HttpResponsePtr answer = check_update_panel_ui ? check_update_panel_ui->LastAnswer() : nullptr;
+    if (answer && !qel3::IsRefusal(answer))
         RetryRestoreLater();
     else
         OnAutoLoginBySessionFailedHandler();
