@@ -94,11 +94,12 @@ private:
 
 TEST_F(BundleCacheTest, KeepsEachBuildUnderItsAddressAndVersion)
 {
-    BundleCache::Instance().Store("https://host/a", "1", "first build");
+    const std::string first = BundleArchive{"a", {{"a.txt", "first build"}}}.Write();
+    BundleCache::Instance().Store("https://host/a", "1", first);
     const auto kept = Fetch("https://host/a", "1");
     ASSERT_TRUE(kept->done);
     EXPECT_TRUE(kept->fromCache);
-    EXPECT_EQ(kept->bytes, "first build");
+    EXPECT_EQ(kept->bytes, first);
     EXPECT_FALSE(BundleCache::Instance().Contains("https://host/a", "2"));
     BundleCache::Instance().Clear();
     EXPECT_FALSE(BundleCache::Instance().Contains("https://host/a", "1"));

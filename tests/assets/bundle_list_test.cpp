@@ -180,6 +180,38 @@ TEST_F(BundleListTest, RefusesADownloadThatIsNotABundleOfData)
     Log().TakeExceptions();
 }
 
+TEST_F(BundleListTest, NeverKeepsADownloadThatIsCutShortOrAnotherBuildAndFetchesItAgain)
+{
+    const std::string newer = IconBundle("newer");
+    const std::string file = Offer("a_icons_sd", 200, newer);
+    const std::string cut = newer.substr(0, newer.size() / 2);
+    // As an earlier run, which took the bytes that came for the build, kept it.
+    BundleCache::Instance().Store(Server().Url("files/" + file + "/render/"), ToHex(Md5(newer)), cut);
+    // Each answer is a success of its own length, as a broken server or a cache on the way may give.
+    std::vector<std::string> answers = {cut, IconBundle("another build"), IconBundle("another build")};
+    std::mutex mutex;
+    Server().SetHook([&](const school::Request& request) -> std::optional<school::Response> {
+        const std::scoped_lock lock(mutex);
+        if (request.path.find(file) == std::string::npos || answers.empty())
+            return std::nullopt;
+        school::Response response{.body = answers.front(), .contentType = "application/octet-stream"};
+        answers.erase(answers.begin());
+        return response;
+    });
+
+    // The kept copy is downloaded again; the cut download is tried once more, and then comes another build.
+    EXPECT_THAT(IconNames(), ElementsAre("failed"));
+    EXPECT_EQ(Server().Requests("files/" + file).size(), 2U);
+    // Nothing of them was kept: the next request downloads again, and keeps the build that passes.
+    EXPECT_THAT(IconNames(), ElementsAre("newer"));
+    EXPECT_EQ(Server().Requests("files/" + file).size(), 4U);
+    RestartClient();
+    StartProvider();
+    EXPECT_THAT(IconNames(), ElementsAre("newer"));
+    EXPECT_EQ(Server().Requests("files/" + file).size(), 4U);
+    Log().TakeExceptions();
+}
+
 TEST_F(BundleListTest, UsesThePackageWhileTheServerIsAwayAndAsksAgainLater)
 {
     Offer("a_icons_sd", 200, IconBundle("newer"));

@@ -209,6 +209,39 @@ TEST_F(SignInTest, AStoredSessionIsRestoredAfterARestart)
     EXPECT_THAT(m_statuses, ElementsAre(200));
 }
 
+TEST_F(SignInTest, ARestoreTellsAServerInTroubleFromARefusal)
+{
+    SignInQuietly();
+    const SessionData session = SessionData::Create(SessionData::Create().ToJson());
+    std::vector<bool> transient;
+    GetAuth().OnSessionRestoringFailed.Add(
+        this, [&](const LoginingInFailedArgs& args) { transient.push_back(args.IsTransient); });
+    struct Case {
+        Fault fault;
+        std::vector<bool> heard;
+    };
+    for (const auto& [fault, heard] :
+         {Case{{.match = REFRESH, .status = 503}, {true}}, Case{{.match = REFRESH, .status = 500}, {true}},
+          Case{{.kind = Fault::Kind::Garble, .match = REFRESH, .body = "<html>"}, {true}},
+          Case{{.match = REFRESH, .status = 401}, {false, false}}}) {
+        SCOPED_TRACE(fault.status);
+        GetAuth().BreakSession();
+        transient.clear();
+        Server().AddFault(fault);
+
+        GetAuth().RestoreSession(session);
+        ASSERT_TRUE(RunUntil([&] { return !GetAuth().IsSessionRestoringInProcess(); }));
+        Settle();
+
+        EXPECT_EQ(transient, heard);
+        EXPECT_FALSE(GetAuth().IsLoggedIn());
+    }
+    // The same session comes back once the server does.
+    GetAuth().RestoreSession(session);
+    EXPECT_THAT(Events(1), Contains("restored"));
+    EXPECT_TRUE(GetAuth().IsLoggedIn());
+}
+
 TEST_F(SignInTest, ASessionThatCannotBeRestoredLeavesNothingBehind)
 {
     SessionData session;

@@ -185,6 +185,41 @@ TEST_F(SessionJourney, AServerThatHangsIsGivenUpAfterTenSeconds)
     ASSERT_TRUE(WaitForShown("BannerTopPanel"));
 }
 
+TEST_F(SessionJourney, ASchoolThatAnswersWithAnErrorAtTheStartKeepsThePupilAndTriesAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    const std::vector<school::Fault> faults = {
+        {.match = "payload__value__tech_name=orbisk", .status = 503},
+        {.match = "auth/token/refresh/", .status = 500},
+        {.kind = school::Fault::Kind::Garble, .match = "auth/token/refresh/", .body = "<html>busy</html>"},
+    };
+    for (const school::Fault& fault : faults) {
+        SCOPED_TRACE(fault.match + " " + std::to_string(fault.status));
+        // Twice in a row: the restore is still there for the second attempt.
+        Server().AddFault(fault);
+        school::Fault again = fault;
+        Server().AddFault(again);
+        Relaunch();
+        ASSERT_TRUE(WaitForShown("BlockerLoginPanel/Catcher/Trouble"));
+        if (&fault == &faults.front())
+            ScreenshotBothWays("hub_restore_retrying");
+        EXPECT_TRUE(fs::exists(SessionFile()));
+        EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+
+        ASSERT_TRUE(WaitUntil(IsSignedIn));
+        EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
+        EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+        EXPECT_TRUE(fs::exists(SessionFile()));
+    }
+
+    // A refusal of the token still ends the session.
+    Server().RevokeTokens(demo::PUPIL);
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    EXPECT_FALSE(fs::exists(SessionFile()));
+    EXPECT_FALSE(IsSignedIn());
+}
+
 TEST_F(SessionJourney, ATokenRefreshThatAnswersAfterTheTimeOutSignsNobodyIn)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));

@@ -316,8 +316,15 @@ TEST_P(ServerFaultJourney, NothingIsLostOrShownDoneThatIsNotAndItWorksOnceTheSer
         Relaunch([&](FakePackageBridge&) { AddTheFault(); });
         ASSERT_TRUE(WaitUntil([&] { return !Server().Requests(RequestOf(Action::Restore)).empty(); }));
         ASSERT_TRUE(SettlesDown());
-        // A refresh that brings no new token fails the restore, whatever the reason: the client cannot tell whether
-        // the old token still holds, so it keeps none, and no session to start from next time.
+        if (fault == Fault::Kind::Fail || fault == Fault::Kind::Throttle || fault == Fault::Kind::Garble) {
+            // The school answered, though not with a token: the session stays, and the restore that goes again
+            // gets one.
+            EXPECT_TRUE(IsSignedIn());
+            EXPECT_TRUE(fs::exists(SessionFile()));
+            break;
+        }
+        // A refresh that brings no answer fails the restore: the client cannot tell whether the old token still
+        // holds, so it keeps none, and no session to start from next time.
         ExpectSignedOut();
         EXPECT_EQ(qel3::Auth::Instance().Token(), "");
         EXPECT_FALSE(fs::exists(SessionFile()));

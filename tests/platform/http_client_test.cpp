@@ -126,7 +126,7 @@ TEST_F(HttpClientTest, SendsMultipartRawAndGetBodies)
 
 TEST_F(HttpClientTest, ARequestOnAHandleThatServedAnotherCarriesNothingOfIt)
 {
-    // Without cookies, each request goes out on the libcurl handle of the one before.
+    // Without cookies, each request may go out on the libcurl handle of the one before.
     const auto patch = Request("/echo", HttpMethod::Patch);
     patch->UseMultipartForm();
     patch->AddField("expire_after", "60");
@@ -169,6 +169,88 @@ TEST_F(HttpClientTest, ReportsTheLastAnswerOfARedirectWithItsRepeatedHeaders)
     EXPECT_EQ(response->Text(), "gone");
     EXPECT_THAT(response->Headers().Values("x-hint"), ElementsAre("one", "two"));
     EXPECT_FALSE(response->Headers().Contains("Location"));
+}
+
+TEST_F(HttpClientTest, FollowsARedirectOnlyWithinTheSameServer)
+{
+    // "localhost" is the same machine, but another host to the client, as a second server would be.
+    const std::string elsewhere = fmt::format("https://localhost:{}/echo", m_port);
+    m_server.Post("/here", [](const auto&, httplib::Response& response) { response.set_redirect("/echo", 307); });
+    m_server.Post("/away", [=](const auto&, httplib::Response& response) { response.set_redirect(elsewhere, 307); });
+    m_server.Get("/down", [=, this](const auto&, httplib::Response& response) {
+        response.set_redirect(fmt::format("http://127.0.0.1:{}/echo", m_port), 302);
+    });
+    const auto signIn = [&](const std::string& path) {
+        const auto request = Request(path, HttpMethod::Post);
+        request->AddField("username", "ann");
+        request->AddField("password", "secret");
+        return Exchange(request);
+    };
+
+    const HttpResponsePtr within = signIn("/here");
+    ASSERT_TRUE(IsSuccess(within));
+    EXPECT_EQ(Received().body, "username=ann&password=secret");
+
+    const HttpResponsePtr away = signIn("/away");
+    const HttpResponsePtr down = Exchange(Request("/down"));
+    ASSERT_TRUE(away && down);
+    EXPECT_EQ(away->StatusCode(), 307);
+    EXPECT_EQ(away->Headers().First("Location"), elsewhere);
+    EXPECT_EQ(down->StatusCode(), 302);
+    const std::scoped_lock lock(m_mutex);
+    EXPECT_EQ(m_received.size(), 1u) << "the password went to another server";
+}
+
+TEST_F(HttpClientTest, AnAnswerThatCostsTooMuchFailsItsRequestAndSaysWhy)
+{
+    constexpr std::int64_t MIB = 1 << 20;
+    const std::string inflating = [] {
+        std::string packed;
+        httplib::detail::gzip_compressor().compress(std::string(8 * MIB, '\0').data(), 8 * MIB, true,
+                                                    [&](const char* data, std::size_t size) {
+                                                        packed.append(data, size);
+                                                        return true;
+                                                    });
+        return packed;
+    }();
+    m_server.Get("/large", [](const auto&, httplib::Response& response) {
+        response.set_content(std::string(2 * MIB, 'x'), "a/b");
+    });
+    m_server.Get("/inflating", [=](const auto&, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(inflating, "a/b");
+    });
+    // Chunked, so that no length announces it.
+    m_server.Get("/endless", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("a/b", [](std::size_t, httplib::DataSink& sink) {
+            const std::string piece(64 << 10, 'x');
+            return sink.write(piece.data(), piece.size());
+        });
+    });
+    const HttpLimits limits{.body = MIB, .decodedBody = 4 * MIB, .streamed = 3 * MIB};
+    struct Case {
+        const char* path;
+        bool isStreamed;
+        const char* says;
+    };
+    for (const auto& [path, isStreamed, says] :
+         {Case{"/large", false, "larger than 1 MiB"}, Case{"/inflating", false, "larger than 4 MiB once decoded"},
+          Case{"/endless", false, "larger than 1 MiB"}, Case{"/endless", true, "larger than 3 MiB"}}) {
+        SCOPED_TRACE(path);
+        const auto request = Request(path);
+        request->SetLimits(limits);
+        if (isStreamed)
+            request->UseStreaming(MIB);
+        EXPECT_FALSE(Exchange(request));
+        EXPECT_EQ(request->State(), HttpRequestState::Error);
+        EXPECT_THAT(request->ErrorText(), HasSubstr(says));
+    }
+
+    // Within the limits, the same answers come whole.
+    const auto inflated = Request("/inflating");
+    inflated->SetLimits({.decodedBody = 8 * MIB});
+    ASSERT_TRUE(IsSuccess(Exchange(inflated)));
+    EXPECT_EQ(inflated->Response()->Text().size(), 8u * MIB);
 }
 
 TEST_F(HttpClientTest, AnswersBasicAndDigestChallenges)
@@ -341,6 +423,28 @@ TEST_F(HttpClientTest, AStreamedDownloadTimesOutOnlyWhenItStallsForAsLong)
     Step(timeout);
     ASSERT_TRUE(RunUntil([&] { return !request->IsInFlight(); }));
     EXPECT_EQ(request->State(), HttpRequestState::TimedOut);
+}
+
+TEST_F(HttpClientTest, AStreamedDownloadEndsAfterItsTimeEvenIfItNeverStalls)
+{
+    m_server.Get("/endless", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("a/b", [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(10ms);
+            return sink.write("piece", 5);
+        });
+    });
+    const auto request = Request("/endless");
+    request->UseStreaming(1);
+    request->SetLimits({.streamingTime = 1h});
+    int pieces = 0;
+    request->OnFragment.Add(this, [&](const std::string&) { ++pieces; });
+    request->Send();
+    ASSERT_TRUE(RunUntil([&] { return pieces > 0; }));
+
+    Step(1h);
+    ASSERT_TRUE(RunUntil([&] { return !request->IsInFlight(); }));
+    EXPECT_EQ(request->State(), HttpRequestState::TimedOut);
+    EXPECT_THAT(request->ErrorText(), HasSubstr("took longer than 3600 s"));
 }
 
 TEST_F(HttpClientTest, RefusesAnUntrustedCertificateAndOtherProtocols)

@@ -40,6 +40,29 @@ TEST_F(SubscriberSocketTest, ReceivesEveryWellFormedMessageOfItsTopic)
         ASSERT_EQ(subscriber.Receive({}), (PushMessage{"mine", std::to_string(i)}));
 }
 
+TEST_F(SubscriberSocketTest, AMessageTooLargeToHoldIsRefusedWithItsConnection)
+{
+    zmq::context_t context;
+    zmq::socket_t publisher(context, zmq::socket_type::xpub);
+    publisher.set(zmq::sockopt::linger, 0);
+    publisher.bind("tcp://127.0.0.1:*");
+    SubscriberSocket subscriber;
+    subscriber.Subscribe("mine");
+    subscriber.Connect(publisher.get(zmq::sockopt::last_endpoint));
+    zmq::message_t subscription;
+    ASSERT_TRUE(publisher.recv(subscription));
+
+    zmq::multipart_t huge;
+    huge.addstr("mine");
+    huge.addstr(std::string((4 << 20) + 1, 'x'));
+    huge.send(publisher);
+
+    // The subscriber hangs up rather than gather the message, and the publisher sees its subscription go.
+    publisher.set(zmq::sockopt::rcvtimeo, 10'000);
+    ASSERT_TRUE(publisher.recv(subscription));
+    EXPECT_EQ(subscription.to_string(), std::string("\0mine", 5));
+}
+
 TEST_F(SubscriberSocketTest, AWaitingWorkerStopsWhenAsked)
 {
     std::atomic<bool> isWaiting = false;

@@ -1,5 +1,7 @@
 #include "assets/bundles/bundle_cache.h"
 
+#include "assets/bundles/bundle_archive.h"
+
 #include "platform/crypto/crypto.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_response.h"
@@ -8,9 +10,30 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
+#include "platform/text/unicode.h"
 
 namespace orbisk {
 namespace fs = std::filesystem;
+namespace {
+
+/// A download that comes cut short, or as another build, is tried once more before it counts as failed.
+constexpr int DOWNLOAD_ATTEMPTS = 2;
+
+/// Why `bytes` cannot be the bundle asked for, or empty if they can: they must be a whole bundle, and the build of
+/// `digest` when one is known.
+std::string FaultOf(const std::string& bytes, const std::string& digest)
+{
+    if (!digest.empty() && !EqualsIgnoreCase(ToHex(Md5(bytes)), digest))
+        return "it is not the build of the digest " + digest;
+    try {
+        BundleArchive::Read(bytes);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
 
 BundleCache& BundleCache::Instance()
 {
@@ -70,14 +93,18 @@ void BundleCache::Clear()
         LogError("The bundle cache cannot be cleared: " + error.message());
 }
 
-Task BundleCache::Fetch(std::string url, std::string version, std::shared_ptr<BundleFetch> result)
+Task BundleCache::Fetch(std::string url, std::string version, std::shared_ptr<BundleFetch> result, std::string digest)
 {
     BundleCache& cache = Instance();
     if (auto kept = cache.Read(url, version)) {
-        result->bytes = std::move(kept);
-        result->fromCache = true;
-        result->done = true;
-        co_return;
+        const std::string fault = FaultOf(*kept, digest);
+        if (fault.empty()) {
+            result->bytes = std::move(kept);
+            result->fromCache = true;
+            result->done = true;
+            co_return;
+        }
+        LogWarning("The kept copy of " + url + " is not usable (" + fault + "); it will be downloaded again");
     }
     const auto uri = Uri::TryParse(url);
     if (!uri || uri->Scheme() != "https") {
@@ -85,22 +112,33 @@ Task BundleCache::Fetch(std::string url, std::string version, std::shared_ptr<Bu
         result->done = true;
         co_return;
     }
-    auto request = Make<HttpRequest>(*uri);
-    request->OnFinished.Add(Callback<const HttpRequestPtr&, const HttpResponsePtr&>::Unowned(
-        [result](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
-            if (IsSuccess(response) && response->StatusCode() != HTTP_NOT_MODIFIED)
-                result->bytes = response->Text();
-            else if (response)
-                result->error = "HTTP/1.1 " + std::to_string(response->StatusCode()) + " " + response->Message();
-            else
-                result->error = finished->ErrorText().empty() ? "No answer" : finished->ErrorText();
-            result->done = true;
-        }));
-    request->Send();
-    while (!result->done)
-        co_await NextFrame();
-    if (result->bytes)
-        cache.Store(url, version, *result->bytes);
+    for (int attempt = 1; attempt <= DOWNLOAD_ATTEMPTS && !result->done; ++attempt) {
+        auto download = std::make_shared<BundleFetch>();
+        auto request = Make<HttpRequest>(*uri);
+        request->OnFinished.Add(Callback<const HttpRequestPtr&, const HttpResponsePtr&>::Unowned(
+            [download](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
+                if (IsSuccess(response) && response->StatusCode() != HTTP_NOT_MODIFIED)
+                    download->bytes = response->Text();
+                else if (response)
+                    download->error = "HTTP/1.1 " + std::to_string(response->StatusCode()) + " " + response->Message();
+                else
+                    download->error = finished->ErrorText().empty() ? "No answer" : finished->ErrorText();
+                download->done = true;
+            }));
+        request->Send();
+        while (!download->done)
+            co_await NextFrame();
+        if (!download->bytes) {
+            *result = std::move(*download);
+        } else if (const std::string fault = FaultOf(*download->bytes, digest); !fault.empty()) {
+            // Not kept, so that the next request downloads it again.
+            result->error = "The download of " + url + " is not usable: " + fault;
+            result->done = attempt == DOWNLOAD_ATTEMPTS;
+        } else {
+            cache.Store(url, version, *download->bytes);
+            *result = std::move(*download);
+        }
+    }
 }
 
 } // namespace orbisk

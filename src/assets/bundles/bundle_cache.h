@@ -19,8 +19,8 @@ struct BundleFetch {
 };
 
 /// Downloaded bundles, kept on the device across runs under their address and a version: the 128-bit hash from the
-/// bundle list, or the version number of a manifest record. A version names a build; it is not checked against the
-/// bytes, but each copy is kept with a digest of its own, and one that no longer matches counts as not kept. Downloads
+/// bundle list, or the version number of a manifest record. Each copy is kept with a digest of its own, and one that no
+/// longer matches counts as not kept. Downloads
 /// go over HTTPS only, with the certificate checked as for every request, so that nobody between here and the server
 /// can hand the pupil another bundle.
 ///
@@ -41,8 +41,11 @@ public:
     /// Everything that every content manager and the provider downloaded.
     void Clear();
 
-    /// The bundle of `url` at `version`: from the cache, or else downloaded and then stored.
-    static Task Fetch(std::string url, std::string version, std::shared_ptr<BundleFetch> result);
+    /// The bundle of `url` at `version`: from the cache, or else downloaded and then stored. Only a whole bundle is
+    /// taken, and, given the MD5 `digest` of its bytes in hexadecimal, only that build: a kept copy that is not is
+    /// downloaded again, and a download that is not is never kept.
+    static Task Fetch(std::string url, std::string version, std::shared_ptr<BundleFetch> result,
+                      std::string digest = {});
 
 private:
     std::filesystem::path FileOf(const std::string& url, const std::string& version) const;

@@ -227,7 +227,7 @@ Task AssetsProvider::LoadAssetBundleFromExternalSource(AssetBundleUpdateInfo inf
     DebugLog("Downloading AssetBundle '" + info.Name + "'");
     auto fetch = std::make_shared<BundleFetch>();
     m_externalAssetBundleRequests.emplace_back(info.Uri, fetch);
-    co_await BundleCache::Fetch(info.Uri, info.AssetHash, fetch);
+    co_await BundleCache::Fetch(info.Uri, info.AssetHash, fetch, info.AssetHash);
     if (!fetch->bytes) {
         LogError(fetch->error);
         co_return;

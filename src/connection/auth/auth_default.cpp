@@ -1,6 +1,7 @@
 #include "connection/auth/auth_default.h"
 
 #include "connection/auth/accounts.h"
+#include "connection/auth/auth_requests.h"
 #include "connection/auth/external_login.h"
 #include "connection/auth/password_login.h"
 #include "connection/auth/request_sender.h"
@@ -262,10 +263,11 @@ std::string_view AuthDefault::HostChangeObstacle() const
     return {};
 }
 
-void AuthDefault::OnErrorAnswer()
+void AuthDefault::OnErrorAnswer(const HttpResponsePtr& response)
 {
     LogWarning("Session Restoring: " + ToText(IsSessionRestoringInProcess()));
-    if (IsSessionRestoringInProcess())
+    // A server that is busy or broken refuses nothing: the restore's own answer tells whether to try again.
+    if (IsSessionRestoringInProcess() && IsRefusal(response))
         m_flows->tokens.PostRestoringFailed();
 }
 

@@ -72,7 +72,7 @@ private:
 
     /// Why the host cannot change now; empty if it can.
     std::string_view HostChangeObstacle() const;
-    void OnErrorAnswer();
+    void OnErrorAnswer(const HttpResponsePtr& response);
     void ClearData();
 
     std::unique_ptr<Flows> m_flows;

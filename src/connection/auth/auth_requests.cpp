@@ -33,6 +33,11 @@ bool HasStatus(const HttpResponsePtr& response, int status)
     return response && response->StatusCode() == status;
 }
 
+bool IsRefusal(const HttpResponsePtr& response)
+{
+    return response && response->StatusCode() / 100 == 4 && response->StatusCode() != HTTP_TOO_MANY_REQUESTS;
+}
+
 std::optional<std::string> TextMember(std::string_view text, std::string_view key)
 {
     const Json json = TryParseJson(text).value_or(Json());

@@ -21,6 +21,9 @@ Task Exchange(IAuth& auth, HttpRequestPtr request, SendMode mode = {});
 
 bool HasStatus(const HttpResponsePtr& response, int status);
 
+/// Whether the server turned the request down (4xx, except too many requests), as opposed to being busy or broken.
+bool IsRefusal(const HttpResponsePtr& response);
+
 /// The text under `key` in the JSON object `text`. Nothing unless it is there, not empty, and fit for a header.
 std::optional<std::string> TextMember(std::string_view text, std::string_view key);
 

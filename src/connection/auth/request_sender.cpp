@@ -138,7 +138,7 @@ void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpRespo
         Debugger::AutoLog(Format(Debugging::E_QEL_00004_UNEXPECTED_HTTP_RESPONSE_CODE__0_CODE__1_DETAILS,
                                  response->StatusCode(), details));
     LogWarning(Format("RestError:{0}\n{1}\n{2}", details.empty() ? " no details" : details, address, response->Text()));
-    OnErrorAnswer.Raise();
+    OnErrorAnswer.Raise(response);
 }
 
 Task RequestSender::ReloadAfterThrottling(Seconds delay, HttpRequestPtr request)

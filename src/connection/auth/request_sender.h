@@ -12,7 +12,7 @@ public:
     RequestSender(IAuth& auth, ReachabilityWatch& reachability) : m_auth(auth), m_reachability(reachability) {}
 
     /// The server answered some request with a status of 400 or more.
-    Event<> OnErrorAnswer;
+    Event<const HttpResponsePtr&> OnErrorAnswer;
 
     void Send(const HttpRequestPtr& request, bool ignoreMaintenance);
     bool Abort(const HttpRequestPtr& request);

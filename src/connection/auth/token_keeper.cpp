@@ -12,12 +12,6 @@ namespace {
 constexpr Seconds REFRESH_PERIOD{Constants::UPDATE_TOKEN_PERIOD};
 constexpr Seconds RETRY_PERIOD = 15s;
 
-/// Whether the server turned the token down, as opposed to being busy or broken.
-bool IsRefusal(const HttpResponsePtr& response)
-{
-    return response && response->StatusCode() / 100 == 4 && response->StatusCode() != HTTP_TOO_MANY_REQUESTS;
-}
-
 } // namespace
 
 void TokenKeeper::Start()
@@ -51,9 +45,9 @@ void TokenKeeper::Restore(const Identity& stored)
     Refresh();
 }
 
-void TokenKeeper::PostRestoringFailed()
+void TokenKeeper::PostRestoringFailed(LoginingInFailedArgs args)
 {
-    KilnMainThreadDispatcher::Enqueue({this, [this] { m_auth.OnSessionRestoringFailed.Raise({}); }});
+    KilnMainThreadDispatcher::Enqueue({this, [this, args] { m_auth.OnSessionRestoringFailed.Raise(args); }});
 }
 
 void TokenKeeper::Cancel()
@@ -89,12 +83,12 @@ void TokenKeeper::OnRefreshFinished(const HttpRequestPtr&, const HttpResponsePtr
     if (isSignedIn)
         m_nextRefresh.Start(token ? REFRESH_PERIOD : RETRY_PERIOD, {this, &TokenKeeper::Refresh});
     if (m_isRestoring)
-        EndRestore(isSignedIn);
+        EndRestore(isSignedIn, response && !token && !IsRefusal(response));
     else if (!isSignedIn)
         m_auth.BreakSession();
 }
 
-void TokenKeeper::EndRestore(bool isRestored)
+void TokenKeeper::EndRestore(bool isRestored, bool isTransient)
 {
     m_isRestoring = false;
     if (isRestored) {
@@ -103,7 +97,7 @@ void TokenKeeper::EndRestore(bool isRestored)
         return;
     }
 
-    PostRestoringFailed();
+    PostRestoringFailed({.IsTransient = isTransient});
     if (m_auth.IsLoggedIn())
         m_auth.BreakSession();
     else

@@ -7,7 +7,9 @@ namespace orbisk::qel3 {
 
 /// Keeps the service token fresh, and restores a session by refreshing its token. Main thread only.
 ///
-/// A refresh that fails for a passing reason is tried again; one that the server refuses breaks the session.
+/// A refresh that fails for a passing reason is tried again; one that the server refuses breaks the session. A restore
+/// ends at the first answer: it fails as transient when the server was busy or broken rather than refusing, so that
+/// its caller may keep the session and try again.
 class TokenKeeper : public Owner {
 public:
     static constexpr char UPDATE_TOKEN_THREAD_NAME[] = "update_token_41da452b97974a6d858f7bee07e733e5";
@@ -22,13 +24,13 @@ public:
     /// Ends in `OnSessionRestored` or `OnSessionRestoringFailed`, never inside this call.
     void Restore(const Identity& stored);
     bool IsRestoring() const { return m_isRestoring; }
-    void PostRestoringFailed();
+    void PostRestoringFailed(LoginingInFailedArgs args = {});
 
 private:
     void Cancel();
     void Refresh();
     void OnRefreshFinished(const HttpRequestPtr& request, const HttpResponsePtr& response);
-    void EndRestore(bool isRestored);
+    void EndRestore(bool isRestored, bool isTransient);
 
     IAuth& m_auth;
     SharedIdentity& m_identity;

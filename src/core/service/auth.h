@@ -30,6 +30,9 @@ struct LoginingInFailedArgs {
     LoginingFailedReasonType Reason = LoginingFailedReasonType::Undefined;
     /// Seconds to wait after `ToManyRequests`.
     float RetryAfter = 0;
+    /// The server answered, but with an error of its own or with garbage rather than a refusal: the same attempt may
+    /// succeed later.
+    bool IsTransient = false;
 };
 
 using RegistrationCallback = Callback<const std::string& /*username*/, bool /*isOk*/>;

@@ -446,6 +446,8 @@ private:
     // session.cpp
     Task TimeOutRestoreSessionCoroutine();
     Task RestoreSessionAbortCoroutine();
+    void RetryRestoreLater();
+    Task RetryRestoreCoroutine();
 
     // maintenance.cpp
     void LoadMaintenanceSchedule();

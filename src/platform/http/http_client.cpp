@@ -66,7 +66,10 @@ void HttpClient::Send(const HttpRequestPtr& request)
     // One step under the lock, so that an abort on another thread cannot overtake the start.
     const std::scoped_lock lock(m_mutex);
     request->BeginFlight(id);
-    m_flights.emplace(id, Flight{request, message.timeout, m_clock.Elapsed() + message.timeout});
+    const Seconds now = m_clock.Elapsed();
+    const Seconds endBy = message.streamFragmentSize > 0 ? now + Seconds(message.limits.streamingTime)
+                                                         : Seconds(std::numeric_limits<double>::infinity());
+    m_flights.emplace(id, Flight{request, message.timeout, now + message.timeout, endBy});
     m_loop->Start(id, std::move(message), std::move(listener));
 }
 
@@ -115,9 +118,8 @@ void HttpClient::DeliverResult(std::uint64_t flight, const TransferResult& resul
     const HttpRequestPtr& request = ended.request;
     if (request->State() == HttpRequestState::Aborted)
         request->Complete(HttpRequestState::Aborted, nullptr);
-    else if (ended.isOverdue && result.state == HttpRequestState::Aborted)
-        request->Complete(HttpRequestState::TimedOut, nullptr,
-                          fmt::format("No answer within {:g} s", ended.timeout.count()));
+    else if (!ended.overdueText.empty() && result.state == HttpRequestState::Aborted)
+        request->Complete(HttpRequestState::TimedOut, nullptr, ended.overdueText);
     else
         request->Complete(result.state, result.response, result.errorText);
 }
@@ -127,10 +129,16 @@ void HttpClient::CancelOverdueFlights()
     const Seconds now = m_clock.Elapsed();
     const std::scoped_lock lock(m_mutex);
     for (auto& [id, flight] : m_flights) {
-        if (!flight.isOverdue && now >= flight.deadline) {
-            flight.isOverdue = true;
-            m_loop->Cancel(id);
-        }
+        if (!flight.overdueText.empty())
+            continue;
+        if (now >= flight.endBy)
+            flight.overdueText = fmt::format("The download took longer than {:g} s",
+                                             Seconds(flight.request->Message().limits.streamingTime).count());
+        else if (now >= flight.deadline)
+            flight.overdueText = fmt::format("No answer within {:g} s", flight.timeout.count());
+        else
+            continue;
+        m_loop->Cancel(id);
     }
 }
 

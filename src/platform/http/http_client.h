@@ -49,7 +49,9 @@ private:
         /// For the whole exchange, or, for a streamed download, since its last fragment.
         Seconds timeout;
         Seconds deadline;
-        bool isOverdue = false;
+        /// A streamed download ends by then, however steadily it comes.
+        Seconds endBy;
+        std::string overdueText;
     };
 
     void Send(const HttpRequestPtr& request);

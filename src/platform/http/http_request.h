@@ -34,6 +34,18 @@ struct HttpCredentials {
     std::string password;
 };
 
+/// What an answer may cost. One that passes a limit ends its request, with a text that names the limit, as an Error, or
+/// as TimedOut when it is the time of a download. The defaults stand far above the largest answer of a school, so that
+/// a hostile or broken server can fill neither the memory nor the disk, nor hold a download for ever.
+struct HttpLimits {
+    /// As the body comes over the wire, and once it is decoded.
+    std::int64_t body = std::int64_t{64} << 20;
+    std::int64_t decodedBody = std::int64_t{128} << 20;
+    /// A streamed download comes unencoded, may be larger and may take longer, but not without end.
+    std::int64_t streamed = std::int64_t{4} << 30;
+    std::chrono::milliseconds streamingTime = std::chrono::hours(2);
+};
+
 /// What a request sends, and how. The client takes a copy at every send.
 struct HttpMessage {
     Uri uri;
@@ -51,6 +63,8 @@ struct HttpMessage {
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
     /// Above zero, the body of a successful answer goes to OnFragment, in pieces of about this size.
     std::size_t streamFragmentSize = 0;
+
+    HttpLimits limits;
 };
 
 using HttpCallback = Callback<const HttpRequestPtr&, const HttpResponsePtr&>;
@@ -97,6 +111,7 @@ public:
     void SetConnectTimeout(std::chrono::milliseconds timeout) { m_message.connectTimeout = timeout; }
     void SetTimeout(std::chrono::milliseconds timeout) { m_message.timeout = timeout; }
     void UseStreaming(std::size_t fragmentSize) { m_message.streamFragmentSize = fragmentSize; }
+    void SetLimits(HttpLimits limits) { m_message.limits = limits; }
 
     /// The one handler that sees every ending ahead of OnFinished. An empty callback removes it.
     void SetInspector(HttpCallback inspector);

@@ -37,6 +37,9 @@ public:
     void Finish(CURLcode code);
     void Abort();
 
+    /// Whether `received` bytes of the body keep within the message's limits; if not, notes which one they pass.
+    bool IsWithinLimit(std::int64_t received, bool isDecoded);
+
 private:
     template <class T, auto FREE>
     struct Free {
@@ -66,6 +69,10 @@ private:
     HttpHeaders m_responseHeaders;
     std::string m_body;
     std::int64_t m_streamed = 0;
+    /// Bytes of the current answer's body after decoding, streamed or not.
+    std::int64_t m_decoded = 0;
+    std::string m_passedLimit;
+    bool m_isRedirectRefused = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 
     std::unique_ptr<curl_slist, Free<curl_slist, curl_slist_free_all>> m_headerList;

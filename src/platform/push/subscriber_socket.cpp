@@ -35,6 +35,8 @@ SubscriberSocket::SubscriberSocket() : m_state(std::make_unique<State>())
     // A subscriber never writes, so only keep-alive probes tell it that a connection has died silently.
     m_state->socket.set(zmq::sockopt::tcp_keepalive, 1);
     m_state->socket.set(zmq::sockopt::tcp_keepalive_idle, 60);
+    // Far above any notice of a school, 4 MiB: a peer that sends more is cut off before the memory fills.
+    m_state->socket.set(zmq::sockopt::maxmsgsize, std::int64_t{4} << 20);
 }
 
 SubscriberSocket::~SubscriberSocket() = default;

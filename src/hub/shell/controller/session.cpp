@@ -29,6 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using qel3::Auth;
+
+/// After the school answered a step of the restore with an error of its own.
+constexpr Seconds RESTORE_RETRY_DELAY = 5s;
 using qel3::PlayerProfile;
 using qel3::ServerSelector;
 using qel3::SessionData;
@@ -112,6 +115,9 @@ void BannerManager::OffFirstServerSetBlocker()
     SessionState& state = *m_session;
     state.can_start_first_server_set_blocker_on = false;
     std::exchange(state.timeout_restore_session_routine, {}).Stop();
+    std::exchange(state.retry_restore_routine, {}).Stop();
+    if (blocker_login_panel_ui)
+        blocker_login_panel_ui->SetRetrying(false);
     YesNoRestoreSessionAbortComplete();
     blocker_login_panel_ui.HideIfVisible();
 }
@@ -309,11 +315,40 @@ void BannerManager::SelfPupilDataFailed_AutoSession()
         OnAutoLoginBySessionFailedHandler();
 }
 
-void BannerManager::OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& /*args*/)
+void BannerManager::OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args)
 {
     Auth::Instance().OnSessionRestoringFailed.Remove(this, &BannerManager::OnSessionRestoringFailed);
     m_session->is_restore_in_flight = false;
-    OnAutoLoginBySessionFailedHandler();
+    if (args.IsTransient)
+        RetryRestoreLater();
+    else
+        OnAutoLoginBySessionFailedHandler();
+}
+
+void BannerManager::RetryRestoreLater()
+{
+    if (!m_isNeedRestoreSession)
+        return;
+    DebugLogNow("BannerManager RetryRestoreLater");
+    // The session stays, and the time-out waits for the next attempt: the school did answer.
+    SessionState& state = *m_session;
+    std::exchange(state.timeout_restore_session_routine, {}).Stop();
+    if (blocker_login_panel_ui)
+        blocker_login_panel_ui->SetRetrying(true);
+    processing_panel_ui.HideIfVisible();
+    state.retry_restore_routine = StartTask(RetryRestoreCoroutine());
+}
+
+Task BannerManager::RetryRestoreCoroutine()
+{
+    co_await Wait(RESTORE_RETRY_DELAY);
+    SessionState& state = *m_session;
+    state.retry_restore_routine = {};
+    if (!m_isNeedRestoreSession)
+        co_return;
+    state.is_restore_server = true;
+    state.timeout_restore_session_routine = StartTask(TimeOutRestoreSessionCoroutine());
+    StartTask(CheckUpdate());
 }
 
 bool BannerManager::DropAbandonedRestore()

@@ -22,6 +22,7 @@ struct SessionState {
     int restore_session_timeout = 10;
     int current_restore_session_time = 0;
     TaskHandle timeout_restore_session_routine;
+    TaskHandle retry_restore_routine;
     /// The first server was selected at start, and its session may be restored once.
     bool is_restore_server = false;
     bool can_start_first_server_set_blocker_on = true;

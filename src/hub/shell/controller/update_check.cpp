@@ -1,5 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
+#include "connection/auth/auth_requests.h"
 #include "data/catalogue/apps/application_manifest.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/hub_log.h"
@@ -34,7 +35,12 @@ void BannerManager::OnCheckUpdateCompleteNeedUpdate()
 
 void BannerManager::OnCheckUpdateFailed()
 {
-    OnAutoLoginBySessionFailedHandler();
+    // An error of the school's own, or an answer that makes no sense, says nothing of the session.
+    const HttpResponsePtr answer = check_update_panel_ui ? check_update_panel_ui->LastAnswer() : nullptr;
+    if (answer && !qel3::IsRefusal(answer))
+        RetryRestoreLater();
+    else
+        OnAutoLoginBySessionFailedHandler();
 }
 
 void BannerManager::CheckUpdateClosePressed()

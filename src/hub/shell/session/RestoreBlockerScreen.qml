@@ -22,6 +22,13 @@ HubPanel {
 
             BusyIndicator { size: 56; Layout.alignment: Qt.AlignHCenter }
             Label { textKey: "hub_restoring_session"; role: Theme.Heading; alignment: Label.Center; Layout.fillWidth: true }
+            Label {
+                objectName: "Trouble"
+                visible: panel.retrying
+                textKey: "hub_restore_retrying"
+                alignment: Label.Center
+                Layout.fillWidth: true
+            }
             Label { textKey: "hub_restoring_hint"; muted: true; alignment: Label.Center; Layout.fillWidth: true }
         }
     }

@@ -55,6 +55,7 @@ void CheckUpdatePanelUI::LoadGameData(const std::string& techName)
 
 void CheckUpdatePanelUI::DoOnLoaded(const HttpRequestPtr& /*request*/, const HttpResponsePtr& response)
 {
+    m_lastAnswer = response;
     const auto entry = FirstEntry(response);
     if (!entry) {
         OnCheckUpdateFailed.Raise();

@@ -27,6 +27,9 @@ public:
     void Check(const std::string& techName);
     void LoadGameData(const std::string& techName);
 
+    /// The answer to the last check; null when none came.
+    const HttpResponsePtr& LastAnswer() const { return m_lastAnswer; }
+
     Q_INVOKABLE void DoButtonClosePressed() { OnButtonClosePressed.Raise(); }
     Q_INVOKABLE void DoButtonUpdatePressed();
 
@@ -34,6 +37,7 @@ private:
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     std::shared_ptr<qel3::GameDescriptionData> current_app_data;
+    HttpResponsePtr m_lastAnswer;
 };
 
 } // namespace orbisk

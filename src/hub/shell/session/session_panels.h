@@ -10,11 +10,26 @@ class Label;
 class BlockerLoginPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
+    /// The school answered with an error, and the restore is about to go again.
+    Q_PROPERTY(bool retrying READ IsRetrying NOTIFY retryingChanged)
 
 public:
     Event<> OnMissClickPressed;
 
     Q_INVOKABLE void DoMissClickPressed() { OnMissClickPressed.Raise(); }
+
+    bool IsRetrying() const { return m_isRetrying; }
+    void SetRetrying(bool retrying)
+    {
+        if (std::exchange(m_isRetrying, retrying) != retrying)
+            Q_EMIT retryingChanged();
+    }
+
+Q_SIGNALS:
+    void retryingChanged();
+
+private:
+    bool m_isRetrying = false;
 };
 
 /// Says that the restore was given up. A click anywhere closes it.
