@@ -172,6 +172,15 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
     RunFor(1s);
     Screenshot("tasks_of_a_game");
+
+    // The menu's list is every task again, not the last game's.
+    const int ofTheGame = Tasks()->GetTaskFilter()->FilteredCount();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto listed = Tasks()->GetTaskFilter()->FilteredItems();
+    EXPECT_GT(listed.Count(), ofTheGame);
+    EXPECT_TRUE(std::ranges::any_of(listed, [](const auto& card) { return !card->CheckGameTechName("star_counter"); }));
+    EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
 }
 
 TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
