@@ -5,6 +5,8 @@
 #include "platform/http/http_request.h"
 #include "school_server/demo/demo.h"
 
+#include <algorithm>
+
 namespace orbisk::test {
 namespace {
 
@@ -104,6 +106,38 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     Click("SignInModal/Confirm");
     ASSERT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
     EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
+/// The school's refusal of the name and the password is told as such; only a fault of the server asks the pupil to try
+/// later.
+TEST_P(SignInModuleJourney, AWrongPasswordIsToldAsOne)
+{
+    struct Words {
+        SupportedLanguages language;
+        const char* wrong;
+        const char* later;
+    };
+    const Words table[] = {
+        {SupportedLanguages::uk, "Ім'я або пароль не підходять", "Спробуй ще раз трохи згодом"},
+        {SupportedLanguages::en, "The name or the password is not right", "Try again in a little while"},
+        {SupportedLanguages::ru, "Имя или пароль не подходят", "Попробуй ещё раз чуть позже"},
+    };
+    const Words& words = *std::ranges::find(table, GetParam(), &Words::language);
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetLanguage(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    TypeInto("SignInLogin/Username", demo::PUPIL);
+    TypeInto("SignInLogin/Password", "not-the-password");
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(WaitForText(words.wrong));
+    EXPECT_FALSE(Shows(words.later));
+    Shoot("wrong_password");
+
+    Server().AddFault({.match = "auth/token/obtain"});
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(WaitForText(words.later));
+    EXPECT_FALSE(IsSignedIn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,
