@@ -527,7 +527,6 @@ private:
     void OnShopItemsBuyFailed();
 
     // accounts/banner_manager_login.cpp
-    void TellLoginFailed();
     void OnProcessingPanelHideComplete();
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();
