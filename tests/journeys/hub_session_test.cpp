@@ -321,10 +321,15 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     ScreenshotBothWays("hub_maintenance_now");
 
-    // Once it is over, signing in is allowed again.
+    // Once it is over, its notice goes by itself, and signing in is allowed again.
     Server().AdvanceClock(std::chrono::minutes(20));
     RunFor(std::chrono::minutes(20), 1s);
     ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsMaintenanceNow(); }));
+    EXPECT_TRUE(WaitForHidden("MaintainceNowPanel"));
+    ScreenshotBothWays("hub_maintenance_over");
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
 TEST_F(Journey, ATooManyRequestsAnswerIsCountedDown)

@@ -134,8 +134,10 @@ void BannerManager::OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStat
         ShowMaintenanceInfo();
         break;
     default:
-        // Once the window has passed, a sign-in must be let through again.
+        // Once the window has passed, a sign-in must be let through again, and its notice is out of date.
         m_server->is_maintenance_now = false;
+        if (args.From == MaintenanceStatus::InProgress)
+            maintaince_now_panel_ui.HideIfVisible();
         break;
     }
 }
