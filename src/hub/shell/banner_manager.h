@@ -212,6 +212,8 @@ public:
     void Quit();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
+    /// Starts an installed entry once the pupil has heard that this application closes for it.
+    void RunWithWarningMessage(GamePtr entry);
     bool CanStartAnotherApp() const;
     /// Covers the hub until the application has the focus again.
     void StartAnotherApp();
@@ -465,6 +467,7 @@ private:
 
     // leaving.cpp
     Task QuitCoroutine();
+    Task RunCoroutine(GamePtr entry);
     Task OpenURLCoroutine(std::string url);
     Task GiveUpLeavingIfStillHere();
     void YesNoOpenURLComplete();

@@ -88,6 +88,26 @@ Task BannerManager::GiveUpLeavingIfStillHere()
     }
 }
 
+void BannerManager::RunWithWarningMessage(GamePtr entry)
+{
+    // The other application takes over the screen only once this one has closed, which leaves a moment of nothing.
+    yes_no_panel_ui->Ask(Localize("attantion_window_msg_run_app"),
+                         {this, [this, entry] { StartTask(RunCoroutine(entry)); }});
+}
+
+Task BannerManager::RunCoroutine(GamePtr entry)
+{
+    co_await NextFrame();
+    using Status = qel3::GameDescriptionData::StatusType;
+    // It may have been removed while the question was open.
+    if (!CanStartAnotherApp() || entry->Status() != Status::InstalledAndUpToDate)
+        co_return;
+    // An entry that cannot be started leaves the pupil here, free to try again.
+    StartAnotherApp();
+    if (!entry->Run())
+        OnApplicationFocus(true);
+}
+
 bool BannerManager::CanStartAnotherApp() const
 {
     return !m_leaving->is_running_another_app;
