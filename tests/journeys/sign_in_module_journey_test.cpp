@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
+#include "scene/widgets/input.h"
 #include "school_server/demo/demo.h"
 
 #include <algorithm>
@@ -138,6 +139,43 @@ TEST_P(SignInModuleJourney, AWrongPasswordIsToldAsOne)
     Click("SignInLogin/Login");
     ASSERT_TRUE(WaitForText(words.later));
     EXPECT_FALSE(IsSignedIn());
+}
+
+/// A pupil fills the new account's form with the pointer alone: what was typed stays where it was typed, and the two
+/// consent boxes stay on the form once ticked, so that a tick can be taken back.
+TEST_P(SignInModuleJourney, TheRegistrationFormKeepsWhatThePupilPutsInIt)
+{
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetLanguage(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    Click("SignInRegistration/Confirmation");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), "Sunny-Meadow-42");
+    Type("Sunny-Meadow-42");
+    Click("SignInRegistration/Username");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), "Sunny-Meadow-42");
+    EXPECT_EQ(Find<Input>("SignInRegistration/Confirmation").Text(), "Sunny-Meadow-42");
+
+    EXPECT_FALSE(IsShown("SignInRegistration/Register"));
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Register"));
+    EXPECT_TRUE(IsShown("SignInRegistration/UserAgreement"));
+    EXPECT_TRUE(IsShown("SignInRegistration/Privacy"));
+    Shoot("registration_ticked");
+    // Taking a tick back is still possible, and then the form says what is missing.
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,
