@@ -214,6 +214,8 @@ public:
     void OpenURLWithWarningMessage(std::string url);
     /// Starts an installed entry once the pupil has heard that this application closes for it.
     void RunWithWarningMessage(GamePtr entry);
+    /// Tells the pupil that a page did not open.
+    void TellLinkNotOpened();
     bool CanStartAnotherApp() const;
     /// Covers the hub until the application has the focus again.
     void StartAnotherApp();

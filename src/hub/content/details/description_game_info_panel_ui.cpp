@@ -225,7 +225,10 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
     if (hub && hub->yes_no_panel_ui)
         hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                                  {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
+                                  {this, [url] {
+                                       if (!PackageBridge::Instance().OpenUrl(url) && BannerManager::Instance())
+                                           BannerManager::Instance()->TellLinkNotOpened();
+                                   }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()

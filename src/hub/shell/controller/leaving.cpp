@@ -71,6 +71,7 @@ Task BannerManager::OpenURLCoroutine(std::string url)
     if (!PackageBridge::Instance().OpenUrl(url)) {
         processing_panel_ui.HideIfVisible();
         m_leaving->is_lost_focus = false;
+        TellLinkNotOpened();
         co_return;
     }
     StartTask(GiveUpLeavingIfStillHere());
@@ -106,6 +107,11 @@ Task BannerManager::RunCoroutine(GamePtr entry)
     StartAnotherApp();
     if (!entry->Run())
         OnApplicationFocus(true);
+}
+
+void BannerManager::TellLinkNotOpened()
+{
+    link_not_opened_panel_ui.Show();
 }
 
 bool BannerManager::CanStartAnotherApp() const
