@@ -393,6 +393,30 @@ TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
     EXPECT_EQ(TryReadFile(AppPaths::Instance().Data() / "current_server.txt"), first.Name);
 }
 
+/// A hub that started while the school was away notices its return by itself, says so, and lets the pupil sign in.
+TEST_F(Journey, TheSchoolsReturnIsAnnouncedAlsoWhenTheHubStartedWithoutIt)
+{
+    Server().Stop();
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+    ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsCurrentServerReachable(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+
+    Server().Resume();
+    ASSERT_TRUE(WaitForShown("ServerReConnectionPanel"));
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+    RunFor(0.4s);
+    ScreenshotBothWays("hub_connection_back_after_start");
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
+    if (!IsShown("LoginPanel/SignIn"))
+        OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
 TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)
 {
     Launch();

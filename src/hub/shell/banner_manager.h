@@ -452,6 +452,7 @@ private:
     void LoadMaintenanceSchedule();
     void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
     void MaintenanceScheduleLoadingFailed();
+    Task RetryScheduleWhileAway();
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
     void ShowMaintenanceInfo();
     void ShowMaintenanceNow();
