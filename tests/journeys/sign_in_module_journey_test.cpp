@@ -178,6 +178,36 @@ TEST_P(SignInModuleJourney, TheRegistrationFormKeepsWhatThePupilPutsInIt)
     EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
+/// With touch input the module's fields are typed on its own keyboard: the keys typed for one field are that field's,
+/// also when the pupil moves on to the next field without closing the keyboard.
+TEST_F(Journey, WhatIsTypedOnTheModulesKeyboardStaysInItsField)
+{
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    Click("BannerTopPanel/SignIn");
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Password"));
+    Click("SignInRegistration/Password");
+    ASSERT_TRUE(WaitForShown("OnScreenKeyboard/Key 65"));
+    RunFor(0.5s);
+    for (const char* key : {"OnScreenKeyboard/Key 65", "OnScreenKeyboard/Key 66", "OnScreenKeyboard/Key 67"})
+        Click(key);
+    // The letters depend on the keyboard's layout.
+    const std::string first = Find<Input>("OnScreenKeyboard/KeyboardInput").Text();
+    ASSERT_FALSE(first.empty());
+    Click("SignInRegistration/Confirmation");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), first);
+    Click("OnScreenKeyboard/Key 68");
+    const std::string second = Find<Input>("OnScreenKeyboard/KeyboardInput").Text();
+    ASSERT_FALSE(second.empty());
+    Click("SignInRegistration/Username");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), first);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Confirmation").Text(), second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,
                          testing::Values(SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
