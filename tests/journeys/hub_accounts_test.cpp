@@ -104,11 +104,14 @@ TEST_F(AccountsJourney, AFailedSignInOnTheFormLeavesItAsItWas)
             Server().AddFault(
                 {.kind = *each.fault, .match = what.ends_with("data") ? "payload__type=29" : "auth/token/obtain"});
         const std::size_t tokensAsked = Server().Requests("auth/token/obtain").size();
+        const std::string nameCheck = "users/" + std::string(each.name) + "/";
+        const std::size_t namesAsked = Server().Requests(nameCheck).size();
         TypeInto("LoginPanel/Name", each.name);
         TypeInto("LoginPanel/Password", each.password);
         const std::vector<std::string> before = VisibleTexts();
         Click("LoginPanel/SignIn");
-        ASSERT_TRUE(WaitUntil([this] { return IsBusy(); }));
+        // The road starts with the question whether the name exists; the busy panel may come and go within a frame.
+        ASSERT_TRUE(WaitUntil([&] { return Server().Requests(nameCheck).size() > namesAsked; }));
         ASSERT_TRUE(SettlesDown());
         EXPECT_FALSE(IsSignedIn());
         EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
