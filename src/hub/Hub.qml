@@ -96,6 +96,7 @@ HubRoot {
     Deferred { name: "MaintainceInfoPanel"; MaintenanceInfoScreen {} }
     Deferred { name: "MaintainceNowPanel"; MaintenanceNowScreen {} }
     Deferred { name: "NoServerConnectionPanel"; NoConnectionScreen {} }
+    Deferred { name: "LinkNotOpenedPanel"; LinkNotOpenedScreen {} }
     PurchaseCompletedDialog {}
     Deferred { name: "NoMoneyPanel"; NoMoneyScreen {} }
     RewardScreen {}

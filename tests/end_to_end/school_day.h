@@ -39,7 +39,7 @@ constexpr QPoint MENU_QUIT{220, 542};
 constexpr QPoint HUB_CLOSE{1230, 42};
 constexpr QPoint MODULE_NEW_USER{640, 435};
 constexpr QPoint FIRST_FIELD{640, 150};
-constexpr QPoint MAKE_ACCOUNT{640, 346};
+constexpr QPoint MAKE_ACCOUNT{640, 458};
 constexpr QPoint SKIP_CREDENTIALS{640, 414};
 constexpr QPoint FIRST_SCHOOL{640, 206};
 constexpr QPoint CONFIRM_SCHOOL{640, 452};

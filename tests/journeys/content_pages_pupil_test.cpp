@@ -30,6 +30,7 @@
 #include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/progress_bar.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
@@ -174,6 +175,15 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
     RunFor(1s);
     Screenshot("tasks_of_a_game");
+
+    // The menu's list is every task again, not the last game's.
+    const int ofTheGame = Tasks()->GetTaskFilter()->FilteredCount();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const auto listed = Tasks()->GetTaskFilter()->FilteredItems();
+    EXPECT_GT(listed.Count(), ofTheGame);
+    EXPECT_TRUE(std::ranges::any_of(listed, [](const auto& card) { return !card->CheckGameTechName("star_counter"); }));
+    EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
 }
 
 TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
@@ -380,6 +390,23 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Screenshot("report_card_landscape");
 
     const auto& rows = ReportCardPanelUI::Instance()->RootRows();
+    // Each bar draws the figure written beside it.
+    int drawn = 0;
+    for (const auto& root : rows) {
+        std::vector<ReportCardCategoryItemBase*> all{root.get()};
+        for (const auto& part : root->SubCategories())
+            all.push_back(part.get());
+        for (ReportCardCategoryItemBase* row : all) {
+            int earned = 0;
+            int target = 0;
+            if (std::sscanf(row->m_expLabel->Text().c_str(), "%d/%d", &earned, &target) != 2 || target < 1)
+                continue;
+            EXPECT_NEAR(row->m_expProgressBar->Value(), static_cast<float>(earned) / target, 0.001)
+                << row->m_expLabel->Text();
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0);
     // The highest id first.
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GT(rows[i - 1]->CategoryInfo()->Id(), rows[i]->CategoryInfo()->Id());

@@ -1,4 +1,5 @@
 #include "app_services/localization/localize.h"
+#include "app_services/options/game_options.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
@@ -94,7 +95,8 @@ TEST_F(Journey, TheCatalogueShowsItsLoadingLookUntilTheEntriesArrive)
     EXPECT_FALSE(IsShown("GamesViewPanel/Empty"));
 }
 
-TEST_F(Journey, AnInstalledEntryStartsOnceHoweverOftenItsButtonIsPressed)
+/// Starting another application closes this one, so the pupil is told before, and may stay.
+TEST_F(Journey, AnInstalledEntryStartsAfterSayingThatTheAppClosesAndOnlyOnce)
 {
     Launch();
     Bridge().installed[school::demo::PackageId("star_counter")] = OwnVersion();
@@ -105,14 +107,31 @@ TEST_F(Journey, AnInstalledEntryStartsOnceHoweverOftenItsButtonIsPressed)
     ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
     EXPECT_TRUE(Shows(Localize("gameDescriptionData_status_InstalledAndUpToDate")));
 
-    // The hub waits behind its busy panel until the window has the focus back; a press meanwhile starts nothing.
-    auto& page = Find<DescriptionGameInfoPanelUI>();
-    page.DoInstallButtonPressed();
-    ASSERT_EQ(Bridge().launches.size(), 1U);
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        SCOPED_TRACE(EnumName(language));
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        Click("DescriptionGameInfoPanel/Install");
+        ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
+        EXPECT_TRUE(Shows(Localize("attantion_window_msg_run_app")));
+        ScreenshotBothWays("details_run_question_" + std::string(EnumName(language)));
+        Click("YesNoPanel/No");
+        ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+        EXPECT_TRUE(Bridge().launches.empty());
+        EXPECT_EQ(Bridge().quitCount, 0);
+    }
+
+    Click("DescriptionGameInfoPanel/Install");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([this] { return Bridge().launches.size() == 1; }));
     EXPECT_EQ(Bridge().launches[0].packageId, school::demo::PackageId("star_counter"));
+    EXPECT_EQ(Bridge().quitCount, 1);
+    // The hub waits behind its busy panel until the window has the focus back; a press meanwhile starts nothing.
     RunFor(1.5s);
     EXPECT_TRUE(IsShown("ProcessingPanel"));
-    page.DoInstallButtonPressed();
+    Find<DescriptionGameInfoPanelUI>().DoInstallButtonPressed();
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("YesNoPanel"));
     EXPECT_EQ(Bridge().launches.size(), 1U);
     EXPECT_TRUE(Bridge().openedUrls.empty());
 }

@@ -90,9 +90,9 @@ TEST_F(AccountsJourney, TheWelcomeLeavesThePagesFiltersFree)
     Screenshot("accounts_welcome_portrait");
 }
 
-/// However a sign-in fails while the server answers, the form says so in the pupil's language, in the same words
-/// whether the name, the password or the server was at fault, and the next change of a field ends it.
-TEST_F(AccountsJourney, AFailedSignInSaysSoInThePupilsLanguage)
+/// However a sign-in on the hub's own form fails while the server answers, the busy panel goes and the form is left as
+/// the pupil filled it, with no line of its own; an unknown name asks for no token.
+TEST_F(AccountsJourney, AFailedSignInOnTheFormLeavesItAsItWas)
 {
     using Kind = school::Fault::Kind;
     struct Case {
@@ -106,38 +106,31 @@ TEST_F(AccountsJourney, AFailedSignInSaysSoInThePupilsLanguage)
         {"an unknown name", "nobody_here", demo::PASSWORD, {}},
         {"a server error", demo::PUPIL, demo::PASSWORD, Kind::Fail},
         {"a garbled reply", demo::PUPIL, demo::PASSWORD, Kind::Garble},
+        {"a failed load of the pupil's data", demo::PUPIL, demo::PASSWORD, Kind::Fail},
     };
     LaunchToLoginForm();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        const std::string_view what = each.what;
         if (each.fault)
-            Server().AddFault({.kind = *each.fault, .match = "auth/token/obtain"});
+            // The pupil's data that comes before the token is the list of their duties.
+            Server().AddFault(
+                {.kind = *each.fault, .match = what.ends_with("data") ? "payload__type=29" : "auth/token/obtain"});
+        const std::size_t tokensAsked = Server().Requests("auth/token/obtain").size();
+        const std::string nameCheck = "users/" + std::string(each.name) + "/";
+        const std::size_t namesAsked = Server().Requests(nameCheck).size();
         TypeInto("LoginPanel/Name", each.name);
         TypeInto("LoginPanel/Password", each.password);
+        const std::vector<std::string> before = VisibleTexts();
         Click("LoginPanel/SignIn");
-        ASSERT_TRUE(WaitForText("Не вдалося увійти"));
-        EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+        // The road starts with the question whether the name exists; the busy panel may come and go within a frame.
+        ASSERT_TRUE(WaitUntil([&] { return Server().Requests(nameCheck).size() > namesAsked; }));
+        ASSERT_TRUE(SettlesDown());
         EXPECT_FALSE(IsSignedIn());
-        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::ru);
-        EXPECT_TRUE(WaitForText("Не получилось войти"));
-        GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
-        if (each.fault == Kind::Fail) {
-            ScreenshotBothWays("accounts_sign_in_failed");
-            // With the error line the whole form still shows at once, in every language and both ways round.
-            const ScrollView& form = *Find("LoginPanel").FindInChildren<ScrollView>();
-            for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
-                GameOptions::CurrentOptionsData().SetLanguage(language);
-                for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
-                    Resize(size.width(), size.height());
-                    RunFor(0.3s);
-                    EXPECT_LE(form.ContentLength() + 2 * form.property("padding").toReal(), form.ViewLength())
-                        << EnumName(language) << " at " << size.width() << "x" << size.height();
-                }
-            }
-            Resize(1280, 720);
-        }
-        TypeInto("LoginPanel/Password", "");
-        EXPECT_FALSE(Shows(Localize("hub_login_failed")));
+        EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
+        EXPECT_EQ(VisibleTexts(), before);
+        if (what == "an unknown name")
+            EXPECT_EQ(Server().Requests("auth/token/obtain").size(), tokensAsked);
         Server().ClearFaults();
     }
     SignInOnTheForm(demo::PUPIL);

@@ -5,6 +5,7 @@
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "scene/objects/lifecycle.h"
+#include "school_server/demo/demo.h"
 
 namespace orbisk::test {
 namespace {
@@ -141,9 +142,36 @@ TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)
     hub.OpenURLWithWarningMessage("https://school.example/update");
     ASSERT_TRUE(WaitForShown("YesNoPanel"));
     Click("YesNoPanel/Yes");
-    RunFor(0.5s);
+    ASSERT_TRUE(WaitForShown("LinkNotOpenedPanel/Ok"));
     EXPECT_FALSE(IsShown("ProcessingPanel"));
     EXPECT_TRUE(hub.CanLostFocus());
+}
+
+/// Where the device has nothing to open a page with, every button that opens one says so.
+TEST_F(Journey, APageThatCannotOpenIsSaidToHaveFailed)
+{
+    LaunchSignedIn(school::demo::PUPIL);
+    Bridge().canStart = false;
+    for (const auto language : {SupportedLanguages::uk, SupportedLanguages::en, SupportedLanguages::ru}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        OpenFromTheMenu("WebProfile");
+        ASSERT_TRUE(WaitForShown("LinkNotOpenedPanel/Ok"));
+        ScreenshotBothWays("link_not_opened_" + std::string(EnumName(language)));
+        Click("LinkNotOpenedPanel/Ok");
+        ASSERT_TRUE(WaitForHidden("LinkNotOpenedPanel"));
+    }
+
+    // The catalogue's offer to install an entry that is not on the device.
+    OpenFromTheMenu("Games");
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Install"));
+    Click("DescriptionGameInfoPanel/Install");
+    ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+    Click("YesNoPanel/Yes");
+    EXPECT_TRUE(WaitForShown("LinkNotOpenedPanel/Ok"));
+    EXPECT_TRUE(Bridge().openedUrls.empty());
 }
 
 } // namespace

@@ -356,10 +356,15 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     EXPECT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     ScreenshotBothWays("hub_maintenance_now");
 
-    // Once it is over, signing in is allowed again.
+    // Once it is over, its notice goes by itself, and signing in is allowed again.
     Server().AdvanceClock(std::chrono::minutes(20));
     RunFor(std::chrono::minutes(20), 1s);
     ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsMaintenanceNow(); }));
+    EXPECT_TRUE(WaitForHidden("MaintainceNowPanel"));
+    ScreenshotBothWays("hub_maintenance_over");
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
 TEST_F(Journey, ATooManyRequestsAnswerIsCountedDown)
@@ -421,6 +426,30 @@ TEST_F(Journey, PickingAnotherSchoolWaitsForItsScheduleAndCanBeStopped)
     ASSERT_TRUE(
         WaitUntil([&] { return hub.IsCurrentServerReachable() && !IsShown("ServerConnectingProcessingPanel"); }));
     EXPECT_EQ(TryReadFile(AppPaths::Instance().Data() / "current_server.txt"), first.Name);
+}
+
+/// A hub that started while the school was away notices its return by itself, says so, and lets the pupil sign in.
+TEST_F(Journey, TheSchoolsReturnIsAnnouncedAlsoWhenTheHubStartedWithoutIt)
+{
+    Server().Stop();
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Login"));
+    ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsCurrentServerReachable(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitForShown("NoServerConnectionPanel"));
+
+    Server().Resume();
+    ASSERT_TRUE(WaitForShown("ServerReConnectionPanel"));
+    EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
+    RunFor(0.4s);
+    ScreenshotBothWays("hub_connection_back_after_start");
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
+    if (!IsShown("LoginPanel/SignIn"))
+        OpenLoginForm();
+    SignInOnTheForm(demo::PUPIL);
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
 }
 
 TEST_F(Journey, AnOutageOpensTheNoConnectionPanelAndTheReturnIsAnnounced)

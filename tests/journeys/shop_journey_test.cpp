@@ -543,6 +543,13 @@ void BuyFromTheMenu(Journey& journey, school::SchoolServer& server, std::string_
     // The demo pupil has owned the compass from the start: it must not be offered again.
     ASSERT_TRUE(journey.WaitUntil([&] { return compass() && !compass()->IsActive; }));
     journey.RunFor(0.5s);
+    const auto names = [&] {
+        std::vector<std::string> listed;
+        for (GoodClickable* good : shop.Rows())
+            listed.push_back(good && good->Good ? good->Good->Name() : "");
+        return listed;
+    };
+    const std::vector<std::string> order = names();
     const std::size_t before = server.Events("0016_general_buy").size();
     journey.Click(row()->Object());
     ASSERT_TRUE(journey.WaitForShown("ConfirmPurchasePanel/Yes"));
@@ -552,6 +559,8 @@ void BuyFromTheMenu(Journey& journey, school::SchoolServer& server, std::string_
     EXPECT_EQ(server.Events("0016_general_buy").size(), before + 1U);
     ASSERT_TRUE(journey.WaitUntil([&] { return row() && !row()->IsActive; })) << key << " never turned owned";
     EXPECT_TRUE(row()->OwnedLabel->IsActive());
+    // The bought good stays where it was tapped, and so does every other row.
+    EXPECT_EQ(names(), order);
     journey.Click("PurchaseCompletedPanel/Ok");
     ASSERT_TRUE(journey.WaitForHidden("PurchaseCompletedPanel"));
 }

@@ -3,7 +3,10 @@
 #include "journeys/journey.h"
 #include "platform/http/http_client.h"
 #include "platform/http/http_request.h"
+#include "scene/widgets/input.h"
 #include "school_server/demo/demo.h"
+
+#include <algorithm>
 
 namespace orbisk::test {
 namespace {
@@ -104,6 +107,105 @@ TEST_P(SignInModuleJourney, EveryScreenOfTheModuleReadsWholeInBothOrientations)
     Click("SignInModal/Confirm");
     ASSERT_TRUE(WaitUntil([] { return AuthenticationController::Instance() == nullptr; }));
     EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
+/// The school's refusal of the name and the password is told as such; only a fault of the server asks the pupil to try
+/// later.
+TEST_P(SignInModuleJourney, AWrongPasswordIsToldAsOne)
+{
+    struct Words {
+        SupportedLanguages language;
+        const char* wrong;
+        const char* later;
+    };
+    const Words table[] = {
+        {SupportedLanguages::uk, "Ім'я або пароль не підходять", "Спробуй ще раз трохи згодом"},
+        {SupportedLanguages::en, "The name or the password is not right", "Try again in a little while"},
+        {SupportedLanguages::ru, "Имя или пароль не подходят", "Попробуй ещё раз чуть позже"},
+    };
+    const Words& words = *std::ranges::find(table, GetParam(), &Words::language);
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetLanguage(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
+    TypeInto("SignInLogin/Username", demo::PUPIL);
+    TypeInto("SignInLogin/Password", "not-the-password");
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(WaitForText(words.wrong));
+    EXPECT_FALSE(Shows(words.later));
+    Shoot("wrong_password");
+
+    Server().AddFault({.match = "auth/token/obtain"});
+    Click("SignInLogin/Login");
+    ASSERT_TRUE(WaitForText(words.later));
+    EXPECT_FALSE(IsSignedIn());
+}
+
+/// A pupil fills the new account's form with the pointer alone: what was typed stays where it was typed, and the two
+/// consent boxes stay on the form once ticked, so that a tick can be taken back.
+TEST_P(SignInModuleJourney, TheRegistrationFormKeepsWhatThePupilPutsInIt)
+{
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetLanguage(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenModule());
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Username"));
+    TypeInto("SignInRegistration/Username", "new_pupil");
+    TypeInto("SignInRegistration/Password", "Sunny-Meadow-42");
+    Click("SignInRegistration/Confirmation");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), "Sunny-Meadow-42");
+    Type("Sunny-Meadow-42");
+    Click("SignInRegistration/Username");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), "Sunny-Meadow-42");
+    EXPECT_EQ(Find<Input>("SignInRegistration/Confirmation").Text(), "Sunny-Meadow-42");
+
+    EXPECT_FALSE(IsShown("SignInRegistration/Register"));
+    Click("SignInRegistration/UserAgreement");
+    Click("SignInRegistration/Privacy");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Register"));
+    EXPECT_TRUE(IsShown("SignInRegistration/UserAgreement"));
+    EXPECT_TRUE(IsShown("SignInRegistration/Privacy"));
+    Shoot("registration_ticked");
+    // Taking a tick back is still possible, and then the form says what is missing.
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitForShown("SignInMessage/Toast"));
+    Click("SignInRegistration/Privacy");
+    Click("SignInRegistration/Register");
+    EXPECT_TRUE(WaitUntil(IsSignedIn));
+}
+
+/// With touch input the module's fields are typed on its own keyboard: the keys typed for one field are that field's,
+/// also when the pupil moves on to the next field without closing the keyboard.
+TEST_F(Journey, WhatIsTypedOnTheModulesKeyboardStaysInItsField)
+{
+    LaunchUntilSignInIsOpen();
+    GameOptions::CurrentOptionsData().SetTouch(true);
+    Click("BannerTopPanel/SignIn");
+    ASSERT_TRUE(WaitForShown("SignInLogin/NewUser"));
+    Click("SignInLogin/NewUser");
+    ASSERT_TRUE(WaitForShown("SignInRegistration/Password"));
+    Click("SignInRegistration/Password");
+    ASSERT_TRUE(WaitForShown("OnScreenKeyboard/Key 65"));
+    RunFor(0.5s);
+    for (const char* key : {"OnScreenKeyboard/Key 65", "OnScreenKeyboard/Key 66", "OnScreenKeyboard/Key 67"})
+        Click(key);
+    // The letters depend on the keyboard's layout.
+    const std::string first = Find<Input>("OnScreenKeyboard/KeyboardInput").Text();
+    ASSERT_FALSE(first.empty());
+    Click("SignInRegistration/Confirmation");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), first);
+    Click("OnScreenKeyboard/Key 68");
+    const std::string second = Find<Input>("OnScreenKeyboard/KeyboardInput").Text();
+    ASSERT_FALSE(second.empty());
+    Click("SignInRegistration/Username");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Password").Text(), first);
+    EXPECT_EQ(Find<Input>("SignInRegistration/Confirmation").Text(), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SignInModuleJourney,

@@ -10,8 +10,23 @@
 namespace orbisk::qel3 {
 namespace {
 
+constexpr int HTTP_BAD_REQUEST = 400;
+
+/// The school's own answer to a name or a password that does not match.
+bool IsRefusedCredentials(const HttpResponsePtr& response)
+{
+    if (!HasStatus(response, HTTP_BAD_REQUEST))
+        return false;
+    const Json body = TryParseJson(response->Text()).value_or(Json());
+    const Json* errors = FindMember(body, "non_field_errors");
+    return errors && errors->is_array() && !errors->get_array().empty() && errors->get_array()[0].is_string() &&
+           errors->get_array()[0].get_string() == "Unable to log in with provided credentials.";
+}
+
 LoginingInFailedArgs ReasonOf(const HttpResponsePtr& response)
 {
+    if (IsRefusedCredentials(response))
+        return LoginingInFailedArgs{LoginingFailedReasonType::WrongUsernameOrPassword};
     if (!HasStatus(response, HTTP_TOO_MANY_REQUESTS))
         return {};
     const auto retryAfter = TryParseNumber<float>(response->Headers().First("Retry-After").value_or(""));

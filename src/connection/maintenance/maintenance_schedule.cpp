@@ -67,6 +67,7 @@ void ServerMaintenanceSchedule::AfterConstruction()
     auth.OnLoggedIn.Add(this, &ServerMaintenanceSchedule::DoOnSignedIn);
     auth.OnSessionRestored.Add(this, &ServerMaintenanceSchedule::DoOnSignedIn);
     auth.OnSessionBroke.Add(this, &ServerMaintenanceSchedule::StopStatusTracking);
+    auth.OnLogout.Add(this, &ServerMaintenanceSchedule::DoOnSignedOut);
     auth.AddLogoutCondition({this, &ServerMaintenanceSchedule::MayLogOut});
 }
 
@@ -83,6 +84,7 @@ void ServerMaintenanceSchedule::OnDispose()
     auth.OnLoggedIn.RemoveAll(this);
     auth.OnSessionRestored.RemoveAll(this);
     auth.OnSessionBroke.RemoveAll(this);
+    auth.OnLogout.RemoveAll(this);
     auth.RemoveLogoutCondition({this, &ServerMaintenanceSchedule::MayLogOut});
     DataItem::OnDispose();
 }
@@ -268,6 +270,15 @@ void ServerMaintenanceSchedule::DoOnSignedIn()
     Auth::Instance().RemoveLogoutCondition({this, &ServerMaintenanceSchedule::MayLogOut});
     Auth::Instance().AddLogoutCondition({this, &ServerMaintenanceSchedule::MayLogOut});
     StartStatusTracking();
+}
+
+void ServerMaintenanceSchedule::DoOnSignedOut()
+{
+    // A sign-out ends the watching of the schedule, not the wait for its next change: a pupil signed out as a window
+    // began must still hear of its end.
+    if (IsDisposed() || !m_time || !m_container->Payload() || m_tracker.IsRunning())
+        return;
+    SleepUntilNextCheck();
 }
 
 bool ServerMaintenanceSchedule::MayLogOut()

@@ -69,6 +69,7 @@ private:
     void SleepUntilNextCheck();
 
     void DoOnSignedIn();
+    void DoOnSignedOut();
     bool MayLogOut();
     void DoOnServerSelected();
 

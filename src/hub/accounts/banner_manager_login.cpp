@@ -123,7 +123,6 @@ void BannerManager::OnCheckExistUsernameCallback(const std::string& username, bo
     if (isNotExist || username.empty()) {
         WipeSecret(Accounts().temp_login_password);
         processing_panel_ui.Hide();
-        TellLoginFailed();
         return;
     }
     PlayerProfile::Instance().SelfPupilDataLoad(username, {this, &BannerManager::SelfPupilDataSuccess_ForLogin},
@@ -134,7 +133,6 @@ void BannerManager::SelfPupilDataFailed_ForLogin()
 {
     WipeSecret(Accounts().temp_login_password);
     processing_panel_ui.Hide();
-    TellLoginFailed();
 }
 
 void BannerManager::SelfPupilDataSuccess_ForLogin()
@@ -189,24 +187,14 @@ void BannerManager::DoSessionRestored(qel3::IAuth& auth)
     StartWelcome();
 }
 
-void BannerManager::DoLoginFailed(const qel3::LoginingInFailedArgs& args)
+void BannerManager::DoLoginFailed(const qel3::LoginingInFailedArgs&)
 {
-    // A throttled request goes again by itself, and the form counts down meanwhile.
-    if (args.Reason != qel3::LoginingFailedReasonType::ToManyRequests)
-        TellLoginFailed();
+    // The form stays as the pupil left it; a lost connection has its own notice once the busy panel is gone.
     ProcessingPanelUI* busy = processing_panel_ui.get();
     if (!busy)
         return;
     busy->OnHideComplete.AddUnique(this, &BannerManager::OnProcessingPanelHideComplete);
     busy->Hide();
-}
-
-void BannerManager::TellLoginFailed()
-{
-    // The same words for a wrong name, a wrong password and a server at fault, so that they tell nobody which names
-    // exist. Without a connection the notice of its own says more.
-    if (LoginPanelUI* form = login_panel_ui.get(); form && login_panel_ui.IsVisible() && IsCurrentServerReachable())
-        form->ShowSignInFailed();
 }
 
 void BannerManager::OnProcessingPanelHideComplete()

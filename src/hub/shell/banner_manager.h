@@ -213,6 +213,10 @@ public:
     void Quit();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
+    /// Starts an installed entry once the pupil has heard that this application closes for it.
+    void RunWithWarningMessage(GamePtr entry);
+    /// Tells the pupil that a page did not open.
+    void TellLinkNotOpened();
     bool CanStartAnotherApp() const;
     /// Covers the hub until the application has the focus again.
     void StartAnotherApp();
@@ -453,6 +457,7 @@ private:
     void LoadMaintenanceSchedule();
     void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
     void MaintenanceScheduleLoadingFailed();
+    Task RetryScheduleWhileAway();
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
     void ShowMaintenanceInfo();
     void ShowMaintenanceNow();
@@ -470,6 +475,7 @@ private:
 
     // leaving.cpp
     Task QuitCoroutine();
+    Task RunCoroutine(GamePtr entry);
     Task OpenURLCoroutine(std::string url);
     Task GiveUpLeavingIfStillHere();
     void YesNoOpenURLComplete();
@@ -532,7 +538,6 @@ private:
     void OnShopItemsBuyFailed();
 
     // accounts/banner_manager_login.cpp
-    void TellLoginFailed();
     void OnProcessingPanelHideComplete();
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();

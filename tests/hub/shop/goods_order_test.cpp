@@ -52,6 +52,16 @@ TEST_F(GoodsOrderTest, KindsFirstNotOwnedFirstThenByKindAndPriceTheRestAsTheyCam
     EXPECT_THAT(Uuids(ordered), testing::ElementsAre("cheap", "hat", "boat", "boat_same", "owned", "plain1", "plain2"));
 }
 
+TEST_F(GoodsOrderTest, GoodsShownKeepTheirPlacesAndNewOnesFollowInOrder)
+{
+    // The hat was bought: the shop's order now puts it last, but the page keeps it where the pupil tapped it.
+    const std::vector reordered{Good("cheap", "apple", 10), Good("boat", "transport", 60), Good("new", "gear", 5),
+                                Good("hat", "Banana", 30)};
+    EXPECT_THAT(Uuids(GoodsOrder::KeepPlaces(reordered, {"hat", "cheap", "gone", "boat"})),
+                testing::ElementsAre("hat", "cheap", "boat", "new"));
+    EXPECT_THAT(Uuids(GoodsOrder::KeepPlaces(reordered, {})), testing::ElementsAre("cheap", "boat", "new", "hat"));
+}
+
 TEST_F(GoodsOrderTest, CrystalKindsAreNotSoldAndTheSchoolCurrencyDecidesWhatShows)
 {
     const std::vector goods{Good("pack", "DMD_pack", 5), Good("dmd", "gear", 5, "DMD"), Good("sch", "gear", 5),

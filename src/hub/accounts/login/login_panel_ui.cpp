@@ -166,11 +166,6 @@ void LoginPanelUI::ClearInputs()
     }
 }
 
-void LoginPanelUI::ShowSignInFailed()
-{
-    SetErrorKey(m_inputPassword, "hub_login_failed");
-}
-
 bool LoginPanelUI::CheckUserNameIsValid(const std::string& username)
 {
     const char* errorKey = UsernameErrorKey(username);

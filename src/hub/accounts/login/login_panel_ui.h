@@ -44,9 +44,6 @@ public:
     void SetServerName(const std::string& name);
     void EnableCloseButton(bool isEnabled);
     void SetLoginUserNameInUi(const std::string& loginName);
-    /// Says under the password that the sign-in did not work, without telling whether the name, the password or the
-    /// server was at fault. The next change of either field ends it.
-    void ShowSignInFailed();
     /// Empties the name and the password, so that the next pupil finds nothing of the last one.
     void ClearInputs();
 

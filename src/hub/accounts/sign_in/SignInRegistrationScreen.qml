@@ -13,7 +13,7 @@ SignInScreen {
         passwordConfirmationInput: confirmationElement; privacyToggle: privacyElement
         userAgreementToggle: agreementElement; registerButton: registerElement; privacyButton: privacyLinkElement
         userAgreementButton: agreementLinkElement; usernameHint: usernameHintElement
-        passwordHint: passwordHintElement; privacyContainer: toggles; registerContainer: registerBlock
+        passwordHint: passwordHintElement; privacyContainer: registerWaiting; registerContainer: registerBlock
     }
 
     SceneObject {
@@ -94,6 +94,13 @@ SignInScreen {
                         }
                     }
                 }
+            }
+            // Until both boxes are ticked the button shows what it is for, without taking a press; the boxes stay,
+            // so that a tick can be taken back.
+            PrimaryButton {
+                id: registerWaiting
+                objectName: "RegisterWaiting"; spriteName: "check"; Layout.fillWidth: true; enabled: false
+                LocaleKey { key: "auth_registration_button" }
             }
             PrimaryButton {
                 id: registerBlock

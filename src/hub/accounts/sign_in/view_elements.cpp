@@ -99,11 +99,14 @@ void InputViewElement::OpenKeyboard()
     OnScreenKeyboard* keyboard = TouchKeyboard();
     if (!keyboard)
         return;
-    keyboard->ShowPanel();
     keyboard->TryToSetupKeyboardInputIfNull();
     Input* field = keyboard->KeyboardInput.get();
     if (!field || field == m_input)
         return;
+    // What was typed so far belongs to the field that had the keyboard: it takes it before this one takes the keys.
+    if (m_keyboardField.get() != field)
+        field->Submit();
+    keyboard->ShowPanel();
     field->SetMasked(m_input->IsMasked());
     field->SetText(m_input->Text());
     m_keyboardField = field;

@@ -212,10 +212,8 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     if (hub && (!hub->CanStartAnotherApp() || !hub->CanLostFocus()))
         return;
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        // An entry that cannot be started leaves the pupil here, free to try again; one that starts keeps the hub
-        // busy until it has the focus back.
-        if (entry.Run() && hub)
-            hub->StartAnotherApp();
+        if (hub && hub->yes_no_panel_ui)
+            hub->RunWithWarningMessage(m_preview->GameInfo());
         return;
     }
     const std::string url = m_preview->URL();
@@ -227,7 +225,10 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
     if (hub && hub->yes_no_panel_ui)
         hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                                  {this, [url] { PackageBridge::Instance().OpenUrl(url); }});
+                                  {this, [url] {
+                                       if (!PackageBridge::Instance().OpenUrl(url) && BannerManager::Instance())
+                                           BannerManager::Instance()->TellLinkNotOpened();
+                                   }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()

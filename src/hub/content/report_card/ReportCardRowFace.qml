@@ -17,13 +17,16 @@ ButtonBase {
         id: item
         m_selectSprite: selected; m_back_Sprite: back; m_categorySprite: icon; m_categoryBackSprite: iconBack
         m_categoryNameLabel: name; m_expLabel: figure; m_expProgressBar: bar; m_progressBackSprite: bar.track; m_progresSprite: bar.bar
-        m_foldButton: fold; m_foldButtonSprite: fold.icon; m_limitBack: limit; m_limitLabel: limit.label
+        m_foldButton: fold; m_foldButtonSprite: fold.icon; m_limitBack: limit; m_limitBackSprite: limit; m_limitLabel: limit.label
+        m_mainButton: row
         sub_category_template: row.subRowTemplate
     }
 
     Box { anchors { fill: back } radius: Theme.radiusSmall; color: Theme.card }
     // The theme's colour, softened so that dark text stays readable on every subject.
     Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0 } radius: Theme.radiusSmall; color: Theme.card; opacity: row.isSub ? 0.35 : 0.6 }
+    // Hover and press show the theme's own colour over the row.
+    Box { anchors.fill: back; radius: Theme.radiusSmall; color: row.tint; opacity: row.pressed ? 0.45 : row.hovered ? 0.25 : 0 }
     Box { id: selected; anchors.fill: back; radius: Theme.radiusSmall; color: "transparent"; border.width: 3; border.color: Theme.primary; active: false }
 
     RowLayout {

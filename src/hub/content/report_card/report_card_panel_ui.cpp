@@ -145,8 +145,9 @@ void ReportCardCategoryItemBase::CategoryExperienceUpdate()
     if (publicData && publicData->Experience()->IsReady())
         earned = publicData->Experience()->Item(id);
     if (is_current_period_only) {
+        // The bar draws the figure beside it, not the share of another period's target.
         m_expLabel->SetText(std::to_string(earned) + "/" + std::to_string(target));
-        m_expProgressBar->SetValue(pupil->GetSubjectProgress01(id, true));
+        m_expProgressBar->SetValue(target >= 1 ? static_cast<float>(earned) / target : 0);
         return;
     }
     const auto curriculum = Curriculum();
@@ -205,6 +206,15 @@ void ReportCardCategoryItemBase::SetRootColors(const ColorItem& theme)
         m_foldButtonSprite->SetColor(theme.main_button_1_color);
     m_categoryNameLabel->SetColor(theme.main_label_1_color);
     m_expLabel->SetColor(theme.main_label_2_color);
+    SetButtonColors(theme.main_color);
+}
+
+void ReportCardCategoryItemBase::SetButtonColors(const QColor& color)
+{
+    if (!m_mainButton)
+        return;
+    m_mainButton->SetStateColor(Button::State::Hover, color);
+    m_mainButton->SetStateColor(Button::State::Pressed, color);
 }
 
 void ReportCardCategoryItemBase::SetChildColors(const ColorItem& theme)
@@ -216,6 +226,13 @@ void ReportCardCategoryItemBase::SetChildColors(const ColorItem& theme)
     m_categorySprite->SetColor(theme.sub_icon_2_color);
     m_categoryNameLabel->SetColor(theme.sub_label_1_color);
     m_expLabel->SetColor(theme.sub_label_2_color);
+    SetButtonColors(theme.sub_color);
+    // The badge of an earlier period reads as open, that of a later one as closed.
+    if (m_period_status == SubjectPeriodStatus::Current || !m_limitBackSprite || !m_limitLabel)
+        return;
+    const bool isEarlier = m_period_status == SubjectPeriodStatus::Prev;
+    m_limitBackSprite->SetColor(isEarlier ? theme.sub_limit_open_icon_color : theme.sub_limit_close_icon_color);
+    m_limitLabel->SetColor(isEarlier ? theme.sub_limit_open_label_color : theme.sub_limit_close_label_color);
 }
 
 void ReportCardCategoryItemBase::DoSelect()

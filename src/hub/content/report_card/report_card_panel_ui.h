@@ -4,6 +4,8 @@
 
 #include <map>
 
+class QColor;
+
 namespace orbisk {
 
 namespace qel3 {
@@ -11,6 +13,7 @@ class IStudySubjects;
 class StudySubjectPayload;
 } // namespace qel3
 
+class Button;
 class Widget;
 class ColorItem;
 class Grid;
@@ -40,6 +43,9 @@ public:
     void DoUnSelect();
     void SetRootColors(const ColorItem& theme);
     void SetChildColors(const ColorItem& theme);
+    SubjectPeriodStatus PeriodStatus() const { return m_period_status; }
+    /// Where the figures come from; the next colouring follows it.
+    void SetPeriodStatus(SubjectPeriodStatus status) { m_period_status = status; }
     bool SubCategoriesIsShow() const { return m_subcatigories_is_show; }
     void SetSubCategoriesIsShow(bool isShown);
     void RemoveSubcategorySubjects();
@@ -72,13 +78,16 @@ public:
     AUTHORED_REF(SceneObject, m_foldButton)
     AUTHORED_REF(Sprite, m_foldButtonSprite)
     AUTHORED_REF(SceneObject, m_limitBack)
+    AUTHORED_REF(Widget, m_limitBackSprite)
     AUTHORED_REF(Label, m_limitLabel)
+    AUTHORED_REF(Button, m_mainButton)
     AUTHORED_TEMPLATE(sub_category_template)
 
 private:
     void CategoryInfoUpdate();
     void AddSubCategory(const SubjectPtr& subject);
     void ApplyColors();
+    void SetButtonColors(const QColor& color);
     bool IsRoot() const;
 
     SubjectPtr m_categoryInfo;

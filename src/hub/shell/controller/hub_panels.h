@@ -62,6 +62,7 @@ public:
     PanelOf<class DemoSchoolMessagePanelUI> demo_school_message_panel_ui{m_panels, "DemoSchoolMessagePanel"};
     PanelOf<class CheckUpdatePanelUI> check_update_panel_ui{m_panels, "CheckUpdatePanel"};
     PanelOf<class SqueezeOutAttentionPanelUI> squeeze_out_attention_panel_ui{m_panels, "SqueezeOutAttentionPanel"};
+    PanelOf<class LinkNotOpenedPanelUI> link_not_opened_panel_ui{m_panels, "LinkNotOpenedPanel"};
 
     // The server
     PanelOf<class ServerConnectingProcessingPanelUI> server_connecting_processing_panel_ui{

@@ -71,6 +71,7 @@ Task BannerManager::OpenURLCoroutine(std::string url)
     if (!PackageBridge::Instance().OpenUrl(url)) {
         processing_panel_ui.HideIfVisible();
         m_leaving->is_lost_focus = false;
+        TellLinkNotOpened();
         co_return;
     }
     StartTask(GiveUpLeavingIfStillHere());
@@ -86,6 +87,31 @@ Task BannerManager::GiveUpLeavingIfStillHere()
         processing_panel_ui.HideIfVisible();
         state.is_lost_focus = false;
     }
+}
+
+void BannerManager::RunWithWarningMessage(GamePtr entry)
+{
+    // The other application takes over the screen only once this one has closed, which leaves a moment of nothing.
+    yes_no_panel_ui->Ask(Localize("attantion_window_msg_run_app"),
+                         {this, [this, entry] { StartTask(RunCoroutine(entry)); }});
+}
+
+Task BannerManager::RunCoroutine(GamePtr entry)
+{
+    co_await NextFrame();
+    using Status = qel3::GameDescriptionData::StatusType;
+    // It may have been removed while the question was open.
+    if (!CanStartAnotherApp() || entry->Status() != Status::InstalledAndUpToDate)
+        co_return;
+    // An entry that cannot be started leaves the pupil here, free to try again.
+    StartAnotherApp();
+    if (!entry->Run())
+        OnApplicationFocus(true);
+}
+
+void BannerManager::TellLinkNotOpened()
+{
+    link_not_opened_panel_ui.Show();
 }
 
 bool BannerManager::CanStartAnotherApp() const

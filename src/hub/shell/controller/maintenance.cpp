@@ -27,6 +27,9 @@ std::shared_ptr<qel3::IServerMaintenanceSchedule> CurrentSchedule()
     return general ? general->MaintenanceSchedule() : nullptr;
 }
 
+/// How often a school that did not answer is asked for its schedule again.
+constexpr Seconds SCHEDULE_RETRY_INTERVAL{5};
+
 std::string ServerName()
 {
     const auto& selector = qel3::ServerSelector::Instance();
@@ -59,6 +62,12 @@ void BannerManager::MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSch
         loaded->OnStatusChanged.Add(this, &BannerManager::OnMaintenanceStatusChanged);
     }
     SetIsCurrentServerReachable(true);
+    if (std::exchange(state.is_schedule_failed, false)) {
+        // The school is back after a failed load: what was said about the outage is no longer true.
+        state.schedule_retry.Stop();
+        no_server_connection_panel_ui.HideAtOnce();
+        server_re_connection_panel_ui.Show();
+    }
     SaveCurrentServer();
     HubEvents::Instance().OnMaintainceSuccess.Raise();
     if (CheckIfAnySessionExist())
@@ -80,6 +89,26 @@ void BannerManager::MaintenanceScheduleLoadingFailed()
     if (m_isNeedRestoreSession)
         OnAutoLoginBySessionFailedHandler();
     Auth::Instance().AbortPinging();
+    // Nothing else would notice the school's return: every request waits for the schedule.
+    ServerState& state = *m_server;
+    state.is_schedule_failed = true;
+    if (!state.schedule_retry.IsRunning())
+        state.schedule_retry = StartTask(RetryScheduleWhileAway());
+}
+
+Task BannerManager::RetryScheduleWhileAway()
+{
+    while (m_server->is_schedule_failed) {
+        co_await Wait(SCHEDULE_RETRY_INTERVAL);
+        const auto schedule = CurrentSchedule();
+        if (!schedule || schedule->IsReady())
+            co_return;
+        // Quietly: the pupil has heard of the outage once already.
+        if (!schedule->IsLoading())
+            schedule->Load(
+                {this, [this](qel3::IServerMaintenanceSchedule& loaded) { MaintenanceScheduleLoadedSuccess(loaded); }},
+                {});
+    }
 }
 
 bool BannerManager::IsMaintenanceNow() const
@@ -134,8 +163,10 @@ void BannerManager::OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStat
         ShowMaintenanceInfo();
         break;
     default:
-        // Once the window has passed, a sign-in must be let through again.
+        // Once the window has passed, a sign-in must be let through again, and its notice is out of date.
         m_server->is_maintenance_now = false;
+        if (args.From == MaintenanceStatus::InProgress)
+            maintaince_now_panel_ui.HideIfVisible();
         break;
     }
 }

@@ -64,6 +64,9 @@ struct ServerState {
     /// The school server last picked in a school list.
     qel3::ServerInfo old_school_item_info = NoSchoolPicked();
     bool is_uptodate_version = false;
+    /// The schedule did not load, and the school is asked again now and then until it answers.
+    bool is_schedule_failed = false;
+    TaskHandle schedule_retry;
 };
 
 /// What takes the pupil out of the application for a while.

@@ -52,6 +52,10 @@ void BannerManager::OnProfileTasksPressed()
     StretchContentPanels();
     banner_top_panel_ui.Show();
     SetTitle("profile_tasks");
+    // The menu lists every task: a game's quests, opened from its details, are not the pupil's choice of list any
+    // more, and the page offers no way to drop them.
+    if (tasks_view_panel_ui)
+        tasks_view_panel_ui->ClearFilter();
     tasks_view_panel_ui.Show();
     main_back_panel_ui.Show();
     OnProfileMissClickPressed();

@@ -197,8 +197,10 @@ std::string ProfilePanelUI::ProfileURL() const
 
 void ProfilePanelUI::OnProfileButtonClicked()
 {
-    PackageBridge::Instance().OpenPrivately(ProfileURL());
+    const bool opened = PackageBridge::Instance().OpenPrivately(ProfileURL());
     BannerManager::Instance()->OnProfileMissClickPressed();
+    if (!opened)
+        BannerManager::Instance()->TellLinkNotOpened();
     OnProfileClicked.Raise();
 }
 

@@ -59,6 +59,15 @@ std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOw
     return ordered;
 }
 
+std::vector<GoodsPtr> KeepPlaces(std::vector<GoodsPtr> ordered, const std::vector<std::string>& shown)
+{
+    const auto place = [&](const GoodsPtr& good) {
+        return static_cast<std::size_t>(std::ranges::find(shown, good->UUID()) - shown.begin());
+    };
+    std::ranges::stable_sort(ordered, std::less{}, place);
+    return ordered;
+}
+
 std::string CommissionText(const std::string& commissionLine, double commission)
 {
     return fmt::format("+{} {:.15g}% *", commissionLine, commission * 100);

@@ -22,6 +22,10 @@ std::vector<GoodsPtr> ShopFilter(std::vector<GoodsPtr> goods);
 /// then by price; the goods without a kind follow as they came. Stable throughout.
 std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOwned, const std::string& language);
 
+/// `ordered` with the goods of `shown` (uuids) first, where they were; the others follow in their order. So that a
+/// purchase, which makes a good owned, does not move the rows under the pupil's finger.
+std::vector<GoodsPtr> KeepPlaces(std::vector<GoodsPtr> ordered, const std::vector<std::string>& shown);
+
 /// "+{commission line} {commission x 100}% *", with the percentage written as briefly as 15 digits allow.
 std::string CommissionText(const std::string& commissionLine, double commission);
 

@@ -429,9 +429,22 @@ std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) c
 
 std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
 {
-    return GoodsOrder::ShopOrder(
-        std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
-        BannerManager::CurrentLanguage());
+    auto ordered =
+        GoodsOrder::KeepPlaces(GoodsOrder::ShopOrder(
+                                   std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
+                                   BannerManager::CurrentLanguage()),
+                               m_shownOrder);
+    m_shownOrder.clear();
+    for (const GoodsPtr& good : ordered)
+        m_shownOrder.push_back(good->UUID());
+    return ordered;
+}
+
+Task ShopPanel::ShowPanelImplementation()
+{
+    // Each opening shows the owned goods at the end again.
+    m_shownOrder.clear();
+    co_await GoodsPanel::ShowPanelImplementation();
 }
 
 } // namespace orbisk

@@ -124,6 +124,11 @@ protected:
     void OnBackPressed() override;
     std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const override;
     std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const override;
+    Task ShowPanelImplementation() override;
+
+private:
+    /// The goods in the order shown since the page opened, by uuid; what the page builds again keeps it.
+    mutable std::vector<std::string> m_shownOrder;
 };
 
 } // namespace orbisk

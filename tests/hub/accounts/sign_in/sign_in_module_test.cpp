@@ -75,9 +75,8 @@ TEST_F(SignInModuleTest, APupilSignsInAfterAWrongPasswordAndTheModuleEndsOnce)
     Screenshot("sign_in_login_portrait");
     Rotate();
 
-    // The service gives no reason for a refused password, so the pupil learns only that it did not work.
     SignInOnScreen(school::demo::PUPIL, "not-the-password");
-    ASSERT_TRUE(WaitForText("Something went wrong."));
+    ASSERT_TRUE(WaitForText("The name or the password is not right."));
     EXPECT_TRUE(codes.empty());
 
     TypeInto("SignInLogin/Password", school::demo::PASSWORD);
