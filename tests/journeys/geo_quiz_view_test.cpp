@@ -52,7 +52,8 @@ TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedOverTheWholeCo
     for (const auto& miss : misses) {
         ASSERT_NO_FATAL_FAILURE(Miss(miss));
         EXPECT_FALSE(globe.Animation.IsPlaying()) << "the question came while the globe was still flying";
-        EXPECT_EQ(globe.CurrentGlobeState(), roundView);
+        const GlobeState seen = globe.CurrentGlobeState();
+        EXPECT_EQ(seen, roundView) << seen.Latitude() << ", " << seen.Longitude() << ", zoom " << seen.ZoomLevel();
     }
     RunFor(0.5s);
     ScreenshotBothWays("geo_quiz_after_misses");

@@ -1,3 +1,4 @@
+#include "geo_game/globe/motion/continent_view.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "support/runtime_test.h"
 
@@ -80,6 +81,37 @@ TEST_F(GlobeMotionTest, TheScreenShowsNorthUpAndEastToTheRight)
     EXPECT_NEAR(pointOf(80, 30)->y, 540, 0.01);
     EXPECT_GT(pointOf(50, 40)->x, 670);
     EXPECT_FALSE(pointOf(-50, 210));
+}
+
+TEST_F(GlobeMotionTest, InPortraitTheWholeGlobeStandsHighAndAContinentInTheMiddle)
+{
+    const GlobeState world = ContinentView::Of(ContinentType::AllWorld).State;
+    const GlobeState europe = ContinentView::Of(ContinentType::Europe).State;
+    struct Row {
+        glm::vec2 screen;
+        GlobeState state;
+        float middleY;
+    };
+    // Screen points run upwards: the menus take the lower part of a portrait screen.
+    for (const auto& [screen, state, middleY] : {Row{{720, 1280}, world, 780}, Row{{720, 1280}, europe, 640},
+                                                 Row{{720, 1280}, {28, 22, 36}, 710}, Row{{1280, 720}, world, 360}}) {
+        globe.SetScreenSize(screen);
+        globe.ApplyGlobeState(state);
+        const GlobeProjection projection = globe.Projection();
+        const std::optional<glm::vec2> facing = projection.ToScreen(projection.FacingPlace());
+        ASSERT_TRUE(facing);
+        EXPECT_NEAR(facing->x, screen.x / 2, 0.01) << screen.y << " " << state.ZoomLevel();
+        EXPECT_NEAR(facing->y, middleY, 0.01) << screen.y << " " << state.ZoomLevel();
+        // What is pressed is what is drawn there.
+        const std::optional<glm::vec3> pressed = projection.ToPlace(*facing + glm::vec2(30, 50));
+        ASSERT_TRUE(pressed);
+        EXPECT_NEAR(glm::distance(*projection.ToScreen(*pressed), *facing + glm::vec2(30, 50)), 0, 0.01);
+    }
+    globe.SetScreenSize({720, 1280});
+    globe.ApplyGlobeState(world);
+    const float top =
+        globe.Projection().ToScreen(globe.Projection().FacingPlace())->y + globe.Projection().RadiusInPixels();
+    EXPECT_LT(1280 - top, 1280 / 6.f) << "the room above the whole globe";
 }
 
 TEST_F(GlobeMotionTest, AFlightShowsBothEndsAndIgnoresInput)

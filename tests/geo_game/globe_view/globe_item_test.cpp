@@ -184,13 +184,18 @@ TEST_F(GlobeItemTest, DrawsEachMarkerWhereItIsPressed)
     }
 }
 
-TEST_F(GlobeItemTest, TheWholeGlobeFitsInPortrait)
+TEST_F(GlobeItemTest, TheWholeGlobeFitsInPortraitAboveTheMenus)
 {
     Rotate();
     Screenshot("globe-portrait");
     const QImage picture = Grab();
     EXPECT_LT(picture.pixelColor(2, 640).blue(), 110);
     EXPECT_GT(picture.pixelColor(100, 640).blue(), 150);
+    // The menus take the lower part of the screen: the globe stands high, and is drawn where it is pressed.
+    EXPECT_GT(picture.pixelColor(360, 250).lightness(), 70) << "the night sky in the top quarter";
+    const QPointF algeria = PointOf("DZ");
+    const QColor land = picture.pixelColor(algeria.x(), 1280 - algeria.y());
+    EXPECT_GT(land.red(), land.blue() + 40);
 }
 
 using SimpleRotatorTest = SceneTest;

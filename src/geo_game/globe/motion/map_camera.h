@@ -16,6 +16,11 @@ struct MapCamera {
     glm::vec2 ScreenSize{1280, 720};
 
     float PixelsPerUnit() const;
+    /// Where the globe's centre stands. In portrait the whole globe stands higher, in the room that the menus below it
+    /// leave, and comes down to the middle as the view closes in on a continent.
+    glm::vec2 Middle() const;
+    /// The same, counted from the top, as Qt draws.
+    glm::vec2 MiddleFromTop() const { return {Middle().x, ScreenSize.y - Middle().y}; }
     /// The point in the plane z = 0.
     glm::vec3 ScreenToWorldPoint(glm::vec2 point) const;
     glm::vec2 WorldToScreenPoint(glm::vec3 point) const;

@@ -27,7 +27,8 @@ void AddStars(Batch<DotVertex>& batch, const GlobeProjection& projection)
     for (int star = 0; star < STAR_COUNT; ++star) {
         const glm::vec2 position = glm::vec2{chance(), chance()} * screen;
         const float brightness = chance() * chance();
-        const float clearOfGlow = glm::smoothstep(1.04f, 1.25f, glm::distance(position, screen / 2.f) / globeRadius);
+        const float clearOfGlow =
+            glm::smoothstep(1.04f, 1.25f, glm::distance(position, projection.Camera.MiddleFromTop()) / globeRadius);
         if (clearOfGlow > 0)
             AddDot(batch, position, 0.5f + brightness, Faded(WHITE, (0.25f + 0.7f * brightness) * clearOfGlow));
     }

@@ -35,7 +35,7 @@ GlobeUniforms UniformsOf(const GlobePicture& picture, float pixelSize)
     // The world's x points left and its y up; Qt's point right and down.
     const glm::mat3 toQt(-1, 0, 0, 0, -1, 0, 0, 0, 1);
     return {.toView = toQt * projection.Rotation,
-            .disc = {projection.Camera.ScreenSize / 2.f, projection.RadiusInPixels(), pixelSize},
+            .disc = {projection.Camera.MiddleFromTop(), projection.RadiusInPixels(), pixelSize},
             .skyTop = backdrop.skyTop,
             .skyBottom = backdrop.skyBottom,
             .shallowSea = backdrop.shallowSea,
