@@ -20,10 +20,10 @@ constexpr QPoint HUB_SIGN_IN{93, 42};
 constexpr QPoint HUB_MENU{50, 42};
 constexpr QPoint MENU_REPORT_CARD{120, 304};
 /// The first game's card beside the report card: its name, and the experience figure under it.
-constexpr QRect REPORT_CARD_FIRST_GAME_NAME{799, 214, 260, 30};
-constexpr QRect REPORT_CARD_FIRST_GAME_FIGURE{799, 248, 160, 34};
+constexpr QRect REPORT_CARD_FIRST_GAME_NAME{841, 225, 300, 32};
+constexpr QRect REPORT_CARD_FIRST_GAME_FIGURE{841, 265, 190, 42};
 /// The experience figure of the first card of the games page.
-constexpr QRect CATALOGUE_FIRST_GAME_FIGURE{164, 178, 160, 36};
+constexpr QRect CATALOGUE_FIRST_GAME_FIGURE{214, 202, 200, 42};
 /// The top bar's balance, with the version beside it, which moves with the balance's width.
 constexpr QRect TOP_BAR_BALANCE{1030, 20, 160, 44};
 /// A stretch of the hub's top bar that nothing is drawn on, and one of its close button's disc beside the cross.

@@ -24,6 +24,24 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     RunFor(1s);
     Screenshot("catalogue_landscape");
 
+    // A cell is scaled evenly, text and all, to its share of the width less the spacing, so its shape is the same on
+    // every screen. The shape of the first cell, after checking that the first row spans the width.
+    const auto cellShape = [this](int columns) {
+        auto& table = Find<QQuickItem>("GamesViewPanel/Table");
+        const auto shown = [&](std::string_view cell) {
+            auto& item = Find<QQuickItem>("GamesViewPanel/Table/" + std::string(cell));
+            return item.mapRectToItem(&table, item.boundingRect());
+        };
+        const qreal half = table.property("spacing").toReal() / 2;
+        const QRectF first = shown("0001");
+        const QRectF last = shown(columns == 1 ? "0001" : "0002");
+        EXPECT_NEAR(first.left(), half, 0.5);
+        EXPECT_NEAR(last.right(), table.width() - half, 0.5);
+        EXPECT_NEAR(first.width(), table.width() / columns - 2 * half, 0.5);
+        return first.height() / first.width();
+    };
+    const qreal landscapeShape = cellShape(2);
+
     // A list shown anew, as after a pick of a subject, starts at its top, wherever the pupil had scrolled.
     {
         auto& scroll = Find<ScrollView>("GamesViewPanel/Scroll");
@@ -72,6 +90,7 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     EXPECT_TRUE(IsShown("GamesViewPanel/Table"));
     RunFor(1s);
     Screenshot("catalogue_portrait");
+    EXPECT_NEAR(cellShape(1), landscapeShape, 0.005);
 
     // The menu's tutor entry opens the details of that one entry.
     BannerManager::Instance()->OnZentorPressed();

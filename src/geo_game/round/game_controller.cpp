@@ -79,15 +79,22 @@ GameController* GameController::GetGameController(GameMode gameMode)
 void GameController::StartGame(const GameSettings& settings)
 {
     FlowState& state = State();
-    // The game that goes cleans up under its own settings.
-    if (GameController* previous = std::exchange(state.currentGame, nullptr)) {
-        state.gameRoutine.Stop();
-        previous->CleanupGame();
-    }
-    state.settings = settings;
+    GameSettings previousSettings = std::exchange(state.settings, settings);
     if (GlobeController* globe = GlobeController::Instance()) {
         globe->CurrentInputController->SetControllerEnabledState(true, true);
         globe->CurrentGlobeLimit = settings.GlobeLimit;
+    }
+    if (GameController* previous = std::exchange(state.currentGame, nullptr)) {
+        state.gameRoutine.Stop();
+        // The game that goes cleans up in its own mode: its panels read the settings that it was started with.
+        std::swap(state.settings, previousSettings);
+        try {
+            previous->CleanupGame();
+        } catch (...) {
+            std::swap(state.settings, previousSettings);
+            throw;
+        }
+        std::swap(state.settings, previousSettings);
     }
     if (settings.Continent == ContinentType::None) {
         LogError("Continent is empty");

@@ -72,18 +72,20 @@ void Grid::Arrange(bool moveCells)
 
 QSizeF Grid::PlaceRow(std::span<SceneObject* const> row, qreal top) const
 {
-    const auto pitch = [this](const SceneObject* cell) {
-        return (m_cellWidth > 0 ? m_cellWidth : cell->width()) + m_spacing;
+    const auto shown = [](const SceneObject* cell) { return cell->size() * cell->scale(); };
+    const auto pitch = [&](const SceneObject* cell) {
+        return (m_cellWidth > 0 ? m_cellWidth : shown(cell).width()) + m_spacing;
     };
     QSizeF size(-m_spacing, 0);
     for (const SceneObject* cell : row)
-        size = {size.width() + pitch(cell), std::max(size.height(), m_cellHeight > 0 ? m_cellHeight : cell->height())};
+        size = {size.width() + pitch(cell),
+                std::max(size.height(), m_cellHeight > 0 ? m_cellHeight : shown(cell).height())};
 
     qreal left = m_centered && widthValid() ? (width() - size.width()) / 2 : 0;
     for (SceneObject* cell : row) {
         const bool isInFixedCell = m_cellHeight > 0;
-        cell->setPosition({left + (pitch(cell) - m_spacing - cell->width()) / 2,
-                           top + (isInFixedCell ? (m_cellHeight - cell->height()) / 2 : 0)});
+        cell->setPosition({left + (pitch(cell) - m_spacing - shown(cell).width()) / 2,
+                           top + (isInFixedCell ? (m_cellHeight - shown(cell).height()) / 2 : 0)});
         left += pitch(cell);
     }
     return size;
@@ -123,6 +125,7 @@ void Grid::itemChange(ItemChange change, const ItemChangeData& data)
         connect(data.item, &QObject::objectNameChanged, this, &Grid::Invalidate);
         connect(data.item, &QQuickItem::widthChanged, this, &Grid::Invalidate);
         connect(data.item, &QQuickItem::heightChanged, this, &Grid::Invalidate);
+        connect(data.item, &QQuickItem::scaleChanged, this, &Grid::Invalidate);
         Invalidate();
     }
 }

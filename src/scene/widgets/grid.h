@@ -9,6 +9,7 @@ namespace orbisk {
 /// It follows changes of its width, its children and their sizes before the next frame is drawn. A list that moves
 /// its own rows sets `automatic: false`; the grid then only keeps their widths, and arranges on `Reposition`.
 /// Its pivot is the middle of its top edge, so a full-width row i of height h is at the local position (0, -h(i + ½)).
+/// A scaled child takes the room of its scaled size, and is expected to scale about its top left corner.
 class Grid : public Widget {
     Q_OBJECT
     QML_ELEMENT

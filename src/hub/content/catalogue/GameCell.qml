@@ -2,15 +2,19 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// One entry of the catalogue: its icon, name, and the pupil's experience and money in it.
+// One entry of the catalogue: its icon, name, and the pupil's experience and money in it. The page scales it evenly
+// to its share of the view's width, so this is its size before scaling.
 CardButton {
     id: cell
 
+    implicitWidth: 450
     implicitHeight: 132
+    transformOrigin: Item.TopLeft
     onClicked: item.DoGameClickPressed()
 
     GameItemBase {
         id: item
+        obj_sprite: cell
         m_gameIconTexture: icon; m_gameIconDefaultSprite: placeholder; m_gameNameLabel: name
         m_game_exp_Label: experience.label; m_exp_icon_sprite: experience
         m_game_money_Label: money.label; m_money_badge: money; m_money_icon_sprite: money.icon

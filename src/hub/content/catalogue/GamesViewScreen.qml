@@ -40,7 +40,7 @@ HubPanel {
                 objectName: "Table"
                 width: parent.width
                 columns: Viewport.portrait ? 1 : 2
-                stretch: true
+                centered: true
                 spacing: Theme.gap
                 sortByName: true
             }

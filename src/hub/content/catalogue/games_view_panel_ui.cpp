@@ -120,6 +120,14 @@ void GameItemBase::UpdateMoneyData(const qel3::GameDescriptionData& entry)
         m_game_money_Label->SetText(std::to_string(earned) + "/" + std::to_string(target));
 }
 
+void GameItemBase::ChangeScaleByWidthAndRowCount(float viewWidth, int rowCount, float paddingX)
+{
+    if (!obj_sprite || obj_sprite->width() <= 0 || rowCount <= 0)
+        return;
+    m_localScale = static_cast<float>((viewWidth / static_cast<float>(rowCount) - 2 * paddingX) / obj_sprite->width());
+    Object().setScale(m_localScale);
+}
+
 void GameItemBase::ClearTexture()
 {
     if (m_gameIconTexture)
@@ -132,6 +140,10 @@ void GamesViewPanelUI::Start()
     qel3::IAuth& auth = qel3::Auth::Instance();
     auth.OnLogout.Add(this, &GamesViewPanelUI::ClearObjList);
     auth.OnSessionBroke.Add(this, &GamesViewPanelUI::ClearObjList);
+    // A wider or narrower view, or a turn of the screen, scales the cells to their new share of the width.
+    const auto rescale = [this] { RepositionAllCellsByRowFree(base_table->Columns()); };
+    connect(base_table.get(), &QQuickItem::widthChanged, this, rescale);
+    connect(base_table.get(), &Grid::columnsChanged, this, rescale);
     OnShowStart.Add(this, [this] {
         UpdateLabelForContentTypeOmniSelector();
         StartRepositionRoutine();
@@ -320,9 +332,14 @@ GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(cons
 
 void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)
 {
-    // The grid stretches its columns over the view's width and gives each cell its column's, so a cell fills its
-    // share of the width on any screen without being scaled.
+    if (m_objList.empty())
+        return;
     base_table->SetColumns(rowCount);
+    // The grid keeps a cell's spacing between neighbours, so half of it lies on each side of a cell.
+    const auto width = static_cast<float>(base_table->width());
+    const auto padding = static_cast<float>(base_table->property("spacing").toReal() / 2);
+    for (GameItemBase* cell : m_objList)
+        cell->ChangeScaleByWidthAndRowCount(width, rowCount, padding);
     base_table->Reposition();
 }
 

@@ -41,8 +41,15 @@ public:
     /// "earned/target", or "earned/99+" for an entry without a limit.
     static std::string ExperienceText(int earned, int target, bool isInfinite);
 
+    /// Scales the cell evenly, text and all, so that `rowCount` of them fill a view `viewWidth` wide with
+    /// `paddingX` on each side of each cell. Nothing without a background to measure.
+    void ChangeScaleByWidthAndRowCount(float viewWidth, int rowCount, float paddingX);
+    float LocalScale() const { return m_localScale; }
+
     Q_INVOKABLE void DoGameClickPressed() { OnGameClickPressed.Raise(*this); }
 
+    /// The cell's background; its width is the cell's width before scaling.
+    AUTHORED_REF(QQuickItem, obj_sprite)
     AUTHORED_REF(Texture, m_gameIconTexture)
     AUTHORED_REF(SceneObject, m_gameIconDefaultSprite)
     AUTHORED_REF(Label, m_gameNameLabel)
@@ -62,6 +69,7 @@ private:
     void OnIconArrived(TemplateGamePreview& preview);
 
     std::shared_ptr<TemplateGamePreview> m_preview;
+    float m_localScale = 1;
 };
 
 /// The catalogue page: the entries of one type, games or books, in a grid of pooled cells; filtered by the report
@@ -96,8 +104,8 @@ public:
     /// The filter of the last fill, or null before the first.
     const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
 
-    /// Lays the cells out in `rowCount` columns; the second also puts the list back at its start, and the third does
-    /// that with the present columns.
+    /// Lays the cells out in `rowCount` columns, each cell scaled to its share of the view's width; the second also
+    /// puts the list back at its start, and the third does that with the present columns.
     void RepositionAllCellsByRowFree(int rowCount);
     void RepositionAllCellsByRow(int rowCount);
     void RepositionCurrent();
