@@ -119,6 +119,19 @@ TEST_F(FullSearchTest, TheProgressIsWhatHasArrivedOverTheCount)
     EXPECT_EQ(search->Progress01(), 1) << "a finished load";
 }
 
+TEST_F(FullSearchTest, ACountOfZeroBesideResultsLeavesTheProgressFinite)
+{
+    std::vector<std::string> progress;
+    search->OnLoadingProgress.Add(this, [&](auto& item, const Json* data) {
+        if (data)
+            progress.push_back(NumberText(item.Progress01()));
+    });
+    search->Load();
+    Server().Answer(PageText(Rows(0, 2), 0));
+    EXPECT_THAT(progress, ElementsAre("0", "0")) << "each container is still reported";
+    EXPECT_EQ(search->Progress01(), 1) << "a finished load";
+}
+
 TEST_F(FullSearchTest, AFailedOrUnreadablePageFailsTheLoadOnce)
 {
     search->Load();

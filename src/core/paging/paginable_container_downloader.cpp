@@ -51,7 +51,10 @@ bool PaginableJsonContainerDownloader::TakeResults(const Json& page)
         if (IsLimitReached() || !isCurrent())
             break;
         m_containers.push_back(container);
-        SetProgress01(static_cast<float>(m_containers.size()) / static_cast<float>(count));
+        // A count of zero or less beside results is the server's fault; the progress would be infinite or negative,
+        // so it stays where it was until the load ends.
+        if (count > 0)
+            SetProgress01(static_cast<float>(m_containers.size()) / static_cast<float>(count));
         if (isCurrent())
             DoOnContainerLoaded(container);
         if (isCurrent())

@@ -63,6 +63,11 @@ SignInScreen {
                     LocaleKey { key: "auth_login_zupo" }
                     ButtonViewElement { id: zupoElement }
                 }
+                Label {
+                    objectName: "ZupoHint"; role: Theme.Caption; alignment: Label.Center
+                    Layout.fillWidth: true
+                    LocaleKey { key: "auth_login_zupo_hint" }
+                }
             }
         }
         SignInBusy {

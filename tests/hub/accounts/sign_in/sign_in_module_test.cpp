@@ -530,6 +530,8 @@ TEST_F(SignInModuleTest, TheScreensSpeakUkrainian)
 {
     Open(true, "uk");
     ASSERT_TRUE(WaitForText("Я тут уперше"));
+    EXPECT_TRUE(WaitForText("ZUPO — це вхід, який тобі, можливо, вже дала твоя школа."))
+        << "the choice says what it is";
     Screenshot("sign_in_login_uk");
     Rotate();
     Screenshot("sign_in_login_uk_portrait");
