@@ -100,6 +100,26 @@ TEST_F(ReceiverTest, AFloodIsMergedBoundedAndDeliveredWithoutDelay)
     EXPECT_EQ(m_heard.front(), "CONTAINER_EXPIRED|0");
 }
 
+/// Nothing sends a report of a change, an acknowledgement or a verdict again, so none is lost to the bound: what
+/// comes while the queue is full waits, in order, until it has drained; anything else is dropped.
+TEST_F(ReceiverTest, WhatAFlowWaitsForOutlivesAFlood)
+{
+    Open();
+    const std::string ack = R"(SCRIPT_MSG:{"uuid":"m","key":"0000_event_handled","value":{"sv":0,"uuid":"e"}})";
+    for (std::size_t i = 0; i < ReceiverBehaviour::MAX_QUEUED; ++i)
+        m_receiver->Accept("CONTAINER_EXPIRED:" + std::to_string(i));
+    for (const std::string& text : {std::string("CONTAINER_EXPIRED:dropped"), std::string("CONTAINER_UPDATED:money"),
+                                    ack, std::string("CONTAINER_UPDATED:money"),
+                                    std::string("CONTAINER_RECEIVED:dropped"), std::string("CONTAINER_UPDATED:items")})
+        m_receiver->Accept(text);
+    ASSERT_TRUE(RunUntil([&] { return Log().Contains("2 push messages were dropped"); }));
+    ASSERT_EQ(m_heard.size(), ReceiverBehaviour::MAX_QUEUED + 3);
+    EXPECT_EQ(m_heard.front(), "CONTAINER_EXPIRED|0");
+    EXPECT_THAT(
+        std::vector(m_heard.end() - 3, m_heard.end()),
+        ElementsAre("CONTAINER_UPDATED|money", "SCRIPT_MSG|" + ack.substr(ack.find('{')), "CONTAINER_UPDATED|items"));
+}
+
 TEST_F(ReceiverTest, AStoppedReceiverStaysStopped)
 {
     Open();

@@ -119,13 +119,18 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         const std::string uuid = good->Good->UUID();
         Click(good->Object());
         ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
-        // The question names the good and shows it, and says nothing of its price, an amount or the balance.
-        const std::vector<std::string> asked = ShownIn(Find<QQuickItem>("ConfirmPurchasePanel"));
-        EXPECT_THAT(asked, testing::Contains(Find<Label>("ConfirmPurchasePanel/Name").Text())) << code;
-        EXPECT_THAT(asked, testing::Each(testing::Not(testing::AnyOf(
-                               testing::HasSubstr(good->PriceLabel->Text()), testing::HasSubstr("picture of"),
-                               testing::HasSubstr(std::to_string(ShownBalance()))))))
-            << code;
+        // The question and the completion name the good and show it, and say nothing of its price, an amount or the
+        // balance.
+        const std::string price = good->PriceLabel->Text();
+        const auto tellsOfTheGoodAlone = [&](const std::string& dialog) {
+            const std::vector<std::string> shown = ShownIn(Find<QQuickItem>(dialog));
+            EXPECT_THAT(shown, testing::Contains(Find<Label>(dialog + "/Name").Text())) << code << " " << dialog;
+            EXPECT_THAT(shown, testing::Each(testing::Not(
+                                   testing::AnyOf(testing::HasSubstr(price), testing::HasSubstr("picture of"),
+                                                  testing::HasSubstr(std::to_string(ShownBalance()))))))
+                << code << " " << dialog;
+        };
+        tellsOfTheGoodAlone("ConfirmPurchasePanel");
         ScreenshotBothWays("shop_" + code + "_confirm");
         if (language != SupportedLanguages::uk) {
             Click("ConfirmPurchasePanel/No");
@@ -136,6 +141,7 @@ TEST_F(ShopPages, APupilBuysAGoodAndEveryShopScreenReadsInEachLanguage)
         ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel/Ok"));
         ASSERT_TRUE(WaitUntil([] { return !Shop().IsPurchaseRunning(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        tellsOfTheGoodAlone("PurchaseCompletedPanel");
         ScreenshotBothWays("shop_" + code + "_bought");
         Click("PurchaseCompletedPanel/Ok");
         ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));

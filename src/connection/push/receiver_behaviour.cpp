@@ -93,6 +93,7 @@ void ReceiverBehaviour::Stop()
     const std::scoped_lock lock(m_mutex);
     m_messages.clear();
     m_classified.clear();
+    m_heldBack.clear();
     m_waitingUpdates.clear();
 }
 
@@ -154,8 +155,17 @@ void ReceiverBehaviour::Accept(std::string text)
     const bool isUpdate = text.starts_with(Constants::ZMQ_CONTAINER_UPDATED_PREFIX);
     if (isUpdate && m_waitingUpdates.contains(text))
         return;
-    if (m_messages.size() + m_classifying + m_classified.size() >= MAX_QUEUED) {
-        ++m_dropped;
+    // Once something is held back, what follows waits behind it, so that the order stays as it came.
+    if (!m_heldBack.empty() || m_messages.size() + m_classifying + m_classified.size() >= MAX_QUEUED) {
+        // A report of a change, an acknowledgement or a verdict lost here would never come again.
+        const bool isAwaited = isUpdate || text.starts_with(Constants::ZMQ_SCRIPT_MSG_PREFIX);
+        if (!isAwaited || m_heldBack.size() >= MAX_QUEUED) {
+            ++m_dropped;
+            return;
+        }
+        if (isUpdate)
+            m_waitingUpdates.insert(text);
+        m_heldBack.push_back(std::move(text));
         return;
     }
     if (isUpdate)
@@ -193,7 +203,8 @@ void ReceiverBehaviour::ClassifyUntilStopped(std::stop_token stop)
         if (m_isStopped)
             return;
         std::ranges::move(classified, std::back_inserter(m_classified));
-        if (!m_classified.empty() && !std::exchange(m_isDelivering, true))
+        // Held-back messages are let in by the delivery, even when nothing here was worth delivering.
+        if ((!m_classified.empty() || !m_heldBack.empty()) && !std::exchange(m_isDelivering, true))
             KilnMainThreadDispatcher::Enqueue({this, [this] { m_delivery.Start(DeliverArrived()); }});
     }
 }
@@ -217,7 +228,14 @@ std::optional<ReceiverBehaviour::Classified> ReceiverBehaviour::TakeClassified()
     const std::scoped_lock lock(m_mutex);
     if (m_classified.empty()) {
         m_isDelivering = false;
-        if (const std::size_t dropped = std::exchange(m_dropped, 0))
+        if (!m_heldBack.empty()) {
+            std::ranges::move(m_heldBack, std::back_inserter(m_messages));
+            m_heldBack.clear();
+            m_arrived.notify_one();
+            return std::nullopt;
+        }
+        // The count waits for the end of the backlog, which the update thread may still be classifying.
+        if (const std::size_t dropped = m_messages.empty() && m_classifying == 0 ? std::exchange(m_dropped, 0) : 0)
             LogWarning(fmt::format("{} push messages were dropped, because too many were waiting", dropped));
         return std::nullopt;
     }
@@ -243,7 +261,7 @@ Task ReceiverBehaviour::DeliverArrived()
         if (now - m_lastBacklogLog >= BACKLOG_LOG_INTERVAL) {
             m_lastBacklogLog = now;
             std::unique_lock lock(m_mutex);
-            const std::size_t left = m_messages.size() + m_classifying + m_classified.size();
+            const std::size_t left = m_messages.size() + m_classifying + m_classified.size() + m_heldBack.size();
             lock.unlock();
             Debugger::Log(fmt::format("messages left: {}", left));
         }

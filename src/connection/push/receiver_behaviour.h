@@ -31,10 +31,12 @@ struct ReceiverOptions {
 ///
 /// One thread waits on the socket. Another classifies what has arrived, and the main thread delivers it, oldest first,
 /// in every frame until a few milliseconds are spent, so that a flood neither stalls a frame nor holds a message back
-/// for long. At most `MAX_QUEUED` messages wait; what comes on top of them is dropped, except that a container
-/// reported as updated while an earlier report of it still waits is merged into that one, which makes its listeners
-/// read it afresh all the same. Nothing that arrives here is trusted: listeners take it as a hint, and look at the
-/// school's own record before they show anything. The port is the setting "server.push_port".
+/// for long. At most `MAX_QUEUED` messages wait; a container reported as updated while an earlier report of it still
+/// waits is merged into that one, which makes its listeners read it afresh all the same. On top of them, up to
+/// `MAX_QUEUED` more reports of changes and script messages (acknowledgements, verdicts) are held back until the
+/// backlog has drained, since nothing would send them again; anything else that does not fit is dropped and counted.
+/// Nothing that arrives here is trusted: listeners take it as a hint, and look at the school's own record before they
+/// show anything. The port is the setting "server.push_port".
 class ReceiverBehaviour final : public Singleton<ReceiverBehaviour>, public IPushSource {
 public:
     static constexpr char UPDATE_THREAD_NAME[] = "receiver_behaviour_update_d9fdf2483861463fba9ab325190c6ce7";
@@ -92,6 +94,8 @@ private:
     std::condition_variable_any m_arrived;
     std::deque<std::string> m_messages;
     std::deque<Classified> m_classified;
+    /// What came while the queue was full and must not be lost; it is classified once the backlog has drained.
+    std::deque<std::string> m_heldBack;
     /// The texts of the container updates that wait, here or classified.
     std::unordered_set<std::string> m_waitingUpdates;
     std::size_t m_classifying = 0;

@@ -196,6 +196,21 @@ TEST_F(PurchaserTest, APurchaseBehindAFloodOfPushesCompletes)
     EXPECT_EQ(Server().Balance(demo::PUPIL, "DMD"), 5);
 }
 
+/// A reward that lands between the two readings hides the fall of the balance; the school's receipt still tells.
+TEST_F(PurchaserTest, APurchaseHiddenByARewardIsToldByItsReceipt)
+{
+    SignIn();
+    Server().SetBalance(demo::PUPIL, "DMD", 15);
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "0016_general_buy"});
+    Shop().Purchase(Hint(), HOLLENT);
+    ASSERT_TRUE(RunUntil([&] { return Server().HungCount() == 1; }));
+    Server().SetBalance(demo::PUPIL, "DMD", 35);
+    Server().ReleaseHung();
+    ASSERT_TRUE(Hear(2));
+    EXPECT_THAT(heard, ElementsAre("started", "completed"));
+    EXPECT_EQ(Server().Balance(demo::PUPIL, "DMD"), 25);
+}
+
 class OwnedEntriesTest : public RuntimeTest {};
 
 TEST_F(OwnedEntriesTest, AnEntryAsksTheProfileUntilItHasAnAnswerAndThenKeepsIt)

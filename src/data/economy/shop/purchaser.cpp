@@ -7,6 +7,7 @@
 #include "connection/push/script_message.h"
 #include "connection/push/script_values.h"
 #include "connection/servers/server_selector.h"
+#include "connection/time/server_time_state.h"
 #include "core/analytics/analytics.h"
 #include "core/paging/paginable_container_downloader.h"
 #include "core/threads/main_thread_dispatcher.h"
@@ -27,6 +28,8 @@ constexpr Seconds VERDICT_WAIT = 15s;
 /// A record that cannot be read is asked for again, a few times, before the purchase counts as failed.
 constexpr int RECORD_READS = 3;
 constexpr Seconds RECORD_READ_PAUSE = 2s;
+/// How far before the server's time, as this device knows it, the receipts of a purchase are looked for.
+constexpr TimeSpan RECEIPTS_MARGIN{TimeSpan::TICKS_PER_HOUR};
 
 int UnitsPerUah(CurrencyInfo currency)
 {
@@ -170,9 +173,13 @@ Task Purchaser::Conduct(WaitingPtr purchase, EventData event, PaySystemType payS
     // Empty until the answers are in; then the holdings, or none if they could not be read.
     using Reading = std::optional<std::optional<SchoolHoldings>>;
     const GoodsPayload& goods = *purchase->goods->Payload();
-    const auto read = [&goods](std::shared_ptr<Reading> into) {
-        ReadSchoolHoldings(goods, Callback<std::optional<SchoolHoldings>>::Unowned(
-                                      [into](const std::optional<SchoolHoldings>& holdings) { *into = holdings; }));
+    const DateTime now = ServerTimeState::Instance().Value();
+    // A clock that has not been loaded reads as the zero date, which has no time before it.
+    const DateTime since = std::max(now, DateTime::MinValue() + RECEIPTS_MARGIN) - RECEIPTS_MARGIN;
+    const auto read = [&goods, since](std::shared_ptr<Reading> into) {
+        ReadSchoolHoldings(goods, since,
+                           Callback<std::optional<SchoolHoldings>>::Unowned(
+                               [into](const std::optional<SchoolHoldings>& holdings) { *into = holdings; }));
     };
 
     // Without the record from before, no later reading could tell whether the money went.
