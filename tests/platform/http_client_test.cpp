@@ -375,6 +375,16 @@ TEST_F(HttpClientTest, AnAbortedRequestCompletesOnceAndADisposedOneNever)
     EXPECT_FALSE(aborted->IsNetworkFailure());
 }
 
+TEST_F(HttpClientTest, RequestsInARowShareOneKeptAliveConnection)
+{
+    // Each transfer may have a handle of its own; the connections belong to the client, not to the handles.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(IsSuccess(Exchange(Request("/echo"))));
+
+    EXPECT_EQ(Received(1).remote_port, Received(0).remote_port);
+    EXPECT_EQ(Received(2).remote_port, Received(0).remote_port);
+}
+
 TEST_F(HttpClientTest, TellsTheTwoTimeOutsApart)
 {
     // The server's port is bound but not served yet, so the handshake never ends.
