@@ -268,6 +268,41 @@ TEST_F(SessionJourney, ThePupilMayStopTheRestoreAtTheBlocker)
     EXPECT_TRUE(Server().Requests("auth/token/refresh/").empty());
 }
 
+TEST_F(SessionJourney, APupilMayStopTheRetriesOfASchoolThatAlwaysAnswersWithAnError)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
+    Server().AddFault({.match = "auth/token/refresh/", .times = school::Fault::ALWAYS, .status = 500});
+    Relaunch();
+    ASSERT_TRUE(WaitForShown("BlockerLoginPanel/Catcher/Trouble"));
+
+    for (const auto& [language, code] :
+         {std::pair{SupportedLanguages::uk, "uk"}, std::pair{SupportedLanguages::en, "en"},
+          std::pair{SupportedLanguages::ru, "ru"}}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ScreenshotBothWays(fmt::format("hub_restore_retrying_{}", code));
+    }
+    GameOptions::CurrentOptionsData().SetLanguage(SupportedLanguages::uk);
+
+    // Far past the time-out of a hang, the restore still goes on, and says why.
+    RunFor(25s);
+    EXPECT_GE(Server().Requests("auth/token/refresh/").size(), 3u);
+    EXPECT_TRUE(IsShown("BlockerLoginPanel/Catcher/Trouble"));
+    EXPECT_FALSE(IsShown("TimeOutRestoreSessionPanel"));
+    EXPECT_TRUE(fs::exists(SessionFile()));
+
+    // The blocker still lets the pupil stop waiting.
+    Click("BlockerLoginPanel/Catcher");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForShown("TimeOutRestoreSessionPanel"));
+    EXPECT_TRUE(WaitForHidden("BlockerLoginPanel"));
+    const std::size_t attempts = Server().Requests("auth/token/refresh/").size();
+    RunFor(12s);
+    EXPECT_EQ(Server().Requests("auth/token/refresh/").size(), attempts)
+        << "the retries went on after the pupil stopped";
+    EXPECT_FALSE(IsSignedIn());
+}
+
 TEST_F(SessionJourney, ADamagedSessionFileIsGivenUpWithoutHarm)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <map>
 
 namespace orbisk::test {
 namespace {
@@ -69,6 +70,12 @@ protected:
     {
         const std::scoped_lock lock(m_mutex);
         return m_received.at(index);
+    }
+
+    std::size_t ReceivedCount()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_received.size();
     }
 
     CertificateFiles m_certificate = EnsureSelfSignedCertificate(TempPath() / "tls");
@@ -173,32 +180,44 @@ TEST_F(HttpClientTest, ReportsTheLastAnswerOfARedirectWithItsRepeatedHeaders)
 
 TEST_F(HttpClientTest, FollowsARedirectOnlyWithinTheSameServer)
 {
-    // "localhost" is the same machine, but another host to the client, as a second server would be.
-    const std::string elsewhere = fmt::format("https://localhost:{}/echo", m_port);
-    m_server.Post("/here", [](const auto&, httplib::Response& response) { response.set_redirect("/echo", 307); });
-    m_server.Post("/away", [=](const auto&, httplib::Response& response) { response.set_redirect(elsewhere, 307); });
-    m_server.Get("/down", [=, this](const auto&, httplib::Response& response) {
-        response.set_redirect(fmt::format("http://127.0.0.1:{}/echo", m_port), 302);
+    // "localhost" is the same machine, but another host to the client, as a second server would be; the next port
+    // is another server too, even with nobody there.
+    const std::map<std::string, std::string> targets = {
+        {"here", "/echo"},
+        {"host", fmt::format("https://localhost:{}/echo", m_port)},
+        {"scheme", fmt::format("http://127.0.0.1:{}/echo", m_port)},
+        {"port", fmt::format("https://127.0.0.1:{}/echo", m_port + 1)},
+    };
+    m_server.Post(R"(/go/(\d+)/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(targets.at(request.matches[2]), std::stoi(request.matches[1]));
     });
-    const auto signIn = [&](const std::string& path) {
-        const auto request = Request(path, HttpMethod::Post);
+    const auto signIn = [&](int code, const std::string& target) {
+        const auto request = Request(fmt::format("/go/{}/{}", code, target), HttpMethod::Post);
         request->AddField("username", "ann");
         request->AddField("password", "secret");
         return Exchange(request);
     };
 
-    const HttpResponsePtr within = signIn("/here");
-    ASSERT_TRUE(IsSuccess(within));
-    EXPECT_EQ(Received().body, "username=ann&password=secret");
+    for (const int code : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(code);
+        const HttpResponsePtr within = signIn(code, "here");
+        ASSERT_TRUE(IsSuccess(within));
+        // Only a 307 or a 308 asks for the same request again; the others lead to a plain GET without the form.
+        const bool isRepeated = code == 307 || code == 308;
+        const httplib::Request followed = Received(ReceivedCount() - 1);
+        EXPECT_EQ(followed.method, isRepeated ? "POST" : "GET");
+        EXPECT_EQ(followed.body, isRepeated ? "username=ann&password=secret" : "");
 
-    const HttpResponsePtr away = signIn("/away");
-    const HttpResponsePtr down = Exchange(Request("/down"));
-    ASSERT_TRUE(away && down);
-    EXPECT_EQ(away->StatusCode(), 307);
-    EXPECT_EQ(away->Headers().First("Location"), elsewhere);
-    EXPECT_EQ(down->StatusCode(), 302);
-    const std::scoped_lock lock(m_mutex);
-    EXPECT_EQ(m_received.size(), 1u) << "the password went to another server";
+        for (const std::string target : {"host", "scheme", "port"}) {
+            SCOPED_TRACE(target);
+            const std::size_t received = ReceivedCount();
+            const HttpResponsePtr away = signIn(code, target);
+            ASSERT_TRUE(away);
+            EXPECT_EQ(away->StatusCode(), code);
+            EXPECT_EQ(away->Headers().First("Location"), targets.at(target));
+            EXPECT_EQ(ReceivedCount(), received) << "the form went to another server";
+        }
+    }
 }
 
 TEST_F(HttpClientTest, AnAnswerThatCostsTooMuchFailsItsRequestAndSaysWhy)
@@ -354,6 +373,16 @@ TEST_F(HttpClientTest, AnAbortedRequestCompletesOnceAndADisposedOneNever)
     EXPECT_EQ(m_completions, 1);
     EXPECT_EQ(aborted->State(), HttpRequestState::Aborted);
     EXPECT_FALSE(aborted->IsNetworkFailure());
+}
+
+TEST_F(HttpClientTest, RequestsInARowShareOneKeptAliveConnection)
+{
+    // Each transfer may have a handle of its own; the connections belong to the client, not to the handles.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(IsSuccess(Exchange(Request("/echo"))));
+
+    EXPECT_EQ(Received(1).remote_port, Received(0).remote_port);
+    EXPECT_EQ(Received(2).remote_port, Received(0).remote_port);
 }
 
 TEST_F(HttpClientTest, TellsTheTwoTimeOutsApart)

@@ -4,6 +4,8 @@
 
 #include <zmq_addon.hpp>
 
+#include <future>
+
 namespace orbisk::test {
 namespace {
 
@@ -57,10 +59,25 @@ TEST_F(SubscriberSocketTest, AMessageTooLargeToHoldIsRefusedWithItsConnection)
     huge.addstr(std::string((4 << 20) + 1, 'x'));
     huge.send(publisher);
 
-    // The subscriber hangs up rather than gather the message, and the publisher sees its subscription go.
+    std::stop_source stop;
+    auto next = std::async(std::launch::async, [&] { return subscriber.Receive(stop.get_token()); });
+    // Declared after the receiver, so that a failed assertion stops it before waiting for it.
+    const struct StopOnExit {
+        std::stop_source& stop;
+        ~StopOnExit() { stop.request_stop(); }
+    } stopOnExit{stop};
+    // The subscriber hangs up rather than gather the message, and the publisher sees its subscription go; then it
+    // connects again by itself, so that one such message does not end the notices for good.
     publisher.set(zmq::sockopt::rcvtimeo, 10'000);
     ASSERT_TRUE(publisher.recv(subscription));
     EXPECT_EQ(subscription.to_string(), std::string("\0mine", 5));
+    ASSERT_TRUE(publisher.recv(subscription)) << "the subscriber did not come back";
+    EXPECT_EQ(subscription.to_string(), std::string("\1mine", 5));
+    zmq::multipart_t small;
+    small.addstr("mine");
+    small.addstr("after");
+    small.send(publisher);
+    EXPECT_EQ(next.get(), (PushMessage{"mine", "after"}));
 }
 
 TEST_F(SubscriberSocketTest, AWaitingWorkerStopsWhenAsked)
