@@ -112,7 +112,9 @@ GlobeState GenericGameController::QuestionView(const CountryClickable& asked, co
 Task GenericGameController::QuestionRound()
 {
     m_isRoundRunning = true;
-    // The flight shows the pupil where to look before the time starts.
+    // The flight shows the pupil where to look before the time starts; no press counts until then.
+    if (IMapPanel* map = Panels().MapPanel.get())
+        map->SetCountriesClickEnabled(false);
     if (GlobeController* globe = Globe()) {
         const GlobeState view = QuestionView(*m_correctCountryClickable, Settings());
         if (!(view == globe->CurrentGlobeState())) {
