@@ -52,7 +52,7 @@ protected:
         const std::string button = "GameModeSelectPanel/" + EnumName(mode);
         Choose({"MainMenuPanel/Play", button.c_str(), "GameContinentSelectPanel/Europe"});
         GenericGameController& quiz = *GenericGameController::Instance();
-        ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms)) << "after the countdown";
+        ASSERT_TRUE(RunUntil([&] { return quiz.IsTiming(); }, 50ms)) << "after the countdown";
         RunFor(300ms);
         Screenshot(shots + "_question");
         EXPECT_TRUE(IsShown("GameScorePanel/Asked"));
@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }));
 
         for (int question = 1; question < 10; ++question) {
-            ASSERT_TRUE(RunUntil([&] { return quiz.IsRoundRunning(); }, 50ms)) << question;
+            ASSERT_TRUE(RunUntil([&] { return quiz.IsTiming(); }, 50ms)) << question;
             const int before = quiz.CorrectAnswersCount;
             const CountryClickable& country = *quiz.AskedCountry();
             Click(PointOf(country));

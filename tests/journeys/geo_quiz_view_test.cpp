@@ -1,26 +1,43 @@
-// After a miss the globe flies to the answer; the round goes on over the continent it started with.
+// After a miss the globe flies to the answer; the round goes on over the continent it started with. A country too
+// small there for a fingertip is asked over its own area.
 
+#include "geo_game/globe/globe_model.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/globe/view/globe_item.h"
+#include "geo_game/round/continent_settings.h"
 #include "geo_game/round/generic_game_controller.h"
 #include "geo_game/service/game_save_manager.h"
 #include "journeys/journey.h"
+
+#include <numbers>
 
 namespace orbisk::test {
 namespace {
 
 class GeoQuizViewTest : public Journey {
 protected:
-    void StartEuropeQuiz()
+    void StartEuropeQuiz() { StartQuiz("Europe"); }
+
+    void StartQuiz(const std::string& continent)
     {
         ASSERT_NO_FATAL_FAILURE(LaunchToTheMainMenu());
         GameSaveManager::Save().TutorialDone = true;
-        for (const char* button :
-             {"MainMenuPanel/Play", "GameModeSelectPanel/Country", "GameContinentSelectPanel/Europe"}) {
-            Click(button);
+        for (const std::string& button : {std::string("MainMenuPanel/Play"), std::string("GameModeSelectPanel/Country"),
+                                          "GameContinentSelectPanel/" + continent}) {
+            Click(button.c_str());
             RunFor(600ms);
         }
         ASSERT_TRUE(WaitUntil([] { return GenericGameController::Instance()->IsRoundRunning(); }));
+    }
+
+    static void ExpectInTheQuestionsView()
+    {
+        const GenericGameController& quiz = *GenericGameController::Instance();
+        const GlobeState now = GlobeController::Instance()->CurrentGlobeState();
+        const GlobeState view = quiz.QuestionView(*quiz.AskedCountry(), GameController::Settings());
+        EXPECT_NEAR(now.Latitude(), view.Latitude(), 1e-3);
+        EXPECT_NEAR(now.Longitude(), view.Longitude(), 1e-3);
+        EXPECT_NEAR(now.ZoomLevel(), view.ZoomLevel(), 1e-3) << quiz.AskedCountry()->Country->TwoSymbolCode();
     }
 
     /// Misses the question asked now, and waits for the next one.
@@ -31,32 +48,99 @@ protected:
         const int missed = quiz.IncorrectAnswersCount;
         miss(*asked);
         ASSERT_TRUE(WaitUntil([&] { return quiz.IncorrectAnswersCount == missed + 1; }));
-        ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }));
+        ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() != asked && quiz.IsTiming(); }));
     }
 };
 
-TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedOverTheWholeContinent)
+TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedInItsOwnView)
 {
     ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
     const GlobeController& globe = *GlobeController::Instance();
-    const GlobeState roundView = GameController::Settings().DefaultContinentGlobeState;
-    ASSERT_EQ(globe.CurrentGlobeState(), roundView);
+    const GenericGameController& quiz = *GenericGameController::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return quiz.IsTiming(); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectInTheQuestionsView());
 
     const std::function<void(const CountryClickable&)> misses[] = {
         [&](const CountryClickable& asked) {
-            const char* wrong = asked.Country->TwoSymbolCode() == "FR" ? "DE" : "FR";
-            Click(*Find<GlobeItem>().WorldPointOf(wrong));
+            // A neighbour near the asked country, which the question's view may have brought close.
+            const GlobeItem& item = Find<GlobeItem>();
+            const glm::vec2 middle = *item.Model().ScreenPointOf(asked);
+            const QPointF world = *item.WorldPointOf(asked.Country->TwoSymbolCode());
+            for (int distance = 20; distance < 400; distance += 10) {
+                for (const glm::vec2 direction :
+                     {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+                    const glm::vec2 offset = static_cast<float>(distance) * direction;
+                    const CountryClickable* wrong = item.Model().CountryAt(middle + offset);
+                    if (wrong && wrong != &asked && wrong->Country->Continent() == ContinentType::Europe) {
+                        Click(world + QPointF(offset.x, offset.y));
+                        return;
+                    }
+                }
+            }
+            FAIL() << "no other country of Europe near " << asked.Country->TwoSymbolCode();
         },
         [](const CountryClickable&) {}, // the time runs out
     };
     for (const auto& miss : misses) {
         ASSERT_NO_FATAL_FAILURE(Miss(miss));
-        EXPECT_FALSE(globe.Animation.IsPlaying()) << "the question came while the globe was still flying";
-        const GlobeState seen = globe.CurrentGlobeState();
-        EXPECT_EQ(seen, roundView) << seen.Latitude() << ", " << seen.Longitude() << ", zoom " << seen.ZoomLevel();
+        EXPECT_FALSE(globe.Animation.IsPlaying()) << "the question's time runs while the globe is still flying";
+        ExpectInTheQuestionsView();
     }
     RunFor(0.5s);
     ScreenshotBothWays("geo_quiz_after_misses");
+}
+
+/// The square reference units around its press point, up to 90 units off, where a press answers `country`.
+float HitArea(const GlobeModel& model, const CountryClickable& country)
+{
+    // A country too large for its inner place to be in view is pressed at its capital.
+    const auto index = static_cast<std::size_t>(std::ranges::find(model.Database().Countries, &country) -
+                                                model.Database().Countries.begin());
+    auto middle = model.ScreenPointOf(country);
+    if (!middle)
+        middle = model.Controller().Projection().ToScreen(model.World().countries[index].capital);
+    if (!middle)
+        return 0;
+    constexpr float step = 4;
+    constexpr int reach = 23;
+    float area = 0;
+    for (int x = -reach; x <= reach; ++x) {
+        for (int y = -reach; y <= reach; ++y) {
+            if (model.CountryAt(*middle + step * glm::vec2(x, y)) == &country)
+                area += step * step;
+        }
+    }
+    return area;
+}
+
+// A fingertip covers about 1,800 square units. Where no view that a round allows makes a country's land that large, it
+// is asked in the closest view, with the whole of its marker's disc. A country out of sight is measured as the pupil
+// turns the globe towards it, as far as the round lets.
+TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
+    GlobeModel& model = Find<GlobeItem>().Model();
+    GlobeController& globe = model.Controller();
+    ASSERT_TRUE(WaitUntil([&] { return !globe.Animation.IsPlaying(); }));
+    const float wholeDisc = std::numbers::pi_v<float> * 10 * 10;
+    const CountryList countries = CountryDatabase::ExcludeColonies(model.Database().Countries);
+    for (const ContinentType continent :
+         {ContinentType::Europe, ContinentType::Asia, ContinentType::Africa, ContinentType::NorthAmerica,
+          ContinentType::SouthAmerica, ContinentType::Australia, ContinentType::AllWorld}) {
+        const GameSettings settings = ContinentSettings::ForQuiz(GameMode::Country, continent);
+        for (const CountryClickable* country : CountryDatabase::GetCountriesByContinent(countries, continent, 0)) {
+            GlobeState view = GenericGameController::QuestionView(*country, settings);
+            const GlobeState facing = country->ZoomedOnCountryState(1);
+            view.SetLatitude(facing.Latitude());
+            view.SetLongitude(facing.Longitude());
+            view = settings.GlobeLimit.ApplyLimit(view);
+            globe.ApplyGlobeState(view);
+            const bool closest = view.ZoomLevel() <= settings.GlobeLimit.MinGlobeState.ZoomLevel();
+            EXPECT_GE(HitArea(model, *country), closest ? wholeDisc : GenericGameController::FingertipArea)
+                << country->Country->TwoSymbolCode() << " in the round of " << static_cast<int>(continent)
+                << " at zoom " << view.ZoomLevel();
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/countries/map_color_scheme.h"
+#include "geo_game/globe/globe_model.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/round/game_data_manager.h"
 #include "geo_game/round/game_debugger.h"
@@ -9,6 +10,8 @@
 #include "geo_game/service/app_interactions_helper.h"
 #include "geo_game/service/game_save_manager.h"
 #include "platform/runtime/main_loop.h"
+
+#include <cmath>
 
 namespace orbisk {
 namespace {
@@ -83,9 +86,44 @@ CountryClickable* GenericGameController::NextQuestion()
     return drawn;
 }
 
+GlobeState GenericGameController::QuestionView(const CountryClickable& asked, const GameSettings& settings)
+{
+    const GlobeState roundView = settings.DefaultContinentGlobeState;
+    const GlobeModel* model = GlobeModel::Instance();
+    if (!model)
+        return roundView;
+    const CountryList& countries = model->Database().Countries;
+    const auto found = std::ranges::find(countries, &asked);
+    if (found == countries.end())
+        return roundView;
+    const float area = model->World().countries[static_cast<std::size_t>(found - countries.begin())].mainland.area;
+    // The globe's radius on the screen goes as one over the camera's size.
+    const GlobeController& globe = model->Controller();
+    const float radiusTimesZoom = globe.Projection().RadiusInPixels() * globe.CurrentGlobeState().ZoomLevel();
+    // Land is seldom round, and a neighbour's marker may stand on it: it is given two and a half times as much.
+    const float fingertipZoom = radiusTimesZoom * std::sqrt(area / (2.5f * FingertipArea));
+    if (fingertipZoom >= roundView.ZoomLevel())
+        return roundView;
+    GlobeState view = asked.ZoomedOnCountryState(1);
+    view.SetZoomLevel(std::max(fingertipZoom, settings.GlobeLimit.MinGlobeState.ZoomLevel()));
+    return settings.GlobeLimit.ApplyLimit(view);
+}
+
 Task GenericGameController::QuestionRound()
 {
     m_isRoundRunning = true;
+    // The flight shows the pupil where to look before the time starts; no press counts until then.
+    if (IMapPanel* map = Panels().MapPanel.get())
+        map->SetCountriesClickEnabled(false);
+    if (GlobeController* globe = Globe()) {
+        const GlobeState view = QuestionView(*m_correctCountryClickable, Settings());
+        if (!(view == globe->CurrentGlobeState())) {
+            globe->Animation.PlayChangeStateAnimation(view, FlyToCountryAnimationDuration);
+            if (!AnimationsSkipped())
+                while (Globe() && Globe()->Animation.IsPlaying())
+                    co_await NextFrame();
+        }
+    }
     if (IGameScorePanel* score = Panels().GameScorePanel.get()) {
         score->StartTimer(Settings().TimeLimit);
         score->UpdateCountry(*m_correctCountryClickable->Country);

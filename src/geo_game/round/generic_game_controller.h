@@ -46,8 +46,17 @@ public:
     void OnApplicationFocus(bool hasFocus);
     void OnApplicationPause(bool isPaused) { OnApplicationFocus(!isPaused); }
 
+    /// What a fingertip covers of the screen, in square reference units.
+    static constexpr float FingertipArea = 1800;
+
     CountryClickable* AskedCountry() const { return m_correctCountryClickable; }
+    /// The view in which a round of `settings` asks for `asked`: the round's own, unless the country's land is smaller
+    /// there than a fingertip; then the country's own area, close enough for its land to take a fingertip, or as close
+    /// as the round lets the globe go.
+    static GlobeState QuestionView(const CountryClickable& asked, const GameSettings& settings);
     bool IsRoundRunning() const { return m_isRoundRunning; }
+    /// The question's time runs: the globe is in the question's view.
+    bool IsTiming() const { return m_isTiming; }
 
 private:
     Task GameRoutine() override;

@@ -65,6 +65,10 @@ TEST_F(QuizTest, AColonyOfTheAskedCountryIsRightAndOtherContinentsAreIgnored)
     GameController::StartGame(Quiz(ContinentType::Europe, 4));
     PassCountdown();
     for (int question = 0; question < 4; ++question) {
+        // A small country's question first flies to its area.
+        for (int frame = 0; frame < 100 && !GenericGameController::Instance()->IsTiming(); ++frame)
+            Step(20ms);
+        ASSERT_TRUE(GenericGameController::Instance()->IsTiming()) << question;
         const float timeLeft = *score.timerLeft;
         GameController::CountryClicked(vietnam);
         Step(0.1s);
