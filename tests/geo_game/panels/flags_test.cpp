@@ -67,6 +67,26 @@ TEST_F(FlagsTest, NoTwoCountriesFlagsLookTheSameInTheQuizsFrame)
     }
 }
 
+TEST_F(FlagsTest, FlagsWithEmblemsKeepTheirOwnProportions)
+{
+    // The width and the height of each flag's drawing in the flags' package.
+    const struct {
+        const char* code;
+        double width;
+        double height;
+    } rows[] = {
+        {"VA", 2500, 2500}, {"CH", 320, 320}, {"NP", 71.571, 87.246}, {"MC", 750, 600}, {"ID", 3, 2}, {"ER", 1000, 500},
+    };
+    for (const auto& row : rows) {
+        const QImage flag(QString::fromStdString(WorldData::FlagPath(row.code)));
+        ASSERT_FALSE(flag.isNull()) << row.code;
+        EXPECT_NEAR(double(flag.height()) / flag.width(), row.height / row.width, 0.01) << row.code;
+        // Drawn as large as the frame allows.
+        EXPECT_TRUE(flag.width() == 320 || flag.height() == 240)
+            << row.code << " " << flag.width() << "x" << flag.height();
+    }
+}
+
 TEST_F(FlagsTest, FlagsHaveTheColoursOfTheirCountriesOwnSpecifications)
 {
     const struct {
