@@ -70,6 +70,7 @@ Panel {
                 SceneObject {
                     id: questionGroup
                     objectName: "Asked"
+                    // As high as the answer that takes its place, so that the card keeps its size.
                     implicitHeight: 64; Layout.fillWidth: true
                     Label { id: question; objectName: "Question"; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
                     Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Contain; radius: 6; active: false }
@@ -77,15 +78,17 @@ Panel {
                 SceneObject {
                     id: answerGroup
                     active: false
+                    // Room for a name of two lines with the capital under it.
                     implicitHeight: 64; Layout.fillWidth: true
                     RowLayout {
                         anchors.fill: parent
                         spacing: Theme.gap
                         Texture { id: answerFlag; implicitWidth: 72; implicitHeight: 54; fit: Texture.Contain; radius: 6 }
                         ColumnLayout {
+                            id: answerText
                             spacing: 0; Layout.fillWidth: true
                             Label { id: answerName; objectName: "AnswerName"; role: Theme.Heading; overflow: Label.ShrinkContent; maxLines: 2; Layout.fillWidth: true }
-                            Label { id: answerCapital; role: Theme.Caption; overflow: Label.Elide; Layout.fillWidth: true }
+                            Label { id: answerCapital; objectName: "AnswerCapital"; role: Theme.Caption; overflow: Label.Elide; Layout.fillWidth: true }
                         }
                     }
                 }
@@ -95,7 +98,7 @@ Panel {
                     SceneObject { id: wrongMark; anchors.fill: parent; active: false; Sprite { anchors.centerIn: parent; spriteName: "error"; size: 40; color: Theme.look(true).error } }
                 }
             }
-            ProgressBar { id: clock; value: 1 }
+            ProgressBar { id: clock; objectName: "Clock"; value: 1 }
             RowLayout {
                 spacing: Theme.gapSmall
                 Icon { spriteName: "check"; color: Theme.look(true).accent }

@@ -116,6 +116,20 @@ TEST_P(NameLayoutTest, EveryNameBreaksOnlyBetweenWordsAndShowsWholeWhereverTheGa
     score.ShowIncorrectAnimation();
     RunFor(500ms);
     ExpectEveryNameWhole(Find<Label>("GameScorePanel/AnswerName"), "the answer");
+
+    // The capital under the answer's name, of two lines where it needs them, stays clear of the clock's bar.
+    Label& name = Find<Label>("GameScorePanel/AnswerName");
+    Label& capital = Find<Label>("GameScorePanel/AnswerCapital");
+    QQuickItem& clock = *TryFind("GameScorePanel/Clock");
+    const TextSource& texts = TextSource::Instance();
+    for (const CountryClickable* country : CountryDatabase::ExcludeColonies(CountryDatabase::Instance()->Countries)) {
+        name.SetTextKey(country->Country->TwoSymbolCode());
+        capital.SetText(texts.Line(country->Country->CapitalKey()));
+        Step();
+        const qreal capitalBottom = capital.mapRectToScene(capital.boundingRect()).bottom();
+        EXPECT_LE(capitalBottom, clock.mapRectToScene(clock.boundingRect()).top() + 0.5)
+            << country->Country->TwoSymbolCode();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndOrientations, NameLayoutTest,
