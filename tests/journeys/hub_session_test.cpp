@@ -361,7 +361,10 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     RunFor(std::chrono::minutes(20), 1s);
     ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsMaintenanceNow(); }));
     EXPECT_TRUE(WaitForHidden("MaintainceNowPanel"));
-    ScreenshotBothWays("hub_maintenance_over");
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ScreenshotBothWays("hub_maintenance_over_" + std::string(EnumName(language)));
+    }
     OpenLoginForm();
     SignInOnTheForm(demo::PUPIL);
     EXPECT_TRUE(WaitUntil(IsSignedIn));
@@ -444,7 +447,11 @@ TEST_F(Journey, TheSchoolsReturnIsAnnouncedAlsoWhenTheHubStartedWithoutIt)
     ASSERT_TRUE(WaitForShown("ServerReConnectionPanel"));
     EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
     RunFor(0.4s);
-    ScreenshotBothWays("hub_connection_back_after_start");
+    // The notice goes by itself within seconds: every shot settles briefly.
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ScreenshotBothWays("hub_connection_back_after_start_" + std::string(EnumName(language)), 0.2s);
+    }
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
     if (!IsShown("LoginPanel/SignIn"))
         OpenLoginForm();
