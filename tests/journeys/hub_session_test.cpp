@@ -4,6 +4,7 @@
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
 #include "core/service/auth.h"
+#include "core/service/constants.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -331,6 +332,17 @@ TEST_F(SessionJourney, ScheduledMaintenanceIsAnnouncedInLocalTime)
     Click("MaintainceInfoPanel/Ok");
     ASSERT_TRUE(WaitForHidden("MaintainceInfoPanel"));
     ASSERT_TRUE(WaitUntil(IsSignedIn));
+}
+
+// On a first start inside a maintenance window the gate holds the hub's requests back before their host is put in:
+// the log must say so, not show the host placeholder as if a request had gone to it, and the school stays chosen.
+TEST_F(SessionJourney, AFirstStartDuringMaintenanceKeepsTheSchoolAndLogsTheHeldBackRequestsPlainly)
+{
+    Server().SetMaintenance(std::chrono::seconds(0), std::chrono::minutes(10));
+    Launch();
+    ASSERT_TRUE(WaitUntil([this] { return Log().Contains("held back, not sent"); }));
+    EXPECT_FALSE(Log().Contains(qel3::Constants::SERVER_ADDRESS_TEMPLATE));
+    EXPECT_EQ(qel3::ServerSelector::Instance().Current().Name, "Demo school");
 }
 
 TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsThePupilOut)
