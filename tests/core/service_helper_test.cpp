@@ -109,7 +109,21 @@ TEST_F(ServiceHelperTest, ARestErrorTellsTheExchangeButNotTheToken)
                                           "Allow: GET\n\nno\n" +
                                           std::string(40, '-') + "\nAuthorization: "));
     EXPECT_EQ(text.find("secret"), std::string::npos);
-    EXPECT_THAT(RestGetError(request, nullptr), testing::HasSubstr("https://h/x Request Initial\n"));
+    EXPECT_THAT(RestGetError(request, nullptr), testing::HasSubstr("https://h/x Request held back, not sent\n"));
+    request->Complete(HttpRequestState::TimedOut, nullptr);
+    EXPECT_THAT(RestGetError(request, nullptr), testing::HasSubstr("https://h/x Request TimedOut\n"));
+}
+
+// A request the maintenance gate refused never had its host put in: the log must not show the placeholder as one.
+TEST_F(ServiceHelperTest, ARefusedRequestIsLoggedAsHeldBackWithoutThePlaceholderHost)
+{
+    const auto request = Make<HttpRequest>(Uri(std::string(Constants::SERVER_URL_TEMPLATE) + "containers/x/?a=1"));
+    request->Refuse();
+    const std::string text = RestGetError(request, nullptr, "DataItem request");
+
+    EXPECT_THAT(text, testing::StartsWith("REST error (DataItem request) on request to the school server, "
+                                          "/containers/x/?a=1 Request held back, not sent\n"));
+    EXPECT_EQ(text.find(Constants::SERVER_ADDRESS_TEMPLATE), std::string::npos);
 }
 
 using ContainerWatcherTest = CoreTest;

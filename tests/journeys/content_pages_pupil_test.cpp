@@ -173,8 +173,27 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
         EXPECT_TRUE(card->CheckGameTechName("star_counter"));
     EXPECT_LT(Tasks()->GetTaskFilter()->FilteredCount(), Tasks()->GetTaskFilter()->TotalCount());
-    RunFor(1s);
-    Screenshot("tasks_of_a_game");
+    // The status button must not claim every task while only the game's are listed: it names the statuses let through.
+    const auto openTheQuests = [this] {
+        OpenFromTheMenu("Games");
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        Click("GamesViewPanel/Table/0002");
+        ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+        Click("DescriptionGameInfoPanel/Quests");
+        ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    };
+    const std::pair<SupportedLanguages, std::string> labels[] = {{SupportedLanguages::en, "All statuses"},
+                                                                 {SupportedLanguages::ru, "Все статусы"},
+                                                                 {SupportedLanguages::uk, "Усі статуси"}};
+    for (const auto& [language, label] : labels) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ASSERT_NO_FATAL_FAILURE(openTheQuests());
+        EXPECT_TRUE(WaitUntil([&] { return Tasks()->task_status_main_label->Text() == label; }))
+            << Tasks()->task_status_main_label->Text();
+        ScreenshotBothWays("tasks_of_a_game_" + std::string(EnumName(language)), 1s);
+    }
 
     // The menu's list is every task again, not the last game's.
     const int ofTheGame = Tasks()->GetTaskFilter()->FilteredCount();

@@ -19,6 +19,7 @@
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -276,6 +277,16 @@ TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
     Click("ProfilePanel/ChangeProfile");
     ASSERT_TRUE(WaitForShown("ChangeProfilePanel/FirstName"));
     ASSERT_TRUE(WaitForText("olena"));
+    // The page shows the pupil's own picture, as the menu does, not the generic emblem.
+    EXPECT_TRUE(WaitUntil([&] { return Find<Texture>("ChangeProfilePanel/Avatar").HasImage(); }));
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        for (const auto& [width, height, orientation] : {std::tuple(720, 1280, "portrait"), {1280, 720, "landscape"}}) {
+            Resize(width, height);
+            RunFor(0.5s);
+            Screenshot(fmt::format("accounts_profile_{}_{}", EnumName(language), orientation));
+        }
+    }
     RunFor(1s);
     Screenshot("accounts_profile_landscape");
 

@@ -4,6 +4,7 @@
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
 #include "core/service/auth.h"
+#include "core/service/constants.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
@@ -368,6 +369,17 @@ TEST_F(SessionJourney, ScheduledMaintenanceIsAnnouncedInLocalTime)
     ASSERT_TRUE(WaitUntil(IsSignedIn));
 }
 
+// On a first start inside a maintenance window the gate holds the hub's requests back before their host is put in:
+// the log must say so, not show the host placeholder as if a request had gone to it, and the school stays chosen.
+TEST_F(SessionJourney, AFirstStartDuringMaintenanceKeepsTheSchoolAndLogsTheHeldBackRequestsPlainly)
+{
+    Server().SetMaintenance(std::chrono::seconds(0), std::chrono::minutes(10));
+    Launch();
+    ASSERT_TRUE(WaitUntil([this] { return Log().Contains("held back, not sent"); }));
+    EXPECT_FALSE(Log().Contains(qel3::Constants::SERVER_ADDRESS_TEMPLATE));
+    EXPECT_EQ(qel3::ServerSelector::Instance().Current().Name, "Demo school");
+}
+
 TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsThePupilOut)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndQuit(demo::PUPIL));
@@ -396,7 +408,10 @@ TEST_F(SessionJourney, MaintenanceThatTheOperatorSetsIsAnnouncedLiveAndSignsTheP
     RunFor(std::chrono::minutes(20), 1s);
     ASSERT_TRUE(WaitUntil([] { return !BannerManager::Instance()->IsMaintenanceNow(); }));
     EXPECT_TRUE(WaitForHidden("MaintainceNowPanel"));
-    ScreenshotBothWays("hub_maintenance_over");
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ScreenshotBothWays("hub_maintenance_over_" + std::string(EnumName(language)));
+    }
     OpenLoginForm();
     SignInOnTheForm(demo::PUPIL);
     EXPECT_TRUE(WaitUntil(IsSignedIn));
@@ -479,7 +494,11 @@ TEST_F(Journey, TheSchoolsReturnIsAnnouncedAlsoWhenTheHubStartedWithoutIt)
     ASSERT_TRUE(WaitForShown("ServerReConnectionPanel"));
     EXPECT_FALSE(IsShown("NoServerConnectionPanel"));
     RunFor(0.4s);
-    ScreenshotBothWays("hub_connection_back_after_start");
+    // The notice goes by itself within seconds: every shot settles briefly.
+    for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
+        GameOptions::CurrentOptionsData().SetLanguage(language);
+        ScreenshotBothWays("hub_connection_back_after_start_" + std::string(EnumName(language)), 0.2s);
+    }
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
     if (!IsShown("LoginPanel/SignIn"))
         OpenLoginForm();

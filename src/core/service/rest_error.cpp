@@ -1,5 +1,6 @@
 #include "core/service/rest_error.h"
 
+#include "core/service/constants.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
 
@@ -19,6 +20,16 @@ std::string Describe(const HttpResponse& response)
     return text + response.Text();
 }
 
+// A request that has not been sent yet still carries the host placeholder, which is no address to anyone reading
+// the log: such a request is named by its path alone.
+std::string Address(const HttpRequest& request)
+{
+    const Uri& uri = request.GetUri();
+    if (uri.Host() == Constants::SERVER_ADDRESS_TEMPLATE)
+        return "to the school server, " + uri.PathAndQuery();
+    return uri.ToString();
+}
+
 } // namespace
 
 std::string RestGetError(const HttpRequestPtr& request, const HttpResponsePtr& response, std::string_view details)
@@ -27,10 +38,12 @@ std::string RestGetError(const HttpRequestPtr& request, const HttpResponsePtr& r
     if (!details.empty())
         text += fmt::format(" ({})", details);
     if (request)
-        text += " on request " + request->GetUri().ToString();
+        text += " on request " + Address(*request);
 
     if (response)
         text += Describe(*response);
+    else if (request && request->State() == HttpRequestState::Initial)
+        text += " Request held back, not sent";
     else if (request)
         text += " Request " + EnumName(request->State());
 

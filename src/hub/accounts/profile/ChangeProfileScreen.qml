@@ -8,7 +8,7 @@ HubPanel {
 
     ChangeProfilePanelUI {
         id: panel
-        login_label: login; school_label: school; groups_label: groups
+        login_label: login; school_label: school; groups_label: groups; m_user_avatar_texture: avatar
         first_name_input: firstName; last_name_input: lastName; email_input: email
     }
     AlphaTween { group: 3; duration: Theme.fast / 1000 }
@@ -29,7 +29,12 @@ HubPanel {
 
                     RowLayout {
                         spacing: Theme.gap
-                        Emblem { spriteName: "user"; tone: Theme.Primary }
+                        Item {
+                            implicitWidth: emblem.implicitWidth
+                            implicitHeight: emblem.implicitHeight
+                            Emblem { id: emblem; anchors.centerIn: parent; visible: !avatar.hasImage; spriteName: "user"; tone: Theme.Primary }
+                            Texture { id: avatar; objectName: "Avatar"; anchors.fill: parent; fit: Texture.Cover; radius: width / 2 }
+                        }
                         ColumnLayout {
                             spacing: 0
                             Label { textKey: "change_profile_login"; role: Theme.Caption; muted: true }

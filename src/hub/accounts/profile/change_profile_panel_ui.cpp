@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/texture.h"
 #include "ui/extensions/scene_object_extensions.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -119,6 +120,26 @@ void ChangeProfilePanelUI::UpdateInfo()
         LoadCredentials();
     }
     UpdatePrivateInfo();
+    ShowAvatar();
+}
+
+void ChangeProfilePanelUI::ShowAvatar()
+{
+    if (!m_user_avatar_texture)
+        return;
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto avatar = publicData ? publicData->Avatar() : nullptr;
+    m_user_avatar_texture->SetImage({});
+    if (!avatar)
+        return;
+    if (!avatar->IsReady()) {
+        if (!avatar->IsLoading())
+            avatar->Load({this, &ChangeProfilePanelUI::ShowAvatar},
+                         {this, [] { LogError(AtNow("ChangeProfilePanelUI avatar failed to load")); }});
+        return;
+    }
+    if (const auto image = avatar->Image())
+        m_user_avatar_texture->SetImageBytes(*image);
 }
 
 void ChangeProfilePanelUI::UpdatePrivateInfo()

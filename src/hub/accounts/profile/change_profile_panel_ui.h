@@ -12,6 +12,7 @@ class IPrivateCredentials;
 class ChangePasswordPanelUI;
 class Input;
 class Label;
+class Texture;
 
 /// The signed-in pupil's own profile: the name and e-mail address to edit, the school and groups to read, and the
 /// ways to the password and school pages. Edits change the credentials in memory at once; they reach the server in
@@ -67,6 +68,7 @@ private:
     void LoadCredentials();
     void LoadPrivateCredentials();
     void ShowEmail(const std::string& address);
+    void ShowAvatar();
     void SetEditing(SceneObject* edit, SceneObject* done, bool isEditing);
     void HideProfilePanel();
     void ChangeCredetials();
@@ -83,6 +85,7 @@ private:
     AUTHORED_REF(SceneObject, email_edit_complete_button)
     AUTHORED_REF(Label, school_label)
     AUTHORED_REF(Label, groups_label)
+    AUTHORED_REF(Texture, m_user_avatar_texture)
 
     std::string firs_name_str;
     std::string last_name_str;
