@@ -71,7 +71,7 @@ Panel {
                     id: questionGroup
                     objectName: "Asked"
                     // As high as the answer that takes its place, so that the card keeps its size.
-                    implicitHeight: 64; Layout.fillWidth: true
+                    implicitHeight: answerGroup.implicitHeight; Layout.fillWidth: true
                     Label { id: question; objectName: "Question"; anchors.fill: parent; role: Theme.Title; alignment: Label.Center; overflow: Label.ShrinkContent; maxLines: 2 }
                     Texture { id: questionFlag; anchors.centerIn: parent; width: 84; height: 63; fit: Texture.Contain; radius: 6; active: false }
                 }
@@ -79,7 +79,7 @@ Panel {
                     id: answerGroup
                     active: false
                     // Room for a name of two lines with the capital under it.
-                    implicitHeight: 64; Layout.fillWidth: true
+                    implicitHeight: Math.max(64, answerText.implicitHeight); Layout.fillWidth: true
                     RowLayout {
                         anchors.fill: parent
                         spacing: Theme.gap
