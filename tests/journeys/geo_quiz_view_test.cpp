@@ -90,6 +90,39 @@ TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedInItsOwnView)
     ScreenshotBothWays("geo_quiz_after_misses");
 }
 
+// A country asked closer than the pupil may zoom stays in that view while the time runs; the round's limit is back
+// once the globe has flown back to the round's view.
+TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
+    const GlobeController& globe = *GlobeController::Instance();
+    GenericGameController& quiz = *GenericGameController::Instance();
+    const GameSettings& settings = GameController::Settings();
+    const float roundsClosest = settings.GlobeLimit.MinGlobeState.ZoomLevel();
+    ASSERT_TRUE(WaitUntil([&] { return quiz.IsTiming(); }));
+    // The Vatican is asked next (no zoom the round allows gives it a fingertip), then France, in the round's view.
+    const CountryList& countries = Find<GlobeItem>().Model().Database().Countries;
+    const auto byCode = [&](const std::string& code) {
+        const auto found = std::ranges::find_if(
+            countries, [&](const CountryClickable* country) { return country->Country->TwoSymbolCode() == code; });
+        return found == countries.end() ? nullptr : *found;
+    };
+    CountryClickable* const vatican = byCode("VA");
+    CountryClickable* const france = byCode("FR");
+    ASSERT_TRUE(vatican && france);
+    quiz.GameCountries = {vatican};
+    ASSERT_NO_FATAL_FAILURE(Miss([](const CountryClickable&) {}));
+    ASSERT_EQ(quiz.AskedCountry(), vatican);
+    RunFor(500ms);
+    ASSERT_NO_FATAL_FAILURE(ExpectInTheQuestionsView());
+    EXPECT_LT(globe.CurrentGlobeState().ZoomLevel(), roundsClosest);
+
+    quiz.GameCountries = {france};
+    ASSERT_NO_FATAL_FAILURE(Miss([](const CountryClickable&) {}));
+    ASSERT_EQ(quiz.AskedCountry(), france);
+    EXPECT_EQ(globe.CurrentGlobeLimit, settings.GlobeLimit) << "the pupil may zoom as close as the Vatican was asked";
+}
+
 /// The square reference units around its press point, up to 90 units off, where a press answers `country`.
 float HitArea(const GlobeModel& model, const CountryClickable& country)
 {
@@ -113,8 +146,9 @@ float HitArea(const GlobeModel& model, const CountryClickable& country)
     return area;
 }
 
-// A fingertip covers about 1,800 square units. Where no view that a round allows makes a country's land that large, it
-// is asked in the closest view, with the whole of its marker's disc. A country out of sight is measured as the pupil
+// A fingertip covers about 1,800 square units. Where the round's closest zoom leaves a country smaller, it is asked
+// closer; where even the globe's closest zoom does not make it that large, it is asked there, with the whole of its
+// marker's disc. A country out of sight is measured as the pupil
 // turns the globe towards it, as far as the round lets.
 TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
 {
@@ -133,10 +167,11 @@ TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
             const GlobeState facing = country->ZoomedOnCountryState(1);
             view.SetLatitude(facing.Latitude());
             view.SetLongitude(facing.Longitude());
-            view = settings.GlobeLimit.ApplyLimit(view);
+            view = settings.GlobeLimit.ApplyRotationLimit(view);
             globe.ApplyGlobeState(view);
-            const bool closest = view.ZoomLevel() <= settings.GlobeLimit.MinGlobeState.ZoomLevel();
-            EXPECT_GE(HitArea(model, *country), closest ? wholeDisc : GenericGameController::FingertipArea)
+            const float area = HitArea(model, *country);
+            const bool closest = view.ZoomLevel() <= GlobeStateLimit::MinZoomLevel;
+            EXPECT_GE(area, closest ? wholeDisc : GenericGameController::FingertipArea)
                 << country->Country->TwoSymbolCode() << " in the round of " << static_cast<int>(continent)
                 << " at zoom " << view.ZoomLevel();
         }

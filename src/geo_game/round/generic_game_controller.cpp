@@ -4,6 +4,7 @@
 #include "geo_game/globe/countries/map_color_scheme.h"
 #include "geo_game/globe/globe_model.h"
 #include "geo_game/globe/motion/globe_controller.h"
+#include "geo_game/globe/motion/globe_state_limit.h"
 #include "geo_game/round/game_data_manager.h"
 #include "geo_game/round/game_debugger.h"
 #include "geo_game/round/game_panels.h"
@@ -104,9 +105,11 @@ GlobeState GenericGameController::QuestionView(const CountryClickable& asked, co
     const float fingertipZoom = radiusTimesZoom * std::sqrt(area / (2.5f * FingertipArea));
     if (fingertipZoom >= roundView.ZoomLevel())
         return roundView;
-    GlobeState view = asked.ZoomedOnCountryState(1);
-    view.SetZoomLevel(std::max(fingertipZoom, settings.GlobeLimit.MinGlobeState.ZoomLevel()));
-    return settings.GlobeLimit.ApplyLimit(view);
+    // A country that the round's closest zoom still leaves too small for a fingertip is asked closer, as far as the
+    // globe goes; the pupil's own zoom keeps the round's limit.
+    GlobeState view = settings.GlobeLimit.ApplyRotationLimit(asked.ZoomedOnCountryState(1));
+    view.SetZoomLevel(std::max(fingertipZoom, GlobeStateLimit::MinZoomLevel));
+    return view;
 }
 
 Task GenericGameController::QuestionRound()
@@ -117,6 +120,11 @@ Task GenericGameController::QuestionRound()
         map->SetCountriesClickEnabled(false);
     if (GlobeController* globe = Globe()) {
         const GlobeState view = QuestionView(*m_correctCountryClickable, Settings());
+        // The round's limit would pull a closer question's view back out as soon as the flight ends; it is widened
+        // to that view for the question, and no further.
+        globe->CurrentGlobeLimit = Settings().GlobeLimit;
+        if (view.ZoomLevel() < globe->CurrentGlobeLimit.MinGlobeState.ZoomLevel())
+            globe->CurrentGlobeLimit.MinGlobeState.SetZoomLevel(view.ZoomLevel());
         if (!(view == globe->CurrentGlobeState())) {
             globe->Animation.PlayChangeStateAnimation(view, FlyToCountryAnimationDuration);
             if (!AnimationsSkipped())
@@ -236,6 +244,8 @@ Task GenericGameController::BackToTheRoundsView()
     globe->Animation.PlayChangeStateAnimation(Settings().DefaultContinentGlobeState, FlyToCountryAnimationDuration);
     while (Globe() && Globe()->Animation.IsPlaying())
         co_await NextFrame();
+    if (GlobeController* back = Globe())
+        back->CurrentGlobeLimit = Settings().GlobeLimit;
 }
 
 bool GenericGameController::IsCorrectAnswer(const Country* country) const
