@@ -116,6 +116,7 @@ TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
     RunFor(500ms);
     ASSERT_NO_FATAL_FAILURE(ExpectInTheQuestionsView());
     EXPECT_LT(globe.CurrentGlobeState().ZoomLevel(), roundsClosest);
+    Screenshot("geo_quiz_vatican");
 
     quiz.GameCountries = {france};
     ASSERT_NO_FATAL_FAILURE(Miss([](const CountryClickable&) {}));
