@@ -124,8 +124,9 @@ TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
     EXPECT_EQ(globe.CurrentGlobeLimit, settings.GlobeLimit) << "the pupil may zoom as close as the Vatican was asked";
 }
 
-/// The square reference units around its press point, up to 90 units off, where a press answers `country`.
-float HitArea(const GlobeModel& model, const CountryClickable& country)
+/// The square reference units around its press point, up to 90 units off, where a press answers `country`, counted
+/// from the press point outwards and only until `enough` is reached.
+float HitArea(const GlobeModel& model, const CountryClickable& country, float enough)
 {
     // A country too large for its inner place to be in view is pressed at its capital.
     const auto index = static_cast<std::size_t>(std::ranges::find(model.Database().Countries, &country) -
@@ -137,12 +138,21 @@ float HitArea(const GlobeModel& model, const CountryClickable& country)
         return 0;
     constexpr float step = 4;
     constexpr int reach = 23;
-    float area = 0;
-    for (int x = -reach; x <= reach; ++x) {
-        for (int y = -reach; y <= reach; ++y) {
-            if (model.CountryAt(*middle + step * glm::vec2(x, y)) == &country)
-                area += step * step;
+    static const std::vector<glm::vec2> outwards = [] {
+        std::vector<glm::vec2> offsets;
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y)
+                offsets.push_back(step * glm::vec2(x, y));
         }
+        std::ranges::stable_sort(offsets, {}, [](const glm::vec2& offset) { return glm::dot(offset, offset); });
+        return offsets;
+    }();
+    float area = 0;
+    for (const glm::vec2& offset : outwards) {
+        if (model.CountryAt(*middle + offset) == &country)
+            area += step * step;
+        if (area >= enough)
+            break;
     }
     return area;
 }
@@ -170,11 +180,11 @@ TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
             view.SetLongitude(facing.Longitude());
             view = settings.GlobeLimit.ApplyRotationLimit(view);
             globe.ApplyGlobeState(view);
-            const float area = HitArea(model, *country);
             const bool closest = view.ZoomLevel() <= GlobeStateLimit::MinZoomLevel;
-            EXPECT_GE(area, closest ? wholeDisc : GenericGameController::FingertipArea)
-                << country->Country->TwoSymbolCode() << " in the round of " << static_cast<int>(continent)
-                << " at zoom " << view.ZoomLevel();
+            const float needed = closest ? wholeDisc : GenericGameController::FingertipArea;
+            const float area = HitArea(model, *country, needed);
+            EXPECT_GE(area, needed) << country->Country->TwoSymbolCode() << " in the round of "
+                                    << static_cast<int>(continent) << " at zoom " << view.ZoomLevel();
         }
     }
 }
