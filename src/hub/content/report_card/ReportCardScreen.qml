@@ -8,7 +8,7 @@ HubPanel {
 
     ReportCardPanelUI {
         id: panel
-        filter_obj: filters; m_table: rows; m_scroll_view: scroll; empty_list_obj: empty
+        filter_obj: filters; m_table: rows; m_scroll_view: scroll; empty_list_obj: empty; bar_legend_obj: legend
         period_type_main_widget: period; period_type_main_label: period.label
         selected_subject_main_widget: subject; selected_subject_main_label: subject.label
         report_card_level_0_template_object: ReportCardRow {}
@@ -33,6 +33,7 @@ HubPanel {
                 SelectorButton { id: subject; objectName: "Subject"; width: Math.min(260, filters.width); onClicked: panel.DoSelectedSubjectOmniSelectorShow() }
             }
         }
+        Label { id: legend; objectName: "BarLegend"; active: false; role: Theme.Caption; textKey: "report_card_bar_legend"; overflow: Label.ResizeHeight; Layout.fillWidth: true }
         ScrollView {
             id: scroll
             objectName: "Scroll"

@@ -145,9 +145,9 @@ void ReportCardCategoryItemBase::CategoryExperienceUpdate()
     if (publicData && publicData->Experience()->IsReady())
         earned = publicData->Experience()->Item(id);
     if (is_current_period_only) {
-        // The bar draws the figure beside it, not the share of another period's target.
+        // The figure counts everything up to this period, the bar this period alone: the legend above the rows says so.
         m_expLabel->SetText(std::to_string(earned) + "/" + std::to_string(target));
-        m_expProgressBar->SetValue(target >= 1 ? static_cast<float>(earned) / target : 0);
+        m_expProgressBar->SetValue(pupil->GetSubjectProgress01(id, true));
         return;
     }
     const auto curriculum = Curriculum();
@@ -382,6 +382,8 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
         is_first_open = false;
     if (empty_list_obj)
         empty_list_obj->SetActive(root_category_list.empty());
+    if (bar_legend_obj)
+        bar_legend_obj->SetActive(onlyCurrentPeriod && !root_category_list.empty());
     m_table->Reposition();
 }
 

@@ -148,6 +148,8 @@ public:
     AUTHORED_REF(Grid, m_table)
     AUTHORED_REF(ScrollView, m_scroll_view)
     AUTHORED_REF(SceneObject, empty_list_obj)
+    /// Says what the bars show in the current period's view, where they are not the figures beside them.
+    AUTHORED_REF(SceneObject, bar_legend_obj)
     AUTHORED_REF(QQuickItem, period_type_main_widget)
     AUTHORED_REF(Label, period_type_main_label)
     AUTHORED_REF(QQuickItem, selected_subject_main_widget)
