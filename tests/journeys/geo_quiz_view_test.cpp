@@ -77,7 +77,18 @@ TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedInItsOwnView)
                     }
                 }
             }
-            FAIL() << "no other country of Europe near " << asked.Country->TwoSymbolCode();
+            // A country as large as Russia has none within reach of its middle: any other country of Europe will do.
+            for (const CountryClickable* other : item.Model().Database().Countries) {
+                if (other == &asked || other->Country->Continent() != ContinentType::Europe)
+                    continue;
+                const std::optional<QPointF> place = item.WorldPointOf(other->Country->TwoSymbolCode());
+                // Clear of the question's card above and the buttons in the corners.
+                if (place && place->x() > 100 && place->x() < 1180 && place->y() > 80 && place->y() < 530) {
+                    Click(*place);
+                    return;
+                }
+            }
+            FAIL() << "no other country of Europe in view beside " << asked.Country->TwoSymbolCode();
         },
         [](const CountryClickable&) {}, // the time runs out
     };
