@@ -188,7 +188,8 @@ TEST_F(HttpClientTest, FollowsARedirectOnlyWithinTheSameServer)
         {"scheme", fmt::format("http://127.0.0.1:{}/echo", m_port)},
         {"port", fmt::format("https://127.0.0.1:{}/echo", m_port + 1)},
     };
-    m_server.Post(R"(/go/(\d+)/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
+    // The server's thread may still answer after the test's body has ended, so it keeps its own copy.
+    m_server.Post(R"(/go/(\d+)/(\w+))", [targets](const httplib::Request& request, httplib::Response& response) {
         response.set_redirect(targets.at(request.matches[2]), std::stoi(request.matches[1]));
     });
     const auto signIn = [&](int code, const std::string& target) {
