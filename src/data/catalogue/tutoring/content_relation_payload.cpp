@@ -33,11 +33,17 @@ void ContentRelationPayload::DeserializeVersion(const Json& json, int version)
 {
     CheckDisposed();
     FirstVersionObject::RequireFirstVersion(version);
-    ReadInto(json, UNLOCKED_KEY, m_isUnlocked);
-    ReadInto(json, TYPE_KEY, m_type);
-    ReadInto(json, UUID_KEY, m_uuid);
-    ReadInto(json, VIEW_STATUS_KEY, m_viewStatus);
-    ReadInto(json, EXPERIENCE_REWARDS_KEY, m_experienceRewards);
+    QEL3DownloadableJsonObject::DeserializeVersion(json, version);
+}
+
+void ContentRelationPayload::MapFields(const JsonFields& fields)
+{
+    QEL3DownloadableJsonObject::MapFields(fields);
+    fields.Required(UNLOCKED_KEY, m_isUnlocked);
+    fields.Required(TYPE_KEY, m_type);
+    fields.Required(UUID_KEY, m_uuid);
+    fields.Required(VIEW_STATUS_KEY, m_viewStatus);
+    fields.Required(EXPERIENCE_REWARDS_KEY, m_experienceRewards);
 }
 
 void ContentRelationPayload::DoLoad()

@@ -58,6 +58,7 @@ protected:
     void OnDispose() override;
 
 private:
+    void MapFields(const JsonFields& fields) override;
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
     void DoLogout();
 

@@ -6,11 +6,16 @@ void GoodsPayload::DeserializeVersion(const Json& json, int version)
 {
     if (version != 0)
         ThrowUnsupportedVersion(version);
-    ReadInto(json, PRICE_KEY, m_price);
-    ReadInto(json, DESCRIPTION_KEY, m_description);
-    ReadInto(json, IS_DISCOUNT_KEY, m_isDiscount);
-    ReadInto(json, USER_DATA_KEY, m_userData);
-    ReadInto(json, COUNTABLE_KEY, m_isCountable);
+    ReadOnlyPayload::DeserializeVersion(json, version);
+}
+
+void GoodsPayload::MapFields(const JsonFields& fields)
+{
+    fields.Required(PRICE_KEY, m_price);
+    fields.Required(DESCRIPTION_KEY, m_description);
+    fields.Required(IS_DISCOUNT_KEY, m_isDiscount);
+    fields.Required(USER_DATA_KEY, m_userData);
+    fields.Required(COUNTABLE_KEY, m_isCountable);
 }
 
 } // namespace orbisk::qel3

@@ -35,6 +35,8 @@ protected:
     void SetIsDiscount(bool isDiscount) { Checked(m_isDiscount) = isDiscount; }
 
 private:
+    void MapFields(const JsonFields& fields) override;
+
     LazyDescription m_description;
     AmountInfo m_price;
     bool m_isCountable = false;

@@ -49,12 +49,17 @@ void PaySystemInfo::DeserializeVersion(const Json& json, int version)
 {
     if (version != 0)
         ThrowUnsupportedVersion(version);
-    ReadInto(json, "commission", m_commission);
-    ReadInto(json, "tax", m_tax);
-    ReadInto(json, "info_url", m_infoUrl);
-    ReadInto(json, "availability", m_availability);
-    ReadInto(json, "description", m_description);
-    ReadInto(json, "title", m_title);
+    ReadOnlyPayload::DeserializeVersion(json, version);
+}
+
+void PaySystemInfo::MapFields(const JsonFields& fields)
+{
+    fields.Required("commission", m_commission);
+    fields.Required("tax", m_tax);
+    fields.Required("info_url", m_infoUrl);
+    fields.Required("availability", m_availability);
+    fields.Required("description", m_description);
+    fields.Required("title", m_title);
 }
 
 void PaySystemsPayload::DeserializeVersion(const Json& json, int version)

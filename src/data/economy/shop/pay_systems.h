@@ -41,6 +41,8 @@ public:
     void DeserializeVersion(const Json& json, int version) override;
 
 private:
+    void MapFields(const JsonFields& fields) override;
+
     std::string m_name;
     double m_commission = 0;
     double m_tax = 0;

@@ -19,20 +19,25 @@ PrizeTypes ParsePrizeType(const std::string& text)
 
 } // namespace
 
+void TournamentPayload::MapFields(const JsonFields& fields)
+{
+    fields.Required("is_main", m_isMain);
+    fields.Required("is_hidden", m_isHidden);
+    fields.Required("name", m_name);
+    fields.Required("description", m_description);
+    fields.Required("url", m_url);
+    fields.Required("price", m_price);
+    fields.Required("application", m_application);
+    fields.Required("participants_count", m_participantsCount);
+}
+
 void TournamentPayload::DeserializeVersion(const Json& json, int version)
 {
     if (version != 0)
         return;
-    ReadInto(json, "is_main", m_isMain);
-    ReadInto(json, "is_hidden", m_isHidden);
-    ReadInto(json, "name", m_name);
-    ReadInto(json, "description", m_description);
-    ReadInto(json, "url", m_url);
-    ReadInto(json, "price", m_price);
+    ReadOnlyPayload::DeserializeVersion(json, version);
     m_start = ServerTime::UnixTimeStampToDateTime(Read<int>(json, "datetime_start"));
     m_end = ServerTime::UnixTimeStampToDateTime(Read<int>(json, "datetime_end"));
-    ReadInto(json, "application", m_application);
-    ReadInto(json, "participants_count", m_participantsCount);
 
     m_prizes.clear();
     for (const Json& prize : ReadOr(json, "prizes", JsonArray()))

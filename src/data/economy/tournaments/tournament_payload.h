@@ -35,6 +35,8 @@ public:
     void DeserializeVersion(const Json& json, int version) override;
 
 private:
+    void MapFields(const JsonFields& fields) override;
+
     std::string m_application;
     bool m_isMain = false;
     bool m_isHidden = false;
