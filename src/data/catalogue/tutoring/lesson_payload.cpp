@@ -16,7 +16,7 @@ void LessonPayload::DeserializeVersion(const Json& json, int version)
     CheckDisposed();
     // Lessons of the present layout have also been published as version 0.
     if (version == 0 || version == 4)
-        ReadNestedLayout(json);
+        ReadNestedLayout(json, version);
     else if (version == 2 || version == 3)
         ReadFlatLayout(JsonFields::Reading(json, version));
 }
@@ -32,18 +32,18 @@ void LessonPayload::ReadFlatLayout(const JsonFields& fields)
     fields.Since(3).Optional(PRICE_KEY, m_price);
 }
 
-void LessonPayload::ReadNestedLayout(const Json& json)
+void LessonPayload::ReadNestedLayout(const Json& json, int version)
 {
-    const Json& base = Member(json, "base_data");
-    ReadInto(base, "lang", m_languageCode);
-    ReadInto(base, "title", m_name);
-    ReadInto(base, "author", m_authorUsername);
-    ReadInto(base, "subject", m_subjectID);
-    ReadInto(base, "description", m_description);
-    ReadInto(base, "preview", m_previewFileUUID);
+    const JsonFields base = JsonFields::Reading(Member(json, "base_data"), version);
+    base.Required("lang", m_languageCode);
+    base.Required("title", m_name);
+    base.Required("author", m_authorUsername);
+    base.Required("subject", m_subjectID);
+    base.Required("description", m_description);
+    base.Required("preview", m_previewFileUUID);
 
     const Json& publishing = Member(json, "publishing_data");
-    ReadInto(publishing, "reward", m_reward);
+    JsonFields::Reading(publishing, version).Required("reward", m_reward);
     m_price = ReadOr(Member(publishing, "price_table"), TargetSchoolUUID(), m_price);
 }
 

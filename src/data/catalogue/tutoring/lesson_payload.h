@@ -33,7 +33,7 @@ public:
 
 private:
     void ReadFlatLayout(const JsonFields& fields);
-    void ReadNestedLayout(const Json& json);
+    void ReadNestedLayout(const Json& json, int version);
 
     std::string m_languageCode;
     std::string m_name;

@@ -31,23 +31,23 @@ void IndexedInfoPayload::DeserializeVersion(const Json& json, int version)
 {
     if (version != 0)
         return;
-    ReadInfo(Member(json, INFO_KEY));
+    ReadInfo(JsonFields::Reading(Member(json, INFO_KEY), version));
     ReadSchoolDuties(json);
 }
 
-void IndexedInfoPayload::ReadInfo(const Json& info)
+void IndexedInfoPayload::ReadInfo(const JsonFields& info)
 {
-    ReadInto(info, FIRST_NAME_KEY, m_firstName);
-    ReadInto(info, SECOND_NAME_KEY, m_secondName);
-    ReadInto(info, LEVEL_KEY, m_level);
-    ReadInto(info, DUTY_LEVEL_KEY, m_dutyLevel);
+    info.Required(FIRST_NAME_KEY, m_firstName);
+    info.Required(SECOND_NAME_KEY, m_secondName);
+    info.Required(LEVEL_KEY, m_level);
+    info.Required(DUTY_LEVEL_KEY, m_dutyLevel);
     m_targetLevel = m_dutyLevel;
-    ReadInto(info, DUTY_STRING_KEY, m_dutyString);
-    ReadInto(info, SCHOOL_UUID_KEY, m_schoolUUID);
-    ReadInto(info, SCHOOL_NAME_KEY, m_schoolName);
-    ReadInto(info, GROUP_NAME_KEY, m_groupName);
-    ReadInto(info, GROUPS_KEY, m_groups);
-    ReadInto(info, CURRENCIES_KEY, m_currencies);
+    info.Required(DUTY_STRING_KEY, m_dutyString);
+    info.Required(SCHOOL_UUID_KEY, m_schoolUUID);
+    info.Required(SCHOOL_NAME_KEY, m_schoolName);
+    info.Required(GROUP_NAME_KEY, m_groupName);
+    info.Required(GROUPS_KEY, m_groups);
+    info.Required(CURRENCIES_KEY, m_currencies);
 }
 
 void IndexedInfoPayload::ReadSchoolDuties(const Json& json)

@@ -67,7 +67,7 @@ public:
     void DeserializeVersion(const Json& json, int version) override;
 
 private:
-    void ReadInfo(const Json& info);
+    void ReadInfo(const JsonFields& info);
     void ReadSchoolDuties(const Json& json);
     void NoteDuty(std::string_view schoolUUID, DutyLevel level);
 
