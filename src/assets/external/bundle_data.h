@@ -35,7 +35,6 @@ public:
 
     virtual const BundleContent& Content() const = 0;
     virtual int Version() const = 0;
-    virtual void SetVersion(int version) = 0;
     /// As a rule the platform, "/", the bundle's name and ".kiln3d".
     virtual const std::string& BundleName() const = 0;
     /// The name without extension, "_", the version and ".kilnpackage".
@@ -62,7 +61,6 @@ public:
 
     const BundleContent& Content() const override { return m_content; }
     int Version() const override { return m_version; }
-    void SetVersion(int version) override { m_version = version; }
     const std::string& BundleName() const override { return m_bundleName; }
     Json Serialize() const override;
     using IBundleDataContainer::Deserialize;

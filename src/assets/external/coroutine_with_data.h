@@ -37,7 +37,6 @@ public:
     Behaviour& Caller() const { return *m_caller; }
     /// What a task waits for: the end of the wrapped task.
     const TaskHandle& Coroutine() const { return m_coroutine; }
-    void SetCoroutine(TaskHandle coroutine) { m_coroutine = std::move(coroutine); }
     /// Empty until the wrapped task has produced something; its last value afterwards.
     const std::any& Result() const { return m_result->Value(); }
 

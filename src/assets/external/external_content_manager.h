@@ -73,15 +73,12 @@ public:
 
     std::string OfflineFolderLocalPath() const { return m_offlineFolderLocalPath; }
     const std::string& RootURL() const { return m_rootURL; }
-    void SetRootURL(std::string root) { m_rootURL = std::move(root); }
     std::vector<ItemDataSet>& Items() { return m_items; }
     void SetItems(std::vector<ItemDataSet> items) { m_items = std::move(items); }
     const std::string& Name() const { return m_name; }
     std::string ManifestURL() const { return GetManifestURL(m_rootURL, m_manifestVersion); }
     const std::shared_ptr<BundlesManifest>& ManifestOnline() const { return m_manifestOnline; }
-    void SetManifestOnline(std::shared_ptr<BundlesManifest> manifest) { m_manifestOnline = std::move(manifest); }
     const std::shared_ptr<BundlesManifest>& ManifestOffline() const { return m_manifestOffline; }
-    void SetManifestOffline(std::shared_ptr<BundlesManifest> manifest) { m_manifestOffline = std::move(manifest); }
     const std::shared_ptr<BundlesManifest>& Manifest() const
     {
         return m_manifestOnline ? m_manifestOnline : m_manifestOffline;

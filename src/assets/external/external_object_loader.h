@@ -21,7 +21,6 @@ public:
     AUTHORED_TEXT(m_assetPath)
 
     QQuickItem& SelfTransform() const { return m_transform ? *m_transform : Item(); }
-    void SetSelfTransform(QQuickItem* transform) { m_transform = transform; }
     const std::string& AssetPath() const { return m_assetPath; }
     void SetAssetPath(std::string path) { m_assetPath = std::move(path); }
     SceneObject* AssociatedObject() const { return m_associatedObject.data(); }

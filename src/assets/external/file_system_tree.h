@@ -51,7 +51,6 @@ public:
     explicit FileSystemTree(std::string nodeName) : m_nodeName(std::move(nodeName)) {}
 
     const std::string& NodeName() const { return m_nodeName; }
-    void SetNodeName(std::string name) { m_nodeName = std::move(name); }
 
     using TreeCollection::AddChild;
     /// Always a new node, also when a child of that name exists; lookups reach only the first of a name.

@@ -48,14 +48,12 @@ public:
     }
 
     void EnableDontDestroyOnLoad();
-    bool PersistsAcrossScenes() const { return m_persists; }
 
     // The folders within the package. The getters give lower case.
     std::string BundlesResourcesFolderName() const;
     std::string StandaloneWindowsBundlesFolder() const;
     std::string AndroidBundlesFolderName() const;
     void SetBundlesResourcesFolderName(std::string name) { m_bundlesResourcesFolderName = std::move(name); }
-    void SetStandaloneWindowsBundlesFolder(std::string name) { m_standaloneWindowsBundlesFolder = std::move(name); }
     void SetAndroidBundlesFolderName(std::string name) { m_androidBundlesFolderName = std::move(name); }
     /// Every desktop uses the Windows folder: bundles hold data only, so one build serves them all.
     std::string GetPlatformFolderName() const;

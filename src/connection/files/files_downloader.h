@@ -21,11 +21,9 @@ public:
     bool RemoveFromRAMCache(const std::string& uuid) { return m_cache.Remove(uuid); }
     std::int64_t CurrentRAMCacheSize() const { return m_cache.Size(); }
     std::int64_t RAMCacheCapacity() const { return m_cache.Capacity(); }
-    void SetRAMCacheCapacity(std::int64_t capacity) { m_cache.SetCapacity(capacity); }
 
     /// For callers that seed the cache; the downloader itself always caches.
     bool IsRAMCachingEnabled() const { return m_isRAMCachingEnabled; }
-    void SetIsRAMCachingEnabled(bool enabled) { m_isRAMCachingEnabled = enabled; }
 
 private:
     using Waiting = std::map<std::string, std::vector<UuidCallback>>;

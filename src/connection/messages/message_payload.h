@@ -54,13 +54,9 @@ public:
     /// What the topic's reader made of the content; empty if there was none.
     const std::any& DeserializedContent() const { return Checked(m_deserializedContent); }
 
-    void SetWasRead(bool value) { Checked(m_wasRead) = value; }
     void SetSSO(bool value) { Checked(m_sso) = value; }
     void SetType(MessageType value) { Checked(m_type) = value; }
     void SetContent(Json value) { Checked(m_content) = std::move(value); }
-    void SetSender(std::string value) { Checked(m_sender) = std::move(value); }
-    void SetTopic(std::string value) { Checked(m_topic) = std::move(value); }
-    void SetDeserializedContent(std::any value) { Checked(m_deserializedContent) = std::move(value); }
 
     void SetContainer(const MessageContainer& container);
     /// Tells the server that the message has been read. Throws InvalidOperationError if it has no container.

@@ -47,7 +47,6 @@ public:
     /// With no search, none is ever done; the screens rely on this answer.
     bool IsSearchingDone() const { return false; }
     bool ShoudRestoreSessionFromStartParameters() const { return m_shouldRestoreSession; }
-    void SetShoudRestoreSessionFromStartParameters(bool value) { m_shouldRestoreSession = value; }
     bool RetryServersTakingIfError() const { return m_retryServersTakingIfError; }
     void SetRetryServersTakingIfError(bool value) { m_retryServersTakingIfError = value; }
 

@@ -45,21 +45,15 @@ public:
 
     /// Travels beside the JSON, not in it.
     const std::string& SenderTechName() const { return Checked(m_senderTechName); }
-    void SetSenderTechName(std::string value) { Checked(m_senderTechName) = std::move(value); }
 
     /// Where to get the application concerned, and which version.
     const std::string& AndroidBundleID() const { return Checked(m_androidBundleId); }
-    void SetAndroidBundleID(std::string value) { Checked(m_androidBundleId) = std::move(value); }
     const std::string& AndroidVersion() const { return Checked(m_androidVersion); }
     void SetAndroidVersion(std::string value) { Checked(m_androidVersion) = std::move(value); }
     const std::string& MinAndroidVersion() const { return Checked(m_minAndroidVersion); }
-    void SetMinAndroidVersion(std::string value) { Checked(m_minAndroidVersion) = std::move(value); }
     int MinAndroidBundleVersionCode() const { return Checked(m_minAndroidBundleVersionCode); }
-    void SetMinAndroidBundleVersionCode(int value) { Checked(m_minAndroidBundleVersionCode) = value; }
     const std::string& MinWindowsVersion() const { return Checked(m_minWindowsVersion); }
-    void SetMinWindowsVersion(std::string value) { Checked(m_minWindowsVersion) = std::move(value); }
     const std::string& WindowsURL() const { return Checked(m_windowsUrl); }
-    void SetWindowsURL(std::string value) { Checked(m_windowsUrl) = std::move(value); }
 
     /// The sender's options, as JSON text.
     const std::string& GameOptions() const { return Checked(m_gameOptions); }

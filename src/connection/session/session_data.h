@@ -45,21 +45,17 @@ public:
     std::string Username() const { return Checked(m_username).value_or(""); }
     void SetUsername(std::string username) { Checked(m_username) = std::move(username); }
     bool IsLoggedIn() const { return Checked(m_isLoggedIn); }
-    void SetIsLoggedIn(bool isLoggedIn) { Checked(m_isLoggedIn) = isLoggedIn; }
 
     /// The process and the package that wrote it.
     int PID() const { return Checked(m_pid); }
-    void SetPID(int pid) { Checked(m_pid) = pid; }
     const std::string& App() const { return Checked(m_app); }
     void SetApp(std::string app) { Checked(m_app) = std::move(app); }
 
     /// When it was made: the device's local time, counted in seconds from 1970 as if it were UTC.
     int LocalTime() const { return Checked(m_localTime); }
-    void SetLocalTime(int seconds) { Checked(m_localTime) = seconds; }
 
     const UserData& Userdata() const { return Checked(m_userdata); }
     UserData& Userdata() { return Checked(m_userdata); }
-    void SetUserdata(UserData userdata) { Checked(m_userdata) = std::move(userdata); }
 
     /// Has no host if the writer had selected none.
     const ServerInfo& SelectedServer() const { return Checked(m_selectedServer); }

@@ -64,15 +64,7 @@ public:
     void SetCreated(DateTime value) { Checked(m_created) = value; }
     void SetLastModified(DateTime value) { Checked(m_lastModified) = value; }
     void SetType(ContainerType value) { Checked(m_type) = value; }
-    void SetWatchers(std::vector<std::string> value) { Checked(m_watchers) = std::move(value); }
-    void SetEtag(std::string value) { Checked(m_etag) = std::move(value); }
-    void SetSize(int value) { Checked(m_size) = value; }
-    void SetCacheMaxAge(int value) { Checked(m_cacheMaxAge) = value; }
-    void SetPayloadSchema(std::string value) { Checked(m_payloadSchema) = std::move(value); }
-    void SetWatchdogsRaw(std::string value) { Checked(m_watchdogs) = std::move(value); }
-    void SetIndexPayloadFieldsRaw(std::string value) { Checked(m_indexPayloadFields) = std::move(value); }
     void SetSchoolUUID(std::optional<std::string> value) { Checked(m_schoolUUID) = std::move(value); }
-    void SetOrigin(std::optional<std::string> value) { Checked(m_origin) = std::move(value); }
 
     /// The last pieces of the container's address and of its owner's.
     std::string UUID() const override;

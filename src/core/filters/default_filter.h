@@ -16,7 +16,6 @@ public:
     virtual ~DefaultFilter() = default;
 
     ComplexCondition& Condition() { return m_condition; }
-    void SetCondition(ComplexCondition condition) { m_condition = std::move(condition); }
 
     int TotalCount() const { return static_cast<int>(m_items.size()); }
     int FilteredCount() const { return static_cast<int>(m_filteredItems.size()); }

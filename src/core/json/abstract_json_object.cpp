@@ -75,12 +75,6 @@ int AbstractJsonObject::DeserializedVersion() const
     return m_deserializedVersion;
 }
 
-void AbstractJsonObject::SetDeserializedVersion(int version)
-{
-    CheckDisposed();
-    m_deserializedVersion = version;
-}
-
 MigrationTable AbstractJsonObject::VersionsMigrationTable() const
 {
     CheckDisposed();

@@ -73,7 +73,6 @@ public:
 
     /// The "sv" of the data last read.
     int DeserializedVersion() const;
-    void SetDeserializedVersion(int version);
 
     /// The table that newer data last brought along, or else the object's own.
     MigrationTable VersionsMigrationTable() const;

@@ -21,7 +21,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     const std::string& Default() const { return Checked(m_default); }
-    void SetDefault(std::string text) { m_default = std::move(text); }
 
     /// The text for a language code such as "uk", or else the default.
     const std::string& operator[](std::string_view language) const;

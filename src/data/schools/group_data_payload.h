@@ -23,11 +23,8 @@ public:
     /// Throws NotImplementedError: a pupil follows the curriculum of the school.
     std::shared_ptr<CurriculumInfo> Curriculum() const;
 
-    void SetPupils(std::vector<std::string> value) { Checked(m_pupils) = std::move(value); }
     void SetName(std::string value) { Checked(m_groupName) = std::move(value); }
-    void SetPeriodNumber(int value) { Checked(m_periodNumber) = value; }
     void SetSchoolUUID(std::string value) { Checked(m_schoolUUID) = std::move(value); }
-    void SetCurriculumUUID(std::string value) { Checked(m_curriculumUUID) = std::move(value); }
 
 private:
     void MapFields(const JsonFields& fields) override;

@@ -37,12 +37,10 @@ public:
 
     /// These two are neither read nor written.
     const std::string& CurriculumTechName() const { return Checked(m_curriculumTechName); }
-    void SetCurriculumTechName(std::string value) { Checked(m_curriculumTechName) = std::move(value); }
     const CurrencyInfo& Currency() const { return Checked(m_currency); }
     void SetCurrency(CurrencyInfo value) { Checked(m_currency) = std::move(value); }
 
     const std::string& PrimaryCurriculumUUID() const { return Checked(m_primaryCurriculumUUID); }
-    void SetPrimaryCurriculumUUID(std::string value) { Checked(m_primaryCurriculumUUID) = std::move(value); }
     /// From the general data, whose default stands in for an unknown one. Null while it is not loaded.
     std::shared_ptr<CurriculumInfo> PrimaryCurriculum() const;
     /// The uuids of the further curriculums.

@@ -100,7 +100,6 @@ public:
     bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
     void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
-    bool IsNeedRestoreSession() const { return m_isNeedRestoreSession; }
     const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
@@ -194,9 +193,7 @@ public:
     bool CheckIfWaitingForTime();
     bool CheckIfWaitingAfterSelectSchool();
     int CurrentWaitErrorTime() const;
-    void SetCurrentWaitErrorTime(int seconds);
     int CurrentTimeAfterSelectSchool() const;
-    void SetCurrentTimeAfterSelectSchool(int seconds);
     void SubscribeNoServerConnection();
     void UnsubscribeNoServerConnection();
     void SetupNoServerConnection();
@@ -226,7 +223,6 @@ public:
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
     const std::string& ZentorLessonUUID() const;
-    void SetZentorLessonUUID(std::string uuid);
     const std::string& ZentorLessonContainerName() const;
     void SetZentorLessonContainerName(std::string name);
     void ShowSqueezeOutAttention();

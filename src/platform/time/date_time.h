@@ -55,7 +55,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     TimeSpan TimeOfDay() const { return TimeSpan(m_ticks % TimeSpan::TICKS_PER_DAY); }
     DateTime Date() const { return *this - TimeOfDay(); }
 
@@ -80,7 +79,6 @@ public:
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
     /// The day is cut to the length of the month.
     DateTime AddMonths(int count) const;
-    DateTime AddYears(int count) const { return AddMonths(12 * count); }
 
     /// "2024-03-09T14:05:00.0000000", followed by "Z" for UTC and by the offset for local time.
     std::string ToIsoString() const;

@@ -40,11 +40,6 @@ public:
     constexpr int Seconds() const { return static_cast<int>(m_ticks / TICKS_PER_SECOND % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(m_ticks / TICKS_PER_MILLISECOND % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(m_ticks) / TICKS_PER_DAY; }
-    constexpr double TotalHours() const { return static_cast<double>(m_ticks) / TICKS_PER_HOUR; }
-    constexpr double TotalMinutes() const { return static_cast<double>(m_ticks) / TICKS_PER_MINUTE; }
-    constexpr double TotalSeconds() const { return static_cast<double>(m_ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(m_ticks) / TICKS_PER_MILLISECOND; }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;

@@ -17,7 +17,6 @@ public:
     Range(T minimum, T maximum) : m_minimum(std::move(minimum)), m_maximum(std::move(maximum)) {}
 
     const T& Minimum() const { return m_minimum; }
-    void SetMinimum(T value) { m_minimum = std::move(value); }
     const T& Maximum() const { return m_maximum; }
     void SetMaximum(T value) { m_maximum = std::move(value); }
 

@@ -24,13 +24,9 @@ public:
     std::shared_ptr<CurriculumInfo> Copy() const;
 
     const std::string& TechName() const { return Checked(m_techName); }
-    void SetTechName(std::string name) { Checked(m_techName) = std::move(name); }
     const std::string& TechDescription() const { return Checked(m_techDescription); }
-    void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
     int MinUID() const { return Checked(m_minUID); }
-    void SetMinUID(int uid) { Checked(m_minUID) = uid; }
     int MaxUID() const { return Checked(m_maxUID); }
-    void SetMaxUID(int uid) { Checked(m_maxUID) = uid; }
     const PeriodSettings& GetPeriodSettings() const { return Checked(m_periodSettings); }
     void SetPeriodSettings(PeriodSettings settings) { Checked(m_periodSettings) = std::move(settings); }
 

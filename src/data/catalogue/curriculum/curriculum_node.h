@@ -19,7 +19,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     int UID() const { return Checked(m_uid); }
-    void SetUID(int uid) { Checked(m_uid) = uid; }
     const std::vector<SubItem>& SubItems() const { return Checked(m_subitems); }
     void SetSubItems(std::vector<SubItem> items) { Checked(m_subitems) = std::move(items); }
     virtual bool CanAddSubitem() const = 0;

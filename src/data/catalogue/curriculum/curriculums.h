@@ -39,7 +39,6 @@ public:
 
     /// While it holds, the progress is that of the default entry alone.
     bool SingleCurriculumMode() const { return Checked(m_singleCurriculumMode); }
-    void SetSingleCurriculumMode(bool single) { Checked(m_singleCurriculumMode) = single; }
     float Progress01() const override;
 
     std::string NodeName() const override { return ".."; }

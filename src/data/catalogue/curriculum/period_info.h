@@ -17,7 +17,6 @@ public:
     const std::string& TechDescription() const { return Checked(m_techDescription); }
     void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
     int TargetExperience() const { return Checked(m_goalExperience); }
-    void SetTargetExperience(int experience) { Checked(m_goalExperience) = experience; }
     /// The subject's targets of this period and of all earlier ones.
     int GlobalTargetExperience() const;
 

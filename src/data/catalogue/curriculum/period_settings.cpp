@@ -59,12 +59,6 @@ void PeriodSettings::SetActiveStartDate(DateTime date)
     Checked(m_activeStartDate) = date;
 }
 
-void PeriodSettings::SetNextStartDate(DateTime date)
-{
-    Require(date > ServerClock().Value(), "NextStartDate can not be in past");
-    Checked(m_nextStartDate) = date;
-}
-
 void PeriodSettings::SetGeneralNameFormat(std::string format)
 {
     Require(Contains(format, LOCALIZED_GENERAL_NAME_TEMPLATE) && Contains(format, PERIOD_NUMBER_NAME_TEMPLATE),

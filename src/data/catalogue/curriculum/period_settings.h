@@ -19,7 +19,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     int Period() const { return Checked(m_period); }
-    void SetPeriod(int period) { Checked(m_period) = period; }
     const LocalizedString& Name() const { return Checked(m_name); }
     LocalizedString& Name() { return Checked(m_name); }
     void SetName(LocalizedString name) { Checked(m_name) = std::move(name); }
@@ -52,7 +51,6 @@ public:
 
     /// When the first period began.
     DateTime StartDate() const { return Checked(m_startDate); }
-    void SetStartDate(DateTime date) { Checked(m_startDate) = date; }
     /// At least a minute.
     TimeSpan Duration() const { return Checked(m_duration); }
     void SetDuration(TimeSpan duration);
@@ -60,13 +58,11 @@ public:
     DateTime ActiveStartDate() const { return Checked(m_activeStartDate); }
     void SetActiveStartDate(DateTime date);
     DateTime NextStartDate() const { return Checked(m_nextStartDate); }
-    void SetNextStartDate(DateTime date);
 
     /// Contains both templates.
     const std::string& GeneralNameFormat() const { return Checked(m_generalNameFormat); }
     void SetGeneralNameFormat(std::string format);
     const LocalizedString& GeneralName() const { return Checked(m_generalName); }
-    void SetGeneralName(LocalizedString name) { Checked(m_generalName) = std::move(name); }
     const OrderedMap<int, PeriodSpecialName>& SpecialNames() const { return Checked(m_specialNames); }
 
     /// What the pupil reads: "Grade: 5". Throws OutOfRangeError outside the range, unless the name is a special one.

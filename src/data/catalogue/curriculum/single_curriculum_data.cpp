@@ -15,12 +15,6 @@ std::shared_ptr<CurriculumContainer> SingleCurriculumData::Curriculum() const
     return Checked(m_curriculum);
 }
 
-void SingleCurriculumData::SetCurriculum(std::shared_ptr<CurriculumContainer> value)
-{
-    const std::scoped_lock lock(m_mutex);
-    Replace(std::move(value));
-}
-
 void SingleCurriculumData::Replace(std::shared_ptr<CurriculumContainer> value)
 {
     if (m_curriculum && (!value || value->Payload()->TechName() != TechName()))

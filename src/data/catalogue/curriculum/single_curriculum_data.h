@@ -20,12 +20,9 @@ public:
     const std::string& UUID() const { return Checked(m_uuid); }
     void SetUUID(std::string uuid) { Checked(m_uuid) = std::move(uuid); }
     bool IsActive() const { return Checked(m_isActive); }
-    void SetIsActive(bool active) { Checked(m_isActive) = active; }
 
     /// Null until it has been loaded. A later load replaces it only by a newer one.
     std::shared_ptr<CurriculumContainer> Curriculum() const;
-    /// Throws ArgumentError if it would replace the held one by a curriculum of another technical name.
-    void SetCurriculum(std::shared_ptr<CurriculumContainer> value);
 
     /// The same entry, not loaded.
     std::shared_ptr<SingleCurriculumData> Copy() const;

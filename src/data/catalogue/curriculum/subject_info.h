@@ -15,7 +15,6 @@ public:
     using CurriculumNodeChild::CurriculumNodeChild;
 
     int SubjectId() const { return Checked(m_subjectId); }
-    void SetSubjectId(int id) { Checked(m_subjectId) = id; }
     const std::string& TechDescription() const { return Checked(m_techDescription); }
     void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
 

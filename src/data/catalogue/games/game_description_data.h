@@ -55,20 +55,15 @@ public:
     void SetDescription(LocalizedString description) { Checked(m_description) = std::move(description); }
     /// The catalogue's key, and the login that owns the entry.
     const std::string& TechnicalName() const { return Checked(m_technicalName); }
-    void SetTechnicalName(std::string name) { Checked(m_technicalName) = std::move(name); }
     const Texts& ScreenshotUUIDs() const { return Checked(m_screenShotsUUID); }
-    void SetScreenshotUUIDs(Texts uuids) { Checked(m_screenShotsUUID) = std::move(uuids); }
     const Texts& Tags() const { return Checked(m_tags); }
-    void SetTags(Texts tags) { Checked(m_tags) = std::move(tags); }
 
     // What it trains
     const std::vector<int>& StudySubjectIds() const { return Checked(m_studySubjects); }
-    void SetStudySubjectIds(std::vector<int> ids) { Checked(m_studySubjects) = std::move(ids); }
     /// Its subjects and all above them, each once. Empty until the general data's subjects have loaded.
     const SubjectList& StudySubjects();
     void SetStudySubjects(SubjectList subjects) { m_subjectsCache = std::move(subjects); }
     bool InfinityExperience() const { return Checked(m_infinityExperience); }
-    void SetInfinityExperience(bool infinite) { Checked(m_infinityExperience) = infinite; }
     /// The sum of the targets as they were at the first call.
     int TotalExperience() const;
     /// These give 0 where the entry has no target.
@@ -88,19 +83,13 @@ public:
     const std::string& NoInternetURLSource() const { return Checked(m_noInternetURLMirror); }
     void SetNoInternetURLSource(std::string path) { Checked(m_noInternetURLMirror) = std::move(path); }
     const std::string& AndroidBundleId() const { return Checked(m_androidBundleId); }
-    void SetAndroidBundleId(std::string id) { Checked(m_androidBundleId) = std::move(id); }
     const std::optional<std::string>& AndroidVersion() const { return m_androidVersion; }
     void SetAndroidVersion(std::optional<std::string> version) { m_androidVersion = std::move(version); }
     const std::string& IOSBundleId() const { return Checked(m_iosBundleId); }
-    void SetIOSBundleId(std::string id) { Checked(m_iosBundleId) = std::move(id); }
     const std::string& WindowsProductCode() const { return Checked(m_windowsProductCode); }
-    void SetWindowsProductCode(std::string code) { Checked(m_windowsProductCode) = std::move(code); }
     const std::string& WindowsUpgradeCode() const { return Checked(m_windowsUpgradeCode); }
-    void SetWindowsUpgradeCode(std::string code) { Checked(m_windowsUpgradeCode) = std::move(code); }
     const std::string& WindowsBuildVersion() const { return Checked(m_windowsBuildVersion); }
-    void SetWindowsBuildVersion(std::string version) { Checked(m_windowsBuildVersion) = std::move(version); }
     const std::string& WindowsBuildVersionNext() const { return Checked(m_windowsBuildVersionNext); }
-    void SetWindowsBuildVersionNext(std::string version) { Checked(m_windowsBuildVersionNext) = std::move(version); }
 
     // Starting it
     /// Asks the system each time. Versions are compared as text, so a newer build needs an update too.

@@ -12,7 +12,6 @@ public:
     const std::string& Username() const { return Checked(m_username); }
     void SetUsername(std::string username) { Checked(m_username) = std::move(username); }
     const std::vector<std::string>& Platforms() const { return Checked(m_platforms); }
-    void SetPlatforms(std::vector<std::string> platforms) { Checked(m_platforms) = std::move(platforms); }
     bool ContainsCurrentPlatform() const;
 
 private:

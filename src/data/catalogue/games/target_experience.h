@@ -13,7 +13,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     int SubjectID() const { return Checked(m_subjectID); }
-    void SetSubjectID(int id) { Checked(m_subjectID) = id; }
     int Value() const { return Checked(m_value); }
     void SetValue(int value) { Checked(m_value) = value; }
 

@@ -31,12 +31,7 @@ public:
     Ptr<Skills> GetSkills() const { return Checked(m_skills); }
     Ptr<IGeneralDataLoadingSettings> GetSettings() const { return Checked(m_settings); }
 
-    void SetTime(Ptr<ITime> time) { Checked(m_time) = std::move(time); }
-    void SetGamesData(Ptr<IGames> games) { Checked(m_gamesData) = std::move(games); }
     void SetItems(Ptr<IItems> items) { Checked(m_items) = std::move(items); }
-    void SetSubjects(Ptr<IStudySubjects> subjects) { Checked(m_subjects) = std::move(subjects); }
-    void SetCurriculums(Ptr<ICurriculums> curriculums) { Checked(m_curriculums) = std::move(curriculums); }
-    void SetSkills(Ptr<Skills> skills) { Checked(m_skills) = std::move(skills); }
     void SetSettings(Ptr<IGeneralDataLoadingSettings> settings) { Checked(m_settings) = std::move(settings); }
     void SetUnautorizedPupilProfile(Ptr<IEducationalProfile> profile)
     {
@@ -45,7 +40,6 @@ public:
 
     /// Whether something failed to load. A load that maintenance stopped leaves it false.
     bool IsPrevOrCurrentLoadingFailed() const { return Checked(m_hasFailed); }
-    void SetIsPrevOrCurrentLoadingFailed(bool failed) { Checked(m_hasFailed) = failed; }
     bool TimeAndMaintenanceScheduleLoaded() const;
 
     void LoadVistal(Callback<> onSuccess, Callback<> onFailed) override;
@@ -55,8 +49,6 @@ public:
     /// Loads the task templates, if they are switched on. A load that has parts running then waits for them too.
     void LoadTasks();
 
-    /// The part whose end the progress event being raised reports; null at any other time.
-    const IDownloadable<>* LastLoadedSubitem() const { return m_lastLoadedSubitem; }
 
 protected:
     void DoLoad() override;

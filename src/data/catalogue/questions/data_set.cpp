@@ -8,11 +8,6 @@ DataSet::List DataSet::Sorted(List sets)
     return sets;
 }
 
-void DataSet::SetFile(std::shared_ptr<RemoteFileData> file)
-{
-    Checked(m_file) = file ? std::move(file) : Make<RemoteFileData>();
-}
-
 void DataSet::MapFields(const JsonFields& fields)
 {
     fields.Required(TEXT_KEY, m_text);

@@ -23,9 +23,7 @@ public:
     void SetText(LocalizedString text) { Checked(m_text) = std::move(text); }
     /// Never null: no file is a reference without a uuid.
     const std::shared_ptr<RemoteFileData>& File() const { return Checked(m_file); }
-    void SetFile(std::shared_ptr<RemoteFileData> file);
     int Order() const { return Checked(m_order); }
-    void SetOrder(int order) { Checked(m_order) = order; }
 
     std::weak_ordering operator<=>(const DataSet& other) const { return Order() <=> other.Order(); }
 

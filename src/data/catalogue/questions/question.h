@@ -16,7 +16,6 @@ public:
     Indexator<std::shared_ptr<DataSet>> Content() const { return Checked(m_content); }
     void SetContent(DataSet::List content) { Checked(m_content) = DataSet::Sorted(std::move(content)); }
     bool IsRight() const { return Checked(m_isRight); }
-    void SetIsRight(bool isRight) { Checked(m_isRight) = isRight; }
 
 private:
     void MapFields(const JsonFields& fields) override;

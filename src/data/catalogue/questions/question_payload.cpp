@@ -40,11 +40,6 @@ bool QuestionPayload::RemoveCurriculumNode(int uid)
     return EraseFirst(Checked(m_curriculumNodes), uid);
 }
 
-void QuestionPayload::SetPreviewFile(std::shared_ptr<RemoteFileData> file)
-{
-    Checked(m_file) = file ? std::move(file) : Make<RemoteFileData>();
-}
-
 void QuestionPayload::MapFields(const JsonFields& fields)
 {
     fields.Required(TYPE_KEY, m_type);

@@ -29,7 +29,6 @@ public:
 
     // Adding what is there already does nothing, and removing tells whether it was there.
     Indexator<int> StudySubjectsIds() const { return Checked(m_studySubjects); }
-    void SetStudySubjectsIds(std::vector<int> ids) { Checked(m_studySubjects) = std::move(ids); }
     void AddStudySubjectId(int id);
     bool RemoveStudySubjectId(int id);
     Indexator<int> CurriculumNodesUIDs() const { return Checked(m_curriculumNodes); }
@@ -37,10 +36,8 @@ public:
     bool RemoveCurriculumNode(int uid);
 
     const std::string& PrimaryContentLanguage() const { return Checked(m_primaryContentLanguage); }
-    void SetPrimaryContentLanguage(std::string language) { Checked(m_primaryContentLanguage) = std::move(language); }
     /// Never null: no picture is a reference without a uuid.
     const std::shared_ptr<RemoteFileData>& PreviewFile() const { return Checked(m_file); }
-    void SetPreviewFile(std::shared_ptr<RemoteFileData> file);
 
 protected:
     void SetType(QuestionType type) { Checked(m_type) = type; }

@@ -12,7 +12,6 @@ public:
     static constexpr char CONTENT_KEY[] = "content";
 
     const std::vector<std::string>& Sets() const { return m_sets; }
-    void SetSets(std::vector<std::string> sets) { m_sets = std::move(sets); }
 
     /// Newer data is ignored without a report.
     using VersionedValue::Deserialize;
@@ -32,7 +31,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     const std::vector<std::string>& Types() const { return m_types; }
-    void SetTypes(std::vector<std::string> types) { m_types = std::move(types); }
 
 private:
     void MapFields(const JsonFields& fields) override { fields.Required(CONTENT_KEY, m_types); }

@@ -14,7 +14,6 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     int StudySubjectId() const { return m_studySubjectId; }
-    void SetStudySubjectId(int id) { m_studySubjectId = id; }
     int Value() const { return m_value; }
     void SetValue(int value) { m_value = value; }
 
@@ -57,14 +56,7 @@ public:
 
     void SetName(LocalizedString name) { Checked(m_name) = std::move(name); }
     void SetDescription(LocalizedString description) { Checked(m_description) = std::move(description); }
-    void SetObjectName(std::string name) { Checked(m_objectName) = std::move(name); }
-    void SetPrice(int price) { Checked(m_price) = price; }
-    void SetUnlockLevel(int level) { Checked(m_unlockLevel) = level; }
-    void SetCategory(std::string category) { Checked(m_category) = std::move(category); }
-    void SetSet(std::string set) { Checked(m_set) = std::move(set); }
     void SetType(std::string type) { Checked(m_type) = std::move(type); }
-    void SetVisibleInStore(bool visible) { Checked(m_visible) = visible; }
-    void SetConditions(std::vector<ItemUnlockCondition> conditions) { Checked(m_conditions) = std::move(conditions); }
 
 private:
     void MapFields(const JsonFields& fields) override;

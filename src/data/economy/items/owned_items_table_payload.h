@@ -21,7 +21,6 @@ public:
     const std::string& UUID() const { return Checked(m_uuid); }
     void SetUUID(std::string uuid) { m_uuid = std::move(uuid); }
     bool WasViewed() const { return Checked(m_viewed); }
-    void SetWasViewed(bool viewed) { m_viewed = viewed; }
 
     /// Both are null until the profile's items catalogue has this item; from then on it is kept.
     std::shared_ptr<JsonContainer<ItemPayload>> Item() const;

@@ -15,7 +15,6 @@ public:
     const std::string& Name() const { return m_name; }
     const std::string& UUID() const { return m_uuid; }
 
-    void SetAmount(const AmountInfo& amount) { m_amount = amount; }
     void SetName(std::string name) { m_name = std::move(name); }
     void SetUUID(std::string uuid) { m_uuid = std::move(uuid); }
 

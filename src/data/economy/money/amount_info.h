@@ -17,7 +17,6 @@ public:
     int Value() const { return m_value; }
     void SetValue(int value) { m_value = value; }
     CurrencyInfo Currency() const { return m_currency; }
-    void SetCurrency(CurrencyInfo currency) { m_currency = currency; }
 
     /// "150 DMD"
     std::string ToString() const;

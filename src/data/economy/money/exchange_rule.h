@@ -20,10 +20,6 @@ public:
     int RateFrom() const { return Checked(m_rateFrom); }
     int RateTo() const { return Checked(m_rateTo); }
 
-    void SetCurrencyFrom(CurrencyInfo currency) { Checked(m_currencyFrom) = currency; }
-    void SetCurrencyTo(CurrencyInfo currency) { Checked(m_currencyTo) = currency; }
-    void SetRateFrom(int rate) { Checked(m_rateFrom) = rate; }
-    void SetRateTo(int rate) { Checked(m_rateTo) = rate; }
 
     /// Throws InvalidOperationError for any version but 0.
     void DeserializeVersion(const Json& json, int version) override;

@@ -23,8 +23,6 @@ public:
     bool Viewed() const { return Checked(m_viewed); }
 
     void SetUUID(std::string uuid) { m_uuid = std::move(uuid); }
-    void SetId(int id) { m_id = id; }
-    void SetViewed(bool viewed) { m_viewed = viewed; }
 
     /// Both are null until the signed-in player's owned rewards have loaded this one; from then on it is kept.
     std::shared_ptr<RewardContainer> Reward() const;
@@ -50,9 +48,7 @@ public:
     int SerializatorVersion() const override { return 1; }
 
     const Entries& Rewards() const { return Checked(m_rewards); }
-    void SetRewards(Entries rewards) { m_rewards = std::move(rewards); }
     int MaxId() const { return Checked(m_maxId); }
-    void SetMaxId(int id) { m_maxId = id; }
 
 private:
     void MapFields(const JsonFields& fields) override;

@@ -39,11 +39,8 @@ public:
     bool IsLocal() const { return Checked(m_isLocal); }
     bool TakeManually() const { return Checked(m_takeManually); }
 
-    void SetAction(std::string action) { Checked(m_action) = std::move(action); }
     void SetName(LocalizedString name) { Checked(m_name) = std::move(name); }
     void SetIconName(std::string name) { Checked(m_iconName) = std::move(name); }
-    void SetIsLocal(bool isLocal) { Checked(m_isLocal) = isLocal; }
-    void SetTakeManually(bool manually) { Checked(m_takeManually) = manually; }
 
     /// A value of the reward data; empty for a key that it lacks.
     std::string Item(const std::string& key) const;
@@ -53,7 +50,6 @@ public:
 
     /// The keys that get written, in that order. Setting them leaves the values alone.
     const std::vector<std::string>& UserDataKeys() const { return Checked(m_userdataKeys); }
-    void SetUserDataKeys(std::vector<std::string> keys) { Checked(m_userdataKeys) = std::move(keys); }
     std::vector<std::string> NotUsedReservedUserdataKeys() const;
 
 private:

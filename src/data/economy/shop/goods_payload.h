@@ -31,8 +31,6 @@ public:
 
 protected:
     void SetPrice(const AmountInfo& price) { Checked(m_price) = price; }
-    void SetIsCountable(bool isCountable) { Checked(m_isCountable) = isCountable; }
-    void SetIsDiscount(bool isDiscount) { Checked(m_isDiscount) = isDiscount; }
 
 private:
     void MapFields(const JsonFields& fields) override;

@@ -24,7 +24,6 @@ public:
     int Value() const { return Checked(m_value); }
 
     void SetStudySubjectId(int id) { m_studySubjectId = id; }
-    void SetGameTechName(std::string name) { m_gameTechName = std::move(name); }
     void SetValue(int value) { m_value = value; }
 
 private:

@@ -37,7 +37,6 @@ public:
     void SetId(int id) { Checked(m_id) = id; }
     void SetName(LocalizedString name) { Checked(m_name) = std::move(name); }
     void SetIconName(std::string name) { Checked(m_iconName) = std::move(name); }
-    void SetAssociatedIds(std::vector<int> ids) { Checked(m_associatedIds) = std::move(ids); }
 
     /// Empty for a top-level subject.
     std::vector<Ptr> Parents() const;

@@ -42,7 +42,6 @@ public:
     void SetBirthDateString(std::string text);
     void SetRegionTwoLettersIsoCode(std::string code) { m_regionCode = std::move(code); }
     void SetLanguage(int language) { m_language = language; }
-    void SetPrimaryLanguage(std::string code) { m_primaryLanguage = std::move(code); }
 
     Indexator<std::string> Languages() const { return Checked(m_languages); }
     int LanguagesCount() const { return static_cast<int>(Checked(m_languages).size()); }

@@ -132,19 +132,6 @@ void LoginPanelUI::SetCurrentServerIndicatorOn(bool isOn)
         m_serverNameLabel->SetText(qel3::ServerSelector::Instance().Current().Name);
 }
 
-void LoginPanelUI::SetCurrentServerIndicatorHide(bool isHidden)
-{
-    m_current_server_indicator_hide = isHidden;
-    SetActive(m_currentServerIndicator, !isHidden);
-}
-
-void LoginPanelUI::SetServerName(const std::string& name)
-{
-    m_server_name = name;
-    if (m_serverNameLabel)
-        m_serverNameLabel->SetText(name);
-}
-
 void LoginPanelUI::EnableCloseButton(bool isEnabled)
 {
     SetActive(m_closeButton, isEnabled);

@@ -39,9 +39,7 @@ public:
     bool CurrentServerIndicatorOn() const { return m_current_server_indicator_on; }
     void SetCurrentServerIndicatorOn(bool isOn);
     bool CurrentServerIndicatorHide() const { return m_current_server_indicator_hide; }
-    void SetCurrentServerIndicatorHide(bool isHidden);
     const std::string& ServerName() const { return m_server_name; }
-    void SetServerName(const std::string& name);
     void EnableCloseButton(bool isEnabled);
     void SetLoginUserNameInUi(const std::string& loginName);
     /// Empties the name and the password, so that the next pupil finds nothing of the last one.

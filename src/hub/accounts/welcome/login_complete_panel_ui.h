@@ -16,7 +16,6 @@ public:
     void OnInit();
 
     float PresentTime() const { return m_present_time; }
-    void SetPresentTime(float seconds) { m_present_time = seconds; }
 
 protected:
     void OnCreate() override;

@@ -183,11 +183,6 @@ const std::string& BannerManager::ZentorLessonUUID() const
     return m_leaving->zentor_lesson_uuid;
 }
 
-void BannerManager::SetZentorLessonUUID(std::string uuid)
-{
-    m_leaving->zentor_lesson_uuid = std::move(uuid);
-}
-
 const std::string& BannerManager::ZentorLessonContainerName() const
 {
     return m_leaving->zentor_lesson_container_name;

@@ -398,19 +398,9 @@ int BannerManager::CurrentWaitErrorTime() const
     return m_server->current_wait_error_time;
 }
 
-void BannerManager::SetCurrentWaitErrorTime(int seconds)
-{
-    m_server->current_wait_error_time = seconds;
-}
-
 int BannerManager::CurrentTimeAfterSelectSchool() const
 {
     return m_server->current_time_after_select_school;
-}
-
-void BannerManager::SetCurrentTimeAfterSelectSchool(int seconds)
-{
-    m_server->current_time_after_select_school = seconds;
 }
 
 } // namespace orbisk

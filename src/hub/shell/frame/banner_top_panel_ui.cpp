@@ -75,12 +75,6 @@ void BannerTopPanelUI::UpdateProfileButton()
     m_login_button->SetActive(!isSignedIn);
 }
 
-void BannerTopPanelUI::SetPageName(const std::string& text)
-{
-    m_pageName = text;
-    m_page_name_label->SetText(text);
-}
-
 void BannerTopPanelUI::SetPageNameLocalizer(const std::string& key)
 {
     m_pageNameKey = key;

@@ -40,7 +40,6 @@ public:
     void UpdateProfileButton();
 
     const std::string& PageName() const { return m_pageName; }
-    void SetPageName(const std::string& text);
     /// The key of the title.
     const std::string& PageNameLocalizer() const { return m_pageNameKey; }
     void SetPageNameLocalizer(const std::string& key);
