@@ -40,7 +40,6 @@ public:
     constexpr int Seconds() const { return static_cast<int>(m_ticks / TICKS_PER_SECOND % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(m_ticks / TICKS_PER_MILLISECOND % 1000); }
 
-
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
 

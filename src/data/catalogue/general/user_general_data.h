@@ -49,7 +49,6 @@ public:
     /// Loads the task templates, if they are switched on. A load that has parts running then waits for them too.
     void LoadTasks();
 
-
 protected:
     void DoLoad() override;
     void OnLoadingProgressHandler(const Json* data) override;

@@ -20,7 +20,6 @@ public:
     int RateFrom() const { return Checked(m_rateFrom); }
     int RateTo() const { return Checked(m_rateTo); }
 
-
     /// Throws InvalidOperationError for any version but 0.
     void DeserializeVersion(const Json& json, int version) override;
 
