@@ -236,14 +236,14 @@ void GamesViewPanelUI::InitAllGames(GameTypes gameType)
     }
 }
 
-void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtred)
+void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtered)
 {
     for (const Ref<GameItemBase>& cell : m_objList) {
         if (cell)
             cell->Object().SetActive(false);
     }
     bool shown = false;
-    for (const Preview& preview : filtred) {
+    for (const Preview& preview : filtered) {
         const auto found = m_allGames.find(preview->GameInfo()->TechnicalName());
         if (found == m_allGames.end() || !found->second)
             continue;

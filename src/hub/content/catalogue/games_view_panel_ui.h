@@ -92,7 +92,7 @@ public:
     void ShowAllGamePreview(GameTypes gameType);
     void ShowGamePreviewBySubject(GameTypes gameType);
     void InitAllGames(GameTypes gameType);
-    void ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtred);
+    void ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtered);
     /// While the entries load: the cells and the empty look give way to the busy look, until the next fill.
     void ShowLoading();
     /// The cells on show read the pupil's experience and money again, as after a sign-in.
