@@ -56,10 +56,10 @@ public:
     /// The question's card and the round's buttons take the top of the screen, down to about 180 reference units; a
     /// country is pressed at least a finger's half-width below that.
     static constexpr float QuestionCardBottom = 200;
-    /// The view in which a round of `settings` asks for `asked`: the round's own, turned so that the country lies
-    /// below the question's card if it is under the card or out of sight there, unless the country's land is smaller
-    /// there than a fingertip; then the country's own area, close enough for its land to take a fingertip, but no
-    /// closer than `ClosestQuestionZoom`.
+    /// The view in which a round of `settings` asks for `asked`: the round's own, turned to put the country in the
+    /// middle where it lies under the question's card, near the globe's rim or out of sight there; unless the
+    /// country's land is smaller there than a fingertip: then the country's own area, close enough for its land to
+    /// take a fingertip, but no closer than `ClosestQuestionZoom`.
     static GlobeState QuestionView(const CountryClickable& asked, const GameSettings& settings);
     bool IsRoundRunning() const { return m_isRoundRunning; }
     /// The question's time runs: the globe is in the question's view.
