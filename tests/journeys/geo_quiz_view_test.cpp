@@ -8,8 +8,9 @@
 #include "geo_game/round/generic_game_controller.h"
 #include "geo_game/service/game_save_manager.h"
 #include "journeys/journey.h"
+#include "scene/objects/scene_object.h"
 
-#include <numbers>
+#include <QQuickWindow>
 
 namespace orbisk::test {
 namespace {
@@ -135,9 +136,33 @@ TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
     EXPECT_EQ(globe.CurrentGlobeLimit, settings.GlobeLimit) << "the pupil may zoom as close as the Vatican was asked";
 }
 
-/// The square reference units around its press point, up to 90 units off, where a press answers `country`, counted
-/// from the press point outwards and only until `enough` is reached.
-float HitArea(const GlobeModel& model, const CountryClickable& country, float enough)
+/// The parts of the screen, in the globe's screen points, that the round's buttons and cards take from the globe.
+std::vector<QRectF> CoveredParts(const GlobeItem& globe)
+{
+    std::vector<QRectF> covered;
+    const QRectF whole = globe.mapRectToScene(globe.boundingRect());
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        // The test's window keeps its content transparent between screenshots.
+        if (!item.isVisible() || (item.opacity() < 0.5 && &item != globe.window()->contentItem()))
+            return;
+        const auto* object = qobject_cast<const SceneObject*>(&item);
+        const QRectF part = item.mapRectToScene(item.boundingRect());
+        if (object && object->HasHitArea() && !part.contains(whole)) {
+            // The model's screen points are the globe item's own, y up.
+            const QRectF inGlobe = globe.mapRectFromScene(part);
+            covered.emplace_back(inGlobe.left(), globe.height() - inGlobe.bottom(), inGlobe.width(), inGlobe.height());
+        }
+        for (const QQuickItem* child : item.childItems())
+            visit(*child);
+    };
+    visit(*globe.window()->contentItem());
+    return covered;
+}
+
+/// The square reference units around its press point, up to 90 units off, where a press answers `country` and is not
+/// taken by a card or a button, counted from the press point outwards and only until `enough` is reached.
+float HitArea(const GlobeModel& model, const CountryClickable& country, const std::vector<QRectF>& covered,
+              float enough)
 {
     // A country too large for its inner place to be in view is pressed at its capital.
     const auto index = static_cast<std::size_t>(std::ranges::find(model.Database().Countries, &country) -
@@ -148,6 +173,13 @@ float HitArea(const GlobeModel& model, const CountryClickable& country, float en
     if (!middle)
         return 0;
     constexpr float step = 4;
+    // A country whose middle lies under the question's card (in the model's points, y up) is looked for below it.
+    const auto coveredAt = [&](glm::vec2 point) {
+        return std::ranges::find_if(covered,
+                                    [&](const QRectF& part) { return part.contains(QPointF(point.x, point.y)); });
+    };
+    if (const auto part = coveredAt(*middle); part != covered.end())
+        middle->y = static_cast<float>(part->top()) - step;
     constexpr int reach = 23;
     static const std::vector<glm::vec2> outwards = [] {
         std::vector<glm::vec2> offsets;
@@ -160,7 +192,8 @@ float HitArea(const GlobeModel& model, const CountryClickable& country, float en
     }();
     float area = 0;
     for (const glm::vec2& offset : outwards) {
-        if (model.CountryAt(*middle + offset) == &country)
+        const glm::vec2 point = *middle + offset;
+        if (coveredAt(point) == covered.end() && model.CountryAt(point) == &country)
             area += step * step;
         if (area >= enough)
             break;
@@ -168,36 +201,38 @@ float HitArea(const GlobeModel& model, const CountryClickable& country, float en
     return area;
 }
 
-// A fingertip covers about 1,800 square units. Where the round's closest zoom leaves a country smaller, it is asked
-// closer; where even the globe's closest zoom does not make it that large, it is asked there, with the whole of its
-// marker's disc. A country out of sight is measured as the pupil
-// turns the globe towards it, as far as the round lets.
+// A fingertip covers about 1,800 square units, clear of the question's card and the round's buttons, in landscape and
+// in portrait, in the very view where the country is asked: none is left out of sight or under the card.
 TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
 {
     ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
     GlobeModel& model = Find<GlobeItem>().Model();
     GlobeController& globe = model.Controller();
-    ASSERT_TRUE(WaitUntil([&] { return !globe.Animation.IsPlaying(); }));
-    const float wholeDisc = std::numbers::pi_v<float> * 10 * 10;
+    GenericGameController& quiz = *GenericGameController::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return quiz.IsTiming() && !globe.Animation.IsPlaying(); }));
     const CountryList countries = CountryDatabase::ExcludeColonies(model.Database().Countries);
-    for (const ContinentType continent :
-         {ContinentType::Europe, ContinentType::Asia, ContinentType::Africa, ContinentType::NorthAmerica,
-          ContinentType::SouthAmerica, ContinentType::Australia, ContinentType::AllWorld}) {
-        const GameSettings settings = ContinentSettings::ForQuiz(GameMode::Country, continent);
-        for (const CountryClickable* country : CountryDatabase::GetCountriesByContinent(countries, continent, 0)) {
-            GlobeState view = GenericGameController::QuestionView(*country, settings);
-            const GlobeState facing = country->ZoomedOnCountryState(1);
-            view.SetLatitude(facing.Latitude());
-            view.SetLongitude(facing.Longitude());
-            view = settings.GlobeLimit.ApplyRotationLimit(view);
-            globe.ApplyGlobeState(view);
-            const bool closest = view.ZoomLevel() <= GlobeStateLimit::MinZoomLevel;
-            const float needed = closest ? wholeDisc : GenericGameController::FingertipArea;
-            const float area = HitArea(model, *country, needed);
-            EXPECT_GE(area, needed) << country->Country->TwoSymbolCode() << " in the round of "
-                                    << static_cast<int>(continent) << " at zoom " << view.ZoomLevel();
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        if (portrait)
+            Rotate();
+        RunFor(0.5s);
+        const std::vector<QRectF> covered = CoveredParts(Find<GlobeItem>());
+        ASSERT_FALSE(covered.empty()) << "the question's card is not on the screen";
+        for (const ContinentType continent :
+             {ContinentType::Europe, ContinentType::Asia, ContinentType::Africa, ContinentType::NorthAmerica,
+              ContinentType::SouthAmerica, ContinentType::Australia, ContinentType::AllWorld}) {
+            const GameSettings settings = ContinentSettings::ForQuiz(GameMode::Country, continent);
+            for (const CountryClickable* country : CountryDatabase::GetCountriesByContinent(countries, continent, 0)) {
+                const GlobeState view = GenericGameController::QuestionView(*country, settings);
+                globe.ApplyGlobeState(view);
+                const float needed = GenericGameController::FingertipArea;
+                const float area = HitArea(model, *country, covered, needed);
+                EXPECT_GE(area, needed) << country->Country->TwoSymbolCode() << " in the round of "
+                                        << static_cast<int>(continent) << " at zoom " << view.ZoomLevel();
+            }
         }
     }
+    Rotate();
 }
 
 } // namespace

@@ -72,13 +72,18 @@ CountryClickable* GlobeModel::CountryAt(glm::vec2 screenPoint) const
 
 std::optional<glm::vec2> GlobeModel::ScreenPointOf(const CountryClickable& clickable) const
 {
+    return ScreenPointOf(clickable, m_controller.Projection());
+}
+
+std::optional<glm::vec2> GlobeModel::ScreenPointOf(const CountryClickable& clickable,
+                                                   const GlobeProjection& projection) const
+{
     const auto index = std::ranges::find(m_database.Countries, &clickable) - m_database.Countries.begin();
-    const GlobeProjection projection = m_controller.Projection();
     const auto markers = CountryMarker::AllVisible(m_world, projection);
     const auto marker = std::ranges::find(markers, static_cast<std::size_t>(index), &CountryMarker::country);
     const auto point = marker != markers.end() ? std::optional(marker->position)
                                                : projection.ToScreen(m_world.countries.at(index).mainland.innerPlace);
-    const bool isOnScreen = point && glm::clamp(*point, glm::vec2(), m_controller.MapCamera.ScreenSize) == *point;
+    const bool isOnScreen = point && glm::clamp(*point, glm::vec2(), projection.Camera.ScreenSize) == *point;
     return isOnScreen ? point : std::nullopt;
 }
 

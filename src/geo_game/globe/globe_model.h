@@ -38,6 +38,8 @@ public:
     /// Where a pupil presses the country: its marker, or a point well inside its mainland; nothing while that is on the
     /// far side or off the screen.
     std::optional<glm::vec2> ScreenPointOf(const CountryClickable& clickable) const;
+    /// The same, were the globe standing as `projection` has it.
+    std::optional<glm::vec2> ScreenPointOf(const CountryClickable& clickable, const GlobeProjection& projection) const;
 
 private:
     CountryList CreateCountries();

@@ -13,6 +13,7 @@
 #include "platform/runtime/main_loop.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace orbisk {
 namespace {
@@ -103,12 +104,21 @@ GlobeState GenericGameController::QuestionView(const CountryClickable& asked, co
     const float radiusTimesZoom = globe.Projection().RadiusInPixels() * globe.CurrentGlobeState().ZoomLevel();
     // Land is seldom round, and a neighbour's marker may stand on it: it is given two and a half times as much.
     const float fingertipZoom = radiusTimesZoom * std::sqrt(area / (2.5f * FingertipArea));
-    if (fingertipZoom >= roundView.ZoomLevel())
-        return roundView;
-    // A country that the round's closest zoom still leaves too small for a fingertip is asked closer, as far as the
-    // globe goes; the pupil's own zoom keeps the round's limit.
+    // Turned towards the country, and so with the country in the middle of the screen, as far as the round lets.
     GlobeState view = settings.GlobeLimit.ApplyRotationLimit(asked.ZoomedOnCountryState(1));
-    view.SetZoomLevel(std::max(fingertipZoom, GlobeStateLimit::MinZoomLevel));
+    if (fingertipZoom >= roundView.ZoomLevel()) {
+        // Kept where it is pressed below the card, and away from the globe's rim, where land is seen edge-on.
+        const GlobeProjection projection = globe.ProjectionOf(roundView);
+        const std::optional<glm::vec2> point = model->ScreenPointOf(asked, projection);
+        if (point && point->y < projection.Camera.ScreenSize.y - QuestionCardBottom &&
+            glm::distance(*point, projection.Camera.Middle()) < 0.8f * projection.RadiusInPixels())
+            return roundView;
+        view.SetZoomLevel(roundView.ZoomLevel());
+        return view;
+    }
+    // A country that the round's closest zoom still leaves too small for a fingertip is asked closer, if need be
+    // closer than the pupil may zoom; the pupil's own zoom keeps the round's limit.
+    view.SetZoomLevel(std::max(fingertipZoom, ClosestQuestionZoom));
     return view;
 }
 

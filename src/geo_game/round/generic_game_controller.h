@@ -50,9 +50,16 @@ public:
     static constexpr float FingertipArea = 1800;
 
     CountryClickable* AskedCountry() const { return m_correctCountryClickable; }
-    /// The view in which a round of `settings` asks for `asked`: the round's own, unless the country's land is smaller
-    /// there than a fingertip; then the country's own area, close enough for its land to take a fingertip, or as close
-    /// as the round lets the globe go.
+    /// The globe's closest view for a question: closer than the pupil may zoom, so that the smallest states (the
+    /// Vatican, a few hundred metres across) take a fingertip with their own land.
+    static constexpr float ClosestQuestionZoom = 0.1f;
+    /// The question's card and the round's buttons take the top of the screen, down to about 180 reference units; a
+    /// country is pressed at least a finger's half-width below that.
+    static constexpr float QuestionCardBottom = 200;
+    /// The view in which a round of `settings` asks for `asked`: the round's own, turned to put the country in the
+    /// middle where it lies under the question's card, near the globe's rim or out of sight there; unless the
+    /// country's land is smaller there than a fingertip: then the country's own area, close enough for its land to
+    /// take a fingertip, but no closer than `ClosestQuestionZoom`.
     static GlobeState QuestionView(const CountryClickable& asked, const GameSettings& settings);
     bool IsRoundRunning() const { return m_isRoundRunning; }
     /// The question's time runs: the globe is in the question's view.

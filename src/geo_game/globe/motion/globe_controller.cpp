@@ -16,11 +16,19 @@ GlobeController::GlobeController(GlobeInputMethod inputMethod)
 
 void GlobeController::ApplyGlobeState(const GlobeState& state)
 {
+    const GlobeProjection projection = ProjectionOf(state);
+    m_rotation = projection.Rotation;
+    MapCamera = projection.Camera;
+    m_currentGlobeState = state;
+}
+
+GlobeProjection GlobeController::ProjectionOf(const GlobeState& state) const
+{
     const glm::quat tip = glm::angleAxis(glm::radians(state.Latitude()), LatitudeAxis);
     const glm::quat spin = glm::angleAxis(glm::radians(state.Longitude()), LongitudeAxis);
-    m_rotation = glm::mat3_cast(tip * spin);
-    MapCamera.OrthographicSize = state.ZoomLevel();
-    m_currentGlobeState = state;
+    GlobeProjection projection{glm::mat3_cast(tip * spin), MapCamera};
+    projection.Camera.OrthographicSize = state.ZoomLevel();
+    return projection;
 }
 
 void GlobeController::ResetGlobeState(float animationTime)

@@ -42,6 +42,8 @@ public:
 
     glm::vec3 GetCenterPoint() const { return {}; }
     GlobeProjection Projection() const { return {m_rotation, MapCamera}; }
+    /// The globe on this screen, were it standing as in `state`.
+    GlobeProjection ProjectionOf(const GlobeState& state) const;
 
     void InitializeInputMethod();
     void SetScreenSize(glm::vec2 size);
