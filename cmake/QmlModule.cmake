@@ -6,6 +6,8 @@
 #   *.vert *.frag are compiled by qsb
 # A file src/hub/shop/Card.qml is the resource :/hub/shop/Card.qml, and a shader gets ".qsb" appended.
 #
+# `qml_lint` checks every file of the module against the types of all of them (qml_lint.py).
+#
 # Qt's own qt_add_qml_module compiles the meta-objects and the registrations of a whole library as two huge sources,
 # so that touching one screen's header costs as much as touching all. Here each folder has a source of its own.
 
@@ -21,10 +23,12 @@ endfunction()
 function(_orbisk_generate_folder_types target folder function files)
     set(generator "${PROJECT_SOURCE_DIR}/cmake/qml_types.py")
     set(output "${CMAKE_CURRENT_BINARY_DIR}/qml/${function}.cpp")
+    set(metatypes "${CMAKE_CURRENT_BINARY_DIR}/qml/${function}.json")
+    set_property(GLOBAL APPEND PROPERTY ORBISK_QML_METATYPES "${metatypes}")
     add_custom_command(
-        OUTPUT "${output}"
+        OUTPUT "${output}" "${metatypes}"
         COMMAND Python3::Interpreter "${generator}" --moc $<TARGET_FILE:Qt6::moc> --root "${PROJECT_SOURCE_DIR}"
-                --output "${output}" --function ${function}
+                --output "${output}" --metatypes "${metatypes}" --function ${function}
                 --qt-includes $<TARGET_PROPERTY:Qt6::Quick,INTERFACE_INCLUDE_DIRECTORIES> --files ${files}
         DEPENDS "${generator}" "${PROJECT_SOURCE_DIR}/src/scene/objects/authored.h" ${files}
         COMMENT "Collecting the QML types of ${folder}"
@@ -108,6 +112,7 @@ function(orbisk_qml_module target)
         list(APPEND files_in_${folder} "${file}")
     endforeach()
 
+    set_property(GLOBAL APPEND PROPERTY ORBISK_QML_FILES ${qml_files})
     if(qml_files OR shaders)
         _orbisk_embed(${target} "${qml_files}" "${shaders}")
     endif()
@@ -131,3 +136,33 @@ Q_COREAPP_STARTUP_FUNCTION(register_module_${target})\n")
     target_sources(${target} PRIVATE "${entry}")
     target_link_options(${target} INTERFACE "LINKER:--undefined=register_module_${target}")
 endfunction()
+
+# The type information of the whole module, a qmldir beside it, and qmllint over every file of it.
+function(_orbisk_qml_lint_target)
+    get_property(metatypes GLOBAL PROPERTY ORBISK_QML_METATYPES)
+    get_property(qml_files GLOBAL PROPERTY ORBISK_QML_FILES)
+    # Qt's own descriptions of the types that ours derive from.
+    cmake_path(GET Qt6_DIR PARENT_PATH cmake_folder)
+    cmake_path(GET cmake_folder PARENT_PATH library_folder)
+    foreach(module IN ITEMS core gui qml qmlmodels quick quicklayouts)
+        file(GLOB found "${library_folder}/metatypes/qt6${module}_*_metatypes.json")
+        list(APPEND foreign ${found})
+    endforeach()
+    set(folder "${CMAKE_BINARY_DIR}/qml_lint")
+    set(stamp "${folder}/passed")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/cmake/qml_lint.py" --root "${PROJECT_SOURCE_DIR}"
+                --folder "${folder}" --registrar $<TARGET_FILE:Qt6::qmltyperegistrar>
+                --qmllint $<TARGET_FILE:Qt6::qmllint> --foreign ${foreign}
+                --metatypes ${metatypes} --files ${qml_files}
+        COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+        DEPENDS "${PROJECT_SOURCE_DIR}/cmake/qml_lint.py" "${PROJECT_SOURCE_DIR}/.qmllint.ini" ${metatypes} ${qml_files}
+        COMMENT "Checking the QML files against the types of the module"
+        COMMAND_EXPAND_LISTS VERBATIM)
+    add_custom_target(qml_lint DEPENDS "${stamp}")
+endfunction()
+
+if(ORBISK_WITH_QT)
+    cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _orbisk_qml_lint_target)
+endif()

@@ -1,4 +1,5 @@
-"""Writes one C++ source with the meta-objects and the QML registrations of one folder. See QmlModule.cmake."""
+"""Writes one C++ source with the meta-objects and the QML registrations of one folder, and the descriptions of its
+classes for the type information that qml_lint.py puts together. See QmlModule.cmake."""
 
 import argparse
 import json
@@ -36,7 +37,7 @@ def with_guarded_calls(code):
 
 
 def run_moc(header, args):
-    """Returns the header's meta-object code and the descriptions of its classes."""
+    """Returns the header's meta-object code and moc's description of it."""
     includes = [f"-I{folder}" for folder in (args.root / "src", args.root / "tests", *args.qt_includes)]
     with tempfile.TemporaryDirectory() as folder:
         output = Path(folder) / "moc.cpp"
@@ -44,7 +45,9 @@ def run_moc(header, args):
         source.write_text(with_qml_names(header.read_text()))
         subprocess.run([args.moc, "-DQT_NO_KEYWORDS", *includes, "-f", include_path(header, args.root),
                         "--output-json", "-o", output, source], check=True)
-        return output.read_text(), json.loads(Path(f"{output}.json").read_text()).get("classes", [])
+        description = json.loads(Path(f"{output}.json").read_text())
+        description["inputFile"] = include_path(header, args.root)
+        return output.read_text(), description
 
 
 def headers_defining(names, root):
@@ -70,35 +73,43 @@ def file_registration(file, root):
 
 
 def generate(args):
-    code, registrations, referenced = [], [], set()
+    """Returns the source and the descriptions of the headers that moc read."""
+    code, registrations, referenced, descriptions = [], [], set(), []
     for file in args.files:
         if file.suffix == ".qml":
             registrations.append(file_registration(file, args.root))
         elif NEEDS_MOC.search(text := file.read_text()):
             referenced.update(REFERENCE.findall(text))
-            meta_objects, classes = run_moc(file, args)
+            meta_objects, description = run_moc(file, args)
             code.append(with_guarded_calls(meta_objects))
-            registrations += [class_registration(each) for each in classes
+            descriptions.append(description)
+            registrations += [class_registration(each) for each in description.get("classes", [])
                               if any(info["name"] == "QML.Element" for info in each.get("classInfos", []))]
 
     includes = [f'#include "{include_path(header, args.root)}"' for header in headers_defining(referenced, args.root)]
-    return "\n".join(['#include "platform/log.h"', "#include <QtQml/qqml.h>", *includes, *code,
-                      f"void {args.function}()", "{", *registrations, "}\n"])
+    source = "\n".join(['#include "platform/log.h"', "#include <QtQml/qqml.h>", *includes, *code,
+                        f"void {args.function}()", "{", *registrations, "}\n"])
+    return source, descriptions
+
+
+def write_if_changed(path, text):
+    """An untouched file spares what depends on it when only a QML body or a comment has changed."""
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for option in ("--moc", "--root", "--output"):
+    for option in ("--moc", "--root", "--output", "--metatypes"):
         parser.add_argument(option, type=Path, required=True)
     parser.add_argument("--function", required=True)
     parser.add_argument("--qt-includes", nargs="*")
     parser.add_argument("--files", type=Path, nargs="+")
     args = parser.parse_args()
 
-    source = generate(args)
-    # An untouched file spares the compiler when only a QML body or a comment has changed.
-    if not args.output.exists() or args.output.read_text() != source:
-        args.output.write_text(source)
+    source, descriptions = generate(args)
+    write_if_changed(args.output, source)
+    write_if_changed(args.metatypes, json.dumps(descriptions, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,6 @@ Page {
         title: "Orbisk needs OpenGL 2.1"
         text: ["Попросіть адміністратора встановити або оновити відеодрайвер.",
                "Ask your administrator to install or update the graphics driver.",
-               "Попросите администратора установить или обновить видеодрайвер."].join("\n\n")
+               "Попросите администратора установить или обновить видеодрайвер."].join("\n\n") // qmllint disable
     }
 }

@@ -1,5 +1,6 @@
 #include "connection/auth/registration_helper.h"
 #include "connection/auth_fixture.h"
+#include "core/log/service_notices.h"
 #include "platform/text/format.h"
 
 namespace orbisk::test {
@@ -36,18 +37,24 @@ TEST_F(AccountsTest, NamesAndPasswordsAreJudgedBeforeAnythingIsSent)
     const Case cases[] = {
         {"ab", "sunny-day", {}},
         {std::string(30, 'a'), "🙂🙂🙂", {}},
-        {"", "", {"e_QEL_00018", "e_QEL_00021"}},
-        {"b", "sunny-day", {"e_QEL_00019"}},
-        {std::string(31, 'a'), "sunny-day", {"e_QEL_00020"}},
-        {"Anna", "sunny-day", {"e_QEL_00023"}},
-        {"1anna", "sunny-day", {"e_QEL_00023"}},
-        {"anna\n", "sunny-day", {"e_QEL_00023"}},
-        {"anna", "п'ять", {"e_QEL_00022"}},
+        {"", "", {"e_QEL_00018", "name empty", "e_QEL_00021", "password empty"}},
+        {"b", "sunny-day", {"e_QEL_00019", "name too short"}},
+        {std::string(31, 'a'), "sunny-day", {"e_QEL_00020", "name too long"}},
+        {"Anna", "sunny-day", {"e_QEL_00023", "name invalid"}},
+        {"1anna", "sunny-day", {"e_QEL_00023", "name invalid"}},
+        {"anna\n", "sunny-day", {"e_QEL_00023", "name invalid"}},
+        {"anna", "п'ять", {"e_QEL_00022", "password too short"}},
         {"anna", "qwerty", {"w_QEL_00007"}},
         {"anna", "anna2024", {"w_QEL_00008"}},
     };
     std::vector<std::string> codes;
     Debugger::OnLog().Add(this, [&](const LogArgs& args) { codes.push_back(args.TechPart); });
+    // Each complaint right after its line, and none for a weak password, which passes.
+    ServiceNotices::OnRegistrationComplaint().Add(this, [&](const RegistrationComplaint& complaint) {
+        static const char* const PROBLEMS[] = {"empty", "too short", "too long", "invalid", "taken"};
+        const char* field = complaint.field == RegistrationField::Username ? "name" : "password";
+        codes.push_back(Format("{0} {1}", field, PROBLEMS[static_cast<int>(complaint.problem)]));
+    });
 
     for (const auto& [username, password, expected] : cases) {
         SCOPED_TRACE(username + " " + password);
@@ -66,6 +73,9 @@ TEST_F(AccountsTest, NamesAndPasswordsAreJudgedBeforeAnythingIsSent)
 TEST_F(AccountsTest, OnlyANameThatTheServerDoesNotKnowIsFree)
 {
     Server().AddFault({.match = "users/broken/"});
+    std::vector<RegistrationComplaint> complaints;
+    ServiceNotices::OnRegistrationComplaint().Add(
+        this, [&](const RegistrationComplaint& complaint) { complaints.push_back(complaint); });
     for (const char* name : {"nobody", "olena", "broken", "../time", ".."})
         GetAuth().CheckIfUsernameFree(name, Report());
     GetAuth().Register(TEACHER, "sunny-day", Report(), true);
@@ -73,6 +83,9 @@ TEST_F(AccountsTest, OnlyANameThatTheServerDoesNotKnowIsFree)
     EXPECT_THAT(Events(6), UnorderedElementsAre("nobody True", "olena False", "broken False", "../time True",
                                                 ".. False", "iryna False"));
     EXPECT_TRUE(Log().Contains("e_QEL_00024"));
+    // Only the registration's own question complains of a known name.
+    EXPECT_THAT(complaints,
+                ElementsAre(RegistrationComplaint{RegistrationField::Username, RegistrationProblem::Taken}));
 }
 
 TEST_F(AccountsTest, ARegistrationSucceedsOnceTheAccountIsSetUp)

@@ -1,4 +1,6 @@
+#include "connection/auth/request_sender.h"
 #include "connection/auth_fixture.h"
+#include "core/log/service_notices.h"
 #include "core/service/rest_error.h"
 #include "platform/runtime/workers.h"
 
@@ -66,6 +68,46 @@ TEST_F(RequestSenderTest, NothingIsResentWithoutAWaitOnceDisposedOrAfterSignOut)
     Settle();
 
     EXPECT_THAT(Server().Requests("auth/account/"), SizeIs(3));
+}
+
+TEST(ThrottlingCountdownTest, TheWaitIsReadFromItsPlaceInTheServersWords)
+{
+    struct Row {
+        const char* details;
+        std::optional<int> seconds;
+    };
+    for (const Row& row : {
+             Row{"Request was throttled. Expected available in 30.0 seconds.", 30},
+             Row{"Request was throttled. Expected available in 30 seconds.", 30},
+             Row{"Request was throttled. Expected available in 86400.0 seconds.", 86400},
+             Row{"Request was throttled. Expected available in 0.0 seconds.", 0},
+             Row{"Request was throttled. Expected available in 3.   ", std::nullopt},
+             Row{"Request was throttled. Expected available in about a minute.", std::nullopt},
+             // The place is counted in characters, not in bytes.
+             Row{"Запит стримано сервером. Спробуйте ще раз за 12 секунд.", 12},
+         })
+        EXPECT_EQ(qel3::ThrottlingCountdown(row.details), row.seconds) << row.details;
+}
+
+TEST_F(RequestSenderTest, OnlyAThrottledAnswerTellsItsWaitAndLogsItsLineFirst)
+{
+    SignInQuietly();
+    std::vector<std::string> heard;
+    Debugger::OnLog().Add(this, [&](const LogArgs& log) {
+        if (log.Code == 4)
+            heard.push_back(log.Raw);
+    });
+    ServiceNotices::OnThrottled().Add(this, [&](int seconds) { heard.push_back(std::to_string(seconds)); });
+    const std::string words = R"({"detail": "Request was throttled. Expected available in 7.0 seconds."})";
+    for (const int status : {503, 429}) {
+        Answer("/auth/account/", {.status = status, .body = words});
+        SendAccountRequest();
+        Settle();
+    }
+
+    EXPECT_THAT(heard, ElementsAre("e_QEL_00004: unexpected http response code=429. Details: Request was throttled. "
+                                   "Expected available in 7.0 seconds.",
+                                   "7"));
 }
 
 TEST_F(RequestSenderTest, LogsTheServersWordsForAnErrorButNoToken)

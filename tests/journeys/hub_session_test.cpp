@@ -3,6 +3,7 @@
 #include "connection/servers/server_selector.h"
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
+#include "core/log/debugger.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
@@ -421,9 +422,15 @@ TEST_F(Journey, ATooManyRequestsAnswerIsCountedDown)
 {
     Launch();
     ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+    // The line alone, with no answer behind it, starts nothing.
+    qel3::Debugger::AutoLog(fmt::format(qel3::Debugging::E_QEL_00004_UNEXPECTED_HTTP_RESPONSE_CODE__0_CODE__1_DETAILS,
+                                        429, "Request was throttled. Expected available in 30.0 seconds."));
+    RunFor(0.5s);
+    EXPECT_EQ(hub.CurrentWaitErrorTime(), 0);
+
     Server().AddFault({.kind = school::Fault::Kind::Throttle, .match = "auth/token/obtain", .retryAfter = 3});
     qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
-    BannerManager& hub = *BannerManager::Instance();
     ASSERT_TRUE(WaitUntil([&] { return hub.CurrentWaitErrorTime() > 0; }));
     EXPECT_EQ(hub.CurrentWaitErrorTime(), 3);
     EXPECT_TRUE(hub.CheckIfWaitingForTime());

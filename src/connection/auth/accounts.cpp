@@ -3,6 +3,7 @@
 #include "connection/auth/auth_requests.h"
 #include "connection/auth/registration_helper.h"
 #include "core/log/debugger.h"
+#include "core/log/service_notices.h"
 #include "core/service/constants.h"
 #include "core/service/helper.h"
 #include "core/threads/main_thread_dispatcher.h"
@@ -16,29 +17,37 @@ using namespace RegistrationHelper;
 constexpr Seconds POLL_PERIOD = 2s;
 constexpr int MAX_POLLS = 30;
 
+using Field = RegistrationField;
+using Problem = RegistrationProblem;
+
 struct Rule {
     bool (*isBrokenBy)(std::string_view);
     std::string_view message;
+    RegistrationComplaint complaint;
 };
 
 constexpr Rule USERNAME_RULES[] = {
-    {IsUsernameEmpty, E_QEL_00018_REGISTRATION_USERNAME_IS_NULL_OR_EMPTY},
-    {IsUsernameTooShort, E_QEL_00019_REGISTRATION_USERNAME_TOO_SHORT},
-    {IsUsernameTooLong, E_QEL_00020_REGISTRATION_USERNAME_TOO_LONG},
-    {DoesUsernameContainInvalidSymbols, E_QEL_00023_REGISTRATION_USERNAME_CONTAINS_IVALID_CHARACTERS},
+    {IsUsernameEmpty, E_QEL_00018_REGISTRATION_USERNAME_IS_NULL_OR_EMPTY, {Field::Username, Problem::Empty}},
+    {IsUsernameTooShort, E_QEL_00019_REGISTRATION_USERNAME_TOO_SHORT, {Field::Username, Problem::TooShort}},
+    {IsUsernameTooLong, E_QEL_00020_REGISTRATION_USERNAME_TOO_LONG, {Field::Username, Problem::TooLong}},
+    {DoesUsernameContainInvalidSymbols,
+     E_QEL_00023_REGISTRATION_USERNAME_CONTAINS_IVALID_CHARACTERS,
+     {Field::Username, Problem::InvalidCharacters}},
 };
 
 constexpr Rule PASSWORD_RULES[] = {
-    {IsPasswordEmpty, E_QEL_00021_REGISTRATION_PASSWORD_IS_NULL_OR_EMPTY},
-    {IsPasswordToShort, E_QEL_00022_REGISTRATION_PASSWORD_TOO_SHORT},
+    {IsPasswordEmpty, E_QEL_00021_REGISTRATION_PASSWORD_IS_NULL_OR_EMPTY, {Field::Password, Problem::Empty}},
+    {IsPasswordToShort, E_QEL_00022_REGISTRATION_PASSWORD_TOO_SHORT, {Field::Password, Problem::TooShort}},
 };
 
-/// Logs the first rule that the text breaks.
+/// Logs and tells the first rule that the text breaks.
 bool Obeys(std::span<const Rule> rules, std::string_view text)
 {
     const auto broken = std::ranges::find_if(rules, [&](const Rule& rule) { return rule.isBrokenBy(text); });
-    if (broken != rules.end())
+    if (broken != rules.end()) {
         Debugger::AutoLog(broken->message);
+        ServiceNotices::Complain(broken->complaint);
+    }
     return broken == rules.end();
 }
 
@@ -106,8 +115,10 @@ void Accounts::LookUpUser(const std::string& username, Callback<const HttpRespon
 void Accounts::TestUsername(const std::string& username, RegistrationCallback callback)
 {
     LookUpUser(username, {this, [=](const HttpResponsePtr& response) {
-                              if (HasStatus(response, 200))
+                              if (HasStatus(response, 200)) {
                                   Debugger::AutoLog(E_QEL_00024_REGISTRATION_USER_WITH_SAME_USERNAME_ALREADY_EXISTS);
+                                  ServiceNotices::Complain({Field::Username, Problem::Taken});
+                              }
                               if (response)
                                   callback(username, HasStatus(response, 404));
                           }});

@@ -1,6 +1,7 @@
 #include "connection/auth/request_sender.h"
 
 #include "core/log/debugger.h"
+#include "core/log/service_notices.h"
 #include "core/service/constants.h"
 #include "core/service/helper.h"
 #include "core/service/maintenance_state.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
 #include "platform/text/pattern.h"
+#include "platform/text/unicode.h"
 
 namespace orbisk::qel3 {
 namespace {
@@ -40,6 +42,27 @@ Seconds ThrottlingDelay(const std::string& details)
 }
 
 } // namespace
+
+std::optional<int> ThrottlingCountdown(std::string_view details)
+{
+    // Counted in UTF-16 units, as the server counts them.
+    constexpr std::size_t NUMBER_AT = 45;
+    constexpr std::size_t NUMBER_WIDTH = 5;
+    const std::size_t end = details.find_last_not_of(" \t\n\v\f\r");
+    const std::u16string words = ToUtf16(details.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    if (words.size() < NUMBER_AT + NUMBER_WIDTH)
+        return std::nullopt;
+    const std::u16string piece = words.substr(NUMBER_AT, NUMBER_WIDTH);
+
+    // Only the leading digits count, so that "30 seconds" reads as well as "30.0".
+    int seconds = 0;
+    std::size_t digits = 0;
+    for (; digits < piece.size() && piece[digits] >= u'0' && piece[digits] <= u'9'; ++digits)
+        seconds = seconds * 10 + (piece[digits] - u'0');
+    if (digits == 0)
+        return std::nullopt;
+    return seconds;
+}
 
 void RequestSender::Send(const HttpRequestPtr& request, bool ignoreMaintenance)
 {
@@ -133,10 +156,12 @@ void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpRespo
     const std::string details = ErrorDetails(*response);
     if (const Seconds delay = ThrottlingDelay(details); delay >= 1s && mayResend)
         m_resends.Start(ReloadAfterThrottling(delay, request));
-    // The hub reads the wait from this line, to count it down on the sign-in forms.
-    if (response->StatusCode() == HTTP_TOO_MANY_REQUESTS)
+    if (response->StatusCode() == HTTP_TOO_MANY_REQUESTS) {
         Debugger::AutoLog(Format(Debugging::E_QEL_00004_UNEXPECTED_HTTP_RESPONSE_CODE__0_CODE__1_DETAILS,
                                  response->StatusCode(), details));
+        if (const auto seconds = ThrottlingCountdown(details))
+            ServiceNotices::Throttled(*seconds);
+    }
     LogWarning(Format("RestError:{0}\n{1}\n{2}", details.empty() ? " no details" : details, address, response->Text()));
     OnErrorAnswer.Raise(response);
 }

@@ -3,10 +3,16 @@
 #include "connection/auth/reachability_watch.h"
 #include "platform/runtime/task.h"
 
+#include <optional>
+
 namespace orbisk::qel3 {
 
 /// The road of every request to the service: the maintenance gate, the host, the list of active requests, and a look
 /// at each answer ahead of the caller, for reachability, throttling and errors. Main thread only, except `Active`.
+/// The whole seconds that a throttling answer's words ask the client to wait, as the sign-in forms count them down: the
+/// number at its place in "Request was throttled. Expected available in 30.0 seconds."; nothing when none stands there.
+std::optional<int> ThrottlingCountdown(std::string_view details);
+
 class RequestSender : public Owner {
 public:
     RequestSender(IAuth& auth, ReachabilityWatch& reachability) : m_auth(auth), m_reachability(reachability) {}

@@ -5,6 +5,7 @@ import Orbisk
 // The panels of a running round: the exit, the random country, the countdown, the header and the result of a quiz,
 // and the two side panels of training.
 Panel {
+    id: root
     property GenericQueryEscapePanelManager query
 
     anchors.fill: parent
@@ -12,7 +13,7 @@ Panel {
 
     GamePanel {
         objectName: "EndGameButtonPanel"
-        EndGameButtonPanel { startsShown: false; genericQueryEscapePanel: query }
+        EndGameButtonPanel { startsShown: false; genericQueryEscapePanel: root.query }
         IconButton {
             objectName: "Exit"; spriteName: "close"; textKey: "geo_exit"
             anchors { top: parent.top; left: parent.left; margins: Theme.gap }

@@ -16,7 +16,6 @@ class GameDescriptionData;
 class IServerMaintenanceSchedule;
 class ServerInfo;
 class SessionData;
-struct LogArgs;
 struct ServerMaintenanceStatusChangedArgs;
 struct LoginingInFailedArgs;
 class IStudySubjects;
@@ -457,7 +456,7 @@ private:
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
     void ShowMaintenanceInfo();
     void ShowMaintenanceNow();
-    void DoOnRegistrationLog(const qel3::LogArgs& log);
+    void DoOnThrottled(int seconds);
     Task WaitWindowForTimeCoroutine(int waitTime);
     Task WaitingAfterSchoolSelectedCoroutine(int waitTime);
     void ShowWaitingWindows(int seconds, bool show);

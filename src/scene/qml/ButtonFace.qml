@@ -3,6 +3,7 @@ import Orbisk
 
 // The ground of a button, in the colour of its state.
 Rectangle {
+    id: root
     required property ButtonBase button
 
     anchors.fill: parent
@@ -11,7 +12,7 @@ Rectangle {
 
     // Only under the pointer, so that a button which has just appeared has its colour at once.
     Behavior on color {
-        enabled: button.hovered && !button.pressed
+        enabled: root.button.hovered && !root.button.pressed
         ColorAnimation { duration: Theme.fast; easing.type: Easing.OutQuad }
     }
 

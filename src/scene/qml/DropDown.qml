@@ -38,7 +38,7 @@ DropDownBase {
         dark: root.dark
         onClicked: root.open = false
         onEscaped: root.open = false
-        onWidthChanged: if (parent !== root && field.width > 0 && visible) Qt.callLater(place)
+        onWidthChanged: if (parent !== root && field.width > 0 && visible) Qt.callLater(place) // qmllint disable
         Keys.onDownPressed: MoveFocus(true)
 
         Card {
@@ -67,8 +67,8 @@ DropDownBase {
 
                             objectName: "Item " + index
                             text: modelData
-                            selected: index === root.index
-                            onClicked: root.Pick(index)
+                            selected: index === root.index // qmllint disable unqualified
+                            onClicked: root.Pick(index) // qmllint disable unqualified
                         }
                     }
                 }

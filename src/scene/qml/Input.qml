@@ -37,7 +37,7 @@ InputBase {
 
         Label { id: captionText; role: Theme.Caption; fontWeight: Font.DemiBold; active: text !== "" }
         Rectangle {
-            readonly property Look look: Theme.look(root.dark)
+            readonly property Look look: Theme.look(root.dark) // qmllint disable type
 
             implicitHeight: Theme.controlHeight
             radius: Theme.radiusSmall

@@ -11,7 +11,7 @@ ButtonFace {
     property alias label: caption
     property alias spriteName: picture.spriteName
     property bool open: false
-    readonly property Look look: Theme.look(button.dark)
+    readonly property Look look: Theme.look(button.dark) // qmllint disable type
 
     implicitWidth: row.implicitWidth + 2 * Theme.gap
     border { width: !enabled ? 0 : open ? 2 : 1; color: open || button.hovered ? look.accent : look.outline }

@@ -6,7 +6,7 @@ import Orbisk
 Item {
     id: root
 
-    required property QtObject screen
+    required property var screen
     readonly property bool hasFixed: screen.rows.hasFixed
     // The column keeps left of the fixed places, as the screens lay them out.
     readonly property int columnWidth: hasFixed ? 300 : width
@@ -15,6 +15,7 @@ Item {
     implicitWidth: 640
     implicitHeight: Math.max(column.implicitHeight, fixedArea.childrenRect.height + fixedArea.childrenRect.y)
 
+    // qmllint disable unqualified
     component RowView: Loader {
         id: view
         required property int index
@@ -53,6 +54,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         id: column

@@ -38,7 +38,7 @@ SceneObject {
                             ["SaveRestore", "ExampleSaveRestoreSession"],
                             ["MessageBox", "ExampleMessageBox"]
                         ]
-                        ListRow { required property var modelData; objectName: modelData[1]; textKey: "Examples" + modelData[0]; onClicked: go.Load(modelData[1] + "Scene") }
+                        ListRow { required property var modelData; objectName: modelData[1]; textKey: "Examples" + modelData[0]; onClicked: go.Load(modelData[1] + "Scene") } // qmllint disable unqualified
                     }
                 }
             }

@@ -16,7 +16,7 @@ SceneObject {
         id: page
         titleKey: "WidgetsDemoTitle"
         maxContentWidth: Theme.formWidth
-        anchors { fill: parent; bottomMargin: keyboard.keyboard.visible ? keyboard.height : 0 }
+        anchors { fill: parent; bottomMargin: keyboard.keyboard.visible ? keyboard.height : 0 } // qmllint disable type
 
         IconButton { objectName: "Back"; spriteName: "back"; textKey: "ExamplesBack"; onClicked: go.Load(scene.backScene) }
         Card {

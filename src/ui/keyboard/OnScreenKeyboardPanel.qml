@@ -46,6 +46,7 @@ CanvasGroup {
 
         Input { id: field; objectName: "KeyboardInput"; Layout.maximumWidth: Theme.formWidth; Layout.alignment: Qt.AlignHCenter }
 
+        // qmllint disable unqualified
         Repeater {
             model: manager.characterRows
 
@@ -85,6 +86,7 @@ CanvasGroup {
                 }
             }
         }
+        // qmllint enable unqualified
         RowLayout {
             spacing: board.spacing
             Layout.alignment: Qt.AlignHCenter

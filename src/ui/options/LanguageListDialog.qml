@@ -29,17 +29,17 @@ GameDialog {
                 id: row
 
                 required property var modelData
-                readonly property Look look: Theme.look(dark)
+                readonly property Look look: Theme.look(dark) // qmllint disable type
 
                 objectName: modelData.code
                 implicitHeight: Theme.rowHeight - Theme.gapSmall
-                group: root.toggleGroup
+                group: root.toggleGroup // qmllint disable unqualified
                 normalColor: value ? look.selection : look.control
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.name
                 Accessible.checked: value
                 Accessible.onPressAction: Click()
-                onClicked: manager.HidePanel()
+                onClicked: manager.HidePanel() // qmllint disable unqualified
 
                 UIToggleLanguageSetter { languageCode: row.modelData.code }
                 ButtonFace { button: row }

@@ -63,8 +63,8 @@ SceneObject {
                             ColumnLayout {
                                 spacing: 2
                                 Label { id: heading; textKey: "QuestName_" + row.modelData; role: Theme.Strong; dark: true }
-                                Label { id: description; text: window.DescriptionOf(row.modelData); dark: true; muted: true; maxLines: 2; overflow: LabelBase.Elide }
-                                Label { textKey: "QuestState_" + window.StateOf(row.modelData); dark: true; role: Theme.Caption }
+                                Label { id: description; text: window.DescriptionOf(row.modelData); dark: true; muted: true; maxLines: 2; overflow: LabelBase.Elide } // qmllint disable unqualified
+                                Label { textKey: "QuestState_" + window.StateOf(row.modelData); dark: true; role: Theme.Caption } // qmllint disable unqualified
                             }
                         }
                     }

@@ -25,6 +25,7 @@ ButtonBase {
     ButtonManagerWithIcon { id: manager; normalTree: normal.tree; pressedTree: pressed.tree }
     onClicked: response.OnClick()
 
+    // qmllint disable unqualified
     component Look: SceneObject {
         property alias tree: tree
         property bool pressedLook: false
@@ -59,6 +60,7 @@ ButtonBase {
             overflow: LabelBase.Elide
         }
     }
+    // qmllint enable unqualified
 
     Look { id: normal; objectName: "Normal" }
     Look { id: pressed; objectName: "Pressed"; pressedLook: true }

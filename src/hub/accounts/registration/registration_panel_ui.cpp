@@ -1,8 +1,7 @@
 #include "hub/accounts/registration/registration_panel_ui.h"
 
 #include "connection/servers/server_selector.h"
-#include "core/log/debugger.h"
-#include "core/log/log_args.h"
+#include "core/log/service_notices.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "hub/accounts/form_errors.h"
@@ -24,19 +23,25 @@ std::string TextOf(const Input* input)
     return input ? input->Text() : "";
 }
 
-/// The key for a coded complaint of the service about a registration, and whether it is about the name.
-struct CodedComplaint {
-    int code;
-    bool isAboutName;
-    const char* key;
-};
-
-constexpr CodedComplaint CODED_COMPLAINTS[] = {
-    {18, true, "registration_error_login_min"},           {19, true, "registration_error_login_min"},
-    {20, true, "registration_error_login_max"},           {21, false, "registration_error_password_min"},
-    {22, false, "registration_error_password_min"},       {23, true, "registration_error_login_invalid_character"},
-    {24, true, "registration_error_login_already_exist"},
-};
+/// The error line's text for a complaint of the service.
+const char* KeyOf(qel3::RegistrationComplaint complaint)
+{
+    using Problem = qel3::RegistrationProblem;
+    if (complaint.field == qel3::RegistrationField::Password)
+        return "registration_error_password_min";
+    switch (complaint.problem) {
+    case Problem::TooLong:
+        return "registration_error_login_max";
+    case Problem::InvalidCharacters:
+        return "registration_error_login_invalid_character";
+    case Problem::Taken:
+        return "registration_error_login_already_exist";
+    case Problem::Empty:
+    case Problem::TooShort:
+        break;
+    }
+    return "registration_error_login_min";
+}
 
 } // namespace
 
@@ -63,7 +68,7 @@ void RegistrationPanelUI::OnCreate()
             OnRePasswordChanged.Raise(text);
         });
     // For the life of the form: another screen's failed registration also lands here.
-    qel3::Debugger::OnLog().Add(this, &RegistrationPanelUI::DoOnRegistrationLog);
+    qel3::ServiceNotices::OnRegistrationComplaint().Add(this, &RegistrationPanelUI::OnServiceComplaint);
 }
 
 void RegistrationPanelUI::Start()
@@ -256,13 +261,10 @@ bool RegistrationPanelUI::CheckUserNameIsValid(const std::string& username)
     return true;
 }
 
-void RegistrationPanelUI::DoOnRegistrationLog(const qel3::LogArgs& args)
+void RegistrationPanelUI::OnServiceComplaint(const qel3::RegistrationComplaint& complaint)
 {
-    for (const CodedComplaint& complaint : CODED_COMPLAINTS)
-        if (complaint.code == args.Code) {
-            ShowError(complaint.isAboutName ? m_inputLogin.get() : m_inputPassword.get(), complaint.key);
-            return;
-        }
+    const bool isAboutName = complaint.field == qel3::RegistrationField::Username;
+    ShowError(isAboutName ? m_inputLogin.get() : m_inputPassword.get(), KeyOf(complaint));
 }
 
 void RegistrationPanelUI::ShowError(Input* input, const char* key)

@@ -5,7 +5,7 @@
 namespace orbisk {
 
 namespace qel3 {
-struct LogArgs;
+struct RegistrationComplaint;
 }
 
 class Button;
@@ -14,7 +14,7 @@ class Label;
 class Toggle;
 
 /// The hub's own registration form. It checks the name and the passwords, asks the service whether the name is free,
-/// and only then raises `OnButtonRegisterPressed`, on which the hub registers. The service's coded complaints about a
+/// and only then raises `OnButtonRegisterPressed`, on which the hub registers. The service's complaints about a
 /// registration, whoever caused them, also land on its error lines.
 class RegistrationPanelUI : public HUDAnimationPanel {
     Q_OBJECT
@@ -75,7 +75,7 @@ private:
     bool CheckUserNameAndPasswordIsValid(const std::string& username, const std::string& password);
     bool CheckUserNameIsValid(const std::string& username);
     void OnUsernameTestCallback(const std::string& username, bool isOk);
-    void DoOnRegistrationLog(const qel3::LogArgs& args);
+    void OnServiceComplaint(const qel3::RegistrationComplaint& complaint);
     void ShowError(Input* input, const char* key);
     void HideErrors();
     void OpenServerPage(const char* key);

@@ -2,7 +2,7 @@
 
 #include "connection/auth/registration_helper.h"
 #include "connection/servers/server_selector.h"
-#include "core/log/debugger.h"
+#include "core/log/service_notices.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "data/player/player_private_data.h"
@@ -20,8 +20,6 @@ namespace {
 using qel3::Auth;
 using RegError = RegistrationModel::RegistrationErrors;
 namespace Rules = qel3::RegistrationHelper;
-
-constexpr int NAME_TAKEN_CODE = 24;
 
 struct ErrorMessage {
     RegError error;
@@ -135,8 +133,8 @@ void RegistrationModel::TryRegister()
     }
     m_isRunning = true;
     m_isTestingName = true;
-    // The service tells a taken name only in its log, so the listener has to be there before the answer.
-    qel3::Debugger::OnLog().Add(this, &RegistrationModel::OnLog);
+    // The service tells a taken name only as a complaint, so the listener has to be there before the answer.
+    qel3::ServiceNotices::OnRegistrationComplaint().Add(this, &RegistrationModel::OnComplaint);
     Auth::Instance().OnServerBeacmeUnreachable.Add(this, &RegistrationModel::OnServerUnreachable);
     const RegistrationData& data = CurrentData();
     Auth::Instance().Register(*data.Username, *data.Password, {this, &RegistrationModel::TestRegistrationCallback},
@@ -146,7 +144,7 @@ void RegistrationModel::TryRegister()
 void RegistrationModel::StopListening()
 {
     m_isTestingName = false;
-    qel3::Debugger::OnLog().Remove(this, &RegistrationModel::OnLog);
+    qel3::ServiceNotices::OnRegistrationComplaint().Remove(this, &RegistrationModel::OnComplaint);
     Auth::Instance().OnServerBeacmeUnreachable.Remove(this, &RegistrationModel::OnServerUnreachable);
     Auth::Instance().OnLoggedIn.Remove(this, &RegistrationModel::OnLoggedIn);
     Auth::Instance().OnLoginingFailed.Remove(this, &RegistrationModel::OnLoginFailed);
@@ -171,9 +169,9 @@ void RegistrationModel::Succeed()
     RegistrationSuccessful.Raise();
 }
 
-void RegistrationModel::OnLog(const qel3::LogArgs& args)
+void RegistrationModel::OnComplaint(const qel3::RegistrationComplaint& complaint)
 {
-    if (args.Prefix == "QEL" && args.Code == NAME_TAKEN_CODE)
+    if (complaint.problem == qel3::RegistrationProblem::Taken)
         Fail(RegError::UserAlreadyExist);
 }
 
@@ -186,7 +184,7 @@ void RegistrationModel::OnServerUnreachable(const HttpRequestPtr&)
 void RegistrationModel::TestRegistrationCallback(const std::string&, bool isOk)
 {
     m_isTestingName = false;
-    qel3::Debugger::OnLog().Remove(this, &RegistrationModel::OnLog);
+    qel3::ServiceNotices::OnRegistrationComplaint().Remove(this, &RegistrationModel::OnComplaint);
     Auth::Instance().OnServerBeacmeUnreachable.Remove(this, &RegistrationModel::OnServerUnreachable);
     if (!m_isRunning)
         return;

@@ -14,7 +14,7 @@ class IAuth;
 class ICredentialsData;
 class IPrivateCredentials;
 struct LoginingInFailedArgs;
-struct LogArgs;
+struct RegistrationComplaint;
 } // namespace qel3
 
 struct RegistrationEntries {
@@ -68,7 +68,7 @@ private:
     void Fail(RegistrationErrors error);
     void Succeed();
     void StopListening();
-    void OnLog(const qel3::LogArgs& args);
+    void OnComplaint(const qel3::RegistrationComplaint& complaint);
     void OnServerUnreachable(const HttpRequestPtr& request);
     void TestRegistrationCallback(const std::string& username, bool isOk);
     void RegistrationCallback(const std::string& username, bool isOk);

@@ -2,7 +2,6 @@
 
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
-#include "core/log/debugger.h"
 #include "core/service/auth.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
@@ -10,9 +9,7 @@
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/hub_log.h"
-#include "hub/shell/server/maintenance_text.h"
 #include "hub/shell/server/server_panels.h"
-#include "platform/runtime/main_loop.h"
 
 namespace orbisk {
 namespace {
@@ -290,22 +287,10 @@ void BannerManager::ResetNoServerConnection()
         notice->OnButtonClosePressed.Remove(this, &BannerManager::OnNoServerConnectionCloseHemlor);
 }
 
-void BannerManager::DoOnRegistrationLog(const qel3::LogArgs& log)
+void BannerManager::DoOnThrottled(int seconds)
 {
-    const auto seconds = ThrottlingWaitSeconds(log);
-    if (!seconds)
-        return;
-    // The logger calls its listeners on the thread that logged.
-    if (!MainLoop::Instance().IsMainThread()) {
-        const int wait = *seconds;
-        MainLoop::Instance().Post({this, [this, wait] {
-                                       m_server->current_wait_error_time = wait;
-                                       StartWaitWindowForTime(wait);
-                                   }});
-        return;
-    }
-    m_server->current_wait_error_time = *seconds;
-    StartWaitWindowForTime(*seconds);
+    m_server->current_wait_error_time = seconds;
+    StartWaitWindowForTime(seconds);
 }
 
 void BannerManager::StartWaitWindowForTime(int waitTime)

@@ -3,7 +3,7 @@
 #include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
-#include "core/log/debugger.h"
+#include "core/log/service_notices.h"
 #include "core/service/auth.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
@@ -64,7 +64,7 @@ void BannerManager::Start()
 
     SelectFirstServer();
     LookForSession();
-    qel3::Debugger::OnLog().Add(this, &BannerManager::DoOnRegistrationLog);
+    qel3::ServiceNotices::OnThrottled().Add(this, &BannerManager::DoOnThrottled);
     qel3::SessionSources::Instance().pendingLessonName = {this,
                                                           [this] { return m_leaving->zentor_lesson_container_name; }};
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Orbisk
 
 HubDialog {
+    id: root
     objectName: "MaintainceNowPanel"
     depth: Layer.Alert
     spriteName: "hub_maintenance"
@@ -11,5 +12,5 @@ HubDialog {
         PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.CloseClick() }
     ]
 
-    MaintainceNowPanelUI { id: panel; m_server_name_label: titleLabel; m_full_message_label: textLabel }
+    MaintainceNowPanelUI { id: panel; m_server_name_label: root.titleLabel; m_full_message_label: root.textLabel }
 }

@@ -1,8 +1,5 @@
 #include "hub/shell/server/maintenance_text.h"
 
-#include "core/log/log_args.h"
-#include "platform/text/unicode.h"
-
 namespace orbisk {
 namespace {
 
@@ -45,29 +42,6 @@ std::string MaintenanceText::InProgress(const std::string& header, const std::st
                                         TimeSpan duration, const std::string& description)
 {
     return Join({header, expectedTime, LocalDate(start + duration), Description(description)});
-}
-
-std::optional<int> ThrottlingWaitSeconds(const qel3::LogArgs& log)
-{
-    // The server's own words put the number at this place: "... Details: Request was throttled. Expected available
-    // in 30.0 seconds." Counted in UTF-16 units, as the server counts them.
-    constexpr std::size_t NUMBER_AT = 89;
-    constexpr std::size_t NUMBER_WIDTH = 5;
-    if (log.Code != 4 || log.Raw.find("unexpected http response code=429") == std::string::npos)
-        return std::nullopt;
-    const std::u16string details = ToUtf16(log.Details);
-    if (details.size() < NUMBER_AT + NUMBER_WIDTH)
-        return std::nullopt;
-    const std::u16string piece = details.substr(NUMBER_AT, NUMBER_WIDTH);
-
-    // Only the leading digits count, so that "30 seconds" reads as well as "30.0".
-    int seconds = 0;
-    std::size_t digits = 0;
-    for (; digits < piece.size() && piece[digits] >= u'0' && piece[digits] <= u'9'; ++digits)
-        seconds = seconds * 10 + (piece[digits] - u'0');
-    if (digits == 0)
-        return std::nullopt;
-    return seconds;
 }
 
 } // namespace orbisk

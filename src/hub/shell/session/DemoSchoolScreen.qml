@@ -3,6 +3,7 @@ import Orbisk
 
 // The school server's own message about the pupil's school.
 HubDialog {
+    id: root
     objectName: "DemoSchoolMessagePanel"
     depth: Layer.Alert
     spriteName: "hub_school"
@@ -12,5 +13,5 @@ HubDialog {
         PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.DoButtonYesPressed() }
     ]
 
-    DemoSchoolMessagePanelUI { id: panel; m_message_label: textLabel }
+    DemoSchoolMessagePanelUI { id: panel; m_message_label: root.textLabel }
 }

@@ -3,6 +3,7 @@ import Orbisk
 
 // The restore has been given up. A press anywhere closes it.
 HubDialog {
+    id: root
     objectName: "TimeOutRestoreSessionPanel"
     depth: Layer.Alert
     spriteName: "hub_hourglass"
@@ -13,7 +14,7 @@ HubDialog {
     buttons: [
         PrimaryButton { id: ok; objectName: "Ok"; textKey: "OK"; onClicked: panel.DoMissClickPressed() }
     ]
-    Connections { target: dialog; function onClicked() { panel.DoMissClickPressed() } }
+    Connections { target: root.dialog; function onClicked() { panel.DoMissClickPressed() } }
 
     TimeOutRestoreSessionPanelUI { id: panel }
 }

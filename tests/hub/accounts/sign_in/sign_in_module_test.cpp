@@ -3,6 +3,7 @@
 #include "connection/servers/server_selector.h"
 #include "connection/session/session_data.h"
 #include "core/log/debugger.h"
+#include "core/log/service_notices.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/sign_in/message_controller.h"
 #include "platform/device/device_info.h"
@@ -201,6 +202,23 @@ TEST_F(SignInModuleTest, AnAnnouncedMaintenanceLetsThePupilGoOnToTheVersionCheck
     Click("SignInServer/Confirm");
     ASSERT_TRUE(WaitForShown("SignInLogin/Login"));
     EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(SignInModuleTest, ATakenNameIsKnownFromTheServicesComplaintNotFromItsLogLine)
+{
+    // The question whether the name is free stays unanswered, so that only what is raised meanwhile can end it.
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "users/new_pupil"});
+    ASSERT_NO_FATAL_FAILURE(OpenFilledRegistration());
+    Click("SignInRegistration/Register");
+    ASSERT_TRUE(WaitUntil([this] { return !Server().Requests("users/new_pupil").empty(); }));
+
+    qel3::Debugger::AutoLog(qel3::Debugging::E_QEL_00024_REGISTRATION_USER_WITH_SAME_USERNAME_ALREADY_EXISTS);
+    RunFor(0.5s);
+    EXPECT_FALSE(Shows("Someone already has that name."));
+
+    qel3::ServiceNotices::Complain({qel3::RegistrationField::Username, qel3::RegistrationProblem::Taken});
+    ASSERT_TRUE(WaitForText("Someone already has that name."));
+    EXPECT_TRUE(Log().Contains("Registration failed: UserAlreadyExist"));
 }
 
 TEST_F(SignInModuleTest, ANewPupilRegistersSkipsTheDetailsAndJoinsTheDefaultSchool)
