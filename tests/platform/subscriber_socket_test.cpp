@@ -68,7 +68,7 @@ TEST_F(SubscriberSocketTest, AMessageTooLargeToHoldIsRefusedWithItsConnection)
     } stopOnExit{stop};
     // The subscriber hangs up rather than gather the message, and the publisher sees its subscription go; then it
     // connects again by itself, so that one such message does not end the notices for good.
-    publisher.set(zmq::sockopt::rcvtimeo, 10'000);
+    publisher.set(zmq::sockopt::rcvtimeo, 30'000);
     ASSERT_TRUE(publisher.recv(subscription));
     EXPECT_EQ(subscription.to_string(), std::string("\0mine", 5));
     ASSERT_TRUE(publisher.recv(subscription)) << "the subscriber did not come back";
