@@ -243,6 +243,75 @@ TEST_F(LessonsPageTest, AMoveOfTheBarToTheEndBringsTheLastPage)
     EXPECT_EQ(Server().Requests("offset=40").size(), 1U);
 }
 
+/// The lessons page over the demo school and as many lessons again as the test asks for, each with a picture of its
+/// own name.
+class ManyLessonsTest : public LessonsPageTest {
+protected:
+    void AddLessons(int count)
+    {
+        const school::Container model = Server().Find("payload__type=1020").front();
+        const std::string picture = model.value.at("base_data").at("preview").as_string().c_str();
+        for (int number = 0; number < count; ++number) {
+            school::Container lesson = model;
+            lesson.uuid.clear();
+            lesson.name = fmt::format("many_{}", number);
+            const std::string file = fmt::format("many_{}.webp", number);
+            lesson.value.at("base_data").as_object()["preview"] = file;
+            Server().PutFile({.name = file, .contentType = "image/webp", .picture = "preview/" + picture});
+            Server().Put(std::move(lesson));
+        }
+    }
+
+    std::vector<ZentorContentItemBase*> Rows()
+    {
+        std::vector<ZentorContentItemBase*> rows;
+        for (int at = 0; at < std::ssize(List().Rows()); ++at)
+            rows.push_back(List().RowAt(at));
+        return rows;
+    }
+
+    int DecodedPictures()
+    {
+        int count = 0;
+        for (const ZentorContentItemBase* row : Rows())
+            count += row->DecodedPicturesCount();
+        return count;
+    }
+
+    /// Every row of the pool shows a lesson and its picture: the pages of both its ends have come.
+    bool AreShownRowsWhole()
+    {
+        return std::ranges::all_of(Rows(), [this](const ZentorContentItemBase* row) {
+            return !row->Object().IsActive() ||
+                   (List().IsUpdatedByIndex(row->Id) && row->Container() && row->previewTexture->HasImage());
+        });
+    }
+};
+
+TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRow)
+{
+    AddLessons(300);
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() > 300 && List().IsUpdatedByIndex(0); }));
+    ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); }));
+    const int atStart = DecodedPictures();
+
+    for (int step = 1; step <= 40; ++step) {
+        Page().scroll_view->SetDragAmount(static_cast<float>(step) / 40);
+        RunFor(0.1s);
+        ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); })) << "step " << step;
+    }
+    ASSERT_TRUE(List().IsUpdatedByIndex(List().SlotCount() - 1));
+    EXPECT_LE(DecodedPictures(), List().PoolSize() * static_cast<int>(ZentorContentItemBase::PICTURES_KEPT))
+        << "at the start " << atStart;
+    EXPECT_LE(qel3::LessonsPreviewDatabase::Instance().Count(), qel3::LessonsPreviewDatabase::CAPACITY);
+
+    // Back at the top, the first lessons come again with their pictures.
+    Page().scroll_view->SetDragAmount(0);
+    RunFor(0.1s);
+    ASSERT_TRUE(WaitUntil([this] { return List().min_data_index() == 0 && AreShownRowsWhole(); }));
+}
+
 TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)
 {
     const LessonPtr planets = Lesson("planets_intro");

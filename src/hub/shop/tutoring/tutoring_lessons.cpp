@@ -166,8 +166,8 @@ void ZentorContentItemBase::LoadPreview()
 {
     const auto preview = LessonsPreviewDatabase::Instance().GetPreview(*lesson_container);
     const std::string fileName = preview->PreviewFileUUID();
-    if (const auto decoded = completeDownloadPrewievs.find(fileName); decoded != completeDownloadPrewievs.end())
-        return ShowPreview(decoded->second);
+    if (const QImage* decoded = FindDecoded(fileName))
+        return ShowPreview(*decoded);
     const auto file = preview->PreviewFile();
     if (file->IsReady())
         return PreviewLoaded(fileName, *file, lessonUUID);
@@ -193,8 +193,8 @@ Task ZentorContentItemBase::WaitForPreview(Ref<ZentorContentItemBase> row, std::
 void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const LessonPreviewPicture& file,
                                           const std::string& lessonUuid)
 {
-    auto decoded = completeDownloadPrewievs.find(fileName);
-    if (decoded == completeDownloadPrewievs.end()) {
+    const QImage* decoded = FindDecoded(fileName);
+    if (!decoded) {
         const FileBytes& bytes = file.PictureSource();
         QImage picture;
         if (bytes)
@@ -203,11 +203,28 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
         // A picture that cannot be read keeps the placeholder.
         if (picture.isNull())
             return;
-        decoded = completeDownloadPrewievs.emplace(fileName, picture.convertToFormat(QImage::Format_RGBA8888)).first;
+        decoded = &KeepDecoded(fileName, picture.convertToFormat(QImage::Format_RGBA8888));
     }
     // The row may show another lesson by the time the picture comes.
     if (lessonUUID == lessonUuid)
-        ShowPreview(decoded->second);
+        ShowPreview(*decoded);
+}
+
+const QImage* ZentorContentItemBase::FindDecoded(const std::string& fileName)
+{
+    const auto found = std::ranges::find(completeDownloadPrewievs, fileName, &std::pair<std::string, QImage>::first);
+    if (found == completeDownloadPrewievs.end())
+        return nullptr;
+    std::rotate(completeDownloadPrewievs.begin(), found, found + 1);
+    return &completeDownloadPrewievs.front().second;
+}
+
+const QImage& ZentorContentItemBase::KeepDecoded(const std::string& fileName, QImage picture)
+{
+    completeDownloadPrewievs.emplace(completeDownloadPrewievs.begin(), fileName, std::move(picture));
+    if (completeDownloadPrewievs.size() > PICTURES_KEPT)
+        completeDownloadPrewievs.resize(PICTURES_KEPT);
+    return completeDownloadPrewievs.front().second;
 }
 
 void ZentorContentItemBase::ShowPreview(const QImage& picture)

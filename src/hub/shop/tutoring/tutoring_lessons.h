@@ -89,6 +89,9 @@ public:
 
     void SetStatus(qel3::ViewStatusType status);
 
+    /// A row keeps only the picture it decoded last, so that the next lesson with the same picture is not decoded
+    /// again; the others are let go as the row moves on, and the rows' pictures cost what the pool shows.
+    static constexpr std::size_t PICTURES_KEPT = 1;
     int DecodedPicturesCount() const { return static_cast<int>(completeDownloadPrewievs.size()); }
 
 protected:
@@ -101,6 +104,9 @@ private:
     void PreviewLoaded(const std::string& fileName, const qel3::LessonPreviewPicture& file,
                        const std::string& lessonUuid);
     void ShowPreview(const QImage& picture);
+    /// The picture decoded from the file, now the last one used; null if the row has none.
+    const QImage* FindDecoded(const std::string& fileName);
+    const QImage& KeepDecoded(const std::string& fileName, QImage picture);
     void MakeDownloadCRrequest(const std::string& lessonUuid);
     void DoOnDownloadedCR(const std::string& lessonUuid, const HttpRequestPtr& request,
                           const HttpResponsePtr& response);
@@ -111,7 +117,8 @@ private:
     std::string lessonContainerName;
     std::map<std::string, bool> startedDownloadsCR;
     std::map<std::string, int> experiencesGained;
-    std::map<std::string, QImage> completeDownloadPrewievs;
+    /// By file name, the one decoded or shown last first.
+    std::vector<std::pair<std::string, QImage>> completeDownloadPrewievs;
     qel3::ViewStatusType m_status = qel3::ViewStatusType::NotViewed;
 };
 
