@@ -288,9 +288,10 @@ protected:
     }
 };
 
-TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRow)
+TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRowAndAsksOncePerPage)
 {
     AddLessons(300);
+    const std::size_t gainSearchesBefore = Server().Requests("payload__value__uuid=").size();
     Page().Show(1, ZentorContentType::Lesson);
     ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() > 300 && List().IsUpdatedByIndex(0); }));
     ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); }));
@@ -305,11 +306,41 @@ TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRow)
     EXPECT_LE(DecodedPictures(), List().PoolSize() * static_cast<int>(ZentorContentItemBase::PICTURES_KEPT))
         << "at the start " << atStart;
     EXPECT_LE(qel3::LessonsPreviewDatabase::Instance().Count(), qel3::LessonsPreviewDatabase::CAPACITY);
+    const int pages = (List().SlotCount() + ZentorContentPanelUI::page_size - 1) / ZentorContentPanelUI::page_size;
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size() - gainSearchesBefore, static_cast<std::size_t>(pages))
+        << "one search for the gains of each page";
 
     // Back at the top, the first lessons come again with their pictures.
     Page().scroll_view->SetDragAmount(0);
     RunFor(0.1s);
     ASSERT_TRUE(WaitUntil([this] { return List().min_data_index() == 0 && AreShownRowsWhole(); }));
+}
+
+TEST_F(LessonsPageTest, OneSearchTellsTheRowsOfAPageWhatThePupilGained)
+{
+    // The answer comes only once every row of the page shows its lesson: none of them asks for itself meanwhile.
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__value__uuid="});
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().IsUpdatedByIndex(0) && Server().HungCount() == 1; }));
+    RunFor(0.3s);
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
+    Server().ReleaseHung();
+
+    const auto rowOf = [this](std::string_view name) -> ZentorContentItemBase* {
+        for (int at = 0; at < std::ssize(List().Rows()); ++at) {
+            ZentorContentItemBase* row = List().RowAt(at);
+            if (row->Container() && row->Container()->Name() == name)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] { return rowOf("volcanoes_intro") && rowOf("volcanoes_intro")->lessonStatusLabel->Text() == "Viewed"; }));
+    EXPECT_EQ(rowOf("volcanoes_intro")->lessonExpCountLabel->Text(), "10");
+    ASSERT_TRUE(rowOf("planets_intro"));
+    EXPECT_EQ(rowOf("planets_intro")->lessonExpCountLabel->Text(), "+10");
+    EXPECT_EQ(rowOf("planets_intro")->lessonStatusLabel->Text(), "Not viewed");
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
 }
 
 TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)
