@@ -433,6 +433,36 @@ TEST_F(TicketsTest, TheNextPageComesOnlyPastNinetyEightHundredthsOfTheBar)
     EXPECT_EQ(Server().Requests("offset=10").size(), 1U);
 }
 
+TEST_F(TicketsTest, AViewThatHoldsAWholePageBringsTheNextWithoutAScroll)
+{
+    // Nothing to scroll, so the bar never moves: the end of the list is in view all the same.
+    Page().scroll_view->setHeight(4000);
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 24; }));
+    EXPECT_EQ(Page().PageNumber(), 3);
+    EXPECT_EQ(Server().Requests("offset=10").size(), 1U);
+}
+
+TEST_F(TicketsTest, AScrollToTheEndWhileAPageIsComingLetsItComeWhole)
+{
+    // The first rows already reach past the view; the pupil is at the end before the page's last rows are there.
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 7; }));
+    Page().scroll_view->SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
+    RunFor(0.5s);
+    EXPECT_EQ(Page().PageNumber(), 1) << "the rows that came moved the end away";
+
+    Page().scroll_view->SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 20; })) << Shown() << " shown, page " << Page().PageNumber();
+    std::set<std::string> shown;
+    for (const auto& row : Page().Rows()) {
+        if (row && row->Object().IsActive())
+            shown.insert(row->Container()->UUID());
+    }
+    EXPECT_EQ(shown.size(), 20U) << "each ticket once";
+}
+
 TEST_F(TicketsTest, ASearchReplacedWhileLoadingLeavesTheLoadingLookToTheNewOne)
 {
     Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__type=31"});
