@@ -10,9 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string Png(QColor colour)
+std::string Png(QColor colour, QSize size = {3, 2})
 {
-    QImage image(3, 2, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -42,6 +42,38 @@ TEST_F(UiTest, TheTextureCacheDecodesEachPictureOnce)
     EXPECT_TRUE(TexturesRuntimeCache::ShouldCreateTextureWithHash(*hash));
     EXPECT_THROW(TexturesRuntimeCache::GetByHash(*hash), KeyNotFoundError);
     EXPECT_THROW(TexturesRuntimeCache::Remove(first), NotImplementedError);
+}
+
+TEST_F(UiTest, TheTextureCacheKeepsWhatIsShownAndOnlyAFewOthers)
+{
+    // What a long list leaves behind once it has been scrolled through: one picture per entry, a few still shown.
+    std::vector<QImage> shown;
+    const std::string first = Png(QColor(0, 0, 1));
+    const QImage firstDecoded = TexturesRuntimeCache::Get(ByteView(first));
+    for (int entry = 1; entry < 500; ++entry) {
+        const QImage texture = TexturesRuntimeCache::Get(ByteView(Png(QColor(entry % 256, entry / 256, 1))));
+        if (entry % 100 == 0)
+            shown.push_back(texture);
+    }
+    // Besides those held, the reserve and the last one asked for, which nobody has let go of yet when it came.
+    EXPECT_LE(TexturesRuntimeCache::Count(), TexturesRuntimeCache::KEPT_UNUSED + 1 + shown.size() + 1);
+    for (const QImage& texture : shown) {
+        const int entry = texture.pixelColor(0, 0).red() + 256 * texture.pixelColor(0, 0).green();
+        EXPECT_EQ(TexturesRuntimeCache::Get(ByteView(Png(QColor(entry % 256, entry / 256, 1)))).cacheKey(),
+                  texture.cacheKey())
+            << "a picture on screen stays shared";
+    }
+
+    // The first one was held all along; a picture let go comes back whole when it is shown again.
+    EXPECT_EQ(TexturesRuntimeCache::Get(ByteView(first)).cacheKey(), firstDecoded.cacheKey());
+    const std::string large = Png(Qt::green, {40, 30});
+    TexturesRuntimeCache::Get(ByteView(large));
+    for (int entry = 0; entry < 2 * static_cast<int>(TexturesRuntimeCache::KEPT_UNUSED); ++entry)
+        TexturesRuntimeCache::Get(ByteView(Png(QColor(entry, 9, 9))));
+    EXPECT_TRUE(TexturesRuntimeCache::ShouldCreateTextureWithHash(TexturesRuntimeCache::GetHash(ByteView(large))));
+    const QImage again = TexturesRuntimeCache::Get(ByteView(large));
+    EXPECT_EQ(again.size(), QSize(40, 30));
+    EXPECT_EQ(again.pixelColor(20, 15), QColor(Qt::green));
 }
 
 TEST_F(UiTest, AClickWrapperRunsASnapshotOfItsCallbacks)

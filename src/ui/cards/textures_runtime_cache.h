@@ -6,10 +6,13 @@
 #include <QImage>
 
 /// Pictures by the MD5 digest of their bytes, so that each is decoded once and its users share the pixels.
-/// Main thread only. Show one with `Texture::SetImage`.
+/// Every picture that somebody still holds stays; of the others only the `KEPT_UNUSED` used last are kept, so that a
+/// long list scrolled through costs what is on screen and a little more. A picture let go is decoded again when asked
+/// for. Main thread only. Show one with `Texture::SetImage`.
 namespace orbisk::TexturesRuntimeCache {
 
 inline constexpr std::string_view DEFAULT_TEXTURE_PATH = "default_texture";
+inline constexpr std::size_t KEPT_UNUSED = 32;
 
 QImage Default();
 
@@ -27,6 +30,9 @@ void Add(const QImage& texture, const std::string& hash);
 void Remove(const std::string& hash);
 /// Not supported: throws `NotImplementedError`.
 [[noreturn]] void Remove(const QImage& texture);
+
+/// The pictures cached now.
+std::size_t Count();
 
 std::string GetHash(ByteView bytes);
 bool ShouldCreateTextureWithHash(const std::string& hash);

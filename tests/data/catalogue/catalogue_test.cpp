@@ -68,10 +68,14 @@ TEST_F(CatalogueTest, ItComesInServerOrderWithIconsAndInstallStatus)
     EXPECT_EQ(Catalogue().Count(), 19);
     EXPECT_EQ(Catalogue().Item("nobody"), nullptr);
 
+    // Of the three sizes only the one that the cells show comes.
     IconData& icon = *Catalogue().Item(demo::SIBLING)->Icon();
+    const std::size_t requestsBefore = Server().Requests("/files/").size();
     ASSERT_TRUE(Load(icon));
-    EXPECT_LT(ReadPictureSize(*icon.TextureSD())->width, ReadPictureSize(*icon.TextureHD())->width);
-    EXPECT_LT(ReadPictureSize(*icon.TextureHD())->width, ReadPictureSize(*icon.TextureXHD())->width);
+    EXPECT_EQ(ReadPictureSize(*icon.TextureSD())->width, 128);
+    EXPECT_EQ(icon.TextureHD(), nullptr);
+    EXPECT_EQ(icon.TextureXHD(), nullptr);
+    EXPECT_EQ(Server().Requests("/files/").size(), requestsBefore + 1);
 }
 
 TEST_F(CatalogueTest, ForeignAndUnreadableEntriesAreSkippedAndOnlyNewerOnesReplace)

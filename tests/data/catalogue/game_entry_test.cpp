@@ -131,9 +131,8 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     const auto icon = Make<IconData>(R"({"sd":"small","hd":"../large"})");
     int failures = 0;
     icon->Load({}, {this, [&] { ++failures; }});
-    ASSERT_EQ(Server().WaitingCount(), 2);
+    ASSERT_EQ(Server().WaitingCount(), 1);
     Server().AnswerTo("small", "", 404);
-    Server().AnswerTo("large", "L");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(icon->IsReady());
 
@@ -144,12 +143,38 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     std::vector<std::string> written;
     CachingToolsSet tools;
     tools.writerBin = [&](const std::string& key, const Bytes&) { written.push_back(key); };
+    icon->SetTextureHD(std::make_shared<const Bytes>(Bytes{'L'}));
     icon->StoreCache(tools);
     EXPECT_THAT(written, ElementsAre("small.png"));
 
     const auto empty = Make<IconData>();
     empty->Load();
     EXPECT_TRUE(empty->IsReady());
+}
+
+TEST_F(GameEntryTest, AnIconSetDownloadsOnlyTheSizeThatCellsShow)
+{
+    // Cells show SD; a set without it makes do with the next larger size.
+    const struct {
+        const char* json;
+        const char* fetched;
+    } sets[] = {
+        {R"({"sd":"s","hd":"h","xhd":"x"})", "s"},
+        {R"({"hd":"h","xhd":"x"})", "h"},
+        {R"({"sd":"","xhd":"x"})", "x"},
+    };
+    for (const auto& set : sets) {
+        const auto icon = Make<IconData>(set.json);
+        icon->Load();
+        ASSERT_EQ(Server().WaitingCount(), 1) << set.json;
+        Server().AnswerTo(set.fetched, "P");
+        EXPECT_TRUE(icon->IsReady()) << set.json;
+        EXPECT_EQ(Server().WaitingCount(), 0) << set.json;
+        const FileBytes shown = icon->TextureSD()   ? icon->TextureSD()
+                                : icon->TextureHD() ? icon->TextureHD()
+                                                    : icon->TextureXHD();
+        EXPECT_TRUE(shown && *shown == Bytes{'P'}) << set.json;
+    }
 }
 
 TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead)

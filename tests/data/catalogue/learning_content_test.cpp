@@ -82,6 +82,34 @@ TEST_F(LearningContentTest, PreviewsLastUntilAnotherHostIsSelected)
     EXPECT_THROW(Lessons(), KeyNotFoundError) << "that server names no school";
 }
 
+TEST_F(LearningContentTest, ThePreviewsKeptAreThoseOfTheLessonsAskedForLast)
+{
+    SignIn();
+    // One lesson made many by its creation time, a second apart, which tells previews apart as well as the uuid.
+    const LessonPtr lesson = Lesson("volcanoes_deeper");
+    const auto copy = [&lesson](int number) {
+        lesson->SetCreated(DateTime::FromUnixSeconds(1'700'000'000 + number));
+        return lesson;
+    };
+    LessonsPreviewDatabase& previews = LessonsPreviewDatabase::Instance();
+    const auto first = previews.GetPreview(*copy(0));
+    const auto second = previews.GetPreview(*copy(1));
+    // A long list scrolled through, with the first lesson shown again now and then.
+    for (int number = 2; number < 720; ++number) {
+        previews.GetPreview(*copy(number));
+        if (number % 20 == 0)
+            EXPECT_EQ(previews.GetPreview(*copy(0)), first) << number;
+        EXPECT_LE(previews.Count(), LessonsPreviewDatabase::CAPACITY);
+    }
+
+    const auto again = previews.GetPreview(*copy(1));
+    EXPECT_NE(again, second) << "let go long ago";
+    EXPECT_EQ(again->Name(), "Volcanoes: a closer look");
+    EXPECT_EQ(again->Reward(), 20);
+    ASSERT_TRUE(Load(*again->PreviewFile()));
+    EXPECT_TRUE(ReadPictureSize(*again->PreviewFile()->PictureSource()));
+}
+
 TEST_F(LearningContentTest, EachLessonVersionHasItsReader)
 {
     Json json = ParseJson(R"({"lang":"uk","name":"Flat","author":"a","subsubject":"12","description":"",

@@ -243,6 +243,106 @@ TEST_F(LessonsPageTest, AMoveOfTheBarToTheEndBringsTheLastPage)
     EXPECT_EQ(Server().Requests("offset=40").size(), 1U);
 }
 
+/// The lessons page over the demo school and as many lessons again as the test asks for, each with a picture of its
+/// own name.
+class ManyLessonsTest : public LessonsPageTest {
+protected:
+    void AddLessons(int count)
+    {
+        const school::Container model = Server().Find("payload__type=1020").front();
+        const std::string picture = model.value.at("base_data").at("preview").as_string().c_str();
+        for (int number = 0; number < count; ++number) {
+            school::Container lesson = model;
+            lesson.uuid.clear();
+            lesson.name = fmt::format("many_{}", number);
+            const std::string file = fmt::format("many_{}.webp", number);
+            lesson.value.at("base_data").as_object()["preview"] = file;
+            Server().PutFile({.name = file, .contentType = "image/webp", .picture = "preview/" + picture});
+            Server().Put(std::move(lesson));
+        }
+    }
+
+    std::vector<ZentorContentItemBase*> Rows()
+    {
+        std::vector<ZentorContentItemBase*> rows;
+        for (int at = 0; at < std::ssize(List().Rows()); ++at)
+            rows.push_back(List().RowAt(at));
+        return rows;
+    }
+
+    int DecodedPictures()
+    {
+        int count = 0;
+        for (const ZentorContentItemBase* row : Rows())
+            count += row->DecodedPicturesCount();
+        return count;
+    }
+
+    /// Every row of the pool shows a lesson and its picture: the pages of both its ends have come.
+    bool AreShownRowsWhole()
+    {
+        return std::ranges::all_of(Rows(), [this](const ZentorContentItemBase* row) {
+            return !row->Object().IsActive() ||
+                   (List().IsUpdatedByIndex(row->Id) && row->Container() && row->previewTexture->HasImage());
+        });
+    }
+};
+
+TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRowAndAsksOncePerPage)
+{
+    AddLessons(300);
+    const std::size_t gainSearchesBefore = Server().Requests("payload__value__uuid=").size();
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() > 300 && List().IsUpdatedByIndex(0); }));
+    ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); }));
+    const int atStart = DecodedPictures();
+
+    for (int step = 1; step <= 40; ++step) {
+        Page().scroll_view->SetDragAmount(static_cast<float>(step) / 40);
+        RunFor(0.1s);
+        ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); })) << "step " << step;
+    }
+    ASSERT_TRUE(List().IsUpdatedByIndex(List().SlotCount() - 1));
+    EXPECT_LE(DecodedPictures(), List().PoolSize() * static_cast<int>(ZentorContentItemBase::PICTURES_KEPT))
+        << "at the start " << atStart;
+    EXPECT_LE(qel3::LessonsPreviewDatabase::Instance().Count(), qel3::LessonsPreviewDatabase::CAPACITY);
+    const int pages = (List().SlotCount() + ZentorContentPanelUI::page_size - 1) / ZentorContentPanelUI::page_size;
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size() - gainSearchesBefore, static_cast<std::size_t>(pages))
+        << "one search for the gains of each page";
+
+    // Back at the top, the first lessons come again with their pictures.
+    Page().scroll_view->SetDragAmount(0);
+    RunFor(0.1s);
+    ASSERT_TRUE(WaitUntil([this] { return List().min_data_index() == 0 && AreShownRowsWhole(); }));
+}
+
+TEST_F(LessonsPageTest, OneSearchTellsTheRowsOfAPageWhatThePupilGained)
+{
+    // The answer comes only once every row of the page shows its lesson: none of them asks for itself meanwhile.
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__value__uuid="});
+    Page().Show(1, ZentorContentType::Lesson);
+    ASSERT_TRUE(WaitUntil([this] { return List().IsUpdatedByIndex(0) && Server().HungCount() == 1; }));
+    RunFor(0.3s);
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
+    Server().ReleaseHung();
+
+    const auto rowOf = [this](std::string_view name) -> ZentorContentItemBase* {
+        for (int at = 0; at < std::ssize(List().Rows()); ++at) {
+            ZentorContentItemBase* row = List().RowAt(at);
+            if (row->Container() && row->Container()->Name() == name)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] { return rowOf("volcanoes_intro") && rowOf("volcanoes_intro")->lessonStatusLabel->Text() == "Viewed"; }));
+    EXPECT_EQ(rowOf("volcanoes_intro")->lessonExpCountLabel->Text(), "10");
+    ASSERT_TRUE(rowOf("planets_intro"));
+    EXPECT_EQ(rowOf("planets_intro")->lessonExpCountLabel->Text(), "+10");
+    EXPECT_EQ(rowOf("planets_intro")->lessonStatusLabel->Text(), "Not viewed");
+    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
+}
+
 TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)
 {
     const LessonPtr planets = Lesson("planets_intro");
@@ -331,6 +431,36 @@ TEST_F(TicketsTest, TheNextPageComesOnlyPastNinetyEightHundredthsOfTheBar)
     ASSERT_TRUE(WaitUntil([this] { return Shown() == 20; }));
     EXPECT_EQ(Page().PageNumber(), 2);
     EXPECT_EQ(Server().Requests("offset=10").size(), 1U);
+}
+
+TEST_F(TicketsTest, AViewThatHoldsAWholePageBringsTheNextWithoutAScroll)
+{
+    // Nothing to scroll, so the bar never moves: the end of the list is in view all the same.
+    Page().scroll_view->setHeight(4000);
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 24; }));
+    EXPECT_EQ(Page().PageNumber(), 3);
+    EXPECT_EQ(Server().Requests("offset=10").size(), 1U);
+}
+
+TEST_F(TicketsTest, AScrollToTheEndWhileAPageIsComingLetsItComeWhole)
+{
+    // The first rows already reach past the view; the pupil is at the end before the page's last rows are there.
+    Page().UpdateTickets();
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 7; }));
+    Page().scroll_view->SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
+    RunFor(0.5s);
+    EXPECT_EQ(Page().PageNumber(), 1) << "the rows that came moved the end away";
+
+    Page().scroll_view->SetDragAmount(1);
+    ASSERT_TRUE(WaitUntil([this] { return Shown() == 20; })) << Shown() << " shown, page " << Page().PageNumber();
+    std::set<std::string> shown;
+    for (const auto& row : Page().Rows()) {
+        if (row && row->Object().IsActive())
+            shown.insert(row->Container()->UUID());
+    }
+    EXPECT_EQ(shown.size(), 20U) << "each ticket once";
 }
 
 TEST_F(TicketsTest, ASearchReplacedWhileLoadingLeavesTheLoadingLookToTheNewOne)

@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
 
 namespace {
@@ -57,22 +59,25 @@ void IconData::MapFields(const JsonFields& fields)
     fields.Optional("sd", m_slots[SIZE_SD].uuid);
 }
 
+std::optional<IconData::Size> IconData::ShownSize() const
+{
+    const auto found = std::ranges::find_if(SIZES, [this](Size size) { return !Get(size).uuid.empty(); });
+    return found == SIZES.end() ? std::nullopt : std::optional(*found);
+}
+
 void IconData::DoLoad()
 {
     const unsigned generation = LoadGeneration();
     const auto isCurrent = [this, generation] { return generation == LoadGeneration(); };
 
-    for (const Size size : SIZES) {
-        // A download may end inside the call, and the whole load with it.
-        const std::string uuid = isCurrent() ? Get(size).uuid : "";
-        if (uuid.empty())
-            continue;
-        const auto onDownloaded = [this, size, isCurrent](const std::string&, const FileBytes& bytes) {
+    if (const std::optional<Size> size = ShownSize()) {
+        const auto onDownloaded = [this, size = *size, isCurrent](const std::string&, const FileBytes& bytes) {
             if (isCurrent())
                 DoOnDownloaded(size, bytes);
         };
-        FilesDownloader::Instance().DownloadOrGetFromCache(uuid, {this, onDownloaded});
+        FilesDownloader::Instance().DownloadOrGetFromCache(Get(*size).uuid, {this, onDownloaded});
     }
+    // The download may have ended inside the call, and the whole load with it.
     if (isCurrent())
         CheckIfLoaded();
 }
@@ -88,11 +93,8 @@ void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
 
 void IconData::CheckIfLoaded()
 {
-    const auto isThere = [this](Size size) {
-        const Slot slot = Get(size);
-        return slot.uuid.empty() || slot.texture;
-    };
-    if (IsLoading() && std::ranges::all_of(SIZES, isThere))
+    const std::optional<Size> size = ShownSize();
+    if (IsLoading() && (!size || Get(*size).texture))
         SetIsReady(true);
 }
 

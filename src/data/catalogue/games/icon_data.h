@@ -6,10 +6,13 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 
 namespace orbisk::qel3 {
 
-/// One picture in three sizes, any of which may be missing. Loading it downloads those that have a uuid.
+/// One picture in three sizes, any of which may be missing. Loading it downloads the one size that the hub's cells
+/// show: SD, or the next larger one when there is no SD. The set is ready once that picture is there; the other sizes
+/// stay as the cache left them, and every reader takes the size it prefers or else the one there is.
 /// The cache fills the pictures without making the set ready; its operations may run on any thread.
 class IconData : public DataItem<IconData>, public VersionedValue {
 public:
@@ -51,6 +54,8 @@ private:
     };
 
     Slot Get(Size size) const;
+    /// The size a load fetches; none when the set names no picture at all.
+    std::optional<Size> ShownSize() const;
     void SetUuid(Size size, std::string uuid);
     void SetTexture(Size size, FileBytes bytes);
     void DoOnDownloaded(Size size, const FileBytes& bytes);

@@ -14,17 +14,28 @@ void LessonsPreviewDatabase::OnConstruct()
 
 std::shared_ptr<LessonPreview> LessonsPreviewDatabase::GetPreview(const JsonContainer<LessonPayload>& container)
 {
-    const std::string key = container.UUID() + container.Created().ToIsoString();
-    if (!m_previews.contains(key))
-        m_previews.emplace(key, Make<LessonPreview>(*container.Payload()));
-    return m_previews.at(key);
+    std::string key = container.UUID() + container.Created().ToIsoString();
+    if (const auto found = m_previews.find(key); found != m_previews.end()) {
+        m_recent.splice(m_recent.begin(), m_recent, found->second.place);
+        return found->second.preview;
+    }
+    if (m_previews.size() >= CAPACITY) {
+        m_previews.erase(m_recent.back());
+        m_recent.pop_back();
+    }
+    m_recent.push_front(key);
+    auto preview = Make<LessonPreview>(*container.Payload());
+    m_previews.emplace(std::move(key), Kept{preview, m_recent.begin()});
+    return preview;
 }
 
 void LessonsPreviewDatabase::DoOnServerSelected()
 {
     const std::string host = ServerSelector::Instance().Current().Host;
-    if (std::exchange(m_prevHost, host) != host)
+    if (std::exchange(m_prevHost, host) != host) {
         m_previews.clear();
+        m_recent.clear();
+    }
 }
 
 } // namespace orbisk::qel3

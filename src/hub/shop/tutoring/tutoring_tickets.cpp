@@ -198,7 +198,8 @@ void ZentorTicketsPanelUI::UpdateTickets()
     current_tickets_page_number = 1;
     pages_count = 0;
     is_first_ticket_after_show = true;
-    is_new_page_loading = false;
+    // The first page is on its way as much as any later one: a scroll to the end meanwhile must not cut it short.
+    is_new_page_loading = true;
     for (const auto& row : ticket_item_info_list) {
         if (row)
             row->Object().SetActive(false);
@@ -229,6 +230,7 @@ void ZentorTicketsPanelUI::ShowAllTickets()
     if (!targetSchool) {
         empty_list_obj->SetActive(true);
         loading_indicator_object->SetActive(false);
+        is_new_page_loading = false;
         return;
     }
     TutoringQueries::Pairs subjects;
@@ -294,6 +296,12 @@ Task ZentorTicketsPanelUI::ShowTicketsByPageNumber(int page)
     // Only now may the next page come: asked for sooner, it would cut this page's rows short.
     is_new_page_loading = false;
     LogInfo(fmt::format("ZentorTicketsPanelUI ShowTicketsByPageNumber() end normaly page_number : {}", page));
+    // A pupil already at the end, or a view that holds every row, moves no bar: the next page comes all the same,
+    // once the rows have been laid out.
+    co_await Wait(Seconds(WAIT_BEFORE_UPDATE_TIME));
+    co_await NextFrame();
+    if (IsEndInView())
+        RequestNextPage();
 }
 
 Task ZentorTicketsPanelUI::ShowNextTicket(TicketPtr ticket)
@@ -348,7 +356,20 @@ void ZentorTicketsPanelUI::RepositionLater()
 void ZentorTicketsPanelUI::DoScrollViewValueChange()
 {
     const ScrollBar* bar = scroll_view->scrollBar.get();
-    if (is_new_page_loading || !bar || bar->Value() <= 0.98F || current_tickets_page_number >= pages_count)
+    if (bar && bar->Value() > 0.98F)
+        RequestNextPage();
+}
+
+bool ZentorTicketsPanelUI::IsEndInView()
+{
+    scroll_view->UpdatePosition();
+    const ScrollBar* bar = scroll_view->scrollBar.get();
+    return scroll_view->ContentLength() <= scroll_view->ViewLength() || (bar && bar->Value() > 0.98F);
+}
+
+void ZentorTicketsPanelUI::RequestNextPage()
+{
+    if (is_new_page_loading || current_tickets_page_number >= pages_count)
         return;
     is_new_page_loading = true;
     ++current_tickets_page_number;

@@ -95,6 +95,10 @@ public:
     /// Starts the list again from its first page.
     void UpdateTickets();
     void DoScrollViewValueChange();
+    /// The next page, unless one is on its way or this was the last.
+    void RequestNextPage();
+    /// The view's end is where the next page is asked for: past 98 % of the bar, or in view with nothing to scroll.
+    bool IsEndInView();
 
     Q_INVOKABLE void DoContentTypeOmniSelectorShow();
     Q_INVOKABLE void DoTicketStatusOmniSelectorShow();
