@@ -24,6 +24,7 @@ public:
 
     /// How many visits the frame hooks make in one frame (a fixed step counted once).
     std::size_t FrameHookVisits() const;
+    std::size_t RunningCount() const { return m_running.size(); }
 
     /// Notes an object that Qt has made, so that it comes to life in the next frame unless it has by then.
     void Expect(SceneObject& object);
