@@ -20,6 +20,7 @@
 #include "platform/storage/app_paths.h"
 #include "platform/storage/settings.h"
 #include "scene/audio/audio_output.h"
+#include "scene/objects/lifecycle.h"
 #include "scene/stage/frame_driver.h"
 #include "scene/stage/scene.h"
 #include "school_server/client_setup.h"
@@ -503,6 +504,9 @@ int RunSignedIn(const fs::path& settings)
     const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);
     Say("still_frames", still.framesDrawn);
     Say("still_percent_of_a_core", still.percentOfACore);
+    const Lifecycle& lifecycle = Runtime::Get<Lifecycle>();
+    fmt::print(stderr, "still screen: the frame hooks make {} visits a frame, among {} running behaviours\n",
+               lifecycle.FrameHookVisits(), lifecycle.RunningCount());
     return 0;
 }
 

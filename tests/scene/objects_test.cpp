@@ -1,5 +1,6 @@
 #include "scene/layout/panel.h"
 #include "scene/objects/deferred.h"
+#include "scene/objects/lifecycle.h"
 #include "scene/objects/messages.h"
 #include "scene/objects/templates.h"
 #include "scene/probes/probe.h"
@@ -82,6 +83,32 @@ TEST_F(SceneObjectsTest, AFrameRunsPostedWorkStartsUpdatesTasksLateUpdatesAndThe
     Step();
     EXPECT_THAT(Trace::Take(), ElementsAre("posted", "off.start", "a.update", "task", "a.late", "end of frame",
                                            "b.disable", "b.destroy"));
+}
+
+TEST_F(SceneObjectsTest, AFrameVisitsOnlyTheShownBehavioursThatHaveFrameHooks)
+{
+    const Lifecycle& lifecycle = Runtime::Get<Lifecycle>();
+    Load(R"(SceneObject {})");
+    Step(20ms);
+    const std::size_t bare = lifecycle.FrameHookVisits();
+    // Each probe has three frame hooks; the rows of the page have none.
+    Load(R"(SceneObject { objectName: "shown"; HookProbe { m_tracesFrames: true } }
+            SceneObject { objectName: "page"; HookProbe { m_tracesFrames: true }
+                Repeater { model: 50; SceneObject { InputProbe {} } } })");
+    Step(20ms);
+    EXPECT_EQ(lifecycle.FrameHookVisits(), bare + 6);
+
+    Find("page").SetActive(false);
+    Trace::Take();
+    Step(20ms);
+    EXPECT_THAT(Trace::Take(), ElementsAre("shown.fixed", "shown.update", "shown.late"));
+    EXPECT_EQ(lifecycle.FrameHookVisits(), bare + 3);
+
+    Find("page").SetActive(true);
+    Trace::Take();
+    Step(20ms);
+    EXPECT_THAT(Trace::Take(),
+                ElementsAre("shown.fixed", "page.fixed", "shown.update", "page.update", "shown.late", "page.late"));
 }
 
 TEST_F(SceneObjectsTest, KeepsItsOwnFlagWhileAParentIsInactive)

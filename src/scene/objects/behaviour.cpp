@@ -60,6 +60,26 @@ void Behaviour::Visit(Scope scope, Inactive inactive, const Visitor& visitor) co
         object = object->Parent();
 }
 
+void Behaviour::FixedUpdate()
+{
+    m_lifecycle->NoteEmpty(*this, FrameHook::FixedUpdate);
+}
+
+void Behaviour::Update()
+{
+    m_lifecycle->NoteEmpty(*this, FrameHook::Update);
+}
+
+void Behaviour::LateUpdate()
+{
+    m_lifecycle->NoteEmpty(*this, FrameHook::LateUpdate);
+}
+
+void Behaviour::UpdateLayout()
+{
+    m_lifecycle->NoteEmpty(*this, FrameHook::UpdateLayout);
+}
+
 void Behaviour::Create()
 {
     if (m_order != 0 || m_leaving)

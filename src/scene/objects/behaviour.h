@@ -82,12 +82,14 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // The hooks of every frame. A class that does not declare one costs nothing for it: the first call of the empty
+    // one here takes the behaviour out of that hook's round for good.
     /// Fifty times per second of game time, before `Update`.
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     /// After every `LateUpdate`; for what places items.
-    virtual void UpdateLayout() {}
+    virtual void UpdateLayout();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -140,6 +142,8 @@ private:
     TaskHost m_tasks;
     /// The place in the order of the hooks; 0 until `OnCreate`.
     std::uint64_t m_order = 0;
+    /// The frame hooks that this class leaves empty, one bit each, as the lifecycle found them.
+    std::uint8_t m_emptyHooks = 0;
     bool m_enabled = true;
     bool m_running = false;
     bool m_started = false;

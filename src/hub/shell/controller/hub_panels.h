@@ -4,16 +4,31 @@
 
 namespace orbisk {
 
-/// The table of the hub's panels: each row has a panel's class, and the `objectName` by which it is found.
-/// The rows also declare the classes, so include a panel's own header to use more of it than a `PanelSlot` offers.
+/// The table of the hub's panels: each row has a panel's class, the `objectName` by which it is found, and for pages
+/// their role. The rows also declare the classes, so include a panel's own header to use more of it than a `PanelSlot`
+/// offers.
 class HubPanels {
 protected:
     /// Every row below. It has to be constructed before them.
     std::vector<PanelSlot*> m_panels;
 
 public:
+    HubPanels()
+    {
+        for (const PanelSlot* slot : m_panels) {
+            if (slot->IsPage())
+                m_pages.push_back(slot);
+            if (slot->Role() == PanelRole::Content)
+                m_contents.push_back(slot);
+        }
+    }
+
     /// Every row, in the order below.
     const std::vector<PanelSlot*>& AllPanels() const { return m_panels; }
+    /// The lists that can stand beside the report card.
+    const std::vector<const PanelSlot*>& ContentPanels() const { return m_contents; }
+    /// All pages and details, except the shop and the options, which are no hub panels.
+    const std::vector<const PanelSlot*>& PagePanels() const { return m_pages; }
 
     // The frame
     PanelOf<class BannerTopPanelUI> banner_top_panel_ui{m_panels, "BannerTopPanel"};
@@ -28,20 +43,22 @@ public:
     PanelOf<class GlobalBlockerPanelUI> global_blocker_panel_ui{m_panels, "GlobalBlockerPanel"};
 
     // Pages
-    PanelOf<class GamesViewPanelUI> games_view_panel_ui{m_panels, "GamesViewPanel"};
-    PanelOf<class TasksViewPanelUI> tasks_view_panel_ui{m_panels, "TaskViewPanel"};
-    PanelOf<class ReportCardPanelUI> report_card_panel_ui{m_panels, "ReportCardPanel"};
-    PanelOf<class ItemsViewPanelUI> items_view_panel_ui{m_panels, "ItemsViewPanel"};
-    PanelOf<class ZentorContentPanelUI> zentor_content_panel_ui{m_panels, "ZentorContentViewPanel"};
-    PanelOf<class ZentorTicketsPanelUI> zentor_tickets_panel_ui{m_panels, "ZentorTicketsViewPanel"};
-    PanelOf<class ChangeProfilePanelUI> change_profile_panel_ui{m_panels, "ChangeProfilePanel"};
-    PanelOf<class IslandPanelUI> island_panel_ui{m_panels, "IslandPanel"};
-    PanelOf<class ZentorPanelUI> zentor_panel_ui{m_panels, "ZentorPanel"};
+    PanelOf<class GamesViewPanelUI> games_view_panel_ui{m_panels, "GamesViewPanel", PanelRole::Content};
+    PanelOf<class TasksViewPanelUI> tasks_view_panel_ui{m_panels, "TaskViewPanel", PanelRole::Content};
+    PanelOf<class ReportCardPanelUI> report_card_panel_ui{m_panels, "ReportCardPanel", PanelRole::Page};
+    PanelOf<class ItemsViewPanelUI> items_view_panel_ui{m_panels, "ItemsViewPanel", PanelRole::Content};
+    PanelOf<class ZentorContentPanelUI> zentor_content_panel_ui{m_panels, "ZentorContentViewPanel", PanelRole::Content};
+    PanelOf<class ZentorTicketsPanelUI> zentor_tickets_panel_ui{m_panels, "ZentorTicketsViewPanel", PanelRole::Content};
+    PanelOf<class ChangeProfilePanelUI> change_profile_panel_ui{m_panels, "ChangeProfilePanel", PanelRole::Page};
+    PanelOf<class IslandPanelUI> island_panel_ui{m_panels, "IslandPanel", PanelRole::Page};
+    PanelOf<class ZentorPanelUI> zentor_panel_ui{m_panels, "ZentorPanel", PanelRole::Page};
 
     // Details
-    PanelOf<class DescriptionGameInfoPanelUI> description_game_info_panel_ui{m_panels, "DescriptionGameInfoPanel"};
-    PanelOf<class DetailTaskInfoPanelUI> detail_task_info_panel_ui{m_panels, "DetailTaskInfoPanel"};
-    PanelOf<class DetailZentorTicketPanelUI> detail_zentor_ticket_panel_ui{m_panels, "DetailZentorTicketPanel"};
+    PanelOf<class DescriptionGameInfoPanelUI> description_game_info_panel_ui{m_panels, "DescriptionGameInfoPanel",
+                                                                             PanelRole::Page};
+    PanelOf<class DetailTaskInfoPanelUI> detail_task_info_panel_ui{m_panels, "DetailTaskInfoPanel", PanelRole::Page};
+    PanelOf<class DetailZentorTicketPanelUI> detail_zentor_ticket_panel_ui{m_panels, "DetailZentorTicketPanel",
+                                                                           PanelRole::Page};
 
     // Rewards and purchases
     PanelOf<class RewardPanelUI> reward_panel_ui{m_panels, "RewardPanel"};
@@ -73,23 +90,9 @@ public:
     PanelOf<class MaintainceInfoPanelUI> maintaince_info_panel_ui{m_panels, "MaintainceInfoPanel"};
     PanelOf<class MaintainceNowPanelUI> maintaince_now_panel_ui{m_panels, "MaintainceNowPanel"};
 
-    /// The login and the registration forms.
-
-    /// The lists that can stand beside the report card.
-    std::array<const PanelSlot*, 5> ContentPanels() const
-    {
-        return {&games_view_panel_ui, &tasks_view_panel_ui, &zentor_content_panel_ui, &items_view_panel_ui,
-                &zentor_tickets_panel_ui};
-    }
-
-    /// All pages and details, except the shop and the options, which are no hub panels.
-    std::array<const PanelSlot*, 12> PagePanels() const
-    {
-        return {&games_view_panel_ui,       &tasks_view_panel_ui,     &description_game_info_panel_ui,
-                &detail_task_info_panel_ui, &report_card_panel_ui,    &island_panel_ui,
-                &zentor_panel_ui,           &change_profile_panel_ui, &zentor_content_panel_ui,
-                &items_view_panel_ui,       &zentor_tickets_panel_ui, &detail_zentor_ticket_panel_ui};
-    }
+private:
+    std::vector<const PanelSlot*> m_pages;
+    std::vector<const PanelSlot*> m_contents;
 };
 
 } // namespace orbisk

@@ -7,7 +7,7 @@
 
 namespace orbisk {
 
-PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name) : m_name(name)
+PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role) : m_name(name), m_role(role)
 {
     table.push_back(this);
 }

@@ -13,6 +13,15 @@ namespace orbisk {
 
 class HUDAnimationPanel;
 
+/// What a panel is to the hub's navigation.
+enum class PanelRole {
+    Other,
+    /// A page or a details page, which opening another page hides.
+    Page,
+    /// A page that can stand beside the report card.
+    Content,
+};
+
 /// The place of one hub panel, which is found by the name of its object. It offers what all panels can do, so that a
 /// flow needs no panel's own header for that.
 ///
@@ -23,7 +32,7 @@ class HUDAnimationPanel;
 class PanelSlot {
 public:
     /// Enters itself in `table`.
-    PanelSlot(std::vector<PanelSlot*>& table, const char* name);
+    PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role = PanelRole::Other);
     PanelSlot(const PanelSlot&) = delete;
     PanelSlot& operator=(const PanelSlot&) = delete;
 
@@ -32,6 +41,9 @@ public:
     /// Null until the panel has been built.
     HUDAnimationPanel* BuiltPanel() const;
     const char* Name() const { return m_name; }
+    PanelRole Role() const { return m_role; }
+    /// A content panel is a page too.
+    bool IsPage() const { return m_role != PanelRole::Other; }
     /// Whether the scene has this panel, built or not.
     explicit operator bool() const;
 
@@ -54,6 +66,7 @@ protected:
 
 private:
     const char* m_name;
+    PanelRole m_role;
     mutable Ref<HUDAnimationPanel> m_panel;
     mutable bool m_isWired = false;
     Callback<HUDAnimationPanel&> m_wire;
