@@ -5,6 +5,7 @@
 #include <zmq_addon.hpp>
 
 #include <future>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -47,6 +48,9 @@ TEST_F(SubscriberSocketTest, AMessageTooLargeToHoldIsRefusedWithItsConnection)
     zmq::context_t context;
     zmq::socket_t publisher(context, zmq::socket_type::xpub);
     publisher.set(zmq::sockopt::linger, 0);
+    // Every subscription and every unsubscription reaches the publisher, even while another connection holds the
+    // same topic.
+    publisher.set(zmq::sockopt::xpub_verboser, 1);
     publisher.bind("tcp://127.0.0.1:*");
     SubscriberSocket subscriber;
     subscriber.Subscribe("mine");
@@ -67,12 +71,15 @@ TEST_F(SubscriberSocketTest, AMessageTooLargeToHoldIsRefusedWithItsConnection)
         ~StopOnExit() { stop.request_stop(); }
     } stopOnExit{stop};
     // The subscriber hangs up rather than gather the message, and the publisher sees its subscription go; then it
-    // connects again by itself, so that one such message does not end the notices for good.
-    publisher.set(zmq::sockopt::rcvtimeo, 30'000);
-    ASSERT_TRUE(publisher.recv(subscription));
-    EXPECT_EQ(subscription.to_string(), std::string("\0mine", 5));
-    ASSERT_TRUE(publisher.recv(subscription)) << "the subscriber did not come back";
-    EXPECT_EQ(subscription.to_string(), std::string("\1mine", 5));
+    // connects again by itself, so that one such message does not end the notices for good. The new connection may
+    // subscribe before the old one's end has reached the publisher, so the two are taken in either order.
+    publisher.set(zmq::sockopt::rcvtimeo, 10'000);
+    std::multiset<std::string> changes;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(publisher.recv(subscription)) << "seen so far: " << changes.size();
+        changes.insert(subscription.to_string());
+    }
+    EXPECT_EQ(changes, (std::multiset<std::string>{std::string("\0mine", 5), std::string("\1mine", 5)}));
     zmq::multipart_t small;
     small.addstr("mine");
     small.addstr("after");
