@@ -136,6 +136,43 @@ TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
     EXPECT_EQ(globe.CurrentGlobeLimit, settings.GlobeLimit) << "the pupil may zoom as close as the Vatican was asked";
 }
 
+// A country asked closer than the round's view is zoomed in on where the pupil saw it: brought to the middle of the
+// screen, it would give the answer away.
+TEST_F(GeoQuizViewTest, ACountryAskedCloserStaysWhereTheRoundsViewShowedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
+    GlobeModel& model = Find<GlobeItem>().Model();
+    const GlobeController& globe = model.Controller();
+    const CountryList& all = model.Database().Countries;
+    int kept = 0;
+    for (const ContinentType continent : {ContinentType::Europe, ContinentType::Asia, ContinentType::Africa}) {
+        const GameSettings settings = ContinentSettings::ForQuiz(GameMode::Country, continent);
+        const GlobeState roundView = settings.DefaultContinentGlobeState;
+        const GlobeProjection inRoundsView = globe.ProjectionOf(roundView);
+        for (const CountryClickable* country :
+             CountryDatabase::GetCountriesByContinent(CountryDatabase::ExcludeColonies(all), continent, 0)) {
+            const glm::vec3 place =
+                model.World()
+                    .countries[static_cast<std::size_t>(std::ranges::find(all, country) - all.begin())]
+                    .mainland.innerPlace;
+            const std::optional<glm::vec2> seen = inRoundsView.ToScreen(place);
+            const GlobeState view = GenericGameController::QuestionView(*country, settings);
+            // Well clear of the card, the screen's edges and the globe's rim.
+            const glm::vec2 size = inRoundsView.Camera.ScreenSize;
+            if (view.ZoomLevel() >= roundView.ZoomLevel() || !seen || seen->x < 100 || seen->x > size.x - 100 ||
+                seen->y < 100 || seen->y > size.y - 250 ||
+                glm::distance(*seen, inRoundsView.Camera.Middle()) > 0.6f * inRoundsView.RadiusInPixels())
+                continue;
+            ++kept;
+            const std::optional<glm::vec2> asked = globe.ProjectionOf(view).ToScreen(place);
+            ASSERT_TRUE(asked) << country->Country->TwoSymbolCode();
+            EXPECT_LT(glm::distance(*asked, *seen), 2)
+                << country->Country->TwoSymbolCode() << " at zoom " << view.ZoomLevel();
+        }
+    }
+    EXPECT_GT(kept, 20);
+}
+
 /// The parts of the screen, in the globe's screen points, that the round's buttons and cards take from the globe.
 std::vector<QRectF> CoveredParts(const GlobeItem& globe)
 {
