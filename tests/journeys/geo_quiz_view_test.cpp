@@ -266,6 +266,19 @@ TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
                 const float area = HitArea(model, *country, covered, needed);
                 EXPECT_GE(area, needed) << country->Country->TwoSymbolCode() << " in the round of "
                                         << static_cast<int>(continent) << " at zoom " << view.ZoomLevel();
+                // Its capital, pressed where it lies, answers for it too.
+                const auto index = static_cast<std::size_t>(std::ranges::find(model.Database().Countries, country) -
+                                                            model.Database().Countries.begin());
+                const auto capital = globe.Projection().ToScreen(model.World().countries[index].capital);
+                const auto isCovered = [&](glm::vec2 point) {
+                    return std::ranges::any_of(
+                        covered, [&](const QRectF& part) { return part.contains(QPointF(point.x, point.y)); });
+                };
+                if (capital && glm::all(glm::greaterThanEqual(*capital, glm::vec2(0))) &&
+                    glm::all(glm::lessThan(*capital, globe.Projection().Camera.ScreenSize)) && !isCovered(*capital))
+                    EXPECT_EQ(model.CountryAt(*capital), country)
+                        << "the capital of " << country->Country->TwoSymbolCode() << " in the round of "
+                        << static_cast<int>(continent);
             }
         }
     }
