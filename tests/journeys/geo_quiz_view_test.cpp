@@ -136,6 +136,43 @@ TEST_F(GeoQuizViewTest, AQuestionAskedCloserThanTheRoundsLimitHoldsItsView)
     EXPECT_EQ(globe.CurrentGlobeLimit, settings.GlobeLimit) << "the pupil may zoom as close as the Vatican was asked";
 }
 
+// A country asked closer than the round's view is zoomed in on where the pupil saw it: brought to the middle of the
+// screen, it would give the answer away.
+TEST_F(GeoQuizViewTest, ACountryAskedCloserStaysWhereTheRoundsViewShowedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEuropeQuiz());
+    GlobeModel& model = Find<GlobeItem>().Model();
+    const GlobeController& globe = model.Controller();
+    const CountryList& all = model.Database().Countries;
+    int kept = 0;
+    for (const ContinentType continent : {ContinentType::Europe, ContinentType::Asia, ContinentType::Africa}) {
+        const GameSettings settings = ContinentSettings::ForQuiz(GameMode::Country, continent);
+        const GlobeState roundView = settings.DefaultContinentGlobeState;
+        const GlobeProjection inRoundsView = globe.ProjectionOf(roundView);
+        for (const CountryClickable* country :
+             CountryDatabase::GetCountriesByContinent(CountryDatabase::ExcludeColonies(all), continent, 0)) {
+            const glm::vec3 place =
+                model.World()
+                    .countries[static_cast<std::size_t>(std::ranges::find(all, country) - all.begin())]
+                    .mainland.innerPlace;
+            const std::optional<glm::vec2> seen = inRoundsView.ToScreen(place);
+            const GlobeState view = GenericGameController::QuestionView(*country, settings);
+            // Well clear of the card, the screen's edges and the globe's rim.
+            const glm::vec2 size = inRoundsView.Camera.ScreenSize;
+            if (view.ZoomLevel() >= roundView.ZoomLevel() || !seen || seen->x < 100 || seen->x > size.x - 100 ||
+                seen->y < 100 || seen->y > size.y - 250 ||
+                glm::distance(*seen, inRoundsView.Camera.Middle()) > 0.6f * inRoundsView.RadiusInPixels())
+                continue;
+            ++kept;
+            const std::optional<glm::vec2> asked = globe.ProjectionOf(view).ToScreen(place);
+            ASSERT_TRUE(asked) << country->Country->TwoSymbolCode();
+            EXPECT_LT(glm::distance(*asked, *seen), 2)
+                << country->Country->TwoSymbolCode() << " at zoom " << view.ZoomLevel();
+        }
+    }
+    EXPECT_GT(kept, 20);
+}
+
 /// The parts of the screen, in the globe's screen points, that the round's buttons and cards take from the globe.
 std::vector<QRectF> CoveredParts(const GlobeItem& globe)
 {
@@ -229,6 +266,19 @@ TEST_F(GeoQuizViewTest, EveryRoundAsksForEachCountryWhereAFingertipHitsIt)
                 const float area = HitArea(model, *country, covered, needed);
                 EXPECT_GE(area, needed) << country->Country->TwoSymbolCode() << " in the round of "
                                         << static_cast<int>(continent) << " at zoom " << view.ZoomLevel();
+                // Its capital, pressed where it lies, answers for it too.
+                const auto index = static_cast<std::size_t>(std::ranges::find(model.Database().Countries, country) -
+                                                            model.Database().Countries.begin());
+                const auto capital = globe.Projection().ToScreen(model.World().countries[index].capital);
+                const auto isCovered = [&](glm::vec2 point) {
+                    return std::ranges::any_of(
+                        covered, [&](const QRectF& part) { return part.contains(QPointF(point.x, point.y)); });
+                };
+                if (capital && glm::all(glm::greaterThanEqual(*capital, glm::vec2(0))) &&
+                    glm::all(glm::lessThan(*capital, globe.Projection().Camera.ScreenSize)) && !isCovered(*capital))
+                    EXPECT_EQ(model.CountryAt(*capital), country)
+                        << "the capital of " << country->Country->TwoSymbolCode() << " in the round of "
+                        << static_cast<int>(continent);
             }
         }
     }

@@ -79,7 +79,7 @@ std::optional<glm::vec2> GlobeModel::ScreenPointOf(const CountryClickable& click
                                                    const GlobeProjection& projection) const
 {
     const auto index = std::ranges::find(m_database.Countries, &clickable) - m_database.Countries.begin();
-    const auto markers = CountryMarker::AllVisible(m_world, projection);
+    const auto markers = CountryMarker::AllPressable(m_world, projection);
     const auto marker = std::ranges::find(markers, static_cast<std::size_t>(index), &CountryMarker::country);
     const auto point = marker != markers.end() ? std::optional(marker->position)
                                                : projection.ToScreen(m_world.countries.at(index).mainland.innerPlace);

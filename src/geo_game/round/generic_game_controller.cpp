@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace orbisk {
 namespace {
@@ -88,6 +90,38 @@ CountryClickable* GenericGameController::NextQuestion()
     return drawn;
 }
 
+namespace {
+
+/// `start` turned so that `place` lies at `point` of the screen, by a few steps of Newton's method; nothing if no
+/// turn puts it there.
+std::optional<GlobeState> ShowingAt(const GlobeController& globe, glm::vec3 place, glm::vec2 point, GlobeState start)
+{
+    constexpr float STEP = 0.01f; // degrees
+    GlobeState view = start;
+    const auto screenPointAt = [&](const GlobeState& state) { return globe.ProjectionOf(state).ToScreen(place); };
+    for (int i = 0; i < 8; ++i) {
+        GlobeState north = view;
+        north.SetLatitude(view.Latitude() + STEP);
+        GlobeState east = view;
+        east.SetLongitude(view.Longitude() + STEP);
+        const auto now = screenPointAt(view);
+        const auto towardsNorth = screenPointAt(north);
+        const auto towardsEast = screenPointAt(east);
+        if (!now || !towardsNorth || !towardsEast)
+            return std::nullopt;
+        const glm::mat2 change((*towardsNorth - *now) / STEP, (*towardsEast - *now) / STEP);
+        if (std::abs(glm::determinant(change)) < 1e-6f)
+            return std::nullopt;
+        const glm::vec2 turn = glm::inverse(change) * (point - *now);
+        view.SetLatitude(view.Latitude() + turn.x);
+        view.SetLongitude(view.Longitude() + turn.y);
+    }
+    const auto reached = screenPointAt(view);
+    return reached && glm::distance(*reached, point) < 1 ? std::optional(view) : std::nullopt;
+}
+
+} // namespace
+
 GlobeState GenericGameController::QuestionView(const CountryClickable& asked, const GameSettings& settings)
 {
     const GlobeState roundView = settings.DefaultContinentGlobeState;
@@ -104,21 +138,37 @@ GlobeState GenericGameController::QuestionView(const CountryClickable& asked, co
     const float radiusTimesZoom = globe.Projection().RadiusInPixels() * globe.CurrentGlobeState().ZoomLevel();
     // Land is seldom round, and a neighbour's marker may stand on it: it is given two and a half times as much.
     const float fingertipZoom = radiusTimesZoom * std::sqrt(area / (2.5f * FingertipArea));
-    // Turned towards the country, and so with the country in the middle of the screen, as far as the round lets.
+    // Kept where it is pressed below the card, and away from the globe's rim, where land is seen edge-on.
+    const GlobeProjection projection = globe.ProjectionOf(roundView);
+    const auto isClear = [&](std::optional<glm::vec2> point) {
+        return point && point->y < projection.Camera.ScreenSize.y - QuestionCardBottom &&
+               glm::distance(*point, projection.Camera.Middle()) < 0.8f * projection.RadiusInPixels();
+    };
+    // Otherwise turned towards the country, and so with the country in the middle of the screen, as far as the round
+    // lets.
     GlobeState view = settings.GlobeLimit.ApplyRotationLimit(asked.ZoomedOnCountryState(1));
     if (fingertipZoom >= roundView.ZoomLevel()) {
-        // Kept where it is pressed below the card, and away from the globe's rim, where land is seen edge-on.
-        const GlobeProjection projection = globe.ProjectionOf(roundView);
-        const std::optional<glm::vec2> point = model->ScreenPointOf(asked, projection);
-        if (point && point->y < projection.Camera.ScreenSize.y - QuestionCardBottom &&
-            glm::distance(*point, projection.Camera.Middle()) < 0.8f * projection.RadiusInPixels())
+        if (isClear(model->ScreenPointOf(asked, projection)))
             return roundView;
         view.SetZoomLevel(roundView.ZoomLevel());
         return view;
     }
     // A country that the round's closest zoom still leaves too small for a fingertip is asked closer, if need be
-    // closer than the pupil may zoom; the pupil's own zoom keeps the round's limit.
-    view.SetZoomLevel(std::max(fingertipZoom, ClosestQuestionZoom));
+    // closer than the pupil may zoom; the pupil's own zoom keeps the round's limit. The globe zooms in about the
+    // country where the round's view shows it: brought to the middle, it would be the answer.
+    const float zoom = std::max(fingertipZoom, ClosestQuestionZoom);
+    const glm::vec3 place =
+        model->World().countries[static_cast<std::size_t>(found - countries.begin())].mainland.innerPlace;
+    if (const std::optional<glm::vec2> point = projection.ToScreen(place); isClear(point)) {
+        const glm::vec2 kept = glm::clamp(*point, glm::vec2(ScreenMargin),
+                                          projection.Camera.ScreenSize - glm::vec2(ScreenMargin, QuestionCardBottom));
+        GlobeState start = roundView;
+        start.SetZoomLevel(zoom);
+        if (const std::optional<GlobeState> closer = ShowingAt(globe, place, kept, start);
+            closer && settings.GlobeLimit.IsInRotationLimit(*closer))
+            return *closer;
+    }
+    view.SetZoomLevel(zoom);
     return view;
 }
 

@@ -56,10 +56,13 @@ public:
     /// The question's card and the round's buttons take the top of the screen, down to about 180 reference units; a
     /// country is pressed at least a finger's half-width below that.
     static constexpr float QuestionCardBottom = 200;
+    /// How far from the screen's edges a country asked closer is kept, so that its land is on the screen.
+    static constexpr float ScreenMargin = 60;
     /// The view in which a round of `settings` asks for `asked`: the round's own, turned to put the country in the
     /// middle where it lies under the question's card, near the globe's rim or out of sight there; unless the
-    /// country's land is smaller there than a fingertip: then the country's own area, close enough for its land to
-    /// take a fingertip, but no closer than `ClosestQuestionZoom`.
+    /// country's land is smaller there than a fingertip: then closer, enough for its land to take a fingertip but no
+    /// closer than `ClosestQuestionZoom`, zoomed in about the country where the round's view shows it, or over the
+    /// country in the middle where that is not clear of the card and the rim.
     static GlobeState QuestionView(const CountryClickable& asked, const GameSettings& settings);
     bool IsRoundRunning() const { return m_isRoundRunning; }
     /// The question's time runs: the globe is in the question's view.

@@ -2,6 +2,7 @@
 
 #include "geo_game/globe/motion/continent_view.h"
 #include "geo_game/globe/world/country_marker.h"
+#include "geo_game/globe/world/land_index.h"
 #include "platform/errors.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
@@ -160,6 +161,37 @@ TEST_P(EveryViewTest, EveryCountryAndCapitalAnswersForItselfCloseUp)
     }
 }
 
+TEST_P(EveryViewTest, AFadingDiscLeavesTheLandThatShowsThroughItToItsOwnCountry)
+{
+    // Discs fade as their countries grow on the screen: Tunisia's over Algeria and Libya in the whole world's view,
+    // Lithuania's over Poland and Belarus in Asia's.
+    const LandIndex land(globe.World().levels.front());
+    int faint = 0;
+    for (const ContinentType continent : {Europe, Asia, Africa, NorthAmerica, SouthAmerica, Australia, AllWorld}) {
+        controller.ApplyGlobeState(ContinentView::Of(continent).State);
+        const GlobeProjection projection = controller.Projection();
+        for (const CountryMarker& marker : CountryMarker::AllVisible(globe.World(), projection)) {
+            if (marker.opacity >= 0.5f)
+                continue;
+            ++faint;
+            for (float x = -marker.OuterRadius(); x <= marker.OuterRadius(); x += 2) {
+                for (float y = -marker.OuterRadius(); y <= marker.OuterRadius(); y += 2) {
+                    const glm::vec2 point = marker.position + glm::vec2(x, y);
+                    const auto place = projection.ToPlace(point);
+                    const LandPatch* patch = place ? land.PatchAt(*place) : nullptr;
+                    if (glm::length(glm::vec2(x, y)) > marker.OuterRadius() || !patch ||
+                        patch->shape >= globe.World().countries.size() || patch->shape == marker.country)
+                        continue;
+                    EXPECT_EQ(Click(point), globe.World().countries[patch->shape].code)
+                        << EnumName(continent) << ": under the faint disc of "
+                        << globe.World().countries[marker.country].code;
+                }
+            }
+        }
+    }
+    EXPECT_GT(faint, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, EveryViewTest, Values(glm::vec2(1280, 720), glm::vec2(720, 1280)));
 
 TEST_F(WorldTest, AMarkerTakesNoLandOfANeighbourThatIsInView)
@@ -187,7 +219,7 @@ TEST_F(WorldTest, AMarkerTakesNoLandOfANeighbourThatIsInView)
             controller.ApplyGlobeState(
                 zoom == 0 ? view.State : GlobeState(row.latitude, GlobeState::Clamp0360(row.longitude), zoom));
             const glm::vec2 point = controller.Projection().ToScreen(place).value();
-            const auto markers = CountryMarker::AllVisible(globe.World(), controller.Projection());
+            const auto markers = CountryMarker::AllPressable(globe.World(), controller.Projection());
             const auto isUnder = [&](const CountryMarker& marker) {
                 return glm::distance(marker.position, point) <= marker.OuterRadius();
             };

@@ -157,4 +157,11 @@ std::vector<CountryMarker> CountryMarker::AllVisible(const WorldData& world, con
     return std::move(placing).Placed();
 }
 
+std::vector<CountryMarker> CountryMarker::AllPressable(const WorldData& world, const GlobeProjection& projection)
+{
+    std::vector<CountryMarker> markers = AllVisible(world, projection);
+    std::erase_if(markers, [](const CountryMarker& marker) { return !marker.TakesPresses(); });
+    return markers;
+}
+
 } // namespace orbisk

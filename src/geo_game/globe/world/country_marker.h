@@ -23,6 +23,11 @@ struct CountryMarker {
     float opacity;
 
     float OuterRadius() const { return radius + RING; }
+    /// Fainter than half, a disc shows more of the land under it than of itself: a press there is the land's.
+    bool TakesPresses() const { return opacity >= 0.5f; }
+
+    /// Those of `AllVisible` that take presses.
+    static std::vector<CountryMarker> AllPressable(const WorldData& world, const GlobeProjection& projection);
 
     static std::vector<CountryMarker> AllVisible(const WorldData& world, const GlobeProjection& projection);
 };

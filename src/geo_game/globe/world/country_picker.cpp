@@ -22,7 +22,7 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (!place)
         return std::nullopt;
 
-    const std::vector<CountryMarker> markers = CountryMarker::AllVisible(m_world, projection);
+    const std::vector<CountryMarker> markers = CountryMarker::AllPressable(m_world, projection);
     const auto gapTo = [screenPoint](const CountryMarker& marker) {
         return glm::distance(marker.position, screenPoint) - marker.OuterRadius();
     };

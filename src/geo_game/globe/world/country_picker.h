@@ -7,9 +7,10 @@ namespace orbisk {
 
 /// Finds the country that a player means by a point of the screen.
 ///
-/// A marker's disc is its country's, whatever land it hides. Land outside the discs is its own country's, so a marker
-/// takes no visible land of a neighbour. A press that falls into the sea goes to whatever is nearer of a marker within
-/// a finger's width and the coast beside it.
+/// A marker's disc is its country's, whatever land it hides; one that has faded so far that the land shows through
+/// it hides none. Land outside the discs is its own country's, so a marker takes no visible land of a neighbour. A
+/// press that falls into the sea goes to whatever is nearer of a marker within a finger's width and the coast beside
+/// it.
 class CountryPicker {
 public:
     /// In reference units.
