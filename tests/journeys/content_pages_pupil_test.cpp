@@ -25,6 +25,7 @@
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
 #include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
@@ -63,6 +64,35 @@ protected:
     {
         const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
         return cards[0]->Preview()->Object();
+    }
+
+    /// The card of a listed task, scrolled into view as a pupil would.
+    QQuickItem& CardOf(const AbstractFilterableTaskPreview& task)
+    {
+        const auto& listed = Tasks()->GetTaskFilter()->Passed();
+        const auto at = std::ranges::find(listed, &task, &std::shared_ptr<AbstractFilterableTaskPreview>::get);
+        Tasks()->base_table->ScrollTo(static_cast<int>(at - listed.begin()));
+        Step();
+        return task.Preview()->Object();
+    }
+
+    /// Cards that show a task the filter left out, and listed tasks in view without a card.
+    static int CardsOutOfStep()
+    {
+        const TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
+        const auto& listed = filter.Passed();
+        int wrong = 0;
+        for (const auto& task : filter.Items()) {
+            const bool isListed = std::ranges::count(listed, task) > 0;
+            if (task->Preview() && (!isListed || !task->Preview()->Object().IsActiveInHierarchy()))
+                ++wrong;
+        }
+        for (SceneObject* cell : Tasks()->base_table->LiveCells()) {
+            const int index = Tasks()->base_table->IndexOf(*cell);
+            if (index < 0 || index >= std::ssize(listed) || &listed[index]->Preview()->Object() != cell)
+                ++wrong;
+        }
+        return wrong;
     }
 };
 
@@ -112,8 +142,10 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     EXPECT_GT(done, 0);
     EXPECT_LT(done, Tasks()->GetTaskFilter()->TotalCount());
     const std::string doneText = Localize("detail_task_status_success");
-    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems()) {
+        CardOf(*card);
         EXPECT_EQ(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text(), doneText);
+    }
 
     // In portrait the list opens at its button; back to all tasks through it, so that its label says what the page
     // lists.
@@ -224,48 +256,37 @@ TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
     }
 }
 
-TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAgain)
+TEST_F(PupilPages, TaskCardsLeftWhenThePageWentShowTheListWhenItOpensAgain)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
-    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Tasks()->GetTaskFilter()->Items(), isMade); }));
-    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade)) << "made in one frame";
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     Tasks()->Object().SetActive(false);
     RunFor(0.5s);
-    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
 
     OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
-    EXPECT_TRUE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
-    const auto shown = Tasks()->GetTaskFilter()->FilteredItems();
-    ASSERT_GT(shown.Count(), 0);
-    for (const auto& card : shown) {
-        EXPECT_TRUE(card->Preview()->Object().IsActiveInHierarchy());
-        EXPECT_FALSE(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text().empty());
+    const auto cards = Tasks()->base_table->LiveCells();
+    ASSERT_GT(cards.size(), 0U);
+    EXPECT_EQ(CardsOutOfStep(), 0);
+    for (SceneObject* cell : cards) {
+        EXPECT_TRUE(cell->IsActiveInHierarchy());
+        EXPECT_FALSE(cell->FindComponent<TaskPreviewComponent>()->labelStatus->Text().empty());
     }
 }
 
-TEST_F(PupilPages, TaskCardsBeingMadeFollowAFilterChosenMeanwhile)
+TEST_F(PupilPages, TaskCardsFollowAFilterAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
     TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
-    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(filter.Items(), isMade); }));
-    ASSERT_FALSE(std::ranges::all_of(filter.Items(), isMade)) << "made in one frame";
-    const auto outOfStep = [&] {
-        const auto listed = filter.FilteredItems();
-        return std::ranges::count_if(filter.Items(), [&](const auto& card) {
-            return isMade(card) &&
-                   card->Preview()->Object().IsActiveInHierarchy() != (std::ranges::count(listed, card) > 0);
-        });
-    };
-
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    EXPECT_EQ(CardsOutOfStep(), 0);
     Tasks()->FilterByStatus(qel3::TaskStatus::Success);
     ASSERT_LT(filter.FilteredCount(), filter.TotalCount()) << "a filter that hides nothing shows no fault";
-    EXPECT_EQ(outOfStep(), 0) << "at once";
-    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
-    EXPECT_TRUE(std::ranges::all_of(filter.Items(), isMade));
-    EXPECT_EQ(outOfStep(), 0) << "once all are made";
+    EXPECT_EQ(CardsOutOfStep(), 0) << "at once";
+    Step();
+    EXPECT_EQ(CardsOutOfStep(), 0) << "once drawn";
+    Tasks()->FilterByStatus(qel3::TaskStatus::Undefined);
+    EXPECT_EQ(CardsOutOfStep(), 0) << "every status again";
 }
 
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
@@ -333,7 +354,7 @@ TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
         }
         return false;
     }));
-    Click(card->Preview()->Object());
+    Click(CardOf(*card));
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Steps"));
     const auto openMark = [&] {
@@ -659,8 +680,16 @@ TEST_F(PupilPages, APupilFindsTheWayByTouch)
     TouchUp(0);
     RunFor(0.5s);
     EXPECT_GT(scroll.Offset(), before) << "a drag moves the list on";
+    // A tap on a list still gliding only stops it.
+    ASSERT_TRUE(WaitUntil([&] { return scroll.Momentum() == 0; }));
 
-    Tap(FirstCard());
+    // The first card whose middle is in view.
+    const auto cards = Tasks()->base_table->LiveCells();
+    const auto inView = std::ranges::find_if(cards, [&](const SceneObject* card) {
+        return scroll.contains(scroll.mapFromItem(card, QPointF(card->width() / 2, card->height() / 2)));
+    });
+    ASSERT_NE(inView, cards.end());
+    Tap(**inView);
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
     RunFor(0.5s);
     Tap("BannerTopPanel/Back");

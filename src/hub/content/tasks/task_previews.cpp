@@ -131,10 +131,17 @@ TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskCon
     : taskTemplate(std::move(task))
 {}
 
-void TaskTemplatePreviewLogic::MakeCard(const Template& cardTemplate, QQuickItem& parent)
+void TaskTemplatePreviewLogic::ShowIn(AbstractTaskPreview& card)
 {
-    previewComponent = &Instantiate<AbstractTaskPreview>(cardTemplate, parent);
-    HideTaskPreview();
+    Release();
+    previewComponent = &card;
+    previewContentUpdater = std::make_unique<TaskPreviewContentUpdater>(taskTemplate, card, statusLocalizationKeys);
+}
+
+void TaskTemplatePreviewLogic::Release()
+{
+    previewContentUpdater.reset();
+    previewComponent = nullptr;
 }
 
 TaskTemplatePreviewLogic::~TaskTemplatePreviewLogic() = default;
@@ -149,13 +156,11 @@ void TaskTemplatePreviewLogic::ApplyLocalizationSettings(StatusKeys keys)
     statusLocalizationKeys = std::move(keys);
 }
 
-void TaskTemplatePreviewLogic::ApplyInteractionSettings(const Clicked& doOnClickedDetails,
+void TaskTemplatePreviewLogic::ApplyInteractionSettings(AbstractTaskPreview& card, const Clicked& doOnClickedDetails,
                                                         const Clicked& doOnClickedIcon)
 {
-    if (!previewComponent)
-        return;
-    previewComponent->AddOnDetailsClicked(doOnClickedDetails);
-    if (AbstractGamePreview* game = previewComponent->AssociatedGame())
+    card.AddOnDetailsClicked(doOnClickedDetails);
+    if (AbstractGamePreview* game = card.AssociatedGame())
         game->AddOnIconClicked(doOnClickedIcon);
 }
 
@@ -223,25 +228,18 @@ bool TaskTemplatePreviewLogic::CheckTaskStatus(TaskStatus task_status) const
 
 void TaskTemplatePreviewLogic::HideTaskPreview()
 {
-    if (previewComponent)
-        previewComponent->Object().SetActive(false);
+    Release();
 }
 
 void TaskTemplatePreviewLogic::ShowTaskPreview()
 {
-    if (!previewComponent)
-        return;
-    if (!previewContentUpdater)
-        previewContentUpdater =
-            std::make_unique<TaskPreviewContentUpdater>(taskTemplate, *previewComponent, statusLocalizationKeys);
-    previewComponent->Object().SetActive(true);
+    if (previewComponent)
+        previewComponent->Object().SetActive(true);
 }
 
 void TaskTemplatePreviewLogic::Destroy()
 {
-    previewContentUpdater.reset();
-    if (previewComponent)
-        previewComponent->Object().DestroyNow();
+    Release();
 }
 
 TaskPreviewContentUpdater::TaskPreviewContentUpdater(std::shared_ptr<qel3::TaskContainer> task,
@@ -280,10 +278,17 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
     }
     if (!badge)
         return;
+    // The card may have shown another task's game.
+    badge->SetIcon({});
     const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
     if (bytes)
-        TexturesRuntimeCache::GetLater(ByteView(*bytes),
-                                       {badge, [badge](const QImage& icon) { badge->SetIcon(icon); }});
+        TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& icon) {
+                                                              AbstractGamePreview* shown =
+                                                                  previewComponent ? previewComponent->AssociatedGame()
+                                                                                   : nullptr;
+                                                              if (shown)
+                                                                  shown->SetIcon(icon);
+                                                          }});
     badge->SetName(game->Name()[BannerManager::CurrentLanguage()]);
 }
 

@@ -79,13 +79,20 @@ void RecycledGrid::LateUpdate()
         Layout();
 }
 
+QQuickItem* RecycledGrid::Parent() const
+{
+    if (cellParent)
+        return cellParent.get();
+    return scrollView ? scrollView->content.get() : nullptr;
+}
+
 RecycledGrid::Shape RecycledGrid::CurrentShape() const
 {
-    if (!scrollView || !scrollView->content)
+    if (!scrollView || !Parent())
         return {};
     return {.offset = scrollView->Offset(),
             .viewLength = scrollView->ViewLength(),
-            .width = scrollView->content->width(),
+            .width = Parent()->width(),
             .columns = Columns()};
 }
 
@@ -104,7 +111,7 @@ qreal RecycledGrid::LineHeight(int line) const
 
 qreal RecycledGrid::CellWidth() const
 {
-    const qreal width = scrollView && scrollView->content ? scrollView->content->width() : 0;
+    const qreal width = Parent() ? Parent()->width() : 0;
     return std::max((width + m_spacing) / Columns() - m_spacing, 0.0);
 }
 
@@ -135,7 +142,7 @@ void RecycledGrid::RecomputeTops()
 
 void RecycledGrid::Layout()
 {
-    if (!scrollView || !scrollView->content)
+    if (!scrollView || !Parent())
         return;
     const Shape shape = CurrentShape();
     // Another width wraps the texts anew, and other columns make other lines.
@@ -158,7 +165,7 @@ void RecycledGrid::Layout()
 
 bool RecycledGrid::Assign()
 {
-    QQuickItem& content = *scrollView->content;
+    QQuickItem& content = *Parent();
     const int lines = Lines();
     const int columns = Columns();
     const qreal padding = scrollView->property("padding").toReal();

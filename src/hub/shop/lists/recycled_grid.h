@@ -28,6 +28,8 @@ class RecycledGrid : public Component {
 public:
     AUTHORED_TEMPLATE(cellTemplate)
     AUTHORED_REF(ScrollView, scrollView)
+    /// Where the cells go, at the top of the scroll view's content and as wide; the content itself when unset.
+    AUTHORED_REF(QQuickItem, cellParent)
 
     /// Shows the entry at this index in the cell. Set by the owner, before the first `Reset`.
     std::function<void(SceneObject& cell, int index)> FillCell;
@@ -71,6 +73,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
+    QQuickItem* Parent() const;
     Shape CurrentShape() const;
     int Lines() const;
     qreal LineHeight(int line) const;
