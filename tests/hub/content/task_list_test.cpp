@@ -104,6 +104,20 @@ TEST_F(ManyTasksTest, ThePageOpensAtOnceWithCardsOnlyForWhatIsInViewAndTheLastTa
         EXPECT_FALSE(card->FindChild("Reward")->IsActive()) << NameOn(*card);
         EXPECT_FALSE(card->FindChild("More")->IsActive()) << NameOn(*card);
     }
+    Screenshot("tasks_many_end");
+
+    // Turned to portrait, one column: the cards in view are filled with their own tasks, in order.
+    Rotate();
+    for (int frame = 0; frame < 5; ++frame)
+        Step();
+    const auto turned = Cards().LiveCells();
+    ASSERT_FALSE(turned.empty());
+    for (const SceneObject* card : turned) {
+        const int index = Cards().IndexOf(*card);
+        EXPECT_EQ(NameOn(*card), fmt::format("Task {:04}", index - (filter.FilteredCount() - TASKS)));
+    }
+    EXPECT_LE(Cards().PoolSize(), MostCards());
+    Screenshot("tasks_many_end_portrait");
 }
 
 TEST_F(ManyTasksTest, AStatusFilterShowsOnlyItsTasksAndTheNextOneAllAgain)
