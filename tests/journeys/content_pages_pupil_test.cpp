@@ -27,6 +27,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
+#include "platform/runtime/main_loop.h"
 #include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
@@ -35,6 +36,7 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
+#include "school_server/model/payloads.h"
 
 namespace orbisk::test {
 namespace {
@@ -417,6 +419,82 @@ TEST_F(PupilPages, ATaskRowShowsATemplateWithTheHubsSubjectAndItsRewards)
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("task_row_portrait");
+}
+
+TEST_F(PupilPages, ALongReportCardIsBuiltAFewRowsAFrameAndListedWholeAtTheEnd)
+{
+    // A hundred more subjects of four parts each, all taught in every period.
+    constexpr int SUBJECTS = 100;
+    constexpr int PARTS = 4;
+    constexpr int FIRST_ID = 5000;
+    school::Container curriculum = Server().Get(school::demo::CURRICULUM);
+    auto& nodes = curriculum.value.at("subjects").as_array();
+    const Json model = nodes.front();
+    int uid = 6000;
+    const auto renumber = [&](auto& self, Json& node) -> void {
+        if (node.is_array()) {
+            for (Json& each : node.as_array())
+                self(self, each);
+        } else if (node.is_object()) {
+            for (auto& [key, value] : node.as_object()) {
+                if (key == "uid")
+                    value = ++uid;
+                else
+                    self(self, value);
+            }
+        }
+    };
+    const auto addSubject = [&](int id, const std::string& name, boost::json::array roots) {
+        const school::Text text{name, name, name};
+        Server().Put({.name = fmt::format("subject_{}", id),
+                      .type = 4,
+                      .value = {{"sv", 2},
+                                {"id", id},
+                                {"name", school::Localized(text)},
+                                {"icon_name", "000_default"},
+                                {"associated_ids", std::move(roots)},
+                                {"userdata", boost::json::object()}}});
+    };
+    for (int subject = 0; subject < SUBJECTS; ++subject) {
+        const int root = FIRST_ID + subject * (PARTS + 1);
+        addSubject(root, fmt::format("Subject {}", subject), {});
+        for (int part = 1; part <= PARTS; ++part) {
+            addSubject(root + part, fmt::format("Part {}.{}", subject, part), {root});
+            Json node = model;
+            node.as_object()["subject_id"] = root + part;
+            for (Json& period : node.as_object()["periods"].as_array())
+                period.as_object()["units"] = boost::json::array();
+            renumber(renumber, node);
+            nodes.push_back(std::move(node));
+        }
+    }
+    Server().Put(std::move(curriculum));
+
+    SignIn();
+    // The rows made in each frame, counted as they come.
+    Grid& table = Find<Grid>("ReportCardPanel/Rows");
+    std::map<std::uint64_t, std::size_t> madeInFrame;
+    std::size_t last = table.childItems().size();
+    const auto counting = QObject::connect(&table, &QQuickItem::childrenChanged, &table, [&] {
+        const std::size_t rows = table.childItems().size();
+        if (rows > last)
+            madeInFrame[MainLoop::Instance().FrameCount()] += rows - last;
+        last = rows;
+    });
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    QObject::disconnect(counting);
+    ASSERT_FALSE(madeInFrame.empty());
+    const std::size_t mostInAFrame =
+        std::ranges::max(madeInFrame | std::views::values, {}, [](std::size_t rows) { return rows; });
+    const auto& roots = ReportCardPanelUI::Instance()->RootRows();
+    ASSERT_GE(roots.size(), static_cast<std::size_t>(SUBJECTS));
+    EXPECT_LE(mostInAFrame, 32U + PARTS) << "rows made in one frame";
+    std::size_t listed = 0;
+    for (const auto& root : roots)
+        listed += 1 + root->SubCategories().size();
+    EXPECT_EQ(listed, table.childItems().size()) << "every row made is listed";
+    EXPECT_NE(ReportCardPanelUI::Instance()->FindSubjectButtonBySubjectID(FIRST_ID + PARTS), nullptr);
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
