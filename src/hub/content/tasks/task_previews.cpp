@@ -127,8 +127,27 @@ bool AbstractFilterableTaskPreview::CheckComplex(int number, const qel3::Complex
     return result;
 }
 
-TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task)
-    : taskTemplate(std::move(task))
+void CatalogueGames::Refresh()
+{
+    m_byName.clear();
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto catalogue = general ? general->GamesData() : nullptr;
+    if (!catalogue || !catalogue->IsReady())
+        return;
+    // The first entry of a name wins, as a search through the catalogue would find it.
+    for (const auto& entry : catalogue->Containers())
+        m_byName.emplace(entry->OwnerLogin(), entry->Payload());
+}
+
+std::shared_ptr<qel3::GameDescriptionData> CatalogueGames::Find(const std::string& technicalName) const
+{
+    const auto found = m_byName.find(technicalName);
+    return found == m_byName.end() ? nullptr : found->second;
+}
+
+TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task,
+                                                   std::shared_ptr<const CatalogueGames> catalogue)
+    : taskTemplate(std::move(task)), games(std::move(catalogue))
 {}
 
 void TaskTemplatePreviewLogic::ShowIn(AbstractTaskPreview& card)
@@ -215,7 +234,7 @@ bool TaskTemplatePreviewLogic::CheckTaskIsHidden() const
 
 bool TaskTemplatePreviewLogic::IsAssociatedGameReleased() const
 {
-    return GameOf(*taskTemplate) != nullptr;
+    return (games ? games->Find(taskTemplate->OwnerLogin()) : GameOf(*taskTemplate)) != nullptr;
 }
 
 bool TaskTemplatePreviewLogic::CheckTaskStatus(TaskStatus task_status) const

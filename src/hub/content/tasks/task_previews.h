@@ -10,10 +10,12 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace orbisk {
 
 namespace qel3 {
+class GameDescriptionData;
 class RewardPayload;
 class TaskContainer;
 class TaskInstanceContainer;
@@ -62,6 +64,18 @@ public:
 
 class TaskPreviewContentUpdater;
 
+/// The pupil's catalogue by technical name, read once per filtering, so that each template's check is a lookup and
+/// not a walk through the catalogue.
+class CatalogueGames {
+public:
+    /// Reads the catalogue as it is now; without one, nothing is found.
+    void Refresh();
+    std::shared_ptr<qel3::GameDescriptionData> Find(const std::string& technicalName) const;
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<qel3::GameDescriptionData>> m_byName;
+};
+
 /// The filter checks of one task card, and the card itself, which it makes, shows and hides.
 ///
 /// Checks: Custom1 a study subject (inside a Complex1 group of alternatives), Custom2 a game's technical name,
@@ -91,8 +105,10 @@ public:
 /// the card and follows the pupil's lists for it until `Release` or the next `ShowIn`.
 class TaskTemplatePreviewLogic : public AbstractFilterableTaskPreview {
 public:
-    /// Until it is shown in a card, the object only answers checks.
-    explicit TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate);
+    /// Until it is shown in a card, the object only answers checks. With `games`, the catalogue check looks there,
+    /// and the owner refreshes it before it filters.
+    explicit TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate,
+                                      std::shared_ptr<const CatalogueGames> games = nullptr);
     ~TaskTemplatePreviewLogic() override;
 
     /// The card shows this template from now on.
@@ -124,6 +140,7 @@ public:
 
 private:
     std::shared_ptr<qel3::TaskContainer> taskTemplate;
+    std::shared_ptr<const CatalogueGames> games;
     Ref<AbstractTaskPreview> previewComponent;
     StatusKeys statusLocalizationKeys;
     std::unique_ptr<TaskPreviewContentUpdater> previewContentUpdater;

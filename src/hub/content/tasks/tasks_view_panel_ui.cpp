@@ -183,10 +183,11 @@ void TasksViewPanelUI::TryCreatingFilter()
         tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
         std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
         for (const auto& task : tasks->All()) {
-            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task);
+            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, catalogueGames);
             preview->ApplyLocalizationSettings(StatusesLocalizationKeys());
             previews.push_back(std::move(preview));
         }
+        catalogueGames->Refresh();
         tasksFilter->Init(std::move(previews));
         if (preparedCondition)
             tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
@@ -224,6 +225,7 @@ void TasksViewPanelUI::TryFiltering()
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
     // Once per change, over every template; the cards then only fill what is in view.
+    catalogueGames->Refresh();
     tasksFilter->Filter();
     scroll->ResetPosition();
     base_table->Reset(tasksFilter->FilteredCount());

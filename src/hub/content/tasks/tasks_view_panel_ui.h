@@ -85,6 +85,8 @@ private:
     void SetLoadingIndicatorOn(bool isOn);
 
     std::unique_ptr<TasksPreviewFilter> tasksFilter;
+    /// Read again before each filtering, for the check that a task's game is in the catalogue.
+    std::shared_ptr<CatalogueGames> catalogueGames = std::make_shared<CatalogueGames>();
     std::optional<qel3::ConditionItemInfo> preparedCondition;
     struct ShownCard {
         Ref<AbstractTaskPreview> card;
