@@ -25,7 +25,9 @@
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
+#include "platform/runtime/main_loop.h"
 #include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
@@ -34,6 +36,7 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
+#include "school_server/model/payloads.h"
 
 namespace orbisk::test {
 namespace {
@@ -63,6 +66,35 @@ protected:
     {
         const auto cards = Tasks()->GetTaskFilter()->FilteredItems();
         return cards[0]->Preview()->Object();
+    }
+
+    /// The card of a listed task, scrolled into view as a pupil would.
+    QQuickItem& CardOf(const AbstractFilterableTaskPreview& task)
+    {
+        const auto& listed = Tasks()->GetTaskFilter()->Passed();
+        const auto at = std::ranges::find(listed, &task, &std::shared_ptr<AbstractFilterableTaskPreview>::get);
+        Tasks()->base_table->ScrollTo(static_cast<int>(at - listed.begin()));
+        Step();
+        return task.Preview()->Object();
+    }
+
+    /// Cards that show a task the filter left out, and listed tasks in view without a card.
+    static int CardsOutOfStep()
+    {
+        const TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
+        const auto& listed = filter.Passed();
+        int wrong = 0;
+        for (const auto& task : filter.Items()) {
+            const bool isListed = std::ranges::count(listed, task) > 0;
+            if (task->Preview() && (!isListed || !task->Preview()->Object().IsActiveInHierarchy()))
+                ++wrong;
+        }
+        for (SceneObject* cell : Tasks()->base_table->LiveCells()) {
+            const int index = Tasks()->base_table->IndexOf(*cell);
+            if (index < 0 || index >= std::ssize(listed) || &listed[index]->Preview()->Object() != cell)
+                ++wrong;
+        }
+        return wrong;
     }
 };
 
@@ -112,8 +144,10 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     EXPECT_GT(done, 0);
     EXPECT_LT(done, Tasks()->GetTaskFilter()->TotalCount());
     const std::string doneText = Localize("detail_task_status_success");
-    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems()) {
+        CardOf(*card);
         EXPECT_EQ(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text(), doneText);
+    }
 
     // In portrait the list opens at its button; back to all tasks through it, so that its label says what the page
     // lists.
@@ -224,48 +258,37 @@ TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
     }
 }
 
-TEST_F(PupilPages, TaskCardsLeftHalfMadeWhenThePageWentAreAllThereWhenItOpensAgain)
+TEST_F(PupilPages, TaskCardsLeftWhenThePageWentShowTheListWhenItOpensAgain)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
-    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Tasks()->GetTaskFilter()->Items(), isMade); }));
-    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade)) << "made in one frame";
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     Tasks()->Object().SetActive(false);
     RunFor(0.5s);
-    ASSERT_FALSE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
 
     OpenFromTheMenu("Tasks");
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
-    EXPECT_TRUE(std::ranges::all_of(Tasks()->GetTaskFilter()->Items(), isMade));
-    const auto shown = Tasks()->GetTaskFilter()->FilteredItems();
-    ASSERT_GT(shown.Count(), 0);
-    for (const auto& card : shown) {
-        EXPECT_TRUE(card->Preview()->Object().IsActiveInHierarchy());
-        EXPECT_FALSE(static_cast<TaskPreviewComponent*>(card->Preview())->labelStatus->Text().empty());
+    const auto cards = Tasks()->base_table->LiveCells();
+    ASSERT_GT(cards.size(), 0U);
+    EXPECT_EQ(CardsOutOfStep(), 0);
+    for (SceneObject* cell : cards) {
+        EXPECT_TRUE(cell->IsActiveInHierarchy());
+        EXPECT_FALSE(cell->FindComponent<TaskPreviewComponent>()->labelStatus->Text().empty());
     }
 }
 
-TEST_F(PupilPages, TaskCardsBeingMadeFollowAFilterChosenMeanwhile)
+TEST_F(PupilPages, TaskCardsFollowAFilterAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheTasksSignedIn());
     TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
-    const auto isMade = [](const auto& card) { return card->Preview() != nullptr; };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(filter.Items(), isMade); }));
-    ASSERT_FALSE(std::ranges::all_of(filter.Items(), isMade)) << "made in one frame";
-    const auto outOfStep = [&] {
-        const auto listed = filter.FilteredItems();
-        return std::ranges::count_if(filter.Items(), [&](const auto& card) {
-            return isMade(card) &&
-                   card->Preview()->Object().IsActiveInHierarchy() != (std::ranges::count(listed, card) > 0);
-        });
-    };
-
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    EXPECT_EQ(CardsOutOfStep(), 0);
     Tasks()->FilterByStatus(qel3::TaskStatus::Success);
     ASSERT_LT(filter.FilteredCount(), filter.TotalCount()) << "a filter that hides nothing shows no fault";
-    EXPECT_EQ(outOfStep(), 0) << "at once";
-    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
-    EXPECT_TRUE(std::ranges::all_of(filter.Items(), isMade));
-    EXPECT_EQ(outOfStep(), 0) << "once all are made";
+    EXPECT_EQ(CardsOutOfStep(), 0) << "at once";
+    Step();
+    EXPECT_EQ(CardsOutOfStep(), 0) << "once drawn";
+    Tasks()->FilterByStatus(qel3::TaskStatus::Undefined);
+    EXPECT_EQ(CardsOutOfStep(), 0) << "every status again";
 }
 
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
@@ -333,7 +356,7 @@ TEST_F(PupilPages, ASubtaskThatTheServerCompletesGetsItsMarkOnTheDetails)
         }
         return false;
     }));
-    Click(card->Preview()->Object());
+    Click(CardOf(*card));
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Steps"));
     const auto openMark = [&] {
@@ -396,6 +419,82 @@ TEST_F(PupilPages, ATaskRowShowsATemplateWithTheHubsSubjectAndItsRewards)
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("task_row_portrait");
+}
+
+TEST_F(PupilPages, ALongReportCardIsBuiltAFewRowsAFrameAndListedWholeAtTheEnd)
+{
+    // A hundred more subjects of four parts each, all taught in every period.
+    constexpr int SUBJECTS = 100;
+    constexpr int PARTS = 4;
+    constexpr int FIRST_ID = 5000;
+    school::Container curriculum = Server().Get(school::demo::CURRICULUM);
+    auto& nodes = curriculum.value.at("subjects").as_array();
+    const Json model = nodes.front();
+    int uid = 6000;
+    const auto renumber = [&](auto& self, Json& node) -> void {
+        if (node.is_array()) {
+            for (Json& each : node.as_array())
+                self(self, each);
+        } else if (node.is_object()) {
+            for (auto& [key, value] : node.as_object()) {
+                if (key == "uid")
+                    value = ++uid;
+                else
+                    self(self, value);
+            }
+        }
+    };
+    const auto addSubject = [&](int id, const std::string& name, boost::json::array roots) {
+        const school::Text text{name, name, name};
+        Server().Put({.name = fmt::format("subject_{}", id),
+                      .type = 4,
+                      .value = {{"sv", 2},
+                                {"id", id},
+                                {"name", school::Localized(text)},
+                                {"icon_name", "000_default"},
+                                {"associated_ids", std::move(roots)},
+                                {"userdata", boost::json::object()}}});
+    };
+    for (int subject = 0; subject < SUBJECTS; ++subject) {
+        const int root = FIRST_ID + subject * (PARTS + 1);
+        addSubject(root, fmt::format("Subject {}", subject), {});
+        for (int part = 1; part <= PARTS; ++part) {
+            addSubject(root + part, fmt::format("Part {}.{}", subject, part), {root});
+            Json node = model;
+            node.as_object()["subject_id"] = root + part;
+            for (Json& period : node.as_object()["periods"].as_array())
+                period.as_object()["units"] = boost::json::array();
+            renumber(renumber, node);
+            nodes.push_back(std::move(node));
+        }
+    }
+    Server().Put(std::move(curriculum));
+
+    SignIn();
+    // The rows made in each frame, counted as they come.
+    Grid& table = Find<Grid>("ReportCardPanel/Rows");
+    std::map<std::uint64_t, std::size_t> madeInFrame;
+    std::size_t last = table.childItems().size();
+    const auto counting = QObject::connect(&table, &QQuickItem::childrenChanged, &table, [&] {
+        const std::size_t rows = table.childItems().size();
+        if (rows > last)
+            madeInFrame[MainLoop::Instance().FrameCount()] += rows - last;
+        last = rows;
+    });
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    QObject::disconnect(counting);
+    ASSERT_FALSE(madeInFrame.empty());
+    const std::size_t mostInAFrame =
+        std::ranges::max(madeInFrame | std::views::values, {}, [](std::size_t rows) { return rows; });
+    const auto& roots = ReportCardPanelUI::Instance()->RootRows();
+    ASSERT_GE(roots.size(), static_cast<std::size_t>(SUBJECTS));
+    EXPECT_LE(mostInAFrame, 32U + PARTS) << "rows made in one frame";
+    std::size_t listed = 0;
+    for (const auto& root : roots)
+        listed += 1 + root->SubCategories().size();
+    EXPECT_EQ(listed, table.childItems().size()) << "every row made is listed";
+    EXPECT_NE(ReportCardPanelUI::Instance()->FindSubjectButtonBySubjectID(FIRST_ID + PARTS), nullptr);
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
@@ -659,8 +758,16 @@ TEST_F(PupilPages, APupilFindsTheWayByTouch)
     TouchUp(0);
     RunFor(0.5s);
     EXPECT_GT(scroll.Offset(), before) << "a drag moves the list on";
+    // A tap on a list still gliding only stops it.
+    ASSERT_TRUE(WaitUntil([&] { return scroll.Momentum() == 0; }));
 
-    Tap(FirstCard());
+    // The first card whose middle is in view.
+    const auto cards = Tasks()->base_table->LiveCells();
+    const auto inView = std::ranges::find_if(cards, [&](const SceneObject* card) {
+        return scroll.contains(scroll.mapFromItem(card, QPointF(card->width() / 2, card->height() / 2)));
+    });
+    ASSERT_NE(inView, cards.end());
+    Tap(**inView);
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
     RunFor(0.5s);
     Tap("BannerTopPanel/Back");

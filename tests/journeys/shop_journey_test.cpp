@@ -13,6 +13,7 @@
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
 #include "hub/shop/items/items_view_panel_ui.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "hub/shop/rewards/rewarder.h"
 #include "journeys/journey.h"
 #include "scene/stage/scene.h"
@@ -226,7 +227,7 @@ TEST_F(ShopPages, TheShopOpenedWhileThePupilLoadsShowsOnlyTheSchoolsCurrency)
 
 /// Each build of the list makes its rows anew and starts it at its top, also where the pupil had scrolled it; the new
 /// rows take presses, by mouse and by touch.
-TEST_F(ShopPages, ARebuildOfTheListMakesNewRowsAndStartsAtTheTop)
+TEST_F(ShopPages, ARebuildOfTheListFillsItsRowsAgainAndStartsAtTheTop)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
@@ -236,10 +237,10 @@ TEST_F(ShopPages, ARebuildOfTheListMakesNewRowsAndStartsAtTheTop)
         scroll.SetOffset(120);
         Step();
         ASSERT_GT(scroll.Offset(), 0) << "the list is too short to scroll";
-        const QPointer<QQuickItem> before = &FirstForSale()->Object();
+        const int rowsMade = Shop().GoodsGrid->PoolSize();
         Shop().Load();
         Step();
-        EXPECT_TRUE(before.isNull()) << "a row outlived the rebuild";
+        EXPECT_EQ(Shop().GoodsGrid->PoolSize(), rowsMade) << "the rebuild made rows of its own";
         EXPECT_EQ(scroll.Offset(), 0);
 
         GoodClickable* good = FirstForSale();

@@ -7,12 +7,15 @@
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "scene/input/hit_test.h"
 #include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
+#include "school_server/model/payloads.h"
 #include "school_server/wire/fault.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
@@ -232,10 +235,8 @@ protected:
 TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheRowOfItsGood)
 {
     ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
-    const QPointer<QQuickItem> old = &Row("balloon")->Object();
     Shop().Load();
     Step();
-    EXPECT_TRUE(old.isNull()) << "the rows are made anew";
     ASSERT_NE(Row("balloon"), nullptr);
     const auto picture = Row("balloon")->Good->Payload()->Description()->Texture();
     Server().ReleaseHung();
@@ -247,6 +248,60 @@ TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTh
         if (row != Row("balloon"))
             EXPECT_NE(row->ItemTexture->Image(), balloon) << row->Good->Name();
     }
+}
+
+/// A school that sells a good in two thousand sorts, each of its own name.
+class ShopOfManyGoodsTest : public ShopTest {
+protected:
+    static constexpr int SORTS = 2000;
+
+    void BeforeShow() override
+    {
+        const school::Container hat = Server().Get(demo::GoodsUuid(currency == "SCH" ? "hint_sch" : "hint_dmd"));
+        for (int sort = 0; sort < SORTS; ++sort) {
+            school::Container good = hat;
+            good.uuid.clear();
+            good.name = fmt::format("ware_{}", sort);
+            const std::string name = fmt::format("Ware {:04}", sort);
+            good.value.as_object()["descr"] = school::Description({name, name, name}, {"", "", ""});
+            Server().Put(std::move(good));
+        }
+    }
+
+    std::string NameIn(const GoodClickable& row) { return row.ItemNameLabel->Text(); }
+};
+
+TEST_F(ShopOfManyGoodsTest, OnlyTheRowsInViewAreMadeAndScrollingShowsEveryGoodOnce)
+{
+    ASSERT_GE(Shop().GoodsCount(), static_cast<std::size_t>(SORTS));
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    RecycledGrid& grid = *Shop().GoodsGrid;
+    Step();
+    // The lines that a view can touch, and a line beyond each end, in two columns.
+    const int pool = 2 * (static_cast<int>(std::ceil(scroll.ViewLength() / 148)) + 3);
+    std::multiset<std::string> seen;
+    int lastIndex = -1;
+    for (qreal offset = 0;; offset += scroll.ViewLength()) {
+        scroll.SetOffset(offset);
+        Step();
+        for (GoodClickable* row : Shop().Rows()) {
+            const int index = grid.IndexOf(row->Object());
+            ASSERT_GE(index, 0);
+            // Each row is counted in the first view that showed it.
+            if (index > lastIndex && scroll.IsInView(row->Object())) {
+                seen.insert(NameIn(*row));
+                lastIndex = index;
+            }
+        }
+        ASSERT_LE(grid.PoolSize(), pool) << "at " << offset;
+        if (scroll.Offset() < offset)
+            break;
+    }
+    for (int sort = 0; sort < SORTS; ++sort)
+        EXPECT_EQ(seen.count(fmt::format("Ware {:04}", sort)), 1U) << sort;
+    // The last line holds the last good, filled with its own data.
+    EXPECT_EQ(lastIndex, static_cast<int>(Shop().GoodsCount()) - 1);
+    EXPECT_EQ(Shop().Rows().back()->Good->Payload()->Description()->Name().Default(), NameIn(*Shop().Rows().back()));
 }
 
 /// The school keeps its pay-system record without the one pay system that the shop sells through.

@@ -27,6 +27,7 @@
 #include "scene/widgets/widget.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace orbisk {
 namespace {
@@ -34,6 +35,9 @@ namespace {
 using qel3::PlayerProfile;
 
 constexpr Seconds PRESS_LOCK{0.75};
+/// A row takes a couple of milliseconds to make and fill: a long card is built over frames, this many rows each, so
+/// that no frame stalls. The demo school's card still takes one.
+constexpr int ROWS_PER_FRAME = 32;
 constexpr int THEME_PREV = 1;
 constexpr int THEME_NEXT = 0;
 
@@ -348,7 +352,7 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     while (!PlayerProfile::Instance().PupilInfo())
         co_await NextFrame();
     if (period == 0 || period == 1)
-        CreateSubjects(period == 0);
+        co_await CreateSubjects(period == 0);
     co_await NextFrame();
     m_scroll_view->ResetPosition();
     co_await NextFrame();
@@ -358,11 +362,11 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
         CheckExistSelectedSubjectInCurrentPeriod();
 }
 
-void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
+Task ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
 {
     const auto curriculum = Curriculum();
     if (!all_subjects || !curriculum)
-        return;
+        co_return;
     root_category_list.clear();
     last_period_tree.clear();
     const int level = qel3::ProfileHelper::PupilLevel();
@@ -376,8 +380,17 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
     }
     // The highest id first.
     std::ranges::stable_sort(last_period_tree, std::greater{}, [](const auto& entry) { return entry.first->Id(); });
-    for (const auto& [subject, children] : last_period_tree)
+    // The rows show as they are made; the list of them is complete once all are there.
+    int rowsThisFrame = 0;
+    for (const auto& [subject, children] : last_period_tree) {
+        if (rowsThisFrame > 0 && rowsThisFrame + 1 + std::ssize(children) > ROWS_PER_FRAME) {
+            rowsThisFrame = 0;
+            co_await NextFrame();
+        }
         AddToRootCategoryList(subject, children, onlyCurrentPeriod);
+        rowsThisFrame += 1 + static_cast<int>(children.size());
+    }
+    root_category_list = std::exchange(rows_being_made, {});
     if (onlyCurrentPeriod)
         is_first_open = false;
     if (empty_list_obj)
@@ -391,7 +404,7 @@ void ReportCardPanelUI::AddToRootCategoryList(const SubjectPtr& subject, const s
                                               bool onlyCurrent)
 {
     auto& row = Instantiate<ReportCardCategoryItemBase>(report_card_level_0_template_object, *m_table);
-    root_category_list.emplace_back(&row);
+    rows_being_made.emplace_back(&row);
     row.OnClick = {this, &ReportCardPanelUI::DoSubcategoryClick};
     row.OnFoldClick = {this, &ReportCardPanelUI::DoFoldSubcategoryClick};
     row.is_current_period_only = onlyCurrent;
@@ -453,7 +466,9 @@ void ReportCardPanelUI::UpdateExpirienceOfAllSubjects()
 
 void ReportCardPanelUI::RemoveAllSubjects()
 {
-    for (const auto& row : std::exchange(root_category_list, {})) {
+    std::vector<Ref<ReportCardCategoryItemBase>> rows = std::exchange(root_category_list, {});
+    std::ranges::move(std::exchange(rows_being_made, {}), std::back_inserter(rows));
+    for (const auto& row : rows) {
         if (!row)
             continue;
         row->RemoveSubcategorySubjects();
@@ -552,6 +567,8 @@ void ReportCardPanelUI::UpdateExpirienceBySubjectId(int id)
 
 void ReportCardPanelUI::DoLogout()
 {
+    // A card still being built was the last pupil's.
+    change_period_routine.Stop();
     RemoveAllSubjects();
     // The next pupil has trees of their own.
     last_period_tree.clear();

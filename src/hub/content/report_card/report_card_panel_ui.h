@@ -97,7 +97,8 @@ private:
 };
 
 /// The pupil's progress per subject, for the current period or for all; a tap on a row selects its subject for the
-/// page beside the card. Its rows are built anew when the period filter changes, and go at sign-out. Main thread only.
+/// page beside the card. Its rows are built anew, over frames, when the period filter changes, and go at sign-out. Main
+/// thread only.
 class ReportCardPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -160,7 +161,8 @@ private:
     void OnCreate() override;
     void Start() override;
     Task ChangePeriodRoutine();
-    void CreateSubjects(bool onlyCurrentPeriod);
+    /// Builds the rows of the period's subjects over as many frames as they need.
+    Task CreateSubjects(bool onlyCurrentPeriod);
     void AddToRootCategoryList(const SubjectPtr& subject, const std::vector<SubjectPtr>& children, bool onlyCurrent);
     void CheckExistSelectedSubjectInCurrentPeriod();
     void DoSubcategoryClick(ReportCardCategoryItemBase& row);
@@ -172,6 +174,8 @@ private:
 
     std::shared_ptr<qel3::IStudySubjects> all_subjects;
     std::vector<Ref<ReportCardCategoryItemBase>> root_category_list;
+    /// The rows of a card still being built.
+    std::vector<Ref<ReportCardCategoryItemBase>> rows_being_made;
     std::vector<std::pair<SubjectPtr, std::vector<SubjectPtr>>> last_period_tree;
     int cashed_period = -1;
     bool is_first_open = true;

@@ -8,10 +8,19 @@ HubPanel {
 
     TasksViewPanelUI {
         id: panel
-        base_table: table; scroll: scroll; empty_list_obj: empty; loading_indicator_object: loading
+        base_table: cards; scroll: scroll; empty_list_obj: empty; loading_indicator_object: loading
         filter_line: filterLine; content_type_main_widget: contentType; content_type_main_label: contentType.label
         task_status_main_widget: taskStatus; task_status_main_label: taskStatus.label
-        taskPreview: TaskCard {}
+    }
+    // Only the cards in view are made; a line is as tall as its tallest card.
+    RecycledGrid {
+        id: cards
+        cellTemplate: TaskCard {}
+        scrollView: scroll
+        cellParent: table
+        columns: Viewport.portrait ? 1 : 2
+        spacing: Theme.gap
+        estimatedHeight: 180
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
@@ -37,14 +46,11 @@ HubPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Grid {
+            SceneObject {
                 id: table
                 objectName: "Table"
                 width: parent.width
-                columns: Viewport.portrait ? 1 : 2
-                stretch: true
-                spacing: Theme.gap
-                sortByName: true
+                height: scroll.contentLength
             }
         }
     }

@@ -56,7 +56,17 @@ void RewardsPreviewComponent::SetColor(const QColor& value)
 
 void RewardsPreviewComponent::Reset()
 {
+    // A card filled again for another task starts from the look it was made with.
+    if (!defaultStripeColor.isValid() && colorStripe)
+        defaultStripeColor = colorStripe->Color();
+    if (colorStripe)
+        colorStripe->SetColor(defaultStripeColor);
+    if (additionalRewards)
+        additionalRewards->SetActive(false);
     reward->SetActive(false);
+    color = {};
+    experienceAmount = 0;
+    moneyAmount = 0;
     reachedPriority = 0;
     state = CollectingState::Prepared;
     additionalRewardsCounter = -1;

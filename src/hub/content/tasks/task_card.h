@@ -46,6 +46,7 @@ private:
     SpriteInfo experienceCategoryIcon;
     SpriteInfo moneyIcon;
     QColor color;
+    QColor defaultStripeColor;
     int experienceAmount = 0;
     int moneyAmount = 0;
     std::int8_t additionalRewardsCounter = -1;

@@ -127,14 +127,40 @@ bool AbstractFilterableTaskPreview::CheckComplex(int number, const qel3::Complex
     return result;
 }
 
-TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task)
-    : taskTemplate(std::move(task))
+void CatalogueGames::Refresh()
+{
+    m_byName.clear();
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto catalogue = general ? general->GamesData() : nullptr;
+    if (!catalogue || !catalogue->IsReady())
+        return;
+    // The first entry of a name wins, as a search through the catalogue would find it.
+    for (const auto& entry : catalogue->Containers())
+        m_byName.emplace(entry->OwnerLogin(), entry->Payload());
+}
+
+std::shared_ptr<qel3::GameDescriptionData> CatalogueGames::Find(const std::string& technicalName) const
+{
+    const auto found = m_byName.find(technicalName);
+    return found == m_byName.end() ? nullptr : found->second;
+}
+
+TaskTemplatePreviewLogic::TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> task,
+                                                   std::shared_ptr<const CatalogueGames> catalogue)
+    : taskTemplate(std::move(task)), games(std::move(catalogue))
 {}
 
-void TaskTemplatePreviewLogic::MakeCard(const Template& cardTemplate, QQuickItem& parent)
+void TaskTemplatePreviewLogic::ShowIn(AbstractTaskPreview& card)
 {
-    previewComponent = &Instantiate<AbstractTaskPreview>(cardTemplate, parent);
-    HideTaskPreview();
+    Release();
+    previewComponent = &card;
+    previewContentUpdater = std::make_unique<TaskPreviewContentUpdater>(taskTemplate, card, statusLocalizationKeys);
+}
+
+void TaskTemplatePreviewLogic::Release()
+{
+    previewContentUpdater.reset();
+    previewComponent = nullptr;
 }
 
 TaskTemplatePreviewLogic::~TaskTemplatePreviewLogic() = default;
@@ -149,13 +175,11 @@ void TaskTemplatePreviewLogic::ApplyLocalizationSettings(StatusKeys keys)
     statusLocalizationKeys = std::move(keys);
 }
 
-void TaskTemplatePreviewLogic::ApplyInteractionSettings(const Clicked& doOnClickedDetails,
+void TaskTemplatePreviewLogic::ApplyInteractionSettings(AbstractTaskPreview& card, const Clicked& doOnClickedDetails,
                                                         const Clicked& doOnClickedIcon)
 {
-    if (!previewComponent)
-        return;
-    previewComponent->AddOnDetailsClicked(doOnClickedDetails);
-    if (AbstractGamePreview* game = previewComponent->AssociatedGame())
+    card.AddOnDetailsClicked(doOnClickedDetails);
+    if (AbstractGamePreview* game = card.AssociatedGame())
         game->AddOnIconClicked(doOnClickedIcon);
 }
 
@@ -210,7 +234,7 @@ bool TaskTemplatePreviewLogic::CheckTaskIsHidden() const
 
 bool TaskTemplatePreviewLogic::IsAssociatedGameReleased() const
 {
-    return GameOf(*taskTemplate) != nullptr;
+    return (games ? games->Find(taskTemplate->OwnerLogin()) : GameOf(*taskTemplate)) != nullptr;
 }
 
 bool TaskTemplatePreviewLogic::CheckTaskStatus(TaskStatus task_status) const
@@ -223,25 +247,18 @@ bool TaskTemplatePreviewLogic::CheckTaskStatus(TaskStatus task_status) const
 
 void TaskTemplatePreviewLogic::HideTaskPreview()
 {
-    if (previewComponent)
-        previewComponent->Object().SetActive(false);
+    Release();
 }
 
 void TaskTemplatePreviewLogic::ShowTaskPreview()
 {
-    if (!previewComponent)
-        return;
-    if (!previewContentUpdater)
-        previewContentUpdater =
-            std::make_unique<TaskPreviewContentUpdater>(taskTemplate, *previewComponent, statusLocalizationKeys);
-    previewComponent->Object().SetActive(true);
+    if (previewComponent)
+        previewComponent->Object().SetActive(true);
 }
 
 void TaskTemplatePreviewLogic::Destroy()
 {
-    previewContentUpdater.reset();
-    if (previewComponent)
-        previewComponent->Object().DestroyNow();
+    Release();
 }
 
 TaskPreviewContentUpdater::TaskPreviewContentUpdater(std::shared_ptr<qel3::TaskContainer> task,
@@ -280,10 +297,17 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
     }
     if (!badge)
         return;
+    // The card may have shown another task's game.
+    badge->SetIcon({});
     const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
     if (bytes)
-        TexturesRuntimeCache::GetLater(ByteView(*bytes),
-                                       {badge, [badge](const QImage& icon) { badge->SetIcon(icon); }});
+        TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& icon) {
+                                                              AbstractGamePreview* shown =
+                                                                  previewComponent ? previewComponent->AssociatedGame()
+                                                                                   : nullptr;
+                                                              if (shown)
+                                                                  shown->SetIcon(icon);
+                                                          }});
     badge->SetName(game->Name()[BannerManager::CurrentLanguage()]);
 }
 

@@ -10,10 +10,12 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace orbisk {
 
 namespace qel3 {
+class GameDescriptionData;
 class RewardPayload;
 class TaskContainer;
 class TaskInstanceContainer;
@@ -62,6 +64,18 @@ public:
 
 class TaskPreviewContentUpdater;
 
+/// The pupil's catalogue by technical name, read once per filtering, so that each template's check is a lookup and
+/// not a walk through the catalogue.
+class CatalogueGames {
+public:
+    /// Reads the catalogue as it is now; without one, nothing is found.
+    void Refresh();
+    std::shared_ptr<qel3::GameDescriptionData> Find(const std::string& technicalName) const;
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<qel3::GameDescriptionData>> m_byName;
+};
+
 /// The filter checks of one task card, and the card itself, which it makes, shows and hides.
 ///
 /// Checks: Custom1 a study subject (inside a Complex1 group of alternatives), Custom2 a game's technical name,
@@ -86,25 +100,36 @@ public:
 
 /// A template that the pupil may have an instance of. The instance is looked up whenever it is needed, so that a
 /// card and its status check follow the pupil's lists as they reload.
+///
+/// The cards belong to the list, which shows a template in whichever card is free while it is in view: `ShowIn` fills
+/// the card and follows the pupil's lists for it until `Release` or the next `ShowIn`.
 class TaskTemplatePreviewLogic : public AbstractFilterableTaskPreview {
 public:
-    /// Until its card is made, the object only answers checks.
-    explicit TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate);
+    /// Until it is shown in a card, the object only answers checks. With `games`, the catalogue check looks there,
+    /// and the owner refreshes it before it filters.
+    explicit TaskTemplatePreviewLogic(std::shared_ptr<qel3::TaskContainer> taskTemplate,
+                                      std::shared_ptr<const CatalogueGames> games = nullptr);
     ~TaskTemplatePreviewLogic() override;
 
-    /// Makes the card, hidden, under `parent`.
-    void MakeCard(const Template& cardTemplate, QQuickItem& parent);
+    /// The card shows this template from now on.
+    void ShowIn(AbstractTaskPreview& card);
+    /// The card, if any, goes back to the list; it keeps what it showed until it is filled again.
+    void Release();
 
     const std::shared_ptr<qel3::TaskContainer>& GetTaskContainer() const { return taskTemplate; }
+    /// The card that shows the template, or null while it is not in view.
     AbstractTaskPreview* Preview() const override;
     void ApplyLocalizationSettings(StatusKeys statusLocalizationKeys);
-    void ApplyInteractionSettings(const Clicked& doOnClickedDetails, const Clicked& doOnClickedIcon);
+    /// Wires a card's presses once, when the list makes it.
+    static void ApplyInteractionSettings(AbstractTaskPreview& card, const Clicked& doOnClickedDetails,
+                                         const Clicked& doOnClickedIcon);
 
     bool CheckStudySubject(int studySubjectID) const override;
     bool CheckGameTechName(const std::string& gameTechnicalName) const override;
     bool CheckTaskIsHidden() const override;
     bool IsAssociatedGameReleased() const override;
     bool CheckTaskStatus(TaskStatus task_status) const override;
+    /// Gives the card back, as `Release` does.
     void HideTaskPreview() override;
     void ShowTaskPreview() override;
     void Destroy() override;
@@ -115,13 +140,15 @@ public:
 
 private:
     std::shared_ptr<qel3::TaskContainer> taskTemplate;
+    std::shared_ptr<const CatalogueGames> games;
     Ref<AbstractTaskPreview> previewComponent;
     StatusKeys statusLocalizationKeys;
     std::unique_ptr<TaskPreviewContentUpdater> previewContentUpdater;
 };
 
 /// Fills a card once from its task, then follows the pupil's task lists for the status and the language for texts.
-/// Its subscriptions end with it, and its card may go first.
+/// Its subscriptions end with it, and its card may go first. A picture that comes after it has ended is dropped, so
+/// that a card filled again for another task never shows this one's.
 class TaskPreviewContentUpdater : public virtual Owner {
 public:
     TaskPreviewContentUpdater(std::shared_ptr<qel3::TaskContainer> taskTemplate, AbstractTaskPreview& preview,

@@ -14,12 +14,11 @@
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
-#include "scene/widgets/grid.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace orbisk {
 namespace {
@@ -67,6 +66,29 @@ const StatusKeys& TasksViewPanelUI::StatusesLocalizationKeys()
     return keys;
 }
 
+void TasksViewPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    // The page may be shown, and filled, before it starts.
+    onDetailsClicked = {this, [this](QObject* sender, const ClickedArgs&) {
+                            if (const TaskTemplatePreviewLogic* preview = PreviewShownBy(sender))
+                                OnTaskDetailPressed.Raise(preview->GetTaskContainer());
+                        }};
+    onGameClicked = {this, [this](QObject* sender, const ClickedArgs&) {
+                         for (const ShownCard& shown : shownCards) {
+                             if (!shown.card || shown.card->AssociatedGame() != sender)
+                                 continue;
+                             const auto* preview = PreviewShownBy(shown.card.get());
+                             const auto games = PlayerProfile::Instance().GeneralData()->GamesData();
+                             if (const auto game =
+                                     preview ? games->Item(preview->GetTaskContainer()->OwnerLogin()) : nullptr)
+                                 OnGameDetailPressed.Raise(game);
+                         }
+                     }};
+    base_table->FillCell = [this](SceneObject& cell, int index) { FillCard(cell, index); };
+    base_table->OnCellsChanged.Add(this, &TasksViewPanelUI::ReleaseHiddenCards);
+}
+
 void TasksViewPanelUI::Start()
 {
     HUDAnimationPanel::Start();
@@ -111,34 +133,42 @@ void TasksViewPanelUI::CreateCardsAndFilter()
     TryFiltering();
 }
 
-Task TasksViewPanelUI::MakeMissingCards()
+void TasksViewPanelUI::FillCard(SceneObject& cell, int index)
 {
-    constexpr int CARDS_PER_FRAME = 4;
-    // The page's first frame opens it.
-    co_await NextFrame();
-    const auto shown = tasksFilter->FilteredItems();
-    const std::vector<TasksPreviewFilter::Item> all = tasksFilter->Items();
-    std::vector<std::size_t> order(all.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_partition(order, [&](std::size_t index) { return std::ranges::count(shown, all[index]) > 0; });
-    int made = 0;
-    for (const std::size_t index : order) {
-        auto& preview = static_cast<TaskTemplatePreviewLogic&>(*all[index]);
-        if (preview.Preview())
-            continue;
-        preview.MakeCard(taskPreview, *base_table);
-        // The grid sorts by name: the cards keep the server's order.
-        preview.Preview()->Object().SetName(fmt::format("{:04}", index));
-        preview.ApplyInteractionSettings(onDetailsClicked, onGameClicked);
-        // The filter may have changed since the order was chosen.
-        if (std::ranges::count(tasksFilter->FilteredItems(), all[index]) > 0)
-            preview.ShowTaskPreview();
-        if (++made % CARDS_PER_FRAME == 0) {
-            base_table->Reposition();
-            co_await NextFrame();
-        }
+    auto* card = cell.FindComponent<AbstractTaskPreview>();
+    if (!card || !tasksFilter || index < 0 || index >= tasksFilter->FilteredCount())
+        return;
+    auto found = std::ranges::find(shownCards, card, [](const ShownCard& shown) { return shown.card.get(); });
+    if (found == shownCards.end()) {
+        TaskTemplatePreviewLogic::ApplyInteractionSettings(*card, onDetailsClicked, onGameClicked);
+        found = shownCards.insert(shownCards.end(), {.card = card});
+    } else if (const auto last = found->preview.lock(); last && last->Preview() == card) {
+        // Unless it has moved to another card already.
+        static_cast<TaskTemplatePreviewLogic&>(*last).Release();
     }
-    TryFiltering();
+    const auto& preview = tasksFilter->Passed()[index];
+    found->preview = preview;
+    static_cast<TaskTemplatePreviewLogic&>(*preview).ShowIn(*card);
+}
+
+void TasksViewPanelUI::ReleaseHiddenCards()
+{
+    for (ShownCard& shown : shownCards) {
+        if (shown.card && base_table->IndexOf(shown.card->Object()) >= 0)
+            continue;
+        const auto preview = std::exchange(shown.preview, {}).lock();
+        if (preview && preview->Preview() == shown.card.get())
+            static_cast<TaskTemplatePreviewLogic&>(*preview).Release();
+    }
+}
+
+TaskTemplatePreviewLogic* TasksViewPanelUI::PreviewShownBy(const QObject* card) const
+{
+    for (const ShownCard& shown : shownCards) {
+        if (shown.card.get() == card)
+            return static_cast<TaskTemplatePreviewLogic*>(shown.preview.lock().get());
+    }
+    return nullptr;
 }
 
 void TasksViewPanelUI::TryCreatingFilter()
@@ -151,29 +181,13 @@ void TasksViewPanelUI::TryCreatingFilter()
         tasksFilter = std::make_unique<TasksPreviewFilter>();
         tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
         tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
-        onDetailsClicked = {this, [this](QObject* sender, const ClickedArgs&) {
-                                for (const auto& item : tasksFilter->Items()) {
-                                    const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
-                                    if (preview->Preview() == sender)
-                                        OnTaskDetailPressed.Raise(preview->GetTaskContainer());
-                                }
-                            }};
-        onGameClicked = {this, [this](QObject* sender, const ClickedArgs&) {
-                             for (const auto& item : tasksFilter->Items()) {
-                                 const auto* preview = static_cast<TaskTemplatePreviewLogic*>(item.get());
-                                 if (!preview->Preview() || preview->Preview()->AssociatedGame() != sender)
-                                     continue;
-                                 const auto games = PlayerProfile::Instance().GeneralData()->GamesData();
-                                 if (const auto game = games->Item(preview->GetTaskContainer()->OwnerLogin()))
-                                     OnGameDetailPressed.Raise(game);
-                             }
-                         }};
         std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
         for (const auto& task : tasks->All()) {
-            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task);
+            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, catalogueGames);
             preview->ApplyLocalizationSettings(StatusesLocalizationKeys());
             previews.push_back(std::move(preview));
         }
+        catalogueGames->Refresh();
         tasksFilter->Init(std::move(previews));
         if (preparedCondition)
             tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
@@ -210,17 +224,11 @@ void TasksViewPanelUI::TryFiltering()
 {
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
+    // Once per change, over every template; the cards then only fill what is in view.
+    catalogueGames->Refresh();
     tasksFilter->Filter();
-    // The cards made so far follow the filter at once, those still to be made as they come.
-    tasksFilter->HideAll();
-    tasksFilter->ShowFiltered();
-    base_table->Reposition();
-    if (std::ranges::any_of(tasksFilter->Items(), [](const auto& item) { return !item->Preview(); })) {
-        if (!cardMaking.IsRunning())
-            cardMaking = StartTask(MakeMissingCards());
-        return;
-    }
     scroll->ResetPosition();
+    base_table->Reset(tasksFilter->FilteredCount());
     empty_list_obj->SetActive(tasksFilter->FilteredCount() == 0);
     SetLoadingIndicatorOn(false);
     OnQuestsLoadingComplete.Raise();
@@ -306,7 +314,8 @@ void TasksViewPanelUI::DoOnSubjectSelectionReset()
 
 void TasksViewPanelUI::ClearPanel()
 {
-    cardMaking.Stop();
+    if (base_table)
+        base_table->Reset(0);
     if (tasksFilter)
         tasksFilter->DestroyAll();
     tasksFilter.reset();

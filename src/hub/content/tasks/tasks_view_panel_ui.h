@@ -11,7 +11,7 @@ namespace qel3 {
 class GameDescriptionData;
 }
 
-class Grid;
+class RecycledGrid;
 class ScrollView;
 class SelectorItem;
 
@@ -22,11 +22,14 @@ public:
     void ShowFiltered();
     void DestroyAll();
     const std::vector<Item>& Items() const { return m_items; }
+    /// Those that passed the last filtering, in order.
+    const std::vector<Item>& Passed() const { return m_filteredItems; }
 };
 
 /// The task list: a card for each task template of the server, but hidden ones and those whose game the pupil's
-/// catalogue lacks; filtered by the report card's subject, by one game, and by status. The cards are made once per
-/// sign-in, when the templates are there, and go at sign-out or when the session breaks. Main thread only.
+/// catalogue lacks; filtered by the report card's subject, by one game, and by status. The templates' previews are made
+/// once per sign-in, when the templates are there, and go at sign-out or when the session breaks; the cards are only
+/// those in view, filled from the previews that passed as the list scrolls. Main thread only.
 class TasksViewPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -52,7 +55,8 @@ public:
     Q_INVOKABLE void DoContentTypeOmniSelectorShow();
     Q_INVOKABLE void DoTaskStatusOmniSelectorShow();
 
-    AUTHORED_REF(Grid, base_table)
+    /// Its cells are task cards.
+    AUTHORED_REF(RecycledGrid, base_table)
     AUTHORED_REF(ScrollView, scroll)
     AUTHORED_REF(SceneObject, empty_list_obj)
     AUTHORED_REF(SceneObject, loading_indicator_object)
@@ -61,16 +65,17 @@ public:
     AUTHORED_REF(Label, content_type_main_label)
     AUTHORED_REF(QQuickItem, task_status_main_widget)
     AUTHORED_REF(Label, task_status_main_label)
-    AUTHORED_TEMPLATE(taskPreview)
 
 private:
+    void OnCreate() override;
     void Start() override;
     void TryCreatingFilter();
     void TryFiltering();
     void CreateCardsAndFilter();
-    /// A card takes about a millisecond to make and another to fill in, so they are made a few a frame, those that
-    /// the filter shows first; the loading indicator stays on until the last.
-    Task MakeMissingCards();
+    void FillCard(SceneObject& cell, int index);
+    /// The previews of cards that left the view let go of them.
+    void ReleaseHiddenCards();
+    TaskTemplatePreviewLogic* PreviewShownBy(const QObject* card) const;
     void AddCondition(qel3::ConditionItemInfo condition);
     void DoOnSubjectPressedOntoReportCard();
     void DoOnSubjectSelectionReset();
@@ -80,8 +85,15 @@ private:
     void SetLoadingIndicatorOn(bool isOn);
 
     std::unique_ptr<TasksPreviewFilter> tasksFilter;
+    /// Read again before each filtering, for the check that a task's game is in the catalogue.
+    std::shared_ptr<CatalogueGames> catalogueGames = std::make_shared<CatalogueGames>();
     std::optional<qel3::ConditionItemInfo> preparedCondition;
-    TaskHandle cardMaking;
+    struct ShownCard {
+        Ref<AbstractTaskPreview> card;
+        std::weak_ptr<AbstractFilterableTaskPreview> preview;
+    };
+    /// Every card that the grid made, and the preview that it shows.
+    std::vector<ShownCard> shownCards;
     Clicked onDetailsClicked;
     Clicked onGameClicked;
 };

@@ -12,7 +12,14 @@ GamePanel {
         startsShown: false
         paySystemClickables: [hollent]
         paySystemsGrid: systems; goodsGrid: table; goodsScrollView: scroll; emptyNotice: empty
-        rowTemplate: GoodRow {}
+    }
+    RecycledGrid {
+        id: table
+        cellTemplate: GoodRow {}
+        scrollView: scroll
+        columns: Viewport.portrait ? 1 : 2
+        spacing: Theme.gap
+        estimatedHeight: 148
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
@@ -42,15 +49,6 @@ GamePanel {
             objectName: "Scroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            Grid {
-                id: table
-                objectName: "Goods"
-                width: parent.width
-                columns: Viewport.portrait ? 1 : 2
-                stretch: true
-                spacing: Theme.gap
-            }
         }
     }
     EmptyState {

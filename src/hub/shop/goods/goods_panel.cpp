@@ -10,6 +10,7 @@
 #include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "platform/log.h"
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
@@ -49,6 +50,10 @@ bool IsSchoolUnknown()
 void GoodsPanel::OnCreate()
 {
     ClickablesPanel::OnCreate();
+    if (GoodsGrid) {
+        GoodsGrid->FillCell = [this](SceneObject& cell, int index) { FillRow(cell, index); };
+        GoodsGrid->OnCellsChanged.Add(this, &GoodsPanel::CollectRows);
+    }
     Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPurchase);
     Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPurchase);
 }
@@ -130,13 +135,13 @@ void GoodsPanel::OnGoodsFailed()
 {
     BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
     // The rows that there are stay; with none, the pupil sees the empty notice rather than a bare page.
-    if (m_rows.empty() && EmptyNotice)
+    if (m_goods.empty() && EmptyNotice)
         EmptyNotice->SetActive(true);
 }
 
 void GoodsPanel::OnServerBack()
 {
-    if (m_rows.empty())
+    if (m_goods.empty())
         TryLoadBankItems();
 }
 
@@ -213,30 +218,40 @@ void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
 
 void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
 {
-    // Each build makes its rows anew, and the list starts at its top.
+    // Each build fills the rows anew, and the list starts at its top.
     GoodsScrollView->ResetPosition();
-    for (GoodClickable* row : std::exchange(m_rows, {})) {
-        if (row)
-            row->Object().DestroyNow();
-    }
-    const auto selected = static_cast<PaySystemType>(SelectedSystem);
-    const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(selected);
+    m_goods.clear();
+    m_listedPaySystem = Purchaser::Instance().TryGetPaySystemInfo(static_cast<PaySystemType>(SelectedSystem));
     for (const GoodsPtr& good : goods) {
         // Without the pay system's record nothing can be bought, and its commission is unknown.
-        if (!paySystem || !paySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
+        if (!m_listedPaySystem || !m_listedPaySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
-        GoodClickable& row = Instantiate<GoodClickable>(RowTemplate, *GoodsGrid);
-        const auto description = good->Payload()->Description();
-        row.Object().SetName(std::to_string(m_rows.size()) + " " +
-                             (description ? description->Name().Default() : good->Name()));
-        row.Init(good, paySystem, !IsInOwnedItems(*good->Payload()));
-        m_rows.emplace_back(&row);
+        m_goods.push_back({.good = good, .isActive = !IsInOwnedItems(*good->Payload())});
     }
-    GoodsGrid->Reposition();
+    GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
-        EmptyNotice->SetActive(m_rows.empty());
+        EmptyNotice->SetActive(m_goods.empty());
     GoodsScrollView->ResetPosition();
-    GoodsScrollView->UpdatePosition();
+}
+
+void GoodsPanel::FillRow(SceneObject& cell, int index)
+{
+    auto* row = cell.FindComponent<GoodClickable>();
+    if (!row || index < 0 || index >= std::ssize(m_goods))
+        return;
+    const ListedGood& listed = m_goods[index];
+    const auto description = listed.good->Payload()->Description();
+    cell.SetName(std::to_string(index) + " " + (description ? description->Name().Default() : listed.good->Name()));
+    row->Init(listed.good, m_listedPaySystem, listed.isActive);
+}
+
+void GoodsPanel::CollectRows()
+{
+    m_rows.clear();
+    for (SceneObject* cell : GoodsGrid->LiveCells()) {
+        if (auto* row = cell->FindComponent<GoodClickable>())
+            m_rows.emplace_back(row);
+    }
 }
 
 bool GoodsPanel::IsInOwnedItems(const GoodsPayload& good) const

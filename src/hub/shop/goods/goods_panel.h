@@ -8,6 +8,7 @@ namespace orbisk {
 class GoodClickable;
 class Grid;
 class PaySystemClickable;
+class RecycledGrid;
 class ScrollView;
 
 namespace qel3 {
@@ -33,10 +34,9 @@ public:
 
     AUTHORED(int, SelectedSystem, 1)
     AUTHORED_REFS(PaySystemClickable, PaySystemClickables)
-    /// A row: a button holding a `GoodClickable`.
-    AUTHORED_TEMPLATE(RowTemplate)
     AUTHORED_REF(Grid, PaySystemsGrid)
-    AUTHORED_REF(Grid, GoodsGrid)
+    /// Its cells are buttons holding a `GoodClickable`; only those in view are made.
+    AUTHORED_REF(RecycledGrid, GoodsGrid)
     AUTHORED_REF(ScrollView, GoodsScrollView)
     /// Shown while the list has no rows.
     AUTHORED_REF(SceneObject, EmptyNotice)
@@ -51,7 +51,10 @@ public:
     bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
     bool IsPurchaseRunning() const { return m_isPurchaseRunning; }
     bool InCrystals() const { return m_inCrystals; }
+    /// The rows made for the goods in view, in the list's order.
     const std::vector<Ref<GoodClickable>>& Rows() const { return m_rows; }
+    /// Every good on the list, in order, shown or not.
+    std::size_t GoodsCount() const { return m_goods.size(); }
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
@@ -78,6 +81,8 @@ private:
     std::vector<GoodsPtr> GetGoods() const;
     void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
     void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods);
+    void FillRow(SceneObject& cell, int index);
+    void CollectRows();
 
     void OnPurchaseConfirmed(const GoodsPtr& good, qel3::PaySystemType paySystem);
     void OnPurchaseCancelled(const GoodsPtr& good, qel3::PaySystemType paySystem);
@@ -100,6 +105,12 @@ private:
     /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
     void ForgetPurchase();
 
+    struct ListedGood {
+        GoodsPtr good;
+        bool isActive = false;
+    };
+    std::vector<ListedGood> m_goods;
+    std::shared_ptr<qel3::PaySystemInfo> m_listedPaySystem;
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
     std::shared_ptr<qel3::IMoneyAccountsData> m_watchedBalance;

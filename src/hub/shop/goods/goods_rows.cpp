@@ -24,6 +24,9 @@ using namespace qel3;
 
 void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem, bool isActive)
 {
+    // The row is used again for another good: the picture of the last one no longer concerns it.
+    if (const auto last = Good ? Good->Payload()->Description() : nullptr; last && last->Texture())
+        last->Texture()->OnLoaded.Remove(this, &GoodClickable::DoOnPictureLoaded);
     Good = std::move(good);
     PaySystem = std::move(paySystem);
     IsActive = isActive;
@@ -91,7 +94,7 @@ void GoodClickable::ShowPicture()
         return;
     if (picture->IsReady())
         return DoOnPictureLoaded();
-    // A row keeps its good for as long as it lives, so a late picture can only reach its own good or a destroyed row.
+    // A row given another good stops listening first, so a late picture can only reach its own good.
     picture->OnLoaded.AddUnique(this, &GoodClickable::DoOnPictureLoaded);
     if (!picture->IsLoading())
         picture->Load();

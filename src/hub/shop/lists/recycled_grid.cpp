@@ -1,0 +1,273 @@
+#include "hub/shop/lists/recycled_grid.h"
+
+#include "scene/widgets/scroll_view.h"
+#include "scene/widgets/settle_layout.h"
+
+#include <algorithm>
+
+namespace orbisk {
+namespace {
+
+/// Lines arranged after a measure that moved them, in one frame at most; more would mean heights that never settle.
+constexpr int MAX_PASSES = 4;
+
+} // namespace
+
+void RecycledGrid::Reset(int count)
+{
+    m_count = std::max(count, 0);
+    for (Cell& cell : m_cells) {
+        // Filled again below where it is still in view.
+        m_cellsChanged = m_cellsChanged || cell.index >= 0;
+        cell.index = -1;
+    }
+    ForgetHeights();
+    Layout();
+}
+
+void RecycledGrid::Refill()
+{
+    for (Cell& cell : m_cells) {
+        if (cell.index >= 0 && cell.object && FillCell) {
+            FillCell(*cell.object, cell.index);
+            cell.height = 0;
+        }
+    }
+    Layout();
+}
+
+std::vector<SceneObject*> RecycledGrid::LiveCells() const
+{
+    std::vector<const Cell*> live;
+    for (const Cell& cell : m_cells) {
+        if (cell.index >= 0 && cell.object)
+            live.push_back(&cell);
+    }
+    std::ranges::sort(live, {}, &Cell::index);
+    std::vector<SceneObject*> objects;
+    objects.reserve(live.size());
+    for (const Cell* cell : live)
+        objects.push_back(cell->object.get());
+    return objects;
+}
+
+SceneObject* RecycledGrid::CellOf(int index) const
+{
+    const auto found = std::ranges::find(m_cells, index, &Cell::index);
+    return index >= 0 && found != m_cells.end() ? found->object.get() : nullptr;
+}
+
+int RecycledGrid::IndexOf(const QQuickItem& cell) const
+{
+    const auto found = std::ranges::find(m_cells, &cell, [](const Cell& each) { return each.object.get(); });
+    return found != m_cells.end() ? found->index : -1;
+}
+
+void RecycledGrid::ScrollTo(int index)
+{
+    if (!scrollView || m_count == 0)
+        return;
+    Layout();
+    const int line = std::clamp(index, 0, m_count - 1) / Columns();
+    scrollView->SetOffset(m_tops.at(line));
+    Layout();
+}
+
+void RecycledGrid::LateUpdate()
+{
+    if (m_isStale || CurrentShape() != m_shape)
+        Layout();
+}
+
+QQuickItem* RecycledGrid::Parent() const
+{
+    if (cellParent)
+        return cellParent.get();
+    return scrollView ? scrollView->content.get() : nullptr;
+}
+
+RecycledGrid::Shape RecycledGrid::CurrentShape() const
+{
+    if (!scrollView || !Parent())
+        return {};
+    return {.offset = scrollView->Offset(),
+            .viewLength = scrollView->ViewLength(),
+            .width = Parent()->width(),
+            .columns = Columns()};
+}
+
+int RecycledGrid::Lines() const
+{
+    return (m_count + Columns() - 1) / Columns();
+}
+
+qreal RecycledGrid::LineHeight(int line) const
+{
+    if (m_heights.at(line) > 0)
+        return m_heights[line];
+    // The first line measured stands for all those not measured yet: an average would move them each time it changed.
+    return m_firstMeasured > 0 ? m_firstMeasured : m_estimate;
+}
+
+qreal RecycledGrid::CellWidth() const
+{
+    const qreal width = Parent() ? Parent()->width() : 0;
+    return std::max((width + m_spacing) / Columns() - m_spacing, 0.0);
+}
+
+int RecycledGrid::LineAt(qreal y) const
+{
+    // m_tops[line + 1] is where the next line starts, spacing included.
+    const auto after = std::ranges::upper_bound(m_tops.begin() + 1, m_tops.end(), y);
+    return static_cast<int>(after - (m_tops.begin() + 1));
+}
+
+void RecycledGrid::ForgetHeights()
+{
+    m_heights.assign(static_cast<std::size_t>(Lines()), 0);
+    m_firstMeasured = 0;
+    for (Cell& cell : m_cells)
+        cell.height = 0;
+    m_isStale = true;
+}
+
+void RecycledGrid::RecomputeTops()
+{
+    const int lines = Lines();
+    m_tops.resize(static_cast<std::size_t>(lines) + 1);
+    m_tops[0] = 0;
+    for (int line = 0; line < lines; ++line)
+        m_tops[line + 1] = m_tops[line] + LineHeight(line) + m_spacing;
+}
+
+void RecycledGrid::Layout()
+{
+    if (!scrollView || !Parent())
+        return;
+    const Shape shape = CurrentShape();
+    // Another width wraps the texts anew, and other columns make other lines.
+    if (shape.width != m_shape.width || shape.columns != m_shape.columns ||
+        m_heights.size() != static_cast<std::size_t>(Lines()))
+        ForgetHeights();
+    for (int pass = 0; pass < MAX_PASSES; ++pass) {
+        RecomputeTops();
+        const qreal length = m_tops.size() > 1 ? m_tops.back() - m_spacing : 0;
+        if (length != scrollView->ContentLength())
+            scrollView->SetContentLength(length);
+        if (!Assign())
+            break;
+    }
+    m_shape = CurrentShape();
+    m_isStale = false;
+    if (std::exchange(m_cellsChanged, false))
+        OnCellsChanged.Raise();
+}
+
+bool RecycledGrid::Assign()
+{
+    QQuickItem& content = *Parent();
+    const int lines = Lines();
+    const int columns = Columns();
+    const qreal padding = scrollView->property("padding").toReal();
+    const qreal viewTop = scrollView->Offset() - padding;
+    const qreal viewBottom = viewTop + scrollView->ViewLength();
+    const int first = lines > 0 ? std::clamp(LineAt(viewTop) - 1, 0, lines - 1) : 0;
+    const int last = lines > 0 ? std::clamp(LineAt(viewBottom) + 1, 0, lines - 1) : -1;
+    const int begin = first * columns;
+    const int end = std::min((last + 1) * columns, m_count);
+
+    std::vector<bool> shown(static_cast<std::size_t>(std::max(end - begin, 0)), false);
+    std::vector<std::size_t> spare;
+    for (std::size_t at = 0; at < m_cells.size(); ++at) {
+        Cell& cell = m_cells[at];
+        if (cell.index >= begin && cell.index < end && cell.object)
+            shown[cell.index - begin] = true;
+        else
+            spare.push_back(at);
+    }
+    for (int index = begin; index < end; ++index) {
+        if (shown[index - begin])
+            continue;
+        std::size_t at = 0;
+        if (!spare.empty()) {
+            at = spare.back();
+            spare.pop_back();
+        } else {
+            at = m_cells.size();
+            m_cells.push_back({.object = &Instantiate(cellTemplate, content)});
+        }
+        Cell& cell = m_cells[at];
+        if (!cell.object)
+            continue;
+        cell.index = index;
+        cell.height = 0;
+        cell.object->SetActive(true);
+        m_cellsChanged = true;
+        if (FillCell)
+            FillCell(*cell.object, index);
+    }
+    for (const std::size_t at : spare) {
+        m_cellsChanged = m_cellsChanged || m_cells[at].index >= 0;
+        m_cells[at].index = -1;
+        if (m_cells[at].object)
+            m_cells[at].object->SetActive(false);
+    }
+    const qreal width = CellWidth();
+    for (const Cell& cell : m_cells) {
+        if (cell.index < 0 || !cell.object)
+            continue;
+        cell.object->setWidth(width);
+        cell.object->setX((cell.index % columns) * (width + m_spacing));
+        cell.object->setY(m_tops[cell.index / columns]);
+    }
+    return Measure(first, last, viewTop);
+}
+
+bool RecycledGrid::Measure(int firstLine, int lastLine, qreal viewTop)
+{
+    if (lastLine < firstLine)
+        return false;
+    const int columns = Columns();
+    std::vector<qreal> tallest(static_cast<std::size_t>(lastLine - firstLine + 1), 0);
+    for (Cell& cell : m_cells) {
+        if (cell.index < 0 || !cell.object)
+            continue;
+        if (cell.height <= 0) {
+            SettleLayout(*cell.object);
+            cell.height = cell.object->height();
+        }
+        const int line = cell.index / columns;
+        if (line >= firstLine && line <= lastLine)
+            tallest[line - firstLine] = std::max(tallest[line - firstLine], cell.height);
+    }
+    bool moved = false;
+    qreal shift = 0;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        const qreal height = tallest[line - firstLine];
+        if (height <= 0 || height == m_heights[line])
+            continue;
+        const qreal counted = LineHeight(line);
+        const bool isAbove = m_tops[line + 1] <= viewTop;
+        m_heights[line] = height;
+        if (m_firstMeasured <= 0) {
+            m_firstMeasured = height;
+            // The lines above the view that nobody has seen change their height with it.
+            const auto unseenAbove = std::count(m_heights.begin(), m_heights.begin() + firstLine, 0.0);
+            shift += static_cast<qreal>(unseenAbove) * (height - m_estimate);
+            moved = true;
+        }
+        if (height != counted) {
+            moved = true;
+            if (isAbove)
+                shift += height - counted;
+        }
+    }
+    if (shift != 0) {
+        RecomputeTops();
+        scrollView->SetContentLength(m_tops.back() - m_spacing);
+        scrollView->SetOffset(scrollView->Offset() + shift);
+    }
+    return moved;
+}
+
+} // namespace orbisk

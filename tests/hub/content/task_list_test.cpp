@@ -1,0 +1,164 @@
+#include "app_services/app_services.h"
+#include "data/catalogue/games/games.h"
+#include "data/economy/tasks/task_container.h"
+#include "data/player/player_general_data.h"
+#include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
+#include "hub/shop/lists/recycled_grid.h"
+#include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
+#include "school_server/demo/demo.h"
+#include "school_server/model/payloads.h"
+#include "support/profile/profile_test.h"
+#include "support/scene/scene_test.h"
+
+namespace orbisk::test {
+namespace {
+
+namespace demo = school::demo;
+
+/// The task list of a school that has given three thousand tasks of one game, each of its own name, none of them
+/// started.
+class ManyTasksTest : public WithScene<ProfileTest> {
+protected:
+    static constexpr int TASKS = 3000;
+
+    void SetUp() override
+    {
+        WithScene<ProfileTest>::SetUp();
+        OpenAppServices();
+        const school::Container europe = Server().Get(demo::TaskUuid("europe"));
+        for (int task = 0; task < TASKS; ++task) {
+            school::Container copy = europe;
+            copy.uuid.clear();
+            copy.name = fmt::format("many_{}", task);
+            const std::string name = fmt::format("Task {:04}", task);
+            auto& value = copy.value.as_object();
+            value["name"] = school::Localized({name, name, name});
+            value["rewards"] = boost::json::array();
+            value["subtasks"] = boost::json::array();
+            Server().Put(std::move(copy));
+        }
+        SignInAndLoad();
+        // A task is listed only when its game is in the pupil's catalogue.
+        ASSERT_TRUE(ProfileTest::Load(*Profile().GeneralData()->GamesData()));
+        SceneDriver::Load("HubRoot { TasksViewScreen {} }");
+    }
+
+    TasksViewPanelUI& Page() { return Find<TasksViewPanelUI>(); }
+    RecycledGrid& Cards() { return *Page().base_table; }
+    ScrollView& Scroll() { return *Page().scroll; }
+
+    static std::string NameOn(const SceneObject& card)
+    {
+        return card.FindComponent<TaskPreviewComponent>()->labelName->Text();
+    }
+
+    /// The cards that a view this long can touch, in two columns, and a line beyond each end; no card is shorter
+    /// than a third of the estimate.
+    int MostCards() { return 2 * (static_cast<int>(std::ceil(Scroll().ViewLength() / 60)) + 3); }
+
+    /// Opens the page, and waits for the templates and the pupil's lists to come.
+    [[nodiscard]] bool OpenPage()
+    {
+        Page().Show(1);
+        return WaitUntil([this] { return Page().GetTaskFilter() && !IsShown("TaskViewPanel/Loading"); });
+    }
+
+    /// Opens the page again, its data there, and counts the frames until its cards are filled.
+    int OpenAgain()
+    {
+        Page().Object().SetActive(false);
+        Step();
+        Page().Show(1);
+        int frames = 0;
+        while (frames < 50 && (IsShown("TaskViewPanel/Loading") || Cards().LiveCells().empty())) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(ManyTasksTest, ThePageOpensAtOnceWithCardsOnlyForWhatIsInViewAndTheLastTaskAtTheEnd)
+{
+    ASSERT_TRUE(OpenPage());
+    EXPECT_LE(OpenAgain(), 1) << "frames until the cards show";
+    const TasksPreviewFilter& filter = *Page().GetTaskFilter();
+    ASSERT_GE(filter.FilteredCount(), TASKS);
+    EXPECT_LE(Cards().PoolSize(), MostCards());
+    EXPECT_EQ(NameOn(*Cards().LiveCells().front()), "Tour of Europe") << "the demo's first task first";
+
+    // The bar dragged to the end shows the last task, filled with its own name, in a pool no bigger than before.
+    Scroll().SetDragAmount(1);
+    for (int frame = 0; frame < 5; ++frame)
+        Step();
+    const auto cards = Cards().LiveCells();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(Cards().IndexOf(*cards.back()), filter.FilteredCount() - 1);
+    EXPECT_EQ(NameOn(*cards.back()), fmt::format("Task {:04}", TASKS - 1));
+    EXPECT_TRUE(Scroll().IsInView(*cards.back()));
+    EXPECT_LE(Cards().PoolSize(), MostCards());
+    // The new tasks give nothing: a card that showed a demo task's rewards before shows none now.
+    for (const SceneObject* card : cards) {
+        EXPECT_FALSE(card->FindChild("Reward")->IsActive()) << NameOn(*card);
+        EXPECT_FALSE(card->FindChild("More")->IsActive()) << NameOn(*card);
+    }
+    Screenshot("tasks_many_end");
+
+    // Turned to portrait, one column: the cards in view are filled with their own tasks, in order.
+    Rotate();
+    for (int frame = 0; frame < 5; ++frame)
+        Step();
+    const auto turned = Cards().LiveCells();
+    ASSERT_FALSE(turned.empty());
+    for (const SceneObject* card : turned) {
+        const int index = Cards().IndexOf(*card);
+        EXPECT_EQ(NameOn(*card), fmt::format("Task {:04}", index - (filter.FilteredCount() - TASKS)));
+    }
+    EXPECT_LE(Cards().PoolSize(), MostCards());
+    Screenshot("tasks_many_end_portrait");
+}
+
+TEST_F(ManyTasksTest, AStatusFilterShowsOnlyItsTasksAndTheNextOneAllAgain)
+{
+    ASSERT_TRUE(OpenPage());
+    const TasksPreviewFilter& filter = *Page().GetTaskFilter();
+    const int all = filter.FilteredCount();
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const SceneObject* card : Cards().LiveCells())
+            shown.push_back(NameOn(*card));
+        return shown;
+    };
+
+    // None of the school's new tasks is done.
+    Page().FilterByStatus(qel3::TaskStatus::Success);
+    Step();
+    ASSERT_GT(filter.FilteredCount(), 0);
+    ASSERT_LT(filter.FilteredCount(), 20);
+    EXPECT_EQ(std::ssize(Cards().LiveCells()), filter.FilteredCount());
+    const std::vector<std::string> done = names();
+    for (const std::string& name : done)
+        EXPECT_FALSE(name.starts_with("Task ")) << name;
+
+    // Not started: the new ones, and none of the done ones, wherever the list stands.
+    Page().FilterByStatus(qel3::TaskStatus::Inactive);
+    Step();
+    EXPECT_GE(filter.FilteredCount(), TASKS);
+    for (const qreal share : {0.0, 0.5, 1.0}) {
+        Scroll().SetDragAmount(static_cast<float>(share));
+        Step();
+        for (const std::string& name : names())
+            EXPECT_EQ(std::ranges::count(done, name), 0) << name << " at " << share;
+    }
+
+    Page().FilterByStatus(qel3::TaskStatus::Undefined);
+    Step();
+    EXPECT_EQ(filter.FilteredCount(), all);
+    EXPECT_EQ(names().front(), "Tour of Europe");
+    EXPECT_LE(Cards().PoolSize(), MostCards());
+}
+
+} // namespace
+} // namespace orbisk::test
