@@ -567,14 +567,10 @@ public:
             environment.emplace_back(*variable);
         for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
             environment.push_back(fmt::format("{}={}", name, (home / name).string()));
-        std::vector<char*> argv{const_cast<char*>(Self().c_str())};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        std::vector<std::string> command{Self()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv = bench::NullEnded(command);
+        std::vector<char*> envp = bench::NullEnded(environment);
 
         m_started = SteadyClock::now();
         if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)

@@ -148,14 +148,9 @@ public:
         for (const auto& [name, value] : variables)
             environment.push_back(name + "=" + value);
 
-        std::vector<char*> argv;
-        for (const std::string& argument : program.command)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        std::vector<std::string> command = program.command;
+        std::vector<char*> argv = NullEnded(command);
+        std::vector<char*> envp = NullEnded(environment);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -217,6 +212,15 @@ std::optional<std::chrono::duration<double>> FirstFrame(Running& running, const 
 }
 
 } // namespace
+
+std::vector<char*> NullEnded(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 bool IsInstalled(const std::string& command)
 {

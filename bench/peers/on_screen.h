@@ -28,6 +28,9 @@ struct OnScreen {
     double percentOfACore = 0;
 };
 
+/// For `posix_spawn`: pointers to `words`, which must outlive them, and a null after them.
+std::vector<char*> NullEnded(std::vector<std::string>& words);
+
 /// Whether `command` can be started: the word as a path, or found on the path.
 bool IsInstalled(const std::string& command);
 
