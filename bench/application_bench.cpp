@@ -779,9 +779,6 @@ int Measure()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // The application's parts allocate as `main` has it allocate; the bare window as any program does.
-    if (!arguments.empty() && !arguments[0].starts_with("bare"))
-        KeepFewAllocatorArenas();
     int qtArgumentCount = 1;
     // The parent watches the screen that the parts draw on.
     const QGuiApplication qt(qtArgumentCount, argv);

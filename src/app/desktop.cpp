@@ -19,7 +19,6 @@
 
 #include <csignal>
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace orbisk {
 namespace {
@@ -55,16 +54,6 @@ QSize FirstWindowSize(const QScreen& screen)
 void LogQtMessages()
 {
     qInstallMessageHandler(LogQtMessage);
-}
-
-void KeepFewAllocatorArenas()
-{
-    // The render thread, software OpenGL's rasterisers and the transfers each allocate. With an arena each, the memory
-    // that one thread frees stays with its arena, and the process holds tens of megabytes that none of them uses; two
-    // arenas keep the threads from waiting on one another much.
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
-#endif
 }
 
 bool HasUsableOpenGl()

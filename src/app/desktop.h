@@ -8,10 +8,6 @@ namespace orbisk {
 /// display, the process then says so and exits.
 void LogQtMessages();
 
-/// Has the allocator share a few arenas among all threads rather than give most threads one of their own. Call it
-/// first, before any thread is started.
-void KeepFewAllocatorArenas();
-
 /// Whether the scene can be drawn with OpenGL.
 bool HasUsableOpenGl();
 

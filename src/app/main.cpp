@@ -56,7 +56,6 @@ int main(int argc, char** argv)
 {
     using namespace orbisk;
 
-    KeepFewAllocatorArenas();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::ranges::count(arguments, "--help") > 0) {
         std::cout << USAGE;
