@@ -33,6 +33,7 @@ constexpr auto DRAW_LIMIT = 60s;
 /// Long enough for a program to write the settings of its first start, which its later starts read.
 constexpr auto EARLIER_START_KEPT = 3s;
 constexpr auto STOP_LIMIT = 5s;
+constexpr auto SETTLING = 50ms;
 
 /// Debian installs some programs for pupils outside the usual path.
 constexpr const char* FOLDERS_BESIDE_PATH = "/usr/games";
@@ -54,6 +55,21 @@ std::optional<fs::path> Found(const std::string& command)
 QImage Screen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+/// The screen once it has stopped changing: the X server may still be taking down the windows of a program that has
+/// just ended, and their going would pass for the next program's first frame.
+QImage SettledScreen()
+{
+    QImage screen = Screen();
+    for (const auto end = Clock::now() + STOP_LIMIT; Clock::now() < end;) {
+        std::this_thread::sleep_for(SETTLING);
+        QImage later = Screen();
+        if (later == screen)
+            break;
+        screen = std::move(later);
+    }
+    return screen;
 }
 
 /// The fields of /proc/PID/stat from the third, the state, on; empty once the process has gone.
@@ -236,7 +252,7 @@ std::optional<OnScreen> MeasureOnScreen(const Program& program, int starts, std:
     fs::create_directories(program.home);
     OnScreen result{.firstFrame = std::chrono::duration<double>::max()};
     for (int start = 1; start <= starts; ++start) {
-        const QImage empty = Screen();
+        const QImage empty = SettledScreen();
         Running running(*executable, program);
         const auto drawn = FirstFrame(running, empty);
         if (!drawn)
