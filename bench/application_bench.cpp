@@ -2,11 +2,15 @@
 // a signed-in pupil's visit takes, what a still screen costs, how long opening a page holds the main thread, and
 // whether rounds of use make it grow.
 //
+// Beside them, measured from outside in the same way as the programs that pupils use on the same computers: the first
+// frame on the screen, and the memory and processor time of the whole process tree once it has settled.
+//
 // Each figure is measured in a process of its own, started from here: run without arguments, this program starts the
-// demo school and then itself, once for each part.
+// demo school and then itself, once for each part. ORBISK_BENCH_PEERS=0 leaves the other programs out.
 
 #include "app/application.h"
 #include "app/desktop.h"
+#include "bench/peers/on_screen.h"
 #include "bench/support/figures.h"
 #include "bench/support/still_screen.h"
 #include "core/service/auth.h"
@@ -276,13 +280,16 @@ void OnFirstWholeFrame(QQuickWindow& window, std::function<void()> drawn)
     });
 }
 
-int RunBare()
+/// With `isKept`, stays open until it is stopped, as a program that a pupil has opened.
+int RunBare(bool isKept)
 {
     QQuickWindow window;
     window.resize(1280, 720);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&, connection] {
+    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&, connection, isKept] {
         QObject::disconnect(*connection);
+        if (isKept)
+            return;
         Say("drawn", 1);
         RunFor(1s);
         Say("resident_kb", ResidentKilobytes());
@@ -322,6 +329,14 @@ int RunStart(const fs::path& settings)
         Say("drawn", 1);
         QCoreApplication::quit();
     });
+    return QGuiApplication::exec();
+}
+
+/// A guest at the start screen, until stopped.
+int RunGuest(const fs::path& settings)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
     return QGuiApplication::exec();
 }
 
@@ -556,14 +571,10 @@ public:
             environment.emplace_back(*variable);
         for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
             environment.push_back(fmt::format("{}={}", name, (home / name).string()));
-        std::vector<char*> argv{const_cast<char*>(Self().c_str())};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        std::vector<std::string> command{Self()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv = bench::NullEnded(command);
+        std::vector<char*> envp = bench::NullEnded(environment);
 
         m_started = SteadyClock::now();
         if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -642,6 +653,83 @@ Seconds BestStart(const school::SchoolServer& server, bool isBare)
     return best;
 }
 
+/// A program that pupils use on the same computers, as Debian installs it.
+struct Peer {
+    const char* name;
+    std::vector<std::string> command;
+    /// Settings that open it where a pupil works in it rather than on a chooser, written to its configuration folder.
+    const char* settingsFile = nullptr;
+    const char* settings = nullptr;
+};
+
+const Peer PEERS[] = {
+    {"kgeography", {"kgeography"}, "kgeographyrc", "[general]\nlastMap=/usr/share/kgeography/europe.kgm\n"},
+    // Its first start greets the pupil; the later ones open at its menu.
+    {"gcompris_qt", {"gcompris-qt"}},
+    {"marble", {"marble"}},
+};
+
+constexpr int STARTS_ON_SCREEN = 3;
+constexpr auto SETTLED = 25s;
+constexpr auto IDLE_MEASURED = 5s;
+
+/// Prints the figures of `who` on the screen; empty, with a line that says why, if it could not be measured.
+std::optional<bench::OnScreen> MeasureShown(const std::string& who, bench::Program program)
+{
+    if (!bench::IsInstalled(program.command.at(0))) {
+        fmt::print("{} skipped: {} is not installed\n", who, program.command[0]);
+        return std::nullopt;
+    }
+    // Its web engine does not start as root with its sandbox.
+    if (::getuid() == 0)
+        program.environment.emplace_back("QTWEBENGINE_DISABLE_SANDBOX=1");
+    const auto shown = bench::MeasureOnScreen(program, STARTS_ON_SCREEN, SETTLED, IDLE_MEASURED);
+    if (!shown) {
+        fmt::print("{} skipped: it drew nothing, or it ended before it settled\n", who);
+        return std::nullopt;
+    }
+    bench::Report(who + "_first_frame_ms", shown->firstFrame / 1ms);
+    bench::Report(who + "_resident_mb", shown->residentKilobytes / 1024);
+    bench::Report(who + "_idle_percent_of_a_core", shown->percentOfACore);
+    return shown;
+}
+
+/// The bare window, a guest at the start screen and the other programs, measured alike; gives the resident memory of
+/// the program that the goals are set against, if it is installed.
+std::optional<double> MeasureSideBySide(const school::SchoolServer& server)
+{
+    const ClientFolder bareFolder(server);
+    const auto bare = MeasureShown("bare_window", {{Part::Self(), "bare_kept"}, bareFolder.Root()});
+    const ClientFolder guestFolder(server);
+    const auto guest =
+        MeasureShown("orbisk_guest", {{Part::Self(), "guest", guestFolder.Settings().string()}, guestFolder.Root()});
+    if (!bare || !guest)
+        throw std::runtime_error("The bare window or the application could not be measured on the screen");
+    bench::ReportAtMost("first_frame_per_bare_window", guest->firstFrame / bare->firstFrame, 2);
+    bench::ReportAtMost("guest_memory_per_bare_window", guest->residentKilobytes / bare->residentKilobytes, 1.5);
+
+    if (qEnvironmentVariable("ORBISK_BENCH_PEERS") == "0") {
+        fmt::print("peers skipped: ORBISK_BENCH_PEERS=0\n");
+        return std::nullopt;
+    }
+    std::optional<double> against;
+    for (const Peer& peer : PEERS) {
+        const ClientFolder folder(server);
+        if (peer.settingsFile) {
+            fs::create_directories(folder.Root() / ".config");
+            std::ofstream(folder.Root() / ".config" / peer.settingsFile) << peer.settings;
+        }
+        const auto shown = MeasureShown(peer.name, {peer.command, folder.Root()});
+        if (shown && peer.name == std::string_view("gcompris_qt"))
+            against = shown->residentKilobytes;
+    }
+    if (against)
+        bench::ReportBelow("guest_memory_per_gcompris_qt", guest->residentKilobytes / *against, 1);
+    else
+        fmt::print("guest_memory_per_gcompris_qt skipped: gcompris-qt was not measured\n");
+    return against;
+}
+
 int Measure()
 {
     const school::SchoolServer server;
@@ -652,6 +740,7 @@ int Measure()
     fmt::print(stderr, "quickest start: bare window {:.0f} ms, application {:.0f} ms\n", bareStart / 1ms,
                applicationStart / 1ms);
     bench::ReportAtMost("application_start_per_bare_window", applicationStart / bareStart, 2);
+    const std::optional<double> peerResident = MeasureSideBySide(server);
 
     const ClientFolder bareFolder(server);
     const double bareResident = Part({"bare"}, bareFolder.Root()).Await("resident_kb").first;
@@ -669,6 +758,10 @@ int Measure()
         fmt::print(stderr, "resident: bare window {:.0f} MB, application signed in {:.0f} MB\n", bareResident / 1024,
                    resident / 1024);
         bench::ReportAtMost("signed_in_memory_per_bare_window", resident / bareResident, 1.6);
+        if (peerResident)
+            bench::ReportBelow("signed_in_memory_per_gcompris_qt", resident / *peerResident, 1);
+        else
+            fmt::print("signed_in_memory_per_gcompris_qt skipped: gcompris-qt was not measured\n");
         bench::ReportAtMost("signed_in_still_screen_frames_drawn", part.Await("still_frames").first, 0);
         bench::ReportAtMost("signed_in_still_screen_percent_of_a_core", part.Await("still_percent_of_a_core").first, 2);
     }
@@ -690,19 +783,22 @@ int Measure()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    int qtArgumentCount = 1;
+    // The parent watches the screen that the parts draw on.
+    const QGuiApplication qt(qtArgumentCount, argv);
     if (arguments.empty())
         return Measure();
 
-    int qtArgumentCount = 1;
-    const QGuiApplication qt(qtArgumentCount, argv);
     const std::string& part = arguments[0];
-    if (part == "bare")
-        return RunBare();
+    if (part == "bare" || part == "bare_kept")
+        return RunBare(part == "bare_kept");
     const fs::path settings = arguments.at(1);
     if (part == "start")
         return RunStart(settings);
     if (part == "signed_in")
         return RunSignedIn(settings);
+    if (part == "guest")
+        return RunGuest(settings);
     if (part == "rounds")
         return RunRounds(settings, std::stoi(arguments.at(2)));
     throw std::runtime_error("Unknown part " + part);

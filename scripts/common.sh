@@ -30,11 +30,13 @@ as_root() {
     fi
 }
 
+# install_packages [list]: installs what is missing of a list of packages, scripts/packages.txt unless another is given.
 install_packages() {
-    command -v dpkg-query >/dev/null || fail "set-up needs Debian 12; elsewhere install the equivalents of scripts/packages.txt"
+    local list=${1:-scripts/packages.txt}
+    command -v dpkg-query >/dev/null || fail "set-up needs Debian 12; elsewhere install the equivalents of $list"
 
     local package missing=()
-    for package in $(sed 's/#.*//' scripts/packages.txt); do
+    for package in $(sed 's/#.*//' "$list"); do
         # Node is often installed by other means, and any recent one will do.
         case $package in nodejs | npm) command -v npm >/dev/null && continue ;; esac
         [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] || missing+=("$package")

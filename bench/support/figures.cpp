@@ -10,7 +10,7 @@
 namespace orbisk::bench {
 namespace {
 
-void Report(std::string_view name, double value, std::string_view relation, double budget, bool met)
+void ReportLine(std::string_view name, double value, std::string_view relation, double budget, bool met)
 {
     fmt::print("{} {:.3g} {}{:g} {}\n", name, value, relation, budget, met ? "ok" : "OVER");
     std::fflush(stdout);
@@ -68,12 +68,24 @@ std::pair<double, double> TimesInTurns(const std::function<void()>& first, const
 
 void ReportAtMost(std::string_view name, double value, double budget)
 {
-    Report(name, value, "<=", budget, value <= budget);
+    ReportLine(name, value, "<=", budget, value <= budget);
 }
 
 void ReportAtLeast(std::string_view name, double value, double budget)
 {
-    Report(name, value, ">=", budget, value >= budget);
+    ReportLine(name, value, ">=", budget, value >= budget);
+}
+
+void ReportBelow(std::string_view name, double value, double budget)
+{
+    ReportLine(name, value, "<", budget, value < budget);
+}
+
+void Report(std::string_view name, double value)
+{
+    // Three figures, but a thousand milliseconds or more in whole ones.
+    fmt::print("{} {}\n", name, value >= 1000 ? fmt::format("{:.0f}", value) : fmt::format("{:.3g}", value));
+    std::fflush(stdout);
 }
 
 } // namespace orbisk::bench

@@ -26,5 +26,10 @@ std::pair<double, double> TimesInTurns(const std::function<void()>& first, const
 /// Print one line each: `name value budget ok|OVER`.
 void ReportAtMost(std::string_view name, double value, double budget);
 void ReportAtLeast(std::string_view name, double value, double budget);
+/// For a goal that the figure must stay under: `name value <budget ok|OVER`.
+void ReportBelow(std::string_view name, double value, double budget);
+
+/// A figure without a budget, told beside others: `name value`.
+void Report(std::string_view name, double value);
 
 } // namespace orbisk::bench
