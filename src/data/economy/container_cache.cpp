@@ -58,8 +58,10 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
     const auto [place, isNew] = m_entries.try_emplace(entry->UUID(), entry);
     if (!isNew)
         return place->second;
-    if (!m_keptName.empty())
+    if (!m_keptName.empty()) {
         m_envelopes[entry->UUID()] = envelope;
+        m_isKeptDirty = true;
+    }
     OnEntryAdded(entry);
     return entry;
 }
@@ -166,8 +168,8 @@ void ContainerCacheBase::DoOnContainerUpdated(const std::string& uuid)
 void ContainerCacheBase::Evict(const std::string& uuid)
 {
     m_entries.erase(uuid);
-    m_envelopes.erase(uuid);
-    m_kept.erase(uuid);
+    if (m_envelopes.erase(uuid) + m_kept.erase(uuid) > 0)
+        m_isKeptDirty = true;
 }
 
 void ContainerCacheBase::Clear()
@@ -177,6 +179,7 @@ void ContainerCacheBase::Clear()
     m_queued.clear();
     m_isKeptOpen = false;
     m_isReadingKept = false;
+    m_isKeptDirty = false;
     ++m_keptGeneration;
     m_keptName.clear();
     m_envelopes.clear();
@@ -317,6 +320,7 @@ void ContainerCacheBase::TakeKept(KeptFile file)
 {
     m_isReadingKept = false;
     m_checkedAt = ServerNow();
+    m_isKeptDirty = true;
     if (file.checked && m_checkedAt && !file.entries.empty()) {
         m_kept = std::move(file.entries);
         m_keptSince = DateTime::FromUnixSeconds(*file.checked - CLOCK_ALLOWANCE_SECONDS);
@@ -381,17 +385,24 @@ void ContainerCacheBase::DoOnKeptChecked(const std::vector<std::string>& part, s
 
 void ContainerCacheBase::StoreWhenIdle()
 {
-    if (m_keptName.empty() || !m_checkedAt || m_isReadingKept || m_keptCheck || !m_queued.empty() ||
+    if (!m_isKeptDirty || m_keptName.empty() || !m_checkedAt || m_isReadingKept || m_keptCheck || !m_queued.empty() ||
         std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
         return;
+    m_isKeptDirty = false;
     JsonObject entries;
     for (const auto& [uuid, envelope] : m_kept)
         entries[uuid] = envelope;
     for (const auto& [uuid, envelope] : m_envelopes)
         entries[uuid] = envelope;
-    const Json kept = JsonObject{{"checked", m_checkedAt->ToUnixSeconds()}, {"entries", std::move(entries)}};
-    Guarded("Keeping containers " + m_keptName,
-            [&] { CacheHelper::GetWriteBehindToolsSet(KEPT_DIRECTORY).writer(m_keptName, WriteJson(kept)); });
+    const auto kept =
+        std::make_shared<Json>(JsonObject{{"checked", m_checkedAt->ToUnixSeconds()}, {"entries", std::move(entries)}});
+    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
+    const auto store = [name = m_keptName, kept](const CachingToolsSet& tools) {
+        tools.writer(name, WriteJson(*kept));
+    };
+    Guarded("Keeping containers " + m_keptName, [&] {
+        BackgroundCachingRunner::Run(CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY), {this, store});
+    });
 }
 
 std::optional<DateTime> ContainerCacheBase::ServerNow()

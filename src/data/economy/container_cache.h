@@ -93,6 +93,8 @@ private:
 
     bool m_isKeptOpen = false;
     bool m_isReadingKept = false;
+    /// What is held differs from what was last written.
+    bool m_isKeptDirty = false;
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;
