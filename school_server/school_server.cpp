@@ -57,14 +57,21 @@ struct SchoolServer::Impl {
     {
         service.host = "127.0.0.1:" + std::to_string(listener.Port());
         if (!Restore()) {
-            (options.seed == Seed::Demo ? SeedDemo : SeedMinimal)({service.school, options.language});
+            (options.seed == Seed::Demo ? SeedDemo : SeedMinimal)({service.school, options.language, options.scale});
         }
         listener.Start();
     }
 
     std::filesystem::path StateFile() const { return options.folder / "state.json"; }
+    /// The demo's own size is not written down, as it was not before there were others.
+    static int ScaleOf(const Json& state)
+    {
+        const Json* scale = FindMember(state, "scale");
+        return scale ? As<int>(*scale) : 1;
+    }
 
-    /// The state of another version is set aside: its catalogue would call this version out of date.
+    /// The state of another version is set aside: its catalogue would call this version out of date. So is that of
+    /// another scale, which was asked for afresh.
     bool Restore()
     {
         const auto text = temporary ? std::nullopt : TryReadFile(StateFile());
@@ -73,7 +80,7 @@ struct SchoolServer::Impl {
         }
         try {
             const Json saved = ParseJson(*text);
-            if (Member(saved, "version") == TextValue(OwnVersion())) {
+            if (Member(saved, "version") == TextValue(OwnVersion()) && ScaleOf(saved) == options.scale) {
                 RestoreSnapshot(service.school, Member(saved, "school"));
                 service.school.outbox.clear();
                 return true;
@@ -161,7 +168,10 @@ void SchoolServer::Save()
 {
     const std::scoped_lock lock(m_impl->mutex);
     if (m_impl->changed && !m_impl->temporary) {
-        const Json state = {{"version", OwnVersion()}, {"school", TakeSnapshot(m_impl->service.school)}};
+        Json state = {{"version", OwnVersion()}, {"school", TakeSnapshot(m_impl->service.school)}};
+        if (m_impl->options.scale != 1) {
+            state.as_object()["scale"] = m_impl->options.scale;
+        }
         WriteFileAtomically(m_impl->StateFile(), WriteJson(state), FileAccess::OwnerOnly);
         m_impl->changed = false;
     }

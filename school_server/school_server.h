@@ -19,6 +19,7 @@ enum class Seed {
 
 struct ServerOptions {
     Seed seed = Seed::Demo;
+    int scale = 1;                ///< How many times the demo's tables the demo school holds; see Seeding.
     std::string language = "en";  ///< Of the seeded texts that the service keeps in one language only.
     std::filesystem::path folder; ///< Keeps certificate and state across restarts. Empty: a temporary one.
     int port = 0;                 ///< 0: any free port.

@@ -149,46 +149,50 @@ JsonObject Platforms(const std::string& techName)
     return {{"android", platform}, {"windows", platform}, {"linux", platform}};
 }
 
-void Add(School& school, const Entry& entry, int order)
+void Add(const Seeding& seeding, const Entry& entry, int order, int copy = 0)
 {
+    const std::string techName = seeding.Numbered(entry.techName, copy);
     JsonObject icons;
     for (const char* size : {"xhd", "hd", "sd"}) {
-        icons[size] = AddPicture(school, fmt::format("icon/{}_{}.png", entry.techName, size));
+        // A copy has files of its own, with the entry's picture.
+        icons[size] = AddPicture(seeding.school, fmt::format("icon/{}_{}.png", entry.techName, size),
+                                 UuidOf(fmt::format("icon/{}_{}.png", techName, size)));
     }
     JsonArray experience;
     for (const int subject : entry.subjects) {
         if (subject != 0) {
-            experience.push_back({{"subject_id", subject}, {"experience", PERIOD_GOAL}});
+            experience.push_back({{"subject_id", SubjectCopy(subject, copy)}, {"experience", PERIOD_GOAL}});
         }
     }
-    school.Put({.name = named::CATALOGUE_ENTRY,
-                .owner = entry.techName,
-                .type = payload::CATALOGUE_ENTRY,
-                .value = {{"sv", 8},
-                          {"order", order},
-                          {"tech_name", entry.techName},
-                          {"type", entry.type},
-                          {"name", Localized(entry.name)},
-                          {"description", Localized(entry.description)},
-                          {"icons", icons},
-                          {"subjects_experience", experience},
-                          {"platforms", Platforms(entry.techName)},
-                          {"tags", JsonArray()},
-                          {"infinity_experience", entry.unlimited}}});
+    seeding.school.Put({.name = named::CATALOGUE_ENTRY,
+                        .owner = techName,
+                        .type = payload::CATALOGUE_ENTRY,
+                        .value = {{"sv", 8},
+                                  {"order", order},
+                                  {"tech_name", techName},
+                                  {"type", entry.type},
+                                  {"name", Localized(seeding.Numbered(entry.name, copy))},
+                                  {"description", Localized(entry.description)},
+                                  {"icons", icons},
+                                  {"subjects_experience", experience},
+                                  {"platforms", Platforms(techName)},
+                                  {"tags", JsonArray()},
+                                  {"infinity_experience", entry.unlimited}}});
 }
 
 } // namespace
 
 void SeedOwnCatalogueEntry(const Seeding& seeding)
 {
-    Add(seeding.school, OWN_ENTRY, 0);
+    Add(seeding, OWN_ENTRY, 0);
 }
 
 void SeedCatalogue(const Seeding& seeding)
 {
     // Backwards, so that a client that forgets to ask for the order does not get it by luck.
-    for (int order = std::ssize(ENTRIES); order > 0; --order) {
-        Add(seeding.school, ENTRIES[order - 1], order);
+    const int count = std::ssize(ENTRIES);
+    for (int order = count * seeding.scale; order > 0; --order) {
+        Add(seeding, ENTRIES[(order - 1) % count], order, (order - 1) / count);
     }
 }
 

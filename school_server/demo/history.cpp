@@ -65,21 +65,26 @@ constexpr Comment COMMENTS[] = {
 };
 
 /// As if the pupil had reached the goals of all earlier periods.
-void PassEarlierPeriods(School& school, const char* login)
+void PassEarlierPeriods(const Seeding& seeding, const char* login)
 {
-    for (const Subject& subject : Subjects()) {
-        const int periods = std::min(subject.lastPeriod + 1, demo::GROUP_PERIOD) - subject.firstPeriod;
-        if (periods > 0) {
-            AddExperience(school, login, subject.id, periods * PERIOD_GOAL, demo::TUTOR);
+    std::vector<Gain> gains;
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const Subject& subject : Subjects()) {
+            const int periods = std::min(subject.lastPeriod + 1, demo::GROUP_PERIOD) - subject.firstPeriod;
+            if (periods > 0) {
+                gains.push_back({SubjectCopy(subject.id, copy), periods * PERIOD_GOAL, demo::TUTOR});
+            }
         }
     }
+    AddExperiences(seeding.school, login, gains);
 }
 
-void Play(School& school, const Assignment& assignment)
+void Play(const Seeding& seeding, const Assignment& assignment, int copy)
 {
-    const DaysAgo past(school, assignment.daysAgo);
+    School& school = seeding.school;
+    const DaysAgo past(school, assignment.daysAgo + seeding.DaysBack(copy));
     const char* login = assignment.login;
-    const std::string task = AssignTask(school, login, demo::TaskUuid(assignment.task));
+    const std::string task = AssignTask(school, login, demo::TaskUuid(seeding.Numbered(assignment.task, copy)));
     for (int step = 0; step < assignment.steps; ++step) {
         AdvanceTask(school, login, task);
     }
@@ -91,30 +96,45 @@ void Play(School& school, const Assignment& assignment)
     }
 }
 
+/// Goods, and the currency paid.
+constexpr std::pair<const char*, const char*> PURCHASES[] = {
+    {"compass", "sch"}, {"hint", "sch"}, {"sun_hat", "dmd"}, {"headphones", "dmd"}};
+
 void GoShopping(const Seeding& seeding)
 {
     School& school = seeding.school;
     const DaysAgo past(school, 7);
     const std::string gift = seeding.Say({"Welcome gift", "Вітальний подарунок", "Приветственный подарок"});
-    Transfer(school, demo::PUPIL, 200, "SCH", SERVICE_USER, gift);
-    Transfer(school, demo::PUPIL, 120, "DMD", SERVICE_USER, gift);
+    Transfer(school, demo::PUPIL, 200 * seeding.scale, "SCH", SERVICE_USER, gift);
+    Transfer(school, demo::PUPIL, 120 * seeding.scale, "DMD", SERVICE_USER, gift);
     Transfer(school, demo::OUTSIDER, 100, "DMD", SERVICE_USER, gift);
-    for (const char* goods : {"compass_sch", "hint_sch", "sun_hat_dmd", "headphones_dmd"}) {
-        Buy(school, demo::PUPIL, demo::GoodsUuid(goods), 1);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const auto& [goods, currency] : PURCHASES) {
+            Buy(school, demo::PUPIL, demo::GoodsUuid(fmt::format("{}_{}", seeding.Numbered(goods, copy), currency)), 1);
+        }
     }
-    const std::string book = school.Get("book_atlas", named::CATALOGUE_ENTRY).uuid;
-    Entries(school.Change(demo::PUPIL, named::LIBRARY)).push_back({{"sv", 0}, {"book", "book_atlas"}, {"uuid", book}});
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        const char* name = seeding.Numbered("book_atlas", copy);
+        const std::string book = school.Get(name, named::CATALOGUE_ENTRY).uuid;
+        Entries(school.Change(demo::PUPIL, named::LIBRARY)).push_back({{"sv", 0}, {"book", name}, {"uuid", book}});
+    }
 }
 
+/// A larger school's discussion of the first lesson is as many times longer; its copies get the votes.
 void Discuss(const Seeding& seeding)
 {
-    const std::string lesson = demo::LessonUuid("volcanoes_intro");
-    for (const auto& [login, text] : COMMENTS) {
-        AddComment(seeding.school, login, lesson, seeding.Say(text));
+    const std::string first = demo::LessonUuid("volcanoes_intro");
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const auto& [login, text] : COMMENTS) {
+            AddComment(seeding.school, login, first, seeding.Say(text));
+        }
     }
-    Vote(seeding.school, demo::PUPIL, lesson, 1);
-    Vote(seeding.school, demo::CLASSMATE, lesson, 1);
-    Vote(seeding.school, demo::OUTSIDER, lesson, -1);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        const std::string lesson = demo::LessonUuid(fmt::format("{}_intro", seeding.Numbered("volcanoes", copy)));
+        Vote(seeding.school, demo::PUPIL, lesson, 1);
+        Vote(seeding.school, demo::CLASSMATE, lesson, 1);
+        Vote(seeding.school, demo::OUTSIDER, lesson, -1);
+    }
 }
 
 /// The pop-ups are the classmate's, so that the main account opens on an uncovered hub.
@@ -134,15 +154,21 @@ void LeaveSurprises(School& school)
 void SeedHistory(const Seeding& seeding)
 {
     School& school = seeding.school;
-    PassEarlierPeriods(school, demo::PUPIL);
-    PassEarlierPeriods(school, demo::CLASSMATE);
-    for (const auto& [subject, game, experience] : PROGRESS) {
-        AddExperience(school, demo::PUPIL, subject, experience, game);
+    PassEarlierPeriods(seeding, demo::PUPIL);
+    PassEarlierPeriods(seeding, demo::CLASSMATE);
+    std::vector<Gain> gains;
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const auto& [subject, game, experience] : PROGRESS) {
+            gains.push_back({SubjectCopy(subject, copy), experience, seeding.Game(game, copy)});
+        }
     }
+    AddExperiences(school, demo::PUPIL, gains);
     Entries(school.Change(demo::PUPIL, "0005_skill")) = {{{"skill_id", 1}, {"value", 40}},
                                                          {{"skill_id", 3}, {"value", 65}}};
-    for (const Assignment& assignment : ASSIGNMENTS) {
-        Play(school, assignment);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const Assignment& assignment : ASSIGNMENTS) {
+            Play(seeding, assignment, copy);
+        }
     }
     GoShopping(seeding);
     Discuss(seeding);

@@ -52,6 +52,22 @@ JsonObject PeriodSettings(const School& school)
 
 } // namespace
 
+const char* Seeding::Numbered(const char* key, int copy) const
+{
+    return copy == 0 ? key : kept.emplace_back(fmt::format("{}_{:04}", key, copy + 1)).c_str();
+}
+
+Text Seeding::Numbered(const Text& text, int copy) const
+{
+    if (copy == 0) {
+        return text;
+    }
+    const auto number = [&](std::string_view part) -> std::string_view {
+        return kept.emplace_back(fmt::format("{} {}", part, copy + 1));
+    };
+    return {number(text.en), number(text.uk), number(text.ru)};
+}
+
 void PutCurriculum(School& school, JsonArray subjects)
 {
     constexpr int MAX_UID = 10'000;

@@ -85,6 +85,22 @@ constexpr AvatarGoods AVATAR_GOODS[] = {
 constexpr Text AVATAR_DESCRIPTION = {"For your hero on My Island.", "Для твого героя у грі «Мій острів».",
                                      "Для твоего героя в игре «Мой остров»."};
 
+/// Copies cost up to twice as much as the row.
+int Spread(int amount, int copy)
+{
+    constexpr int STEPS = 5;
+    return amount + amount * (copy % STEPS) / (STEPS - 1);
+}
+
+Goods Copy(const Seeding& seeding, const Goods& goods, int copy)
+{
+    Goods result = goods;
+    result.key = seeding.Numbered(goods.key, copy);
+    result.name = seeding.Numbered(goods.name, copy);
+    result.price = Spread(goods.price, copy);
+    return result;
+}
+
 void AddItem(School& school, const Goods& goods)
 {
     school.Put({.uuid = demo::ItemUuid(goods.key),
@@ -103,13 +119,14 @@ void AddItem(School& school, const Goods& goods)
                           {"conditions", JsonArray()}}});
 }
 
-/// Adds the item, and the goods "<key>_dmd" and "<key>_sch" that grant it.
-void Offer(School& school, const char* owner, const Goods& goods, JsonObject userdata = {})
+/// Adds the item, and the goods "<key>_dmd" and "<key>_sch" that grant it, with the picture of `pictureKey`.
+void Offer(School& school, const char* owner, const Goods& goods, const char* pictureKey, JsonObject userdata = {})
 {
     AddItem(school, goods);
     userdata["type"] = goods.type;
     userdata["item_uuid"] = demo::ItemUuid(goods.key);
-    const std::string picture = AddPicture(school, fmt::format("badge/{}.png", goods.key));
+    const std::string picture =
+        AddPicture(school, fmt::format("badge/{}.png", pictureKey), UuidOf(fmt::format("badge/{}.png", goods.key)));
     for (const char* currency : {"DMD", "SCH"}) {
         const std::string name = fmt::format("{}_{}", goods.key, ToLower(currency));
         school.Put({.uuid = demo::GoodsUuid(name),
@@ -130,15 +147,17 @@ void Offer(School& school, const char* owner, const Goods& goods, JsonObject use
 
 void SeedShop(const Seeding& seeding)
 {
-    for (const Goods& goods : GOODS) {
-        Offer(seeding.school, demo::APPLICATION, goods);
-    }
-    for (const auto& [key, subject, experience, name] : AVATAR_GOODS) {
-        // Clients search this text for `subject":<id>,`.
-        const auto conditions =
-            fmt::format(R"([{{"content":[{{"subject":{},"xp":{},"sv":0}}]}}])", subject, experience);
-        Offer(seeding.school, demo::ISLAND, {key, "clothes", 0, name, AVATAR_DESCRIPTION},
-              {{"item_exp_conditions_data", conditions}});
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const Goods& goods : GOODS) {
+            Offer(seeding.school, demo::APPLICATION, Copy(seeding, goods, copy), goods.key);
+        }
+        for (const auto& [key, subject, experience, name] : AVATAR_GOODS) {
+            // Clients search this text for `subject":<id>,`.
+            const auto conditions = fmt::format(R"([{{"content":[{{"subject":{},"xp":{},"sv":0}}]}}])",
+                                                SubjectCopy(subject, copy), Spread(experience, copy));
+            Offer(seeding.school, demo::ISLAND, Copy(seeding, {key, "clothes", 0, name, AVATAR_DESCRIPTION}, copy), key,
+                  {{"item_exp_conditions_data", conditions}});
+        }
     }
 }
 

@@ -50,19 +50,25 @@ std::span<const Subject> Subjects()
 
 const Subject& SubjectById(int id)
 {
-    return *std::ranges::find(SUBJECTS, id, &Subject::id);
+    return *std::ranges::find(SUBJECTS, id > 0 ? id % SUBJECT_IDS_PER_COPY : id, &Subject::id);
 }
 
 void SeedSubjects(const Seeding& seeding)
 {
-    for (const Subject& subject : SUBJECTS) {
-        const JsonObject value{{"sv", 2},
-                               {"id", subject.id},
-                               {"name", Localized(subject.name)},
-                               {"icon_name", subject.icon},
-                               {"associated_ids", subject.root ? JsonArray{Json(subject.root)} : JsonArray()},
-                               {"userdata", JsonObject()}};
-        seeding.school.Put({.name = fmt::format("subject_{}", subject.id), .type = payload::SUBJECT, .value = value});
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const Subject& subject : SUBJECTS) {
+            if (copy > 0 && subject.root == 0) {
+                continue;
+            }
+            const int id = SubjectCopy(subject.id, copy);
+            const JsonObject value{{"sv", 2},
+                                   {"id", id},
+                                   {"name", Localized(seeding.Numbered(subject.name, copy))},
+                                   {"icon_name", subject.icon},
+                                   {"associated_ids", subject.root ? JsonArray{Json(subject.root)} : JsonArray()},
+                                   {"userdata", JsonObject()}};
+            seeding.school.Put({.name = fmt::format("subject_{}", id), .type = payload::SUBJECT, .value = value});
+        }
     }
     for (int id = 1; const Text& name : SKILLS) {
         const JsonObject value{{"sv", 0}, {"id", id}, {"name", Localized(name)}, {"icon_name", "000_default"}};

@@ -51,6 +51,15 @@ inline constexpr int LAST_PERIOD = 11;
 inline constexpr int PERIOD_GOAL = 100;
 
 std::span<const Subject> Subjects();
+/// Also finds the subject of which `id` is a copy.
 const Subject& SubjectById(int id);
+
+/// The ids of one copy of the subjects in a larger school. Roots, and "no subject", have no copies.
+inline constexpr int SUBJECT_IDS_PER_COPY = 100;
+
+inline constexpr int SubjectCopy(int id, int copy)
+{
+    return id > 0 ? id + copy * SUBJECT_IDS_PER_COPY : id;
+}
 
 } // namespace orbisk::school

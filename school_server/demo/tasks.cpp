@@ -197,6 +197,17 @@ constexpr TaskRow TASKS[] = {
      {"Split water into two gases.", "Розклади воду на два гази.", "Разложи воду на два газа."}},
 };
 
+TaskRow Copy(const Seeding& seeding, const TaskRow& task, int copy)
+{
+    TaskRow result = task;
+    result.key = seeding.Numbered(task.key, copy);
+    result.game = seeding.Game(task.game, copy);
+    result.subject = SubjectCopy(task.subject, copy);
+    result.name = seeding.Numbered(task.name, copy);
+    result.item = task.item ? seeding.Numbered(task.item, copy) : nullptr;
+    return result;
+}
+
 using Gives = std::initializer_list<std::pair<const char*, std::string>>;
 
 Json AddReward(School& school, const TaskRow& task, std::string_view kind, const char* icon, Gives gives)
@@ -267,25 +278,30 @@ void AddTask(School& school, const TaskRow& task)
 /// Builds the curriculum's subject nodes, numbering all nodes as it goes.
 class CurriculumBuilder {
 public:
+    explicit CurriculumBuilder(const Seeding& seeding) : m_seeding(seeding) {}
+
     JsonArray SubjectNodes()
     {
         JsonArray nodes;
-        for (const Subject& subject : Subjects()) {
-            if (subject.root != 0) {
-                nodes.push_back(
-                    Node({{"subject_id", subject.id}, {"periods", Periods(subject)}, {"tech_description", ""}}));
+        for (int copy = 0; copy < m_seeding.scale; ++copy) {
+            for (const Subject& subject : Subjects()) {
+                if (subject.root != 0) {
+                    nodes.push_back(Node({{"subject_id", SubjectCopy(subject.id, copy)},
+                                          {"periods", Periods(subject, copy)},
+                                          {"tech_description", ""}}));
+                }
             }
         }
         return nodes;
     }
 
 private:
-    JsonArray Periods(const Subject& subject)
+    JsonArray Periods(const Subject& subject, int copy)
     {
         JsonArray periods;
         for (int period = subject.firstPeriod; period <= subject.lastPeriod; ++period) {
             periods.push_back(Node({{"period", period},
-                                    {"units", Units(subject, period)},
+                                    {"units", Units(subject, period, copy)},
                                     {"goal_experience", PERIOD_GOAL},
                                     {"tech_description", ""}}));
         }
@@ -293,20 +309,21 @@ private:
     }
 
     /// One unit with all the period's tasks, if it has any.
-    JsonArray Units(const Subject& subject, int period)
+    JsonArray Units(const Subject& subject, int period, int copy)
     {
         JsonArray uuids;
         for (const TaskRow& task : TASKS) {
             if (task.subject == subject.id && task.period == period) {
-                uuids.emplace_back(demo::TaskUuid(task.key));
+                uuids.emplace_back(demo::TaskUuid(m_seeding.Numbered(task.key, copy)));
             }
         }
         if (uuids.empty()) {
             return {};
         }
         const JsonObject description = Localized({"Practice", "Практика", "Практика"});
-        return JsonArray(1,
-                         Node({{"task_uids", uuids}, {"name", Localized(subject.name)}, {"description", description}}));
+        return JsonArray(1, Node({{"task_uids", uuids},
+                                  {"name", Localized(m_seeding.Numbered(subject.name, copy))},
+                                  {"description", description}}));
     }
 
     JsonObject Node(JsonObject members)
@@ -317,6 +334,7 @@ private:
         return members;
     }
 
+    const Seeding& m_seeding;
     int m_lastUid = 0;
 };
 
@@ -324,10 +342,12 @@ private:
 
 void SeedTasks(const Seeding& seeding)
 {
-    for (const TaskRow& task : TASKS) {
-        AddTask(seeding.school, task);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (const TaskRow& task : TASKS) {
+            AddTask(seeding.school, Copy(seeding, task, copy));
+        }
     }
-    PutCurriculum(seeding.school, CurriculumBuilder().SubjectNodes());
+    PutCurriculum(seeding.school, CurriculumBuilder(seeding).SubjectNodes());
 }
 
 } // namespace orbisk::school

@@ -95,21 +95,29 @@ constexpr Text TICKET_NOTES[] = {
     {"Let's go over this once more.", "Повторімо це ще раз.", "Давай повторим это ещё раз."},
 };
 
+Topic Copy(const Seeding& seeding, const Topic& topic, int copy)
+{
+    return {seeding.Numbered(topic.key, copy), SubjectCopy(topic.subject, copy), seeding.Numbered(topic.title, copy),
+            topic.description};
+}
+
 JsonArray RelatedSchools()
 {
     return {demo::SCHOOL, demo::OPEN_SCHOOL};
 }
 
-void AddLesson(const Seeding& seeding, const Topic& topic, const Form& form)
+/// `picture` is the key of the topic whose preview a copy shows.
+void AddLesson(const Seeding& seeding, const Topic& topic, const Form& form, const char* picture)
 {
     const std::string name = fmt::format("{}_{}", topic.key, form.key);
-    const std::string language = topic.subject == ENGLISH ? "en" : topic.subject == UKRAINIAN ? "uk" : seeding.language;
+    const int subject = SubjectById(topic.subject).id;
+    const std::string language = subject == ENGLISH ? "en" : subject == UKRAINIAN ? "uk" : seeding.language;
     const JsonObject base{{"lang", language},
                           {"title", fmt::format("{}: {}", topic.title.In(language), form.label.In(language))},
                           {"author", demo::TEACHER},
                           {"subject", topic.subject},
                           {"description", topic.description.In(language)},
-                          {"preview", fmt::format("{}.webp", topic.key)}};
+                          {"preview", fmt::format("{}.webp", picture)}};
     const JsonObject publishing{{"privacy", 1},
                                 {"reward", form.reward},
                                 {"related_schools", RelatedSchools()},
@@ -128,10 +136,10 @@ std::string FirstLessonOf(const Topic& topic)
 }
 
 /// Every fourth ticket is about a game, not a lesson.
-void AddTicket(const Seeding& seeding, const char* author, const char* target, int number)
+void AddTicket(const Seeding& seeding, const char* author, const char* target, int number, int copy)
 {
-    const DaysAgo past(seeding.school, number);
-    const Topic& topic = TOPICS[number % std::ssize(TOPICS)];
+    const DaysAgo past(seeding.school, number + seeding.DaysBack(copy));
+    const Topic topic = Copy(seeding, TOPICS[number % std::ssize(TOPICS)], copy);
     const bool isLesson = number % 4 != 3;
     const JsonObject condition{{"sv", 0}, {"field", "progress"}, {"type", 1}, {"value", 79}, {"comparison_type", 1}};
     const JsonObject value{
@@ -140,7 +148,7 @@ void AddTicket(const Seeding& seeding, const char* author, const char* target, i
         {"conditions", JsonArray(isLesson ? 1 : 0, condition)},
         {"type", isLesson ? +payload::LESSON : +payload::CATALOGUE_ENTRY},
         {"target_user", target},
-        {"status", TICKET_STATUSES[number % std::ssize(TICKET_STATUSES)]},
+        {"status", TICKET_STATUSES[(number + copy) % std::ssize(TICKET_STATUSES)]},
         {"experience_reward",
          {{"sv", 0}, {"study_subject_id", isLesson ? topic.subject : +GEOGRAPHY}, {"value", 10 + number % 3 * 5}}},
         {"note", seeding.Say(TICKET_NOTES[number % std::ssize(TICKET_NOTES)])},
@@ -174,18 +182,25 @@ void SeedTutoring(const Seeding& seeding)
     }
     for (int days = 55; const Form& form : FORMS) {
         const DaysAgo past(seeding.school, days--);
-        for (const Topic& topic : TOPICS) {
-            AddLesson(seeding, topic, form);
+        for (int copy = 0; copy < seeding.scale; ++copy) {
+            const DaysAgo earlier(seeding.school, seeding.DaysBack(copy));
+            for (const Topic& topic : TOPICS) {
+                AddLesson(seeding, Copy(seeding, topic, copy), form, topic.key);
+            }
         }
     }
-    for (int number = 0; number < TICKETS_TO_PUPIL; ++number) {
-        AddTicket(seeding, demo::TEACHER, demo::PUPIL, number);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (int number = 0; number < TICKETS_TO_PUPIL; ++number) {
+            AddTicket(seeding, demo::TEACHER, demo::PUPIL, number, copy);
+        }
+        for (int number = 0; number < 3; ++number) {
+            AddTicket(seeding, demo::PUPIL, demo::CLASSMATE, number, copy);
+        }
     }
-    for (int number = 0; number < 3; ++number) {
-        AddTicket(seeding, demo::PUPIL, demo::CLASSMATE, number);
-    }
-    for (int index = 0; const int gained : {10, 6, 0, 10}) {
-        AddRelation(seeding.school, TOPICS[index++], gained);
+    for (int copy = 0; copy < seeding.scale; ++copy) {
+        for (int index = 0; const int gained : {10, 6, 0, 10}) {
+            AddRelation(seeding.school, Copy(seeding, TOPICS[index++], copy), gained);
+        }
     }
 }
 

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 constexpr int DEFAULT_PORT = 14700;
 constexpr int DEFAULT_PUSH_PORT = 14701;
 constexpr int HASH_ROUNDS = 50'000;
+/// Past that, seeding takes longer than anybody waits for it.
+constexpr int MAX_SCALE = 10'000;
 
 /// The first of these variables that is set and not empty.
 std::string Environment(std::initializer_list<const char*> names)
@@ -45,6 +47,11 @@ void ApplyOption(CommandLine& line, const std::string& name, const std::string& 
         line.server.pushPort = ParseNumber<std::uint16_t>(value);
     } else if (name == "--language") {
         line.server.language = SupportedLanguage(value);
+    } else if (name == "--scale") {
+        line.server.scale = ParseNumber<int>(value);
+        if (line.server.scale < 1 || line.server.scale > MAX_SCALE) {
+            throw ArgumentError(fmt::format("--scale takes 1 to {}.", MAX_SCALE));
+        }
     } else if (name == "--write-client-settings") {
         line.clientSettings = fs::absolute(value);
     } else {
@@ -88,6 +95,8 @@ Options:
   --folder FOLDER                 where it keeps its state ({})
   --port N, --push-port N         {} and {}; free ones if these are 0 or taken
   --language en|uk|ru             of a new school's names and lessons (the desktop's)
+  --scale N                       a new school with N times the demo's catalogue, goods, tasks,
+                                  lessons, tickets and history (1)
   --reset                         start a new school, and forget the demo client's data
   --write-client-settings FILE    once serving, write the file for `orbisk --settings FILE`
 

@@ -3,6 +3,11 @@
 namespace orbisk::school {
 namespace {
 
+Json ExperienceEntry(int subject, int amount, const std::string& game)
+{
+    return {{"sv", 0}, {"study_subject_id", subject}, {"value", amount}, {"game", game}};
+}
+
 Json& AccountIn(School& school, const std::string& login, const std::string& currency)
 {
     for (Json& account : Entries(school.Get(login, named::ACCOUNTS).value)) {
@@ -25,6 +30,20 @@ std::optional<int> RootOf(const School& school, int subject)
     return std::nullopt;
 }
 
+/// RootOf for every subject at once.
+std::unordered_map<int, std::optional<int>> Roots(const School& school)
+{
+    std::unordered_map<int, std::optional<int>> roots;
+    for (const Container& each : school.Containers()) {
+        if (each.type == payload::SUBJECT && each.owner == SERVICE_USER) {
+            const auto parents = ReadOr(each.value, "associated_ids", std::vector<int>());
+            roots.try_emplace(Read<int>(each.value, "id"),
+                              parents.empty() ? std::nullopt : std::optional(parents.front()));
+        }
+    }
+    return roots;
+}
+
 void RaiseExperience(JsonArray& entries, int subject, int amount, const std::string& game)
 {
     for (Json& entry : entries) {
@@ -33,7 +52,7 @@ void RaiseExperience(JsonArray& entries, int subject, int amount, const std::str
             return;
         }
     }
-    entries.push_back({{"sv", 0}, {"study_subject_id", subject}, {"value", amount}, {"game", game}});
+    entries.push_back(ExperienceEntry(subject, amount, game));
 }
 
 bool HasItem(School& school, const std::string& login, const std::string& item)
@@ -111,6 +130,32 @@ void AddExperience(School& school, const std::string& login, int subject, int am
     RaiseExperience(entries, subject, amount, game);
     if (const auto root = RootOf(school, subject)) {
         RaiseExperience(entries, *root, amount, game);
+    }
+}
+
+void AddExperiences(School& school, const std::string& login, std::span<const Gain> gains)
+{
+    JsonArray& entries = Entries(school.Change(login, named::EXPERIENCE));
+    // Each subject has one entry per game.
+    std::map<std::pair<int, std::string>, std::size_t> entryOf;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entryOf.try_emplace({Read<int>(entries[index], "study_subject_id"), Read<std::string>(entries[index], "game")},
+                            index);
+    }
+    const auto raise = [&](int subject, int amount, const std::string& game) {
+        const auto [place, isNew] = entryOf.try_emplace({subject, game}, entries.size());
+        if (isNew) {
+            entries.push_back(ExperienceEntry(subject, amount, game));
+        } else {
+            Increase(entries[place->second], "value", amount);
+        }
+    };
+    const auto roots = Roots(school);
+    for (const auto& [subject, amount, game] : gains) {
+        raise(subject, amount, game);
+        if (const auto root = roots.find(subject); root != roots.end() && root->second) {
+            raise(*root->second, amount, game);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "school_server/model/school.h"
 
+#include <span>
+
 namespace orbisk::school {
 
 // What a user has: money, experience and items.
@@ -14,6 +16,14 @@ void Transfer(School& school, const std::string& login, int amount, const std::s
 int Experience(School& school, const std::string& login, int subject);
 /// Also raises the total that is kept under the subject's root.
 void AddExperience(School& school, const std::string& login, int subject, int amount, const std::string& game);
+
+struct Gain {
+    int subject;
+    int amount;
+    std::string game;
+};
+/// Adds them one after the other, as AddExperience does, in one pass over the user's table and the subjects.
+void AddExperiences(School& school, const std::string& login, std::span<const Gain> gains);
 
 /// Does nothing if the user has the item.
 void AddItem(School& school, const std::string& login, const std::string& item);

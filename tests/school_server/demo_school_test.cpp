@@ -1,6 +1,7 @@
 #include "school_server/test_device.h"
 
 #include "platform/text/pattern.h"
+#include "school_server/model/vocabulary.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +76,74 @@ TEST(DemoSchoolTest, AnswersTheQueriesOfTheHub)
         EXPECT_THAT(Read<int>(device->Get("containers/paginated_find/?limit=1&" + query).Parsed(), "count"), count)
             << query;
     }
+}
+
+/// The uuids of every page of a query, following each page's `next`.
+std::vector<std::string> EveryPage(Device& device, const std::string& query)
+{
+    std::vector<std::string> uuids;
+    Json page = device.Get("containers/paginated_find/?limit=500&" + query).Parsed();
+    for (;;) {
+        for (const Json& each : AsArray(Member(page, "results"))) {
+            uuids.push_back(Read<std::string>(each, "uuid"));
+        }
+        if (Member(page, "next").is_null()) {
+            return uuids;
+        }
+        page = device.Get(Read<std::string>(page, "next")).Parsed();
+    }
+}
+
+TEST(DemoSchoolTest, ALargerSchoolHoldsEachTableAsManyTimesOverAndServesItPageByPage)
+{
+    constexpr int SCALE = 100;
+    SchoolServer demo, larger({.scale = SCALE});
+    Device atDemo(demo, demo::PUPIL), atLarger(larger, demo::PUPIL);
+    const std::string ofSchool =
+        "&payload__value__publishing_data__related_schools__contains=" + std::string(demo::SCHOOL);
+    // What the pupil's pages ask for, and how many of their answers have no copies: this application's own entry.
+    const std::pair<std::string, std::size_t> queries[] = {
+        {"payload__type=103&payload__value__type=game", 1},
+        {"payload__type=103&payload__value__type=schoolbook", 0},
+        {"payload__type=4&payload__value__id__gt=0", 0},
+        {"payload__type=7&payload__value__hidden=false", 0},
+        {"payload__type=8&owner__username=olena", 0},
+        {"payload__type=6", 0},
+        {"payload__type=23&perm=PUBLIC", 0},
+        {"payload__type=31&payload__value__target_user=olena" + ofSchool, 0},
+        {"payload__type=1020&payload__type=1036" + ofSchool, 0},
+        {"payload__type=17", 0},
+        {"payload__type=32&owner__username=olena", 0},
+    };
+    for (const auto& [query, single] : queries) {
+        const auto inDemo = EveryPage(atDemo, query);
+        const auto inLarger = EveryPage(atLarger, query);
+        EXPECT_GT(inDemo.size(), single) << query;
+        EXPECT_EQ(inLarger.size(), SCALE * (inDemo.size() - single) + single) << query;
+        EXPECT_EQ(std::set(inLarger.begin(), inLarger.end()).size(), inLarger.size()) << query;
+    }
+
+    // Every copy of a game is in the catalogue, under a name of its own.
+    const auto games = EveryPage(atLarger, queries[0].first);
+    std::set<std::string> names;
+    for (const std::string& uuid : games) {
+        names.insert(As<std::string>(larger.Get(uuid).value.at_pointer("/name/dict/uk")));
+    }
+    EXPECT_EQ(names.size(), games.size());
+    EXPECT_THAT(names, AllOf(Contains("Зорелік"), Contains(fmt::format("Зорелік {}", SCALE))));
+
+    // The report card has the rows of each copy of a subject.
+    const auto subjects = [](const SchoolServer& server) {
+        std::set<int> ids;
+        const Container table = server.Get(demo::PUPIL, named::EXPERIENCE);
+        for (const Json& row : AsArray(Member(table.value, "content"))) {
+            if (const int id = Read<int>(row, "study_subject_id"); id > 0) {
+                ids.insert(id);
+            }
+        }
+        return ids.size();
+    };
+    EXPECT_EQ(subjects(larger), SCALE * subjects(demo));
 }
 
 } // namespace
