@@ -22,22 +22,27 @@ Json Text(const char* text)
     return JsonObject{{"sv", 0}, {"default", text}, {"dict", JsonObject()}};
 }
 
+JsonObject Instance(const std::string& uuid, const char* templateUuid, const char* status = "ACTIVE")
+{
+    return Envelope(uuid, JsonObject{{"sv", 1},
+                                     {"rewards", JsonArray()},
+                                     {"subtasks", JsonArray()},
+                                     {"name", Text("Task")},
+                                     {"description", Text("")},
+                                     {"icon_name", ""},
+                                     {"hidden", false},
+                                     {"check", ""},
+                                     {"capacity", 1},
+                                     {"count", 0},
+                                     {"status", status},
+                                     {"constraints", JsonArray()},
+                                     {"template", templateUuid},
+                                     {"template_owner", "orbisk"}});
+}
+
 std::string InstanceText(const std::string& uuid, const char* templateUuid, const char* status = "ACTIVE")
 {
-    return WriteJson(Envelope(uuid, JsonObject{{"sv", 1},
-                                               {"rewards", JsonArray()},
-                                               {"subtasks", JsonArray()},
-                                               {"name", Text("Task")},
-                                               {"description", Text("")},
-                                               {"icon_name", ""},
-                                               {"hidden", false},
-                                               {"check", ""},
-                                               {"capacity", 1},
-                                               {"count", 0},
-                                               {"status", status},
-                                               {"constraints", JsonArray()},
-                                               {"template", templateUuid},
-                                               {"template_owner", "orbisk"}}));
+    return WriteJson(Instance(uuid, templateUuid, status));
 }
 
 Json AssignedRow(const char* uuid, int depth = 0)
@@ -183,8 +188,9 @@ TEST_F(UserItemsTest, AssignedTasksListTheRootsOfTheCurrentTable)
 {
     const auto tasks = Start<UserAssignedTasks>();
     Find("c1", Table({AssignedRow("root"), AssignedRow("sub", 1), AssignedRow("root")}));
-    ASSERT_EQ(Server().WaitingCount(), 2);
-    Server().AnswerTo("/root/", InstanceText("root", "europe"));
+    ASSERT_EQ(Server().WaitingCount(), 1) << "one search for all the rows";
+    // What the search leaves out is asked for by itself.
+    Server().AnswerTo("paginated_find", PageText({Instance("root", "europe")}));
     EXPECT_TRUE(tasks->IsLoading());
     Server().AnswerTo("/sub/", InstanceText("sub", "flags"));
 
@@ -202,8 +208,8 @@ TEST_F(UserItemsTest, AMissingInstanceFailsTheTableOnceAndAnOldOneCannotEndTheNe
 {
     const auto tasks = Start<UserAssignedTasks>();
     Find("c1", Table({AssignedRow("a"), AssignedRow("b"), AssignedRow("c")}));
+    Server().AnswerTo("paginated_find", PageText({Instance("b", "asia")}));
     Server().AnswerTo("/a/", "{}", 404);
-    Server().AnswerTo("/b/", InstanceText("b", "asia"));
     EXPECT_TRUE(tasks->Item("b"));
 
     tasks->Load();
@@ -215,8 +221,7 @@ TEST_F(UserItemsTest, ADoneTaskIsListedOnceInItsLatestForm)
 {
     const auto done = Start<UserDoneTasks>();
     Find("c1", Table({DoneRow("a"), DoneRow("b")}));
-    Server().AnswerTo("/a/", InstanceText("a", "asia"));
-    Server().AnswerTo("/b/", InstanceText("b", "africa"));
+    Server().AnswerTo("paginated_find", PageText({Instance("b", "africa"), Instance("a", "asia")}));
 
     Push().PushContainerUpdated("a");
     Reload("c1", Table({DoneRow("a")}));

@@ -1,13 +1,50 @@
 #include "data/economy/container_cache.h"
 
+#include "connection/time/server_time_state.h"
+#include "core/cache/background_caching_runner.h"
+#include "core/cache/cache_helper.h"
 #include "core/service/auth.h"
+#include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/push_source.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "platform/http/http_request.h"
+#include "platform/json/json_convert.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
+namespace {
+
+constexpr char KEPT_DIRECTORY[] = "containers";
+constexpr char SEARCH_UUID[] = "uuid";
+constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
+/// Room for a server whose clock stepped back a little between two starts: a copy checked again costs only bytes.
+constexpr std::int64_t CLOCK_ALLOWANCE_SECONDS = 300;
+constexpr std::size_t SEARCH_SIZE = Constants::MAX_LIMIT_VALUE;
+
+/// The search for the containers of these uuids, all on one page.
+UrlFields ByUuids(std::span<const std::string> uuids, UrlFields more = {})
+{
+    UrlFields fields;
+    for (const std::string& uuid : uuids)
+        fields.emplace_back(SEARCH_UUID, uuid);
+    fields.insert(fields.end(), more.begin(), more.end());
+    fields.emplace_back(Constants::FIND_PARAM_LIMIT, std::to_string(uuids.size()));
+    return fields;
+}
+
+/// The results of a page of a search, and whether there are more; throws if the answer does not read.
+std::pair<JsonArray, bool> ReadPage(const HttpResponsePtr& response)
+{
+    Json page = ParseJson(response->Text());
+    const Json* next = FindMember(page, "next");
+    return {As<JsonArray>(Member(page, "results")), next && !next->is_null()};
+}
+
+} // namespace
 
 ContainerCacheBase::Entry ContainerCacheBase::FindEntry(const std::string& uuid) const
 {
@@ -21,6 +58,10 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
     const auto [place, isNew] = m_entries.try_emplace(entry->UUID(), entry);
     if (!isNew)
         return place->second;
+    if (!m_keptName.empty()) {
+        m_envelopes[entry->UUID()] = envelope;
+        m_isKeptDirty = true;
+    }
     OnEntryAdded(entry);
     return entry;
 }
@@ -29,9 +70,61 @@ void ContainerCacheBase::Download(const std::string& uuid, Callbacks callbacks)
 {
     if (const auto running = m_downloads.find(uuid); running != m_downloads.end())
         return running->second.waiters.push_back(std::move(callbacks));
-    auto& download = m_downloads[uuid];
-    download.waiters.push_back(std::move(callbacks));
-    Send(uuid, download);
+    m_downloads[uuid].waiters.push_back(std::move(callbacks));
+    m_queued.push_back(uuid);
+    SendWhenIdle();
+}
+
+void ContainerCacheBase::SendWhenIdle()
+{
+    if (std::exchange(m_isSendScheduled, true))
+        return;
+    KilnMainThreadDispatcher::Enqueue({this, &ContainerCacheBase::SendQueued});
+}
+
+void ContainerCacheBase::SendQueued()
+{
+    m_isSendScheduled = false;
+    if (!m_isKeptOpen)
+        OpenKept();
+    // The kept copies are handed over only once the server has said which of them changed.
+    if (m_isReadingKept || m_keptCheck)
+        return;
+
+    std::vector<std::string> missing;
+    std::unordered_set<std::string> seen;
+    for (const std::string& uuid : std::exchange(m_queued, {})) {
+        const auto download = m_downloads.find(uuid);
+        if (download == m_downloads.end() || download->second.request || !seen.insert(uuid).second)
+            continue;
+        // A change pushed since the start leaves the kept copy behind, however the check went.
+        if (const auto kept = m_kept.extract(uuid); kept && !download->second.outOfDate) {
+            Entry entry;
+            try {
+                entry = AddEntry(kept.mapped());
+            } catch (const std::exception& error) {
+                LogWarning("The kept container " + uuid + " is damaged; it will be downloaded again: " + error.what());
+            }
+            if (entry) {
+                HandOver(uuid, entry);
+                continue;
+            }
+        }
+        missing.push_back(uuid);
+    }
+    if (!missing.empty() && !m_keptName.empty() && !m_checkedAt)
+        m_checkedAt = ServerNow();
+    for (std::size_t first = 0; first < missing.size(); first += SEARCH_SIZE) {
+        const std::span<const std::string> part =
+            std::span(missing).subspan(first, std::min(SEARCH_SIZE, missing.size() - first));
+        if (part.size() == 1) {
+            if (const auto download = m_downloads.find(part.front()); download != m_downloads.end())
+                Send(part.front(), download->second);
+        } else {
+            Search({part.begin(), part.end()});
+        }
+    }
+    StoreWhenIdle();
 }
 
 void ContainerCacheBase::Send(const std::string& uuid, PendingDownload& download)
@@ -46,6 +139,21 @@ void ContainerCacheBase::Send(const std::string& uuid, PendingDownload& download
     Auth::Instance().Send(request, {.authorized = false});
 }
 
+void ContainerCacheBase::Search(const std::vector<std::string>& uuids)
+{
+    const HttpRequestPtr request = ContainerRequests::PaginatedFindByPost(ByUuids(uuids));
+    request->OnFinished.Add(this, [this, uuids](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
+        DoOnSearchAnswer(uuids, finished, response);
+    });
+    for (const std::string& uuid : uuids) {
+        if (const auto download = m_downloads.find(uuid); download != m_downloads.end()) {
+            download->second.request = request;
+            download->second.outOfDate = false;
+        }
+    }
+    Auth::Instance().Send(request, {.authorized = SearchesAuthorized()});
+}
+
 void ContainerCacheBase::FollowChangesDuringDownloads()
 {
     Runtime::Get<IPushSource>().OnContainerUpdated.AddUnique(this, &ContainerCacheBase::DoOnContainerUpdated);
@@ -57,10 +165,27 @@ void ContainerCacheBase::DoOnContainerUpdated(const std::string& uuid)
         download->second.outOfDate = true;
 }
 
+void ContainerCacheBase::Evict(const std::string& uuid)
+{
+    m_entries.erase(uuid);
+    if (m_envelopes.erase(uuid) + m_kept.erase(uuid) > 0)
+        m_isKeptDirty = true;
+}
+
 void ContainerCacheBase::Clear()
 {
     m_entries.clear();
     m_downloads.clear();
+    m_queued.clear();
+    m_isKeptOpen = false;
+    m_isReadingKept = false;
+    m_isKeptDirty = false;
+    ++m_keptGeneration;
+    m_keptName.clear();
+    m_envelopes.clear();
+    m_kept.clear();
+    m_keptCheck = nullptr;
+    m_checkedAt.reset();
 }
 
 void ContainerCacheBase::DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request,
@@ -72,10 +197,70 @@ void ContainerCacheBase::DoOnAnswer(const std::string& uuid, const HttpRequestPt
     // The server may have answered before the change; only a failure is worth handing over as it stands.
     if (download->second.outOfDate && IsSuccess(response))
         return Send(uuid, download->second);
+    HandOver(uuid, TryAddAnswer(request, response));
+    StoreWhenIdle();
+}
+
+void ContainerCacheBase::DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
+                                          const HttpResponsePtr& response)
+{
+    std::vector<std::string> waiting;
+    for (const std::string& uuid : uuids) {
+        if (const auto download = m_downloads.find(uuid);
+            download != m_downloads.end() && download->second.request == request)
+            waiting.push_back(uuid);
+    }
+    std::optional<std::pair<JsonArray, bool>> page;
+    if (IsSuccess(response)) {
+        try {
+            page = ReadPage(response);
+        } catch (const std::exception& error) {
+            LogError("Cannot read " + request->GetUri().ToString() + ": " + error.what());
+        }
+    }
+    if (!page) {
+        for (const std::string& uuid : waiting)
+            HandOver(uuid, nullptr);
+        return StoreWhenIdle();
+    }
+
+    for (const Json& envelope : page->first) {
+        try {
+            AddEntry(envelope);
+        } catch (const std::exception& error) {
+            LogError("Cannot read a container found by " + request->GetUri().ToString() + ": " + error.what());
+        }
+    }
+    std::vector<std::string> unanswered;
+    for (const std::string& uuid : waiting) {
+        const auto download = m_downloads.find(uuid);
+        if (download == m_downloads.end() || download->second.request != request)
+            continue;
+        const Entry entry = FindEntry(uuid);
+        if (!entry)
+            unanswered.push_back(uuid);
+        else if (download->second.outOfDate)
+            Send(uuid, download->second);
+        else
+            HandOver(uuid, entry);
+    }
+    // A server that gives fewer to a page than were asked for is asked again for the rest.
+    if (page->second && unanswered.size() > 1 && unanswered.size() < waiting.size())
+        return Search(unanswered);
+    for (const std::string& uuid : unanswered) {
+        if (const auto download = m_downloads.find(uuid); download != m_downloads.end())
+            Send(uuid, download->second);
+    }
+    StoreWhenIdle();
+}
+
+void ContainerCacheBase::HandOver(const std::string& uuid, const Entry& entry)
+{
+    const auto download = m_downloads.find(uuid);
+    if (download == m_downloads.end())
+        return;
     const std::vector<Callbacks> waiters = std::move(download->second.waiters);
     m_downloads.erase(download);
-
-    const Entry entry = TryAddAnswer(request, response);
     // The waiters are strangers to each other, so one that throws must not leave the rest waiting.
     for (const Callbacks& waiter : waiters)
         Guarded("Handing over container " + uuid, [&] { entry ? waiter.success(entry) : waiter.failure(); });
@@ -92,6 +277,138 @@ ContainerCacheBase::Entry ContainerCacheBase::TryAddAnswer(const HttpRequestPtr&
         LogError("Cannot read " + request->GetUri().ToString() + ": " + error.what());
         return nullptr;
     }
+}
+
+void ContainerCacheBase::OpenKept()
+{
+    m_isKeptOpen = true;
+    m_keptName = KeepingBetweenStarts().name;
+    CachingToolsSet tools;
+    bool isKept = false;
+    if (!m_keptName.empty()) {
+        Guarded("Opening kept containers", [&] {
+            tools = CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY);
+            isKept = tools.checker(m_keptName);
+        });
+    }
+    if (!isKept)
+        return;
+    m_isReadingKept = true;
+    const auto file = std::make_shared<KeptFile>();
+    const auto read = [this, file, name = m_keptName, generation = m_keptGeneration](const CachingToolsSet& tools,
+                                                                                     const CacheLoadingFinished&) {
+        // A file that does not read costs only itself: everything in it is downloaded again.
+        try {
+            const Json kept = ParseJson(tools.reader(name));
+            const auto checked = Read<std::int64_t>(kept, "checked");
+            for (const auto& [uuid, envelope] : As<JsonObject>(Member(kept, "entries")))
+                file->entries.emplace(uuid, envelope);
+            file->checked = checked;
+        } catch (const std::exception& error) {
+            file->entries.clear();
+            LogWarning("The kept containers " + name + " are damaged; they will be downloaded again: " + error.what());
+        }
+        KilnMainThreadDispatcher::Enqueue({this, [this, file, generation] {
+                                               if (generation == m_keptGeneration)
+                                                   TakeKept(std::move(*file));
+                                           }});
+    };
+    BackgroundCachingRunner::Run(tools, {}, {this, read});
+}
+
+void ContainerCacheBase::TakeKept(KeptFile file)
+{
+    m_isReadingKept = false;
+    m_checkedAt = ServerNow();
+    m_isKeptDirty = true;
+    if (file.checked && m_checkedAt && !file.entries.empty()) {
+        m_kept = std::move(file.entries);
+        m_keptSince = DateTime::FromUnixSeconds(*file.checked - CLOCK_ALLOWANCE_SECONDS);
+        std::vector<std::string> uuids;
+        for (const auto& [uuid, envelope] : m_kept)
+            uuids.push_back(uuid);
+        return CheckKept(std::move(uuids));
+    }
+    SendQueued();
+}
+
+void ContainerCacheBase::CheckKept(std::vector<std::string> uuids)
+{
+    const std::size_t size = std::min(SEARCH_SIZE, uuids.size());
+    std::vector<std::string> part(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
+    uuids.erase(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
+    const HttpRequestPtr request = ContainerRequests::PaginatedFindByPost(
+        ByUuids(part, {{Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN)}}));
+    request->OnFinished.Add(
+        this, [this, part, rest = std::move(uuids)](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
+            DoOnKeptChecked(part, rest, finished, response);
+        });
+    m_keptCheck = request;
+    Auth::Instance().Send(request, {.authorized = SearchesAuthorized()});
+}
+
+void ContainerCacheBase::DoOnKeptChecked(const std::vector<std::string>& part, std::vector<std::string> rest,
+                                         const HttpRequestPtr& request, const HttpResponsePtr& response)
+{
+    if (request != m_keptCheck)
+        return;
+    std::optional<std::pair<JsonArray, bool>> page;
+    if (IsSuccess(response))
+        Guarded("Reading the changes of kept containers", [&] { page = ReadPage(response); });
+    if (!page) {
+        // Nothing kept can be trusted now, so all of it is downloaded afresh.
+        m_kept.clear();
+        rest.clear();
+    } else {
+        std::unordered_set<std::string> changed;
+        for (const Json& envelope : page->first) {
+            Guarded("Reading a changed container", [&] {
+                const std::string uuid = ReadEntry(envelope)->UUID();
+                changed.insert(uuid);
+                if (const auto kept = m_kept.find(uuid); kept != m_kept.end())
+                    kept->second = envelope;
+            });
+        }
+        // Changes the page could not hold are not known, so what they may touch is downloaded afresh.
+        if (page->second) {
+            for (const std::string& uuid : part) {
+                if (!changed.contains(uuid))
+                    m_kept.erase(uuid);
+            }
+        }
+    }
+    if (!rest.empty())
+        return CheckKept(std::move(rest));
+    m_keptCheck = nullptr;
+    SendQueued();
+}
+
+void ContainerCacheBase::StoreWhenIdle()
+{
+    if (!m_isKeptDirty || m_keptName.empty() || !m_checkedAt || m_isReadingKept || m_keptCheck || !m_queued.empty() ||
+        std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
+        return;
+    m_isKeptDirty = false;
+    JsonObject entries;
+    for (const auto& [uuid, envelope] : m_kept)
+        entries[uuid] = envelope;
+    for (const auto& [uuid, envelope] : m_envelopes)
+        entries[uuid] = envelope;
+    const auto kept =
+        std::make_shared<Json>(JsonObject{{"checked", m_checkedAt->ToUnixSeconds()}, {"entries", std::move(entries)}});
+    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
+    const auto store = [name = m_keptName, kept](const CachingToolsSet& tools) {
+        tools.writer(name, WriteJson(*kept));
+    };
+    Guarded("Keeping containers " + m_keptName, [&] {
+        BackgroundCachingRunner::Run(CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY), {this, store});
+    });
+}
+
+std::optional<DateTime> ContainerCacheBase::ServerNow()
+{
+    const ServerTimeState& clock = ServerTimeState::Instance();
+    return clock.IsServerTimeValid() ? std::optional(clock.Value()) : std::nullopt;
 }
 
 } // namespace orbisk::qel3

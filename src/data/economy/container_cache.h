@@ -1,12 +1,19 @@
 #pragma once
 
 #include "core/containers/container_envelope.h"
+#include "platform/time/date_time.h"
 
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orbisk::qel3 {
 
 /// The part of `ContainerCache<T>` that does not depend on `T`.
+///
+/// What is asked for during one turn of the main loop goes out together in the next: one container by itself, several
+/// as one search by their uuids, a thousand at most to a search. What a search does not answer is then asked for by
+/// itself, so that a container the search does not show still arrives or fails as it would alone.
 class ContainerCacheBase : public virtual Owner {
 protected:
     using Entry = std::shared_ptr<ContainerEnvelope>;
@@ -16,17 +23,27 @@ protected:
         Callback<> failure;
     };
 
+    /// How a cache keeps its containers between starts, in the selected server's cache folder.
+    struct Keeping {
+        /// The name of its file; empty keeps nothing.
+        std::string name;
+    };
+
     /// Throws if the envelope cannot be read.
     virtual Entry ReadEntry(const Json& envelope) const = 0;
     /// Runs once for each container, when it can be found already and before those who wait for it hear.
     virtual void OnEntryAdded(const Entry& entry) = 0;
+    /// Whether its searches go out with the user's token, for containers that only their owner may see.
+    virtual bool SearchesAuthorized() const { return false; }
+    /// Asked when the cache first needs a container after its construction or a `Clear`.
+    virtual Keeping KeepingBetweenStarts() const { return {}; }
 
     Entry FindEntry(const std::string& uuid) const;
     Entry AddEntry(const Json& envelope);
     /// Starts the download, or joins the one that is under way.
     void Download(const std::string& uuid, Callbacks callbacks);
 
-    void Evict(const std::string& uuid) { m_entries.erase(uuid); }
+    void Evict(const std::string& uuid);
     /// Also forgets the downloads under way: their answers are dropped, and nobody is called back.
     void Clear();
 
@@ -37,18 +54,59 @@ protected:
 
 private:
     struct PendingDownload {
+        /// Null while it waits for the next turn, or for the kept copies to be checked.
         HttpRequestPtr request;
         std::vector<Callbacks> waiters;
         bool outOfDate = false;
     };
 
+    void SendWhenIdle();
+    void SendQueued();
     void Send(const std::string& uuid, PendingDownload& download);
+    void Search(const std::vector<std::string>& uuids);
     void DoOnContainerUpdated(const std::string& uuid);
     void DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
+                          const HttpResponsePtr& response);
+    void HandOver(const std::string& uuid, const Entry& entry);
     Entry TryAddAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
+
+    // Keeping between starts.
+    struct KeptFile {
+        std::optional<std::int64_t> checked;
+        std::unordered_map<std::string, Json> entries;
+    };
+    /// Reads the file on a worker, and then takes it.
+    void OpenKept();
+    void TakeKept(KeptFile file);
+    void CheckKept(std::vector<std::string> uuids);
+    void DoOnKeptChecked(const std::vector<std::string>& part, std::vector<std::string> rest,
+                         const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void StoreWhenIdle();
+    /// The server's clock, if it is known.
+    static std::optional<DateTime> ServerNow();
 
     std::unordered_map<std::string, Entry> m_entries;
     std::unordered_map<std::string, PendingDownload> m_downloads;
+    std::vector<std::string> m_queued;
+    bool m_isSendScheduled = false;
+
+    bool m_isKeptOpen = false;
+    bool m_isReadingKept = false;
+    /// What is held differs from what was last written.
+    bool m_isKeptDirty = false;
+    /// Tells a reading that has been overtaken by a `Clear`.
+    unsigned m_keptGeneration = 0;
+    std::string m_keptName;
+    /// The envelopes as they came, of what is to be kept.
+    std::unordered_map<std::string, Json> m_envelopes;
+    /// Kept from an earlier start and not yet taken; once `m_keptCheck` is over, each is as new as the server's.
+    std::unordered_map<std::string, Json> m_kept;
+    /// When the kept copies were last known to be current, less an allowance.
+    DateTime m_keptSince;
+    HttpRequestPtr m_keptCheck;
+    /// No copy held or kept is older than this on the server's clock.
+    std::optional<DateTime> m_checkedAt;
 };
 
 /// Public containers of one kind by uuid: each is downloaded once, without a token, and shared by all who ask for it.
@@ -64,7 +122,7 @@ public:
     /// The cached container of the envelope's uuid: the first one to arrive stays.
     Ptr Add(const Json& envelope) { return Typed(AddEntry(envelope)); }
 
-    /// The cached container; or else null, and one of the callbacks follows. A failure may come inside this call.
+    /// The cached container; or else null, and one of the callbacks follows, not inside this call.
     Ptr FindOrDownload(const std::string& uuid, const Callback<const Ptr&>& onSuccess, const Callback<>& onFailed)
     {
         Ptr cached = Find(uuid);

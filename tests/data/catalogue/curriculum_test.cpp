@@ -208,6 +208,17 @@ TEST_F(CurriculumTest, InactiveEntriesAreSkippedAndEveryBadAnswerEndsTheLoad)
     EXPECT_EQ(Log().TakeExceptions().size(), 2);
 }
 
+TEST_F(CurriculumTest, ACurriculumThatTheListNamesAgainIsDownloadedOnce)
+{
+    const JsonObject again{{"sv", 0}, {"tech_name", "default"}, {"uuid", demo::CURRICULUM}, {"active", true}};
+    ServeList(0, true, JsonArray{again, again});
+    ASSERT_TRUE(Load(List()));
+    EXPECT_EQ(Server().Requests(std::string("containers/") + demo::CURRICULUM).size(), 1u);
+    ASSERT_EQ(List().Content().size(), 2u);
+    for (const auto& entry : List().Content())
+        EXPECT_EQ(entry->Curriculum().get(), List().Default()->Curriculum().get());
+}
+
 TEST_F(CurriculumTest, OnlyANewerCurriculumOfTheSameNameReplacesTheHeldOne)
 {
     ASSERT_TRUE(Load(List()));

@@ -32,9 +32,31 @@ public:
         Server().AnswerTo("containers/" + uuid + "/", WriteJson(Envelope(uuid, value)));
     }
 
-    void ServeReward(const std::string& uuid)
+    static JsonObject Reward(const std::string& uuid)
     {
-        Serve(uuid, WithTexts(R"({"sv":0,"icon_name":"i","action":")" + uuid + "\"}", {"name"}));
+        return WithTexts(R"({"sv":0,"icon_name":"i","action":")" + uuid + "\"}", {"name"});
+    }
+
+    void ServeReward(const std::string& uuid) { Serve(uuid, Reward(uuid)); }
+
+    /// Answers the latest search by uuids with these containers, in this order, and returns the uuids it asked for.
+    Names ServeFound(const std::vector<std::pair<std::string, JsonObject>>& found)
+    {
+        Names asked;
+        for (const auto& sent : Server().SentRequests()) {
+            if (sent.Target() != "containers/paginated_find/")
+                continue;
+            asked.clear();
+            for (const auto& [key, value] : sent.request->Fields()) {
+                if (key == "uuid")
+                    asked.push_back(value);
+            }
+        }
+        std::vector<JsonObject> results;
+        for (const auto& [uuid, value] : found)
+            results.push_back(Envelope(uuid, value));
+        Server().AnswerTo("containers/paginated_find/", PageText(results));
+        return asked;
     }
 
     /// The cached instance, if there is one; what comes later goes to `heard`.
@@ -103,6 +125,7 @@ TEST_F(TaskCachesTest, EveryKindOfFailureIsReportedAndNotRemembered)
     Serve("a", JsonObject{{"sv", 0}});
     Server().inMaintenance = true;
     Ask("a");
+    EXPECT_EQ(Server().WaitingCount(), 0u);
     Server().inMaintenance = false;
     EXPECT_NE(Fetch("a", Task()), nullptr);
     EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed", "failed", "a"));
@@ -125,12 +148,10 @@ TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndBothKeepTheTemplatesOrder)
 {
     const auto task =
         TaskContainer::DeserializeAndAddToCache(Envelope("t", Task({"s1", "s2"}, {"r1", "r2", "r1"})))->Payload();
-    EXPECT_THAT(Server().Targets(), ElementsAre("containers/s1/", "containers/s2/"));
-    Serve("s2", Task({}, {"slow"}));
-    Serve("s1", Task());
-    ServeReward("r2");
-    EXPECT_TRUE(task->IsLoading());
-    ServeReward("r1");
+    // One search for both subtasks, answered in another order than the template's.
+    EXPECT_THAT(ServeFound({{"s2", Task({}, {"slow"})}, {"s1", Task()}}), ElementsAre("s1", "s2"));
+    // The subtask's reward goes with the template's, and is asked for by itself when the search leaves it out.
+    EXPECT_THAT(ServeFound({{"r2", Reward("r2")}, {"r1", Reward("r1")}}), ElementsAre("slow", "r1", "r2"));
     ASSERT_TRUE(task->IsReady());
     const auto actions = [&] {
         Names actions;
@@ -142,6 +163,8 @@ TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndBothKeepTheTemplatesOrder)
     ASSERT_EQ(task->Subtasks().size(), 2u);
     EXPECT_TRUE(task->Subtasks()[0]->IsReady()) << "s1 comes first though it was answered last";
     EXPECT_TRUE(task->Subtasks()[1]->IsLoading());
+    EXPECT_THAT(Server().Targets(),
+                ElementsAre("containers/paginated_find/", "containers/paginated_find/", "containers/slow/"));
 
     task->Load();
     EXPECT_TRUE(task->IsReady());
@@ -151,11 +174,12 @@ TEST_F(TaskCachesTest, RewardsFollowTheSubtasksAndBothKeepTheTemplatesOrder)
 TEST_F(TaskCachesTest, ARetryIsNotMisledByTheArrivalsOfTheFailedLoad)
 {
     const auto task = Fetch("root", Task({"a", "b"}, {"r"}))->Payload();
-    Server().Drop("containers/a/");
+    Server().Drop("paginated_find");
     EXPECT_FALSE(task->IsLoading() || task->IsReady());
 
     task->Load();
-    Serve("b", Task());
+    // What the search does not find is asked for by itself, and the load waits for it.
+    ServeFound({{"b", Task()}});
     EXPECT_EQ(task->Subtasks().size(), 1u);
     Serve("a", Task());
     ServeReward("r");
@@ -200,6 +224,7 @@ TEST_F(TaskCachesTest, AChangePushedWhileAnInstanceIsOnItsWayBringsTheNewCopy)
     JsonObject done = Task();
     done["status"] = "SUCCESS";
     Ask("sub");
+    ASSERT_EQ(Server().WaitingCount(), 1u);
     Push().PushContainerUpdated("sub");
     Serve("sub", Task()); // answered before the change
     EXPECT_THAT(heard, ElementsAre());
@@ -211,7 +236,9 @@ TEST_F(TaskCachesTest, AChangePushedWhileAnInstanceIsOnItsWayBringsTheNewCopy)
 
     // A failure is told as it stands, and a change to another container leaves a download alone.
     Ask("gone");
+    ASSERT_EQ(Server().WaitingCount(), 1u);
     Ask("kept");
+    ASSERT_EQ(Server().WaitingCount(), 2u);
     Push().PushContainerUpdated("gone");
     Server().AnswerTo("containers/gone/", "", 500);
     Serve("kept", Task());
@@ -225,6 +252,7 @@ TEST_F(TaskCachesTest, NoInstanceOutlivesTheSession)
         Server().SignIn("anna");
         Fetch("cached", Task());
         Ask("late");
+        ASSERT_EQ(Server().WaitingCount(), 1u);
         heard.clear();
         (Server().*endSession)();
 

@@ -12,6 +12,11 @@ std::string TargetOf(const HttpRequestPtr& request)
     return request->GetUri().PathAndQuery().substr(1);
 }
 
+void RunTurn()
+{
+    MainLoop::Instance().RunPosted();
+}
+
 void Finish(const HttpRequestPtr& request, HttpResponse response)
 {
     request->Complete(HttpRequestState::Finished, std::make_shared<HttpResponse>(std::move(response)));
@@ -24,8 +29,21 @@ std::string FakeAuth::Sent::Target() const
     return TargetOf(request);
 }
 
+const std::vector<FakeAuth::Sent>& FakeAuth::SentRequests() const
+{
+    RunTurn();
+    return m_sent;
+}
+
+std::size_t FakeAuth::WaitingCount() const
+{
+    RunTurn();
+    return m_waiting.size();
+}
+
 std::vector<std::string> FakeAuth::Targets() const
 {
+    RunTurn();
     std::vector<std::string> targets;
     for (const auto& sent : m_sent)
         targets.push_back(sent.Target());
@@ -66,6 +84,7 @@ void FakeAuth::Accept(const HttpRequestPtr& request)
 
 HttpRequestPtr FakeAuth::TakeWaiting(std::string_view fragment)
 {
+    RunTurn();
     const auto found =
         std::ranges::find_if(m_waiting, [&](const auto& request) { return Contains(TargetOf(request), fragment); });
     if (found == m_waiting.end())

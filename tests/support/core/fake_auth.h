@@ -29,10 +29,12 @@ public:
 
     // Requests
 
+    // What the client sends at its loop's next turn counts as sent already: each of these runs that turn first.
+
     /// Every request so far, oldest first, and the same as targets.
-    const std::vector<Sent>& SentRequests() const { return m_sent; }
+    const std::vector<Sent>& SentRequests() const;
     std::vector<std::string> Targets() const;
-    std::size_t WaitingCount() const { return m_waiting.size(); }
+    std::size_t WaitingCount() const;
 
     /// Answers the oldest waiting request, or the oldest whose target contains `fragment`. Throws if there is none.
     void Answer(const std::string& body, int status = 200) { AnswerTo("", body, status); }

@@ -122,6 +122,10 @@ void Curriculums::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& respo
     }
     std::vector<EntryPtr> entries = AllEntries();
     std::erase_if(entries, [](const EntryPtr& entry) { return !entry->IsActive(); });
+    std::vector<EntryPtr> distinct;
+    std::ranges::copy_if(entries, std::back_inserter(distinct),
+                         [&](const EntryPtr& entry) { return std::ranges::find(distinct, entry) == distinct.end(); });
+    entries = std::move(distinct);
     LoadAll(entries, [](const EntryPtr& entry) { return entry; });
 }
 
@@ -133,7 +137,27 @@ void Curriculums::TakeSource(std::string source)
 
     const std::scoped_lock lock(m_mutex);
     Deserialize(Member(Member(found.front(), "payload"), "value"));
+    ShareRepeatedEntries();
     m_source = std::move(source);
+}
+
+void Curriculums::ShareRepeatedEntries()
+{
+    // The list names the default curriculum among the others too; one entry object is one download of its tree.
+    const auto same = [](const EntryPtr& one, const EntryPtr& other) {
+        return one->UUID() == other->UUID() && one->TechName() == other->TechName() &&
+               one->IsActive() == other->IsActive();
+    };
+    for (auto entry = m_content.begin(); entry != m_content.end(); ++entry) {
+        if (same(*entry, m_default)) {
+            *entry = m_default;
+            continue;
+        }
+        const auto earlier =
+            std::find_if(m_content.begin(), entry, [&](const EntryPtr& each) { return same(*entry, each); });
+        if (earlier != entry)
+            *entry = *earlier;
+    }
 }
 
 bool Curriculums::LoadCache(const CachingToolsSet& toolSet)

@@ -60,6 +60,8 @@ private:
     /// The default entry, and then the list.
     std::vector<EntryPtr> AllEntries() const;
     void TakeSource(std::string source);
+    /// Makes the entries that name one curriculum a single object. Needs the lock.
+    void ShareRepeatedEntries();
 
     /// Taken before an entry's own lock, never after it. Recursive, because reading JSON calls back into this object.
     mutable std::recursive_mutex m_mutex;

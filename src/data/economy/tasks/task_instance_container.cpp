@@ -22,6 +22,15 @@ class InstanceCache : public ContainerCache<TaskInstanceContainer> {
         FollowChangesDuringDownloads();
     }
 
+    // A pupil's task instances are theirs alone.
+    bool SearchesAuthorized() const override { return true; }
+
+    Keeping KeepingBetweenStarts() const override
+    {
+        const std::string user = Auth::Instance().Username();
+        return {user.empty() ? "" : "task_instances_" + user};
+    }
+
     void OnAdded(const Ptr& task) override
     {
         auto& watcher = m_watchers[task->UUID()] = task->GetWatcher();

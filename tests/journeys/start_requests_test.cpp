@@ -1,0 +1,166 @@
+#include "core/service/auth.h"
+#include "data/economy/rewards/reward_payload.h"
+#include "data/economy/tasks/task_instance_container.h"
+#include "data/player/player_private_data.h"
+#include "data/player/player_profile.h"
+#include "data/player/private_items.h"
+#include "hub/shell/banner_manager.h"
+#include "journeys/journey.h"
+#include "platform/http/http_client.h"
+#include "platform/storage/app_paths.h"
+
+#include <filesystem>
+
+namespace orbisk::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace demo = school::demo;
+
+/// A pupil whose history grows between starts: what one start asks of the school must not grow with it.
+class StartRequests : public Journey {
+protected:
+    /// Signs the pupil in on the first run and keeps the session, so that every later start restores it.
+    void SignInOnce()
+    {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }));
+        ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+        qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
+        ASSERT_TRUE(WaitUntil(IsSignedIn));
+        BannerManager::Instance()->SaveCurrentSession();
+        ASSERT_NO_FATAL_FAILURE(AwaitTheStartsLoads());
+    }
+
+    /// The requests of one start over the same folders, after `prepare` has run with the application closed.
+    std::vector<school::Request> Start(const std::function<void()>& prepare = {})
+    {
+        std::size_t before = 0;
+        Relaunch([&](FakePackageBridge&) {
+            if (prepare)
+                prepare();
+            before = Server().Requests().size();
+        });
+        EXPECT_TRUE(WaitUntil(IsSignedIn));
+        AwaitTheStartsLoads();
+        const auto requests = Server().Requests();
+        return {requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()};
+    }
+
+    void AwaitTheStartsLoads()
+    {
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto data = Data();
+            return data && data->Tasks()->IsReady() && data->DoneTasks()->IsReady() && data->OwnRewards()->IsReady();
+        }));
+        const auto isIdle = [] { return HttpClient::Instance().PendingCount() == 0; };
+        do {
+            ASSERT_TRUE(WaitUntil(isIdle));
+            Step();
+        } while (!isIdle());
+    }
+
+    /// Gives the pupil `count` more tasks, and as many rewards of their own.
+    void GrowHistory(int count)
+    {
+        const auto templates = Server().Find("payload__type=7&payload__value__hidden=false");
+        school::Container reward = Server().Find("payload__type=6").front();
+        for (int i = 0; i < count; ++i) {
+            Server().AssignTask(demo::PUPIL, templates[static_cast<std::size_t>(i) % templates.size()].uuid);
+            reward.uuid.clear();
+            reward.name = "grown_" + std::to_string(m_grown++);
+            rewards.push_back(Server().Put(reward));
+            Server().GrantReward(demo::PUPIL, rewards.back());
+        }
+    }
+
+    /// What a start keeps of the school's containers goes, as on a device that has never started.
+    static void ForgetKeptContainers()
+    {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::recursive_directory_iterator(AppPaths::Instance().Data().parent_path())) {
+            if (entry.is_directory() && entry.path().filename() == "containers")
+                kept.push_back(entry.path());
+        }
+        for (const fs::path& folder : kept)
+            fs::remove_all(folder);
+    }
+
+    static std::shared_ptr<qel3::IPlayerPrivateData> Data() { return qel3::PlayerProfile::Instance().PrivateData(); }
+
+    std::vector<std::string> rewards;
+
+private:
+    int m_grown = 0;
+};
+
+std::size_t CountOf(const std::vector<school::Request>& requests, std::string_view part)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        requests, [&](const school::Request& request) { return request.target.find(part) != std::string::npos; }));
+}
+
+TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWhatItKept)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInOnce());
+    const std::string curriculum = Server().Get("excel", "curriculum_default").uuid;
+
+    // Nothing kept, ten and then a thousand more tasks and rewards: one more page of each search at most.
+    const auto small = Start([&] {
+        GrowHistory(10);
+        ForgetKeptContainers();
+    });
+    const auto large = Start([&] {
+        GrowHistory(990);
+        ForgetKeptContainers();
+    });
+    ASSERT_GE(Data()->Tasks()->Count(), 1000);
+    EXPECT_LE(large.size(), small.size() + 2)
+        << small.size() << " requests with 10 more, " << large.size() << " with 1,000 more";
+    for (const auto* start : {&small, &large})
+        EXPECT_EQ(CountOf(*start, "/containers/" + curriculum + "/"), 1u);
+
+    // What was kept is checked with the school rather than fetched again, and shows the same.
+    const auto taskCount = Data()->Tasks()->Count();
+    const auto grantCount = Data()->OwnRewards()->All().size();
+    const auto again = Start();
+    EXPECT_LT(again.size(), large.size());
+    for (const school::Request& request : again) {
+        if (request.target == "/containers/paginated_find/")
+            EXPECT_TRUE(
+                std::ranges::any_of(request.form, [](const auto& field) { return field.first == "last_modified__gt"; }))
+                << "fetched afresh: " << request.body.substr(0, 200);
+    }
+    EXPECT_EQ(Data()->Tasks()->Count(), taskCount);
+    EXPECT_EQ(Data()->OwnRewards()->All().size(), grantCount);
+    for (const std::string& uuid : {rewards.front(), rewards.back()})
+        EXPECT_TRUE(Data()->OwnRewards()->Reward(uuid)) << uuid;
+}
+
+TEST_F(StartRequests, AChangeOnTheSchoolIsSeenAtTheNextStartThoughTheContainerWasKept)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInOnce());
+    const auto tasks = Data()->Tasks()->All();
+    const auto rewarded =
+        std::ranges::find_if(tasks, [](const auto& task) { return !task->Payload()->Rewards().empty(); });
+    ASSERT_NE(rewarded, tasks.end());
+    const std::string taskUuid = (*rewarded)->UUID();
+    const int count = (*rewarded)->Payload()->Count();
+    const std::string rewardUuid = (*rewarded)->Payload()->Rewards().front()->UUID();
+
+    // Neither change touches a table that names them, so only the kept copies' check can tell.
+    Start([&] {
+        Server().Edit(taskUuid, [&](school::Container& instance) { instance.value.as_object()["count"] = count + 1; });
+        Server().Edit(rewardUuid, [](school::Container& reward) {
+            reward.value.as_object()["icon_name"] = "changed_on_the_school";
+        });
+    });
+    const auto task = Data()->Tasks()->Item(taskUuid);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->Payload()->Count(), count + 1);
+    ASSERT_FALSE(task->Payload()->Rewards().empty());
+    EXPECT_EQ(task->Payload()->Rewards().front()->Payload()->IconName(), "changed_on_the_school");
+}
+
+} // namespace
+} // namespace orbisk::test
