@@ -32,7 +32,7 @@ public:
 
     /// Follows a thread and keeps what it tells.
     struct Thread {
-        explicit Thread(const std::shared_ptr<IComentator>& comentator) : comments(comentator)
+        explicit Thread(const std::shared_ptr<IComentator>& commentator) : comments(commentator)
         {
             comments->OnSingleCommentLoaded.Add(
                 &listener, [this](CommentContainer& c) { loaded.push_back(c.Payload()->Index()); });

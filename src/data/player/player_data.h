@@ -12,7 +12,7 @@ public:
     virtual ~IPlayerData() = default;
 
     /// The hub's quick load, of whichever parts the set has one for.
-    virtual void LoadVistal(Callback<> onSecces, Callback<> onFailed) = 0;
+    virtual void LoadVistal(Callback<> onSuccess, Callback<> onFailed) = 0;
 
     /// If there is one, a load of the set cannot end until it holds. It is asked whenever a part finishes.
     virtual Condition ExternalLoadedCondition() const = 0;

@@ -22,16 +22,16 @@ public:
     // The partial loaders. Either callback may be empty.
 
     /// Marks the start of the hub, and loads nothing.
-    virtual void LoadVistal(Callback<> onSecces, Callback<> onFailed) = 0;
+    virtual void LoadVistal(Callback<> onSuccess, Callback<> onFailed) = 0;
     /// The duties of the named user, ahead of the sign-in.
-    virtual void SelfPupilDataLoad(const std::string& username, Callback<> onSecces, Callback<> onFailed) = 0;
+    virtual void SelfPupilDataLoad(const std::string& username, Callback<> onSuccess, Callback<> onFailed) = 0;
     /// Experience, money accounts, avatar, duties and their schools.
-    virtual void PupilProfileLoad(Callback<> onSecces, Callback<> onFailed) = 0;
-    virtual void GamesLoad(Callback<> onSecces, Callback<> onFailed) = 0;
-    virtual void SubjectsLoad(Callback<> onSecces, Callback<> onFailed) = 0;
-    virtual void OwnRewardsLoad(Callback<> onSecces, Callback<> onFailed) = 0;
+    virtual void PupilProfileLoad(Callback<> onSuccess, Callback<> onFailed) = 0;
+    virtual void GamesLoad(Callback<> onSuccess, Callback<> onFailed) = 0;
+    virtual void SubjectsLoad(Callback<> onSuccess, Callback<> onFailed) = 0;
+    virtual void OwnRewardsLoad(Callback<> onSuccess, Callback<> onFailed) = 0;
     /// The curriculums, and then the selection of the pupil's duty.
-    virtual void ReportCardLoad(Callback<> onSecces, Callback<> onFailed) = 0;
+    virtual void ReportCardLoad(Callback<> onSuccess, Callback<> onFailed) = 0;
     /// Loads the done tasks, and announces those that are new.
     virtual void LoadDoneTasks() = 0;
     /// Forgets which done tasks have been seen.

@@ -66,13 +66,13 @@ public:
 
     // The partial loaders. A call during a run joins it; the end of the session drops the callbacks.
 
-    void LoadVistal(Callback<> onSecces, Callback<> onFailed) override;
-    void SelfPupilDataLoad(const std::string& username, Callback<> onSecces, Callback<> onFailed) override;
-    void PupilProfileLoad(Callback<> onSecces, Callback<> onFailed) override;
-    void GamesLoad(Callback<> onSecces, Callback<> onFailed) override;
-    void SubjectsLoad(Callback<> onSecces, Callback<> onFailed) override;
-    void OwnRewardsLoad(Callback<> onSecces, Callback<> onFailed) override;
-    void ReportCardLoad(Callback<> onSecces, Callback<> onFailed) override;
+    void LoadVistal(Callback<> onSuccess, Callback<> onFailed) override;
+    void SelfPupilDataLoad(const std::string& username, Callback<> onSuccess, Callback<> onFailed) override;
+    void PupilProfileLoad(Callback<> onSuccess, Callback<> onFailed) override;
+    void GamesLoad(Callback<> onSuccess, Callback<> onFailed) override;
+    void SubjectsLoad(Callback<> onSuccess, Callback<> onFailed) override;
+    void OwnRewardsLoad(Callback<> onSuccess, Callback<> onFailed) override;
+    void ReportCardLoad(Callback<> onSuccess, Callback<> onFailed) override;
     void PupilProfileLoad() { PupilProfileLoad({}, {}); }
     void GamesLoad() { GamesLoad({}, {}); }
     void SubjectsLoad() { SubjectsLoad({}, {}); }

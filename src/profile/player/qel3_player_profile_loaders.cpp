@@ -57,7 +57,7 @@ void QEL3PlayerProfile::LoadVistal(Callback<>, Callback<>)
         m_wasAborted = false;
 }
 
-void QEL3PlayerProfile::SelfPupilDataLoad(const std::string& username, Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::SelfPupilDataLoad(const std::string& username, Callback<> onSuccess, Callback<> onFailed)
 {
     m_username = username;
     DropUserData();
@@ -66,12 +66,12 @@ void QEL3PlayerProfile::SelfPupilDataLoad(const std::string& username, Callback<
     const auto chain = [this] {
         m_selfPupilDataLoader.Await(PartOf(m_publicData, &IPlayerPublicData::Duties), Success(m_selfPupilDataLoader));
     };
-    m_selfPupilDataLoader.Start({this, chain}, onSecces, onFailed);
+    m_selfPupilDataLoader.Start({this, chain}, onSuccess, onFailed);
 }
 
-void QEL3PlayerProfile::PupilProfileLoad(Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::PupilProfileLoad(Callback<> onSuccess, Callback<> onFailed)
 {
-    m_pupilProfileLoader.Start({this, &QEL3PlayerProfile::LoadExperience}, onSecces, onFailed);
+    m_pupilProfileLoader.Start({this, &QEL3PlayerProfile::LoadExperience}, onSuccess, onFailed);
 }
 
 void QEL3PlayerProfile::LoadExperience()
@@ -114,9 +114,9 @@ void QEL3PlayerProfile::LoadDutySchools()
     m_pupilProfileLoader.Await(m_publicData->VellacadsData(), Success(m_pupilProfileLoader));
 }
 
-void QEL3PlayerProfile::GamesLoad(Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::GamesLoad(Callback<> onSuccess, Callback<> onFailed)
 {
-    m_gamesLoader.Start({this, &QEL3PlayerProfile::LoadGames}, onSecces, onFailed);
+    m_gamesLoader.Start({this, &QEL3PlayerProfile::LoadGames}, onSuccess, onFailed);
 }
 
 void QEL3PlayerProfile::LoadGames()
@@ -145,9 +145,9 @@ void QEL3PlayerProfile::OnGamesLoadedHandler()
     m_gamesLoader.End(true);
 }
 
-void QEL3PlayerProfile::SubjectsLoad(Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::SubjectsLoad(Callback<> onSuccess, Callback<> onFailed)
 {
-    m_subjectsLoader.Start({this, &QEL3PlayerProfile::LoadSubjects}, onSecces, onFailed);
+    m_subjectsLoader.Start({this, &QEL3PlayerProfile::LoadSubjects}, onSuccess, onFailed);
 }
 
 void QEL3PlayerProfile::LoadSubjects()
@@ -163,17 +163,17 @@ void QEL3PlayerProfile::OnSubjectsLoadedHandler()
     m_subjectsLoader.End(true);
 }
 
-void QEL3PlayerProfile::OwnRewardsLoad(Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::OwnRewardsLoad(Callback<> onSuccess, Callback<> onFailed)
 {
     const auto chain = [this] {
         m_ownRewardsLoader.Await(PartOf(m_privateData, &IPlayerPrivateData::OwnRewards), Success(m_ownRewardsLoader));
     };
-    m_ownRewardsLoader.Start({this, chain}, onSecces, onFailed);
+    m_ownRewardsLoader.Start({this, chain}, onSuccess, onFailed);
 }
 
-void QEL3PlayerProfile::ReportCardLoad(Callback<> onSecces, Callback<> onFailed)
+void QEL3PlayerProfile::ReportCardLoad(Callback<> onSuccess, Callback<> onFailed)
 {
-    m_reportCardLoader.Start({this, &QEL3PlayerProfile::LoadCurriculums}, onSecces, onFailed);
+    m_reportCardLoader.Start({this, &QEL3PlayerProfile::LoadCurriculums}, onSuccess, onFailed);
 }
 
 void QEL3PlayerProfile::LoadCurriculums()

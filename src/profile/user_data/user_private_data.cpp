@@ -45,12 +45,12 @@ UserPrivateData::UserPrivateData(std::shared_ptr<IUserDataLoadingSettings> setti
       m_library(Make<UserPrivateLibrary>())
 {}
 
-void UserPrivateData::LoadVistal(Callback<> onSecces, Callback<> onFailed)
+void UserPrivateData::LoadVistal(Callback<> onSuccess, Callback<> onFailed)
 {
     const auto self = KeepAlive();
     if (std::exchange(Checked(m_isVistalLoading), true))
         return;
-    const auto tally = std::make_shared<Tally>(Tally{std::move(onSecces), std::move(onFailed)});
+    const auto tally = std::make_shared<Tally>(Tally{std::move(onSuccess), std::move(onFailed)});
     LoadUnlessReady(m_tasks, tally);
     LoadUnlessReady(m_doneTasks, tally);
     LoadUnlessReady(m_moneyAccounts, tally);

@@ -11,7 +11,7 @@ public:
 
     /// Loads the assigned tasks, the done tasks and the money accounts, whatever the settings say, and reports when all
     /// three have ended. It serves the first call only.
-    void LoadVistal(Callback<> onSecces, Callback<> onFailed) override;
+    void LoadVistal(Callback<> onSuccess, Callback<> onFailed) override;
 
     std::shared_ptr<IMoneyAccountsData> MoneyAccounts() const override { return Checked(m_moneyAccounts); }
     std::shared_ptr<IOwnedItemsData> OwnItems() const override { return Checked(m_items); }

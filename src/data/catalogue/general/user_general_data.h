@@ -27,7 +27,7 @@ public:
     Ptr<ICurriculums> Curriculums() const override { return Checked(m_curriculums); }
     Ptr<IVellacads> VellacadsData() const override { return Checked(m_vellacadsData); }
     Ptr<ITasks> Tasks() const override { return Checked(m_tasks); }
-    Ptr<IEducationalProfile> UnautorizedPupilProfile() const override { return Checked(m_unautorizedPupilProfile); }
+    Ptr<IEducationalProfile> UnautorizedPupilProfile() const override { return Checked(m_unauthorizedPupilProfile); }
     Ptr<Skills> GetSkills() const { return Checked(m_skills); }
     Ptr<IGeneralDataLoadingSettings> GetSettings() const { return Checked(m_settings); }
 
@@ -35,7 +35,7 @@ public:
     void SetSettings(Ptr<IGeneralDataLoadingSettings> settings) { Checked(m_settings) = std::move(settings); }
     void SetUnautorizedPupilProfile(Ptr<IEducationalProfile> profile)
     {
-        Checked(m_unautorizedPupilProfile) = std::move(profile);
+        Checked(m_unauthorizedPupilProfile) = std::move(profile);
     }
 
     /// Whether something failed to load. A load that maintenance stopped leaves it false.
@@ -98,7 +98,7 @@ private:
     Ptr<IServerMaintenanceSchedule> m_maintenanceSchedule;
     Ptr<ITasks> m_tasks;
     Ptr<IVellacads> m_vellacadsData;
-    Ptr<IEducationalProfile> m_unautorizedPupilProfile;
+    Ptr<IEducationalProfile> m_unauthorizedPupilProfile;
 
     bool m_hasFailed = false;
     std::optional<Batch> m_batch;

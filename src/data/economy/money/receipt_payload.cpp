@@ -4,7 +4,7 @@ namespace orbisk::qel3 {
 
 AmountInfo ReceiptPayload::Ballance() const
 {
-    return {m_ballance, (IsOut() ? m_senderAmount : m_receiverAmount).Currency()};
+    return {m_balance, (IsOut() ? m_senderAmount : m_receiverAmount).Currency()};
 }
 
 void ReceiptPayload::MapFields(const JsonFields& fields)
@@ -18,7 +18,7 @@ void ReceiptPayload::MapFields(const JsonFields& fields)
     fields.Required(RECEIVER_ACCOUNT_KEY, m_receiverAccount);
     fields.Required(RECEIVER_AMOUNT_KEY, m_receiverAmount);
     fields.Required(NOTE_KEY, m_note);
-    fields.Required(BALLANCE_KEY, m_ballance);
+    fields.Required(BALLANCE_KEY, m_balance);
     fields.Required(IS_OUT_KEY, m_isOut);
 }
 

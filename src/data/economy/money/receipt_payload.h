@@ -66,7 +66,7 @@ private:
     std::string m_receiverAccount;
     AmountInfo m_receiverAmount;
     std::string m_note;
-    int m_ballance = 0;
+    int m_balance = 0;
     bool m_isOut = false;
 };
 
