@@ -361,12 +361,13 @@ QQuickItem* LongestList()
 
 void MeasurePage(const Page& page)
 {
+    QQuickItem& button = page.reach();
     const auto opened = SteadyClock::now();
     bool drawn = false;
     Seconds stall{};
     {
         const StallWatch watch;
-        Click(page.reach());
+        Click(button);
         drawn = WaitUntil([&] { return IsDrawn(page); }, PAGE_LIMIT, 20ms);
         Say(fmt::format("{}_drawn_s", page.name), drawn ? Seconds(SteadyClock::now() - opened).count() : -1);
         // What fills in after the page is drawn holds the main thread too.
