@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
@@ -60,6 +61,8 @@ constexpr auto SCROLLED = 2s;
 /// A start has sent all it sends once no request has come for this long.
 constexpr auto REQUESTS_SETTLED = 5s;
 constexpr auto START_LIMIT = 240s;
+/// The machine is shared: a part whose processes hold more is ended. ORBISK_SCALE_MEMORY_LIMIT_MB sets another.
+constexpr double MEMORY_LIMIT_MB = 6000;
 
 // Budgets.
 constexpr double PAGE_DRAWN_SECONDS = 1;
@@ -73,8 +76,8 @@ void Say(std::string_view key, double value)
     std::fflush(stdout);
 }
 
-/// Of this process and all that it started.
-double TreeResidentKilobytes()
+/// Of the process and all that it started.
+double TreeResidentKilobytes(int root = ::getpid())
 {
     std::map<int, std::vector<int>> children;
     std::map<int, double> resident;
@@ -93,7 +96,7 @@ double TreeResidentKilobytes()
         children[parent].push_back(std::stoi(name));
     }
     double sum = 0;
-    std::vector<int> open{::getpid()};
+    std::vector<int> open{root};
     while (!open.empty()) {
         const int pid = open.back();
         open.pop_back();
@@ -456,6 +459,7 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeEnds[1]);
         m_output = ::fdopen(pipeEnds[0], "r");
+        m_watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
     }
 
     ~Part()
@@ -463,6 +467,13 @@ public:
         std::fclose(m_output);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
+    }
+
+    /// The resident memory at which the part was ended for holding too much, if it was.
+    std::optional<double> EndedAtKilobytes() const
+    {
+        const double ended = m_endedAt;
+        return ended > 0 ? std::optional(ended) : std::nullopt;
     }
 
     void End() { ::kill(m_pid, SIGTERM); }
@@ -502,8 +513,24 @@ public:
     }
 
 private:
+    void Watch(const std::stop_token& stop)
+    {
+        const char* given = std::getenv("ORBISK_SCALE_MEMORY_LIMIT_MB");
+        const double limit = 1024 * (given && *given ? std::stod(given) : MEMORY_LIMIT_MB);
+        while (!stop.stop_requested() && ::kill(m_pid, 0) == 0) {
+            if (const double resident = TreeResidentKilobytes(m_pid); resident > limit) {
+                m_endedAt = resident;
+                ::kill(m_pid, SIGKILL);
+                return;
+            }
+            std::this_thread::sleep_for(0.5s);
+        }
+    }
+
     pid_t m_pid = 0;
     FILE* m_output = nullptr;
+    std::atomic<double> m_endedAt = 0;
+    std::jthread m_watch; ///< Last, so that it ends before the rest goes.
 };
 
 class ClientFolder {
@@ -552,6 +579,8 @@ double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder
         }
     }
     part.End();
+    if (const auto ended = part.EndedAtKilobytes())
+        fmt::print("start_ended_at_resident_mb {:.0f} OVER\n", *ended / 1024);
     return static_cast<double>(count);
 }
 
@@ -612,8 +641,12 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
         }
         if (const auto resident = part.Await("resident_kb"))
             figures.resident = *resident;
+        if (const auto ended = part.EndedAtKilobytes()) {
+            fmt::print("{}_ended_at_resident_mb {:.0f} OVER\n", prefix, *ended / 1024);
+            figures.resident = *ended;
+        }
         fmt::print("{}_resident_after_every_page_mb {:.0f}\n", prefix, figures.resident / 1024);
-        if (first)
+        if (first && figures.resident > 0)
             bench::ReportAtMost(prefix + "_resident_per_first_size", figures.resident / first->resident,
                                 RESIDENT_PER_DEMO);
     }
