@@ -68,9 +68,10 @@ Text Seeding::Numbered(const Text& text, int copy) const
     return {number(text.en), number(text.uk), number(text.ru)};
 }
 
-void PutCurriculum(School& school, JsonArray subjects)
+void PutCurriculum(School& school, JsonArray subjects, int lastUid)
 {
-    constexpr int MAX_UID = 10'000;
+    // Room for as many nodes again as there are.
+    const int maxUid = std::max(10'000, 2 * lastUid);
     school.Put({.uuid = demo::CURRICULUM,
                 .name = "curriculum_default",
                 .value = {{"sv", 1},
@@ -80,9 +81,9 @@ void PutCurriculum(School& school, JsonArray subjects)
                           {"tech_name", "default"},
                           {"tech_description", ""},
                           {"min_uid", 0},
-                          {"max_uid", MAX_UID},
+                          {"max_uid", maxUid},
                           {"period_settings", PeriodSettings(school)},
-                          {"max_current_uid", MAX_UID / 2}}});
+                          {"max_current_uid", maxUid / 2}}});
 
     const JsonObject entry{{"sv", 0}, {"tech_name", "default"}, {"uuid", demo::CURRICULUM}, {"active", true}};
     school.Put({.uuid = UuidOf("curriculums"),

@@ -57,7 +57,7 @@ void SeedHistory(const Seeding& seeding);
 /// The newer builds of the client's bundles.
 void SeedBundles(const Seeding& seeding);
 
-/// Writes the default curriculum and the list that names it.
-void PutCurriculum(School& school, JsonArray subjects);
+/// Writes the default curriculum and the list that names it. `lastUid` is the highest uid of its nodes.
+void PutCurriculum(School& school, JsonArray subjects, int lastUid = 0);
 
 } // namespace orbisk::school

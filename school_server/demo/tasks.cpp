@@ -295,6 +295,8 @@ public:
         return nodes;
     }
 
+    int LastUid() const { return m_lastUid; }
+
 private:
     JsonArray Periods(const Subject& subject, int copy)
     {
@@ -347,7 +349,9 @@ void SeedTasks(const Seeding& seeding)
             AddTask(seeding.school, Copy(seeding, task, copy));
         }
     }
-    PutCurriculum(seeding.school, CurriculumBuilder(seeding).SubjectNodes());
+    CurriculumBuilder builder(seeding);
+    JsonArray nodes = builder.SubjectNodes();
+    PutCurriculum(seeding.school, std::move(nodes), builder.LastUid());
 }
 
 } // namespace orbisk::school

@@ -144,6 +144,24 @@ TEST(DemoSchoolTest, ALargerSchoolHoldsEachTableAsManyTimesOverAndServesItPageBy
         return ids.size();
     };
     EXPECT_EQ(subjects(larger), SCALE * subjects(demo));
+
+    // The curriculum's nodes, as many times over, are numbered within its bounds.
+    const Container curriculum = larger.Get(demo::CURRICULUM);
+    int highest = 0;
+    const std::function<void(const Json&)> visit = [&](const Json& json) {
+        if (json.is_object()) {
+            if (const Json* uid = FindMember(json, "uid"))
+                highest = std::max(highest, As<int>(*uid));
+            for (const auto& member : json.as_object())
+                visit(member.value());
+        } else if (json.is_array()) {
+            for (const Json& each : json.as_array())
+                visit(each);
+        }
+    };
+    visit(curriculum.value);
+    EXPECT_GT(highest, 10'000);
+    EXPECT_LE(highest, Read<int>(curriculum.value, "max_current_uid"));
 }
 
 } // namespace

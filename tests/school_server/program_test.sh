@@ -51,3 +51,9 @@ stop
 start de_DE.UTF-8 --reset
 [ -z "$(tasks)" ] || fail "the state survives a reset"
 [ "$(language)" = 0 ] || fail "the client's data survives a reset"
+stop
+
+# A school of another size is seeded afresh, not taken from the saved state.
+"$program" --scale 0 2>/dev/null && fail "a school of no size is served"
+start en_GB.UTF-8 --scale 3
+[ "$(ctl find 'payload__type=103&payload__value__type=schoolbook' | wc -l)" = 12 ] || fail "the school is not three times the demo"

@@ -1,0 +1,699 @@
+// The application against stand-in schools of 1, 10, 100 and 1,000 times the demo's size, signed in as the demo pupil:
+// for each page, how long it takes to be drawn, how long it holds the main thread while it fills, how smoothly its
+// longest list scrolls against a bare window, how much memory and how many items the scene holds after it; and how many
+// requests a start sends, the first time and again with what the first kept.
+//
+// Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
+// part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10".
+
+#include "app/application.h"
+#include "app/desktop.h"
+#include "bench/support/figures.h"
+#include "core/service/auth.h"
+#include "hub/shell/banner_manager.h"
+#include "hub/shell/content_type.h"
+#include "platform/device/linux_package_bridge.h"
+#include "platform/json/json.h"
+#include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/settings.h"
+#include "scene/audio/audio_output.h"
+#include "scene/stage/frame_driver.h"
+#include "scene/stage/scene.h"
+#include "school_server/client_setup.h"
+#include "school_server/school_server.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace orbisk;
+namespace fs = std::filesystem;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Seconds FRAME_TIME = 1s / 60.0;
+constexpr int DEFAULT_SIZES[] = {1, 10, 100, 1000};
+/// A page that is not drawn by then is reported as such, and the run goes on with the next.
+constexpr auto PAGE_LIMIT = 60s;
+constexpr auto SIGN_IN_LIMIT = 300s;
+constexpr auto SCROLLED = 2s;
+/// A start has sent all it sends once no request has come for this long.
+constexpr auto REQUESTS_SETTLED = 5s;
+constexpr auto START_LIMIT = 240s;
+/// The machine is shared: a part whose processes hold more is ended. ORBISK_SCALE_MEMORY_LIMIT_MB sets another.
+constexpr double MEMORY_LIMIT_MB = 6000;
+
+// Budgets.
+constexpr double PAGE_DRAWN_SECONDS = 1;
+constexpr double STALL_FRAMES = 3;
+constexpr double SCROLL_PER_BARE_WINDOW = 0.95;
+constexpr double RESIDENT_PER_DEMO = 1.2;
+
+void Say(std::string_view key, double value)
+{
+    fmt::print("{} {}\n", key, value);
+    std::fflush(stdout);
+}
+
+/// Of the process and all that it started.
+double TreeResidentKilobytes(int root = ::getpid())
+{
+    std::map<int, std::vector<int>> children;
+    std::map<int, double> resident;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])))
+            continue;
+        std::ifstream status(entry.path() / "status");
+        int parent = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("PPid:"))
+                parent = std::stoi(line.substr(5));
+            else if (line.starts_with("VmRSS:"))
+                resident[std::stoi(name)] = std::stod(line.substr(6));
+        }
+        children[parent].push_back(std::stoi(name));
+    }
+    double sum = 0;
+    std::vector<int> open{root};
+    while (!open.empty()) {
+        const int pid = open.back();
+        open.pop_back();
+        sum += resident[pid];
+        open.insert(open.end(), children[pid].begin(), children[pid].end());
+    }
+    return sum;
+}
+
+void RunFor(Seconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// --- Looking at the scene. A walk through a large scene takes a while itself, so the stall watch leaves it out ---
+
+int g_walks = 0;
+
+void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
+{
+    for (QQuickItem* child : parent.childItems()) {
+        items.push_back(child);
+        CollectItems(*child, items);
+    }
+}
+
+std::vector<QQuickItem*> AllItems()
+{
+    ++g_walks;
+    std::vector<QQuickItem*> items;
+    CollectItems(Scene::Instance().Root(), items);
+    return items;
+}
+
+bool CanBeSeen(const QQuickItem* item)
+{
+    for (; item && item != &Scene::Instance().Root(); item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    }
+    return item != nullptr;
+}
+
+/// A visible item by "Outer/Inner" object names, with anything between them.
+QQuickItem* FindShown(std::string_view path)
+{
+    const QStringList names = QString::fromStdString(std::string(path)).split('/');
+    for (QQuickItem* item : AllItems()) {
+        if (item->objectName() != names.last() || !CanBeSeen(item))
+            continue;
+        qsizetype next = names.size() - 2;
+        for (const QQuickItem* outer = item->parentItem(); outer && next >= 0; outer = outer->parentItem()) {
+            if (outer->objectName() == names[next])
+                --next;
+        }
+        if (next < 0)
+            return item;
+    }
+    return nullptr;
+}
+
+bool IsShown(std::string_view path)
+{
+    return FindShown(path) != nullptr;
+}
+
+/// False if `limit` passed first.
+bool WaitUntil(const std::function<bool()>& condition, Seconds limit = PAGE_LIMIT, Seconds poll = 10ms)
+{
+    const auto end = SteadyClock::now() + limit;
+    while (!condition()) {
+        if (SteadyClock::now() > end)
+            return false;
+        RunFor(poll);
+    }
+    return true;
+}
+
+void Require(bool condition, std::string_view what)
+{
+    if (!condition)
+        throw std::runtime_error(fmt::format("Gave up waiting for {}", what));
+}
+
+void SendMouse(QEvent::Type type, QPointF at)
+{
+    QQuickWindow& window = Scene::Instance().Window();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
+    QGuiApplication::sendEvent(&window, &event);
+}
+
+void Click(QQuickItem& item)
+{
+    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    SendMouse(QEvent::MouseMove, at);
+    SendMouse(QEvent::MouseButtonPress, at);
+    RunFor(FRAME_TIME);
+    SendMouse(QEvent::MouseButtonRelease, at);
+    RunFor(FRAME_TIME);
+}
+
+QQuickItem& Shown(std::string_view path)
+{
+    Require(WaitUntil([&] { return IsShown(path); }), path);
+    return *FindShown(path);
+}
+
+/// The longest time that the main thread went without running its event loop, while it lives, apart from the times
+/// that the benchmark walked the scene.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.callOnTimeout([this] {
+            const auto now = SteadyClock::now();
+            if (m_walks == g_walks)
+                m_longest = std::max(m_longest, Seconds(now - m_last));
+            m_walks = g_walks;
+            m_last = now;
+        });
+        m_timer.start(1ms);
+    }
+
+    Seconds Longest() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    SteadyClock::time_point m_last = SteadyClock::now();
+    int m_walks = g_walks;
+    Seconds m_longest{};
+};
+
+/// Frames drawn per second while `step` runs before each frame, for `duration`.
+double FrameRate(QQuickWindow& window, const std::function<void(double progress)>& step, Seconds duration)
+{
+    // The render thread's signal comes queued, and may still come once this has returned.
+    const auto frames = std::make_shared<int>(0);
+    const auto start = SteadyClock::now();
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; });
+    while (SteadyClock::now() - start < duration) {
+        step(Seconds(SteadyClock::now() - start) / duration);
+        window.requestUpdate();
+        RunFor(FRAME_TIME / 4);
+    }
+    QObject::disconnect(connection);
+    return *frames / Seconds(SteadyClock::now() - start).count();
+}
+
+// --- The parts, each in a process of its own ---
+
+int RunBare()
+{
+    QQuickWindow window;
+    window.resize(1280, 720);
+    QQuickItem* square = nullptr;
+    window.show();
+    RunFor(1s);
+    square = new QQuickItem(window.contentItem());
+    square->setSize({100, 100});
+    Say("bare_scroll_fps", FrameRate(
+                               window, [&](double progress) { square->setY(600 * progress); }, SCROLLED));
+    return 0;
+}
+
+class OpenApplication {
+public:
+    explicit OpenApplication(const fs::path& settings)
+    {
+        auto startParameters = Settings::Instance().Load({"--settings", settings.string()}, {});
+        PackageBridge::Install(std::make_shared<LinuxPackageBridge>(std::move(startParameters)));
+        if (!HasUsableOpenGl())
+            throw std::runtime_error("The display offers no usable OpenGL");
+        Application::Start();
+        MainLoop::Instance().Tick();
+        Scene::Instance().Window().setVisible(true);
+        m_frames.emplace();
+    }
+
+private:
+    AudioOutput m_audio;
+    std::optional<FrameDriver> m_frames;
+};
+
+void SignIn()
+{
+    Require(WaitUntil([] { return BannerManager::Instance()->IsCurrentServerReachable(); }, SIGN_IN_LIMIT),
+            "the school");
+    Shown("BannerTopPanel");
+    Require(WaitUntil([] { return !IsShown("ProcessingPanel"); }, SIGN_IN_LIMIT, 100ms), "the start");
+    qel3::Auth::Instance().Login(school::demo::PUPIL, school::demo::PASSWORD);
+    Require(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }, SIGN_IN_LIMIT, 100ms),
+            "the sign-in");
+    Require(
+        WaitUntil([] { return !IsShown("ProcessingPanel") && !IsShown("LoginCompletePanel"); }, SIGN_IN_LIMIT, 100ms),
+        "the hub after the sign-in");
+    RunFor(1s);
+}
+
+QQuickItem& MenuEntry(const char* entry)
+{
+    const std::string path = fmt::format("ProfilePanel/{}", entry);
+    for (int attempt = 0; !IsShown(path); ++attempt) {
+        if (attempt == 5)
+            throw std::runtime_error(fmt::format("The profile menu does not open: no {}", path));
+        Click(Shown("BannerTopPanel/Profile"));
+        WaitUntil([&] { return IsShown(path); }, 2s, 20ms);
+    }
+    RunFor(0.3s);
+    return *FindShown(path);
+}
+
+QQuickItem& BesideReportCard(ContentType type)
+{
+    Click(Shown("ContentType"));
+    QQuickItem& row = Shown(fmt::format("OmniSelector/List/Row{}", static_cast<int>(type)));
+    RunFor(0.3s);
+    return row;
+}
+
+struct Page {
+    const char* name;
+    QQuickItem& (*reach)();
+    const char* top;
+};
+
+/// Each page that a pupil opens, in an order in which each is reached from the one before.
+const Page PAGES[] = {
+    {"games", []() -> QQuickItem& { return MenuEntry("Games"); }, "GamesViewPanel"},
+    {"books", []() -> QQuickItem& { return MenuEntry("Books"); }, "GamesViewPanel"},
+    {"tasks", []() -> QQuickItem& { return MenuEntry("Tasks"); }, "TaskViewPanel"},
+    {"shop", []() -> QQuickItem& { return MenuEntry("Shop"); }, "ShopPanel"},
+    {"report_card", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel"},
+    {"rewards", []() -> QQuickItem& { return BesideReportCard(ContentType::Items); }, "ItemsViewPanel"},
+    {"lessons", []() -> QQuickItem& { return BesideReportCard(ContentType::Lessons); }, "ZentorContentViewPanel"},
+    {"tickets", []() -> QQuickItem& { return BesideReportCard(ContentType::Tickets); }, "ZentorTicketsViewPanel"},
+    {"tutoring", []() -> QQuickItem& { return MenuEntry("Tutor"); }, "DescriptionGameInfoPanel"},
+    {"profile", []() -> QQuickItem& { return MenuEntry("Options"); }, "OptionsPage"},
+};
+
+/// Drawn: its top is shown, and neither the page nor the hub says that it is still loading.
+bool IsDrawn(const Page& page)
+{
+    return IsShown(page.top) && !IsShown(fmt::format("{}/Loading", page.top)) && !IsShown("ProcessingPanel");
+}
+
+/// The visible list of the scene that is longest, or null.
+QQuickItem* LongestList()
+{
+    QQuickItem* longest = nullptr;
+    double length = 0;
+    for (QQuickItem* item : AllItems()) {
+        const QVariant content = item->property("contentHeight");
+        if (content.isValid() && item->property("contentY").isValid() && CanBeSeen(item) &&
+            content.toDouble() - item->height() > length) {
+            length = content.toDouble() - item->height();
+            longest = item;
+        }
+    }
+    return longest;
+}
+
+void MeasurePage(const Page& page)
+{
+    QQuickItem& button = page.reach();
+    const auto opened = SteadyClock::now();
+    bool drawn = false;
+    Seconds stall{};
+    {
+        const StallWatch watch;
+        Click(button);
+        drawn = WaitUntil([&] { return IsDrawn(page); }, PAGE_LIMIT, 20ms);
+        Say(fmt::format("{}_drawn_s", page.name), drawn ? Seconds(SteadyClock::now() - opened).count() : -1);
+        // What fills in after the page is drawn holds the main thread too.
+        RunFor(1s);
+        stall = watch.Longest();
+    }
+    Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
+    if (QQuickItem* list = drawn ? LongestList() : nullptr) {
+        const double top = list->property("contentY").toDouble();
+        const double end = list->property("contentHeight").toDouble() - list->height();
+        Say(fmt::format("{}_scroll_fps", page.name),
+            FrameRate(
+                Scene::Instance().Window(),
+                [&](double progress) { list->setProperty("contentY", top + (end - top) * progress); }, SCROLLED));
+        Say(fmt::format("{}_list_rows_px", page.name), end);
+    }
+    RunFor(0.5s);
+    Say(fmt::format("{}_resident_kb", page.name), TreeResidentKilobytes());
+    Say(fmt::format("{}_items", page.name), static_cast<double>(AllItems().size()));
+}
+
+int RunPages(const fs::path& settings)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
+    const auto started = SteadyClock::now();
+    SignIn();
+    Say("signed_in_s", Seconds(SteadyClock::now() - started).count());
+    for (const Page& page : PAGES) {
+        try {
+            MeasurePage(page);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", page.name, error.what());
+        }
+        Say(fmt::format("{}_done", page.name), 1);
+    }
+    Say("resident_kb", TreeResidentKilobytes());
+    return 0;
+}
+
+/// Signs in, says so, and stays until it is ended.
+int RunStart(const fs::path& settings)
+{
+    const Runtime runtime;
+    const OpenApplication application(settings);
+    try {
+        SignIn();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "start: {}\n", error.what());
+    }
+    Say("signed_in", 1);
+    for (;;)
+        RunFor(1s);
+}
+
+// --- The parent ---
+
+class Part {
+public:
+    Part(const std::vector<std::string>& arguments, const fs::path& home)
+    {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            throw std::runtime_error("No pipe for a part");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable)
+            environment.emplace_back(*variable);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            environment.push_back(fmt::format("{}={}", name, (home / name).string()));
+        std::vector<char*> argv{const_cast<char*>(Self().c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            throw std::runtime_error("A part could not start");
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeEnds[1]);
+        m_output = ::fdopen(pipeEnds[0], "r");
+        m_watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
+    }
+
+    ~Part()
+    {
+        std::fclose(m_output);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+
+    /// The resident memory at which the part was ended for holding too much, if it was.
+    std::optional<double> EndedAtKilobytes() const
+    {
+        const double ended = m_endedAt;
+        return ended > 0 ? std::optional(ended) : std::nullopt;
+    }
+
+    void End() { ::kill(m_pid, SIGTERM); }
+
+    /// Reads lines until one says `key`; returns each key's value said until then, that one's too. Stops early if the
+    /// part ends.
+    std::map<std::string, double> ReadUntil(std::string_view key)
+    {
+        std::map<std::string, double> said;
+        char line[512];
+        while (std::fgets(line, sizeof line, m_output)) {
+            std::istringstream words(line);
+            std::string name;
+            double value = 0;
+            if (!(words >> name >> value)) {
+                fmt::print(stderr, "  {}", line);
+                continue;
+            }
+            said[name] = value;
+            if (name == key)
+                break;
+        }
+        return said;
+    }
+
+    std::optional<double> Await(const std::string& key)
+    {
+        const auto said = ReadUntil(key);
+        const auto found = said.find(key);
+        return found == said.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    static const std::string& Self()
+    {
+        static const std::string self = fs::read_symlink("/proc/self/exe").string();
+        return self;
+    }
+
+private:
+    void Watch(const std::stop_token& stop)
+    {
+        const char* given = std::getenv("ORBISK_SCALE_MEMORY_LIMIT_MB");
+        const double limit = 1024 * (given && *given ? std::stod(given) : MEMORY_LIMIT_MB);
+        while (!stop.stop_requested() && ::kill(m_pid, 0) == 0) {
+            if (const double resident = TreeResidentKilobytes(m_pid); resident > limit) {
+                m_endedAt = resident;
+                ::kill(m_pid, SIGKILL);
+                return;
+            }
+            std::this_thread::sleep_for(0.5s);
+        }
+    }
+
+    pid_t m_pid = 0;
+    FILE* m_output = nullptr;
+    std::atomic<double> m_endedAt = 0;
+    std::jthread m_watch; ///< Last, so that it ends before the rest goes.
+};
+
+class ClientFolder {
+public:
+    explicit ClientFolder(const school::SchoolServer& server)
+    {
+        m_root = fs::temp_directory_path() / fmt::format("orbisk_scale_bench_{}_{}", ::getpid(), s_count++);
+        fs::create_directories(m_root);
+        std::ofstream(Settings()) << WriteIndentedJson(school::PrepareClient(server, m_root, "en"));
+    }
+    ~ClientFolder() { fs::remove_all(m_root); }
+
+    const fs::path& Root() const { return m_root; }
+    fs::path Settings() const { return m_root / "settings.json"; }
+
+private:
+    static inline int s_count = 0;
+    fs::path m_root;
+};
+
+std::vector<int> Sizes()
+{
+    const char* given = std::getenv("ORBISK_SCALE_SIZES");
+    if (!given || !*given)
+        return {std::begin(DEFAULT_SIZES), std::end(DEFAULT_SIZES)};
+    std::vector<int> sizes;
+    std::istringstream words(given);
+    for (std::string word; std::getline(words, word, ',');)
+        sizes.push_back(std::stoi(word));
+    return sizes;
+}
+
+/// Requests that a start sends until it has signed in and the requests have stopped coming.
+double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder)
+{
+    server.ClearLogs();
+    Part part({"start", folder.Settings().string()}, folder.Root());
+    part.Await("signed_in");
+    const auto end = SteadyClock::now() + START_LIMIT;
+    std::size_t count = server.Requests().size();
+    for (auto still = SteadyClock::now(); SteadyClock::now() - still < REQUESTS_SETTLED && SteadyClock::now() < end;) {
+        std::this_thread::sleep_for(0.5s);
+        if (const std::size_t now = server.Requests().size(); now != count) {
+            count = now;
+            still = SteadyClock::now();
+        }
+    }
+    part.End();
+    if (const auto ended = part.EndedAtKilobytes())
+        fmt::print("start_ended_at_resident_mb {:.0f} OVER\n", *ended / 1024);
+    return static_cast<double>(count);
+}
+
+/// Resident memory after every page, and requests of a first start, to compare the larger schools with.
+struct Figures {
+    double resident = 0;
+    double requests = 0;
+};
+
+Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& first)
+{
+    const std::string prefix = fmt::format("scale_{}x", size);
+    const auto seeding = SteadyClock::now();
+    school::SchoolServer server({.scale = size});
+    fmt::print("{}_seeded_s {:.1f}\n", prefix, Seconds(SteadyClock::now() - seeding).count());
+    // What the school holds, against which the pages are measured.
+    for (const auto& [name, query] : {std::pair{"games", "payload__type=103&payload__value__type=game"},
+                                      {"books", "payload__type=103&payload__value__type=schoolbook"},
+                                      {"task_templates", "payload__type=7&payload__value__hidden=false"},
+                                      {"pupil_tasks", "payload__type=8&owner__username=olena"},
+                                      {"goods", "payload__type=23"},
+                                      {"tickets_to_pupil", "payload__type=31&payload__value__target_user=olena"}})
+        fmt::print("{}_school_{} {}\n", prefix, name, server.Find(query).size());
+    std::fflush(stdout);
+
+    Figures figures;
+    {
+        const ClientFolder folder(server);
+        Part part({"pages", folder.Settings().string()}, folder.Root());
+        if (const auto signedIn = part.Await("signed_in_s"))
+            fmt::print("{}_signed_in_s {:.1f}\n", prefix, *signedIn);
+        for (const Page& page : PAGES) {
+            const std::string name = fmt::format("{}_{}", prefix, page.name);
+            auto said = part.ReadUntil(fmt::format("{}_done", page.name));
+            const auto figure = [&](const char* what) {
+                const auto found = said.find(fmt::format("{}_{}", page.name, what));
+                return found == said.end() ? std::nullopt : std::optional(found->second);
+            };
+            const auto drawn = figure("drawn_s");
+            if (!drawn || *drawn < 0) {
+                fmt::print("{}_drawn_s not drawn within {:.0f} s OVER\n", name, Seconds(PAGE_LIMIT).count());
+            } else {
+                bench::ReportAtMost(name + "_drawn_s", *drawn, PAGE_DRAWN_SECONDS);
+            }
+            if (const auto stall = figure("stall_frames"))
+                bench::ReportAtMost(name + "_stall_frames", *stall, STALL_FRAMES);
+            if (const auto fps = figure("scroll_fps"))
+                bench::ReportAtLeast(name + "_scroll_per_bare_window", *fps / bareFps, SCROLL_PER_BARE_WINDOW);
+            if (const auto length = figure("list_rows_px"))
+                fmt::print("{}_longest_list_px {:.0f}\n", name, *length);
+            if (const auto items = figure("items"))
+                fmt::print("{}_scene_items {:.0f}\n", name, *items);
+            if (const auto resident = figure("resident_kb")) {
+                fmt::print("{}_resident_mb {:.0f}\n", name, *resident / 1024);
+                figures.resident = *resident;
+            }
+            std::fflush(stdout);
+        }
+        if (const auto resident = part.Await("resident_kb"))
+            figures.resident = *resident;
+        if (const auto ended = part.EndedAtKilobytes()) {
+            fmt::print("{}_ended_at_resident_mb {:.0f} OVER\n", prefix, *ended / 1024);
+            figures.resident = *ended;
+        }
+        fmt::print("{}_resident_after_every_page_mb {:.0f}\n", prefix, figures.resident / 1024);
+        if (first && figures.resident > 0)
+            bench::ReportAtMost(prefix + "_resident_per_first_size", figures.resident / first->resident,
+                                RESIDENT_PER_DEMO);
+    }
+    {
+        const ClientFolder folder(server);
+        figures.requests = RequestsOfAStart(server, folder);
+        const double again = RequestsOfAStart(server, folder);
+        fmt::print("{}_requests_first_start {:.0f}\n", prefix, figures.requests);
+        // The pupil's history should not add requests to a start.
+        if (first) {
+            bench::ReportAtMost(prefix + "_requests_first_start_per_first_size", figures.requests / first->requests, 1);
+        }
+        bench::ReportAtMost(prefix + "_requests_second_start", again, first ? first->requests : figures.requests);
+    }
+    std::fflush(stdout);
+    return figures;
+}
+
+int Measure()
+{
+    const double bareFps = Part({"bare"}, fs::temp_directory_path()).Await("bare_scroll_fps").value_or(0);
+    fmt::print("bare_window_fps {:.1f}\n", bareFps);
+    std::optional<Figures> first;
+    for (const int size : Sizes()) {
+        const Figures figures = MeasureSize(size, bareFps, first);
+        first = first ? first : figures;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty())
+        return Measure();
+
+    int qtArgumentCount = 1;
+    const QGuiApplication qt(qtArgumentCount, argv);
+    const std::string& part = arguments[0];
+    if (part == "bare")
+        return RunBare();
+    const fs::path settings = arguments.at(1);
+    if (part == "pages")
+        return RunPages(settings);
+    if (part == "start")
+        return RunStart(settings);
+    throw std::runtime_error("Unknown part " + part);
+}
