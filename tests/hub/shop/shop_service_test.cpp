@@ -367,6 +367,32 @@ TEST_F(ShopOfManyGoodsArrivingTest, TheFirstPageShowsAtOnceAndTheWholeListEndsIn
         ASSERT_EQ(arrived[at]->UUID(), whole[at]->UUID()) << at;
 }
 
+TEST_F(ShopOfManyGoodsArrivingTest, APupilAtTheEndOfTheRowsGetsEachNextPageAtOnce)
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    const auto nextPage = [&] {
+        Server().ReleaseHung();
+        return WaitUntil([&] { return Server().HungCount() == 1; });
+    };
+    // Far enough in that a page more is a small part of the list.
+    while (database->Count() < 500)
+        ASSERT_TRUE(nextPage());
+    Step();
+    for (int page = 0; page < 3; ++page) {
+        const std::size_t listed = Shop().GoodsCount();
+        scroll.SetOffset(1e9);
+        Step();
+        ASSERT_TRUE(nextPage());
+        Step();
+        EXPECT_GT(Shop().GoodsCount(), listed) << page;
+    }
+    while (!database->IsReady()) {
+        Server().ReleaseHung();
+        ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1 || database->IsReady(); }));
+    }
+}
+
 /// The school keeps its pay-system record without the one pay system that the shop sells through.
 class ShopWithoutPaySystemTest : public WithScene<ProfileTest> {
 protected:
