@@ -24,6 +24,7 @@ namespace orbisk::test {
 namespace {
 
 using school::Fault;
+using GoodsPtr = GoodsPanel::GoodsPtr;
 namespace demo = school::demo;
 
 /// The shop page and its dialogs against the demo school, with the pupil signed in.
@@ -234,7 +235,7 @@ protected:
 
 TEST_F(ShopLatePictureTest, APictureThatComesAfterTheRowsWereRebuiltPaintsOnlyTheRowOfItsGood)
 {
-    ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1; }));
     Shop().Load();
     Step();
     ASSERT_NE(Row("balloon"), nullptr);
@@ -273,7 +274,8 @@ protected:
 
 TEST_F(ShopOfManyGoodsTest, OnlyTheRowsInViewAreMadeAndScrollingShowsEveryGoodOnce)
 {
-    ASSERT_GE(Shop().GoodsCount(), static_cast<std::size_t>(SORTS));
+    // The first page shows before the rest has come.
+    ASSERT_TRUE(WaitUntil([this] { return Shop().GoodsCount() >= static_cast<std::size_t>(SORTS); }));
     ScrollView& scroll = *Shop().GoodsScrollView;
     RecycledGrid& grid = *Shop().GoodsGrid;
     Step();
@@ -302,6 +304,93 @@ TEST_F(ShopOfManyGoodsTest, OnlyTheRowsInViewAreMadeAndScrollingShowsEveryGoodOn
     // The last line holds the last good, filled with its own data.
     EXPECT_EQ(lastIndex, static_cast<int>(Shop().GoodsCount()) - 1);
     EXPECT_EQ(Shop().Rows().back()->Good->Payload()->Description()->Name().Default(), NameIn(*Shop().Rows().back()));
+}
+
+/// The same school, with each page of goods after the first held on the server until the test lets it go.
+class ShopOfManyGoodsArrivingTest : public ShopOfManyGoodsTest {
+protected:
+    void BeforeShow() override
+    {
+        ShopOfManyGoodsTest::BeforeShow();
+        Server().AddFault({.kind = Fault::Kind::Hang, .match = "price__value__gt=0&offset=", .times = Fault::ALWAYS});
+    }
+};
+
+TEST_F(ShopOfManyGoodsArrivingTest, TheFirstPageShowsAtOnceAndTheWholeListEndsInItsOwnOrder)
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1; }));
+    EXPECT_TRUE(database->IsLoading());
+    EXPECT_LT(Shop().GoodsCount(), static_cast<std::size_t>(SORTS));
+    Step();
+    ASSERT_FALSE(Shop().Rows().empty());
+    EXPECT_TRUE(scroll.IsInView(Shop().Rows().front()->Object()));
+    EXPECT_FALSE(IsShown("ShopPanel/Empty"));
+    Screenshot("shop_first_page");
+
+    // The pupil scrolls while the rest arrives, page by page; the rows stay where the pupil put them.
+    scroll.SetOffset(150);
+    Step();
+    std::size_t listed = Shop().GoodsCount();
+    int builds = 0;
+    while (!database->IsReady()) {
+        Server().ReleaseHung();
+        ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1 || database->IsReady(); }));
+        Step();
+        builds += std::exchange(listed, Shop().GoodsCount()) != listed ? 1 : 0;
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Shop().GoodsCount() >= static_cast<std::size_t>(SORTS); }));
+    EXPECT_GT(builds, 1); // the list grew on the way, not only at the end
+    EXPECT_EQ(scroll.Offset(), 150);
+    Screenshot("shop_all_pages");
+    Rotate();
+    Step();
+    Screenshot("shop_all_pages_portrait");
+
+    // Every good once, the wares in the order they came, and the whole the same as a shop opened on the whole
+    // catalogue lists it.
+    const std::vector<GoodsPtr> arrived = Shop().ListedGoods();
+    std::vector<std::string> wares;
+    for (const GoodsPtr& good : arrived) {
+        if (good->Name().starts_with("ware_"))
+            wares.push_back(good->Payload()->Description()->Name().Default());
+    }
+    ASSERT_EQ(wares.size(), static_cast<std::size_t>(SORTS));
+    EXPECT_TRUE(std::ranges::is_sorted(wares));
+    Shop().HidePanel();
+    ASSERT_TRUE(WaitForHidden("ShopPanel"));
+    Shop().ShowPanel();
+    ASSERT_TRUE(WaitUntil([&] { return Shop().GoodsCount() == arrived.size(); }));
+    const std::vector<GoodsPtr> whole = Shop().ListedGoods();
+    for (std::size_t at = 0; at < whole.size(); ++at)
+        ASSERT_EQ(arrived[at]->UUID(), whole[at]->UUID()) << at;
+}
+
+TEST_F(ShopOfManyGoodsArrivingTest, APupilAtTheEndOfTheRowsGetsEachNextPageAtOnce)
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    const auto nextPage = [&] {
+        Server().ReleaseHung();
+        return WaitUntil([&] { return Server().HungCount() == 1; });
+    };
+    // Far enough in that a page more is a small part of the list.
+    while (database->Count() < 500)
+        ASSERT_TRUE(nextPage());
+    Step();
+    for (int page = 0; page < 3; ++page) {
+        const std::size_t listed = Shop().GoodsCount();
+        scroll.SetOffset(1e9);
+        Step();
+        ASSERT_TRUE(nextPage());
+        Step();
+        EXPECT_GT(Shop().GoodsCount(), listed) << page;
+    }
+    while (!database->IsReady()) {
+        Server().ReleaseHung();
+        ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1 || database->IsReady(); }));
+    }
 }
 
 /// The school keeps its pay-system record without the one pay system that the shop sells through.

@@ -2,6 +2,7 @@
 
 #include "core/paging/paginable_container_downloader.h"
 #include "data/catalogue/apps/application_manifest.h"
+#include "platform/runtime/main_loop.h"
 #include "platform/runtime/runtime.h"
 
 namespace orbisk {
@@ -64,6 +65,17 @@ void BannerGoodsDatabase::DoOnGoodsArrived(const GoodsPtr& goods)
 {
     Add(goods);
     SetProgress01(m_download->Progress01());
+    // A page's goods arrive together; the news goes out once they are all in.
+    if (!std::exchange(m_isAddedPending, true))
+        MainLoop::Instance().Post({this, &BannerGoodsDatabase::RaiseGoodsAdded});
+}
+
+void BannerGoodsDatabase::RaiseGoodsAdded()
+{
+    m_isAddedPending = false;
+    // The last page ends the load in the same turn, and the loaded event tells of it.
+    if (IsLoading())
+        OnGoodsAdded.Raise();
 }
 
 void BannerGoodsDatabase::DoOnDownloaded()

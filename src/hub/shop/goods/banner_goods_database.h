@@ -25,12 +25,16 @@ public:
 
     /// A copy, in arrival order.
     std::vector<GoodsPtr> Goods() const { return m_goods; }
+    std::size_t Count() const { return m_goods.size(); }
     /// Null for an unknown uuid.
     GoodsPtr operator[](const std::string& uuid) const;
 
     /// Ignored for a uuid that is known.
     void Add(const GoodsPtr& goods);
     void Remove(const GoodsPtr& goods);
+
+    /// While a load runs, after it added goods: once for each page of the server's answer, not for each good.
+    Event<> OnGoodsAdded;
 
     using DataItem::Load;
     void Load() override;
@@ -43,10 +47,12 @@ private:
     void DoOnGoodsArrived(const GoodsPtr& goods);
     void DoOnDownloaded();
     void DoOnDownloadFailed();
+    void RaiseGoodsAdded();
 
     std::vector<GoodsPtr> m_goods;
     std::map<std::string, GoodsPtr, std::less<>> m_goodsByUUID;
     std::shared_ptr<qel3::PaginableContainerDownloader<qel3::GoodsPayload>> m_download;
+    bool m_isAddedPending = false;
 };
 
 } // namespace orbisk

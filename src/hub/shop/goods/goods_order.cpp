@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace orbisk::GoodsOrder {
 
@@ -61,10 +62,19 @@ std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOw
 
 std::vector<GoodsPtr> KeepPlaces(std::vector<GoodsPtr> ordered, const std::vector<std::string>& shown)
 {
-    const auto place = [&](const GoodsPtr& good) {
-        return static_cast<std::size_t>(std::ranges::find(shown, good->UUID()) - shown.begin());
-    };
-    std::ranges::stable_sort(ordered, std::less{}, place);
+    // Looked up once per good: the sort asks for places many times over.
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (std::size_t place = 0; place < shown.size(); ++place)
+        places.try_emplace(shown[place], place);
+    std::vector<std::pair<std::size_t, GoodsPtr>> placed;
+    placed.reserve(ordered.size());
+    for (GoodsPtr& good : ordered) {
+        const auto found = places.find(good->UUID());
+        placed.emplace_back(found == places.end() ? shown.size() : found->second, std::move(good));
+    }
+    std::ranges::stable_sort(placed, std::less{}, &std::pair<std::size_t, GoodsPtr>::first);
+    for (std::size_t at = 0; at < placed.size(); ++at)
+        ordered[at] = std::move(placed[at].second);
     return ordered;
 }
 

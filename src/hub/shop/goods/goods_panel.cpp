@@ -78,6 +78,7 @@ Task GoodsPanel::HidePanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
     Auth::Instance().OnServerBecameReachable.Remove(this, &GoodsPanel::OnServerBack);
+    BannerGoodsDatabase::Instance()->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
     StopWatchingBalance();
     co_await ClickablesPanel::HidePanelImplementation();
 }
@@ -124,16 +125,50 @@ void GoodsPanel::LoadGoods()
         }
         return ShowGoods();
     }
+    database->OnGoodsAdded.AddUnique(this, &GoodsPanel::OnGoodsAdded);
     if (database->IsLoading())
         return;
     database->OnLoaded.AddUnique(this, &GoodsPanel::OnLoadedGoods);
     database->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnGoodsFailed);
+    m_partialCount = 0;
     database->Load();
+}
+
+void GoodsPanel::OnGoodsAdded()
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    if (!database->IsLoading() || IsSchoolUnknown())
+        return;
+    // The first page shows at once. Each build sorts every good there is, so later pages join once the goods have
+    // grown by a quarter, or at once when the pupil has come near the end of the rows.
+    const std::size_t count = database->Count();
+    const bool nearEnd = GoodsGrid->Count() == 0 || GoodsGrid->CellOf(GoodsGrid->Count() - 1) != nullptr;
+    if (m_isPartial && !nearEnd && count < m_partialCount + m_partialCount / 4)
+        return;
+    const bool wasPartial = std::exchange(m_isPartial, true);
+    m_partialCount = count;
+    if (const bool inCrystals = !SchFound(); std::exchange(m_inCrystals, inCrystals) != inCrystals)
+        Q_EMIT inCrystalsChanged();
+    const std::vector<GoodsPtr> goods = GetGoods();
+    InitPaySystemClickables(goods);
+    InstantiateGoodsClickables(goods, !wasPartial);
+    // More are coming: an empty start says nothing yet.
+    if (EmptyNotice)
+        EmptyNotice->SetActive(false);
+    WatchBalance();
+}
+
+void GoodsPanel::StopWatchingDatabase()
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    database->OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
+    database->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    database->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
 }
 
 void GoodsPanel::OnGoodsFailed()
 {
-    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    StopWatchingDatabase();
     // The rows that there are stay; with none, the pupil sees the empty notice rather than a bare page.
     if (m_goods.empty() && EmptyNotice)
         EmptyNotice->SetActive(true);
@@ -147,8 +182,7 @@ void GoodsPanel::OnServerBack()
 
 void GoodsPanel::OnLoadedGoods()
 {
-    BannerGoodsDatabase::Instance()->OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
-    BannerGoodsDatabase::Instance()->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    StopWatchingDatabase();
     LoadGoods();
 }
 
@@ -156,9 +190,11 @@ void GoodsPanel::ShowGoods()
 {
     if (const bool inCrystals = !SchFound(); std::exchange(m_inCrystals, inCrystals) != inCrystals)
         Q_EMIT inCrystalsChanged();
+    // The last of a load that was shown as it came keeps the place the pupil has scrolled to.
+    const bool fromTop = !std::exchange(m_isPartial, false);
     const std::vector<GoodsPtr> goods = GetGoods();
     InitPaySystemClickables(goods);
-    InstantiateGoodsClickables(goods);
+    InstantiateGoodsClickables(goods, fromTop);
     WatchBalance();
 }
 
@@ -216,10 +252,11 @@ void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
         PaySystemsGrid->Reposition();
 }
 
-void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
+void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, bool fromTop)
 {
     // Each build fills the rows anew, and the list starts at its top.
-    GoodsScrollView->ResetPosition();
+    if (fromTop)
+        GoodsScrollView->ResetPosition();
     m_goods.clear();
     m_listedPaySystem = Purchaser::Instance().TryGetPaySystemInfo(static_cast<PaySystemType>(SelectedSystem));
     for (const GoodsPtr& good : goods) {
@@ -231,7 +268,17 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods)
     GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
         EmptyNotice->SetActive(m_goods.empty());
-    GoodsScrollView->ResetPosition();
+    if (fromTop)
+        GoodsScrollView->ResetPosition();
+}
+
+std::vector<GoodsPtr> GoodsPanel::ListedGoods() const
+{
+    std::vector<GoodsPtr> goods;
+    goods.reserve(m_goods.size());
+    for (const ListedGood& listed : m_goods)
+        goods.push_back(listed.good);
+    return goods;
 }
 
 void GoodsPanel::FillRow(SceneObject& cell, int index)
@@ -444,6 +491,13 @@ std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) c
 
 std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
 {
+    // Goods still arriving take their own places among those shown: the places kept are those of the whole list.
+    if (IsListPartial()) {
+        m_shownOrder.clear();
+        return GoodsOrder::ShopOrder(
+            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
+            BannerManager::CurrentLanguage());
+    }
     auto ordered =
         GoodsOrder::KeepPlaces(GoodsOrder::ShopOrder(
                                    std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },

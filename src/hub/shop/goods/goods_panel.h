@@ -55,6 +55,7 @@ public:
     const std::vector<Ref<GoodClickable>>& Rows() const { return m_rows; }
     /// Every good on the list, in order, shown or not.
     std::size_t GoodsCount() const { return m_goods.size(); }
+    std::vector<GoodsPtr> ListedGoods() const;
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
 
@@ -69,18 +70,23 @@ protected:
     virtual void OnBackPressed() = 0;
     virtual std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const = 0;
     virtual std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const = 0;
+    /// The list is being built from the goods of a load still under way: more are to come.
+    bool IsListPartial() const { return m_isPartial; }
 
 private:
     void TryLoadBankItems();
     void LoadGoods();
     void OnLoadedGoods();
     void OnGoodsFailed();
+    /// Shows the goods so far while the rest are still on their way.
+    void OnGoodsAdded();
+    void StopWatchingDatabase();
     /// A page left without rows by an outage loads again when the server answers.
     void OnServerBack();
     void ShowGoods();
     std::vector<GoodsPtr> GetGoods() const;
     void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
-    void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods);
+    void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, bool fromTop = true);
     void FillRow(SceneObject& cell, int index);
     void CollectRows();
 
@@ -120,6 +126,9 @@ private:
     /// After the owned items failed to load, the list shows without them instead of asking again and again.
     bool m_ownedItemsFailed = false;
     bool m_inCrystals = true;
+    /// The rows show part of a load; the goods there were when they were built.
+    bool m_isPartial = false;
+    std::size_t m_partialCount = 0;
 };
 
 /// The hub's shop page. Kinds with "DMD" in them are not sold here.
