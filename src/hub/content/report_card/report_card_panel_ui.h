@@ -137,9 +137,9 @@ public:
     /// Refreshes the figures of the first row with that id; parts are looked at only for ids above 0.
     void UpdateExpirienceBySubjectId(int id);
     /// While set, a period change keeps the selected subject even when the period has no such subject.
-    void SetIgnorCheckingExistSubjectInCurrentPeriod(bool isNeedIgnor)
+    void SetIgnorCheckingExistSubjectInCurrentPeriod(bool ignore)
     {
-        is_need_ignor_checking_exist_subject_in_current_period = isNeedIgnor;
+        is_need_ignor_checking_exist_subject_in_current_period = ignore;
     }
 
     Q_INVOKABLE void DoPeriodTypeOmniSelectorShow();
