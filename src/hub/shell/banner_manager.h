@@ -40,7 +40,7 @@ namespace qel3 {
 class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
-struct LeavingState;
+class LeavingFlow;
 struct NavigationState;
 struct ServerState;
 struct SessionState;
@@ -129,7 +129,8 @@ public:
     NavigationState& Navigation() const { return *m_navigation; }
     SessionState& Session() const { return *m_session; }
     ServerState& Server() const { return *m_server; }
-    LeavingState& Leaving() const { return *m_leaving; }
+    /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
+    LeavingFlow& Leaving() const { return *m_leaving; }
 
     // session.cpp: the session that is resumed at start, and the files that keep it
 
@@ -204,7 +205,7 @@ public:
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
 
-    // leaving.cpp: quitting, links, other applications and tutoring lessons
+    // leaving.cpp: the face of `Leaving()`
 
     void Quit();
     /// Asks first. Only web addresses are ever opened.
@@ -468,13 +469,6 @@ private:
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
 
-    // leaving.cpp
-    Task QuitCoroutine();
-    Task RunCoroutine(GamePtr entry);
-    Task OpenURLCoroutine(std::string url);
-    Task GiveUpLeavingIfStillHere();
-    void YesNoOpenURLComplete();
-
     // navigation.cpp
     void SetTitle(const std::string& key);
     /// Ends the task that is opening a page.
@@ -558,7 +552,7 @@ private:
     const std::unique_ptr<NavigationState> m_navigation;
     const std::unique_ptr<SessionState> m_session;
     const std::unique_ptr<ServerState> m_server;
-    const std::unique_ptr<LeavingState> m_leaving;
+    const std::unique_ptr<LeavingFlow> m_leaving;
     /// Made on first use, by accounts/.
     AccountsState& Accounts() const;
     mutable std::shared_ptr<AccountsState> m_accounts;

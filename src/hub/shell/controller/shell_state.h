@@ -10,7 +10,6 @@
 namespace orbisk {
 
 namespace qel3 {
-class GameDescriptionData;
 class IServerMaintenanceSchedule;
 class SessionData;
 } // namespace qel3
@@ -67,19 +66,6 @@ struct ServerState {
     /// The schedule did not load, and the school is asked again now and then until it answers.
     bool is_schedule_failed = false;
     TaskHandle schedule_retry;
-};
-
-/// What takes the pupil out of the application for a while.
-struct LeavingState {
-    std::string temp_url;
-    bool is_running_another_app = false;
-    bool is_lost_focus = false;
-    /// Whether the window has lost the focus since the link was opened.
-    bool has_window_lost_focus = false;
-    std::string zentor_lesson_uuid;
-    /// While set, every session handed to another application carries the command to play this lesson.
-    std::string zentor_lesson_container_name;
-    std::shared_ptr<qel3::GameDescriptionData> zentor_data;
 };
 
 } // namespace orbisk

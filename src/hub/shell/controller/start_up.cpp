@@ -14,6 +14,7 @@
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -66,7 +67,7 @@ void BannerManager::Start()
     LookForSession();
     qel3::ServiceNotices::OnThrottled().Add(this, &BannerManager::DoOnThrottled);
     qel3::SessionSources::Instance().pendingLessonName = {this,
-                                                          [this] { return m_leaving->zentor_lesson_container_name; }};
+                                                          [this] { return m_leaving->ZentorLessonContainerName(); }};
 }
 
 void BannerManager::FindPanels()
