@@ -20,6 +20,7 @@
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "platform/crypto/crypto.h"
@@ -248,7 +249,7 @@ void BannerManager::FastLogoutAndVistlClose()
 void BannerManager::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
 {
     if (Accounts().was_logout)
-        m_server->is_sheduled_maintenance_last_modifed_ticks = 0;
+        m_maintenance->ForgetAnnouncedMaintenance();
     processing_panel_ui.Hide();
     login_panel_ui.Hide();
 }

@@ -12,6 +12,9 @@
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -25,7 +28,8 @@ BannerManager::BannerManager()
     : m_navigation(std::make_unique<NavigationState>()),
       m_session(std::make_unique<SessionState>()),
       m_server(std::make_unique<ServerState>()),
-      m_leaving(std::make_unique<LeavingState>())
+      m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
+      m_maintenance(std::make_unique<MaintenanceFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;
@@ -63,6 +67,11 @@ std::string BannerManager::CurrentLanguage()
 {
     const BannerManager* hub = Instance();
     return hub ? hub->GetLanguage() : "en";
+}
+
+std::string CurrentHubLanguage()
+{
+    return BannerManager::CurrentLanguage();
 }
 
 std::shared_ptr<const SpriteAtlas> BannerManager::GetIconAtlas() const

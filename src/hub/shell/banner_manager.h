@@ -40,7 +40,8 @@ namespace qel3 {
 class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
-struct LeavingState;
+class LeavingFlow;
+class MaintenanceFlow;
 struct NavigationState;
 struct ServerState;
 struct SessionState;
@@ -99,6 +100,7 @@ public:
     bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
     void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
+    bool IsNeedRestoreSession() const { return m_isNeedRestoreSession; }
     const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
@@ -129,7 +131,10 @@ public:
     NavigationState& Navigation() const { return *m_navigation; }
     SessionState& Session() const { return *m_session; }
     ServerState& Server() const { return *m_server; }
-    LeavingState& Leaving() const { return *m_leaving; }
+    /// The selected server's maintenance, whether it answers, and its waits (flows/maintenance/).
+    MaintenanceFlow& Maintenance() const { return *m_maintenance; }
+    /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
+    LeavingFlow& Leaving() const { return *m_leaving; }
 
     // session.cpp: the session that is resumed at start, and the files that keep it
 
@@ -172,7 +177,7 @@ public:
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const;
 
-    // maintenance.cpp: the server's maintenance, whether it answers, and the waits that it imposes
+    // maintenance.cpp: the face of `Maintenance()`
 
     bool IsMaintenanceNow() const;
     /// Announces maintenance once per schedule, and refuses sign-ins while it lasts.
@@ -204,7 +209,7 @@ public:
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
 
-    // leaving.cpp: quitting, links, other applications and tutoring lessons
+    // leaving.cpp: the face of `Leaving()`
 
     void Quit();
     /// Asks first. Only web addresses are ever opened.
@@ -448,32 +453,11 @@ private:
     void RetryRestoreLater();
     Task RetryRestoreCoroutine();
 
-    // maintenance.cpp
-    void LoadMaintenanceSchedule();
-    void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
-    void MaintenanceScheduleLoadingFailed();
-    Task RetryScheduleWhileAway();
-    void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
-    void ShowMaintenanceInfo();
-    void ShowMaintenanceNow();
-    void DoOnThrottled(int seconds);
-    Task WaitWindowForTimeCoroutine(int waitTime);
-    Task WaitingAfterSchoolSelectedCoroutine(int waitTime);
-    void ShowWaitingWindows(int seconds, bool show);
-    void HideWaitingWindows();
-
     // update_check.cpp
     void OnCheckUpdateCompleteUpToDate();
     void OnCheckUpdateCompleteNeedUpdate();
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
-
-    // leaving.cpp
-    Task QuitCoroutine();
-    Task RunCoroutine(GamePtr entry);
-    Task OpenURLCoroutine(std::string url);
-    Task GiveUpLeavingIfStillHere();
-    void YesNoOpenURLComplete();
 
     // navigation.cpp
     void SetTitle(const std::string& key);
@@ -558,7 +542,8 @@ private:
     const std::unique_ptr<NavigationState> m_navigation;
     const std::unique_ptr<SessionState> m_session;
     const std::unique_ptr<ServerState> m_server;
-    const std::unique_ptr<LeavingState> m_leaving;
+    const std::unique_ptr<LeavingFlow> m_leaving;
+    const std::unique_ptr<MaintenanceFlow> m_maintenance;
     /// Made on first use, by accounts/.
     AccountsState& Accounts() const;
     mutable std::shared_ptr<AccountsState> m_accounts;

@@ -5,6 +5,7 @@
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/server/server_panels.h"
 
 namespace orbisk {
@@ -75,7 +76,7 @@ void BannerManager::OnNoServerConnectionCloseHemlor()
     }
     VistalClose();
     // Until the server answers again: OnServerFindConnection listens once more.
-    qel3::Auth::Instance().OnServerBeacmeUnreachable.Remove(this, &BannerManager::OnServerLostConnection);
+    m_maintenance->StopListeningForOutages();
 }
 
 void BannerManager::OnNoServerConnectionShowHemlor()

@@ -10,8 +10,6 @@
 namespace orbisk {
 
 namespace qel3 {
-class GameDescriptionData;
-class IServerMaintenanceSchedule;
 class SessionData;
 } // namespace qel3
 
@@ -48,38 +46,11 @@ inline qel3::ServerInfo NoSchoolPicked()
     return none;
 }
 
-/// The selected server: its maintenance, whether it answers, and the waits it imposes.
+/// The school last picked, and whether this application is the version that the school's catalogue names.
 struct ServerState {
-    std::shared_ptr<qel3::IServerMaintenanceSchedule> m_maintenance_info;
-    bool is_maintenance_now = false;
-    /// The last-modified ticks of the scheduled maintenance that has been announced.
-    std::int64_t is_sheduled_maintenance_last_modifed_ticks = 0;
-    /// A change of school server waits for its maintenance schedule.
-    bool is_server_connecting = false;
-    /// Seconds left of the wait after too many requests, and after a school selection.
-    int current_wait_error_time = 0;
-    int current_time_after_select_school = 0;
-    TaskHandle wait_window_routine;
-    int subscribe_no_server_connection_count = 0;
     /// The school server last picked in a school list.
     qel3::ServerInfo old_school_item_info = NoSchoolPicked();
     bool is_uptodate_version = false;
-    /// The schedule did not load, and the school is asked again now and then until it answers.
-    bool is_schedule_failed = false;
-    TaskHandle schedule_retry;
-};
-
-/// What takes the pupil out of the application for a while.
-struct LeavingState {
-    std::string temp_url;
-    bool is_running_another_app = false;
-    bool is_lost_focus = false;
-    /// Whether the window has lost the focus since the link was opened.
-    bool has_window_lost_focus = false;
-    std::string zentor_lesson_uuid;
-    /// While set, every session handed to another application carries the command to play this lesson.
-    std::string zentor_lesson_container_name;
-    std::shared_ptr<qel3::GameDescriptionData> zentor_data;
 };
 
 } // namespace orbisk

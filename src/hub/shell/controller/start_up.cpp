@@ -14,6 +14,8 @@
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -64,9 +66,9 @@ void BannerManager::Start()
 
     SelectFirstServer();
     LookForSession();
-    qel3::ServiceNotices::OnThrottled().Add(this, &BannerManager::DoOnThrottled);
+    qel3::ServiceNotices::OnThrottled().Add(m_maintenance.get(), &MaintenanceFlow::DoOnThrottled);
     qel3::SessionSources::Instance().pendingLessonName = {this,
-                                                          [this] { return m_leaving->zentor_lesson_container_name; }};
+                                                          [this] { return m_leaving->ZentorLessonContainerName(); }};
 }
 
 void BannerManager::FindPanels()
@@ -197,7 +199,7 @@ void BannerManager::SelectFirstServer()
     SetIsCurrentServerReachable(isNewlySelected);
     if (isNewlySelected) {
         m_session->is_restore_server = true;
-        LoadMaintenanceSchedule();
+        m_maintenance->LoadMaintenanceSchedule();
     }
 }
 

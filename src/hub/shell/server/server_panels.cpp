@@ -3,7 +3,7 @@
 #include "app_services/localization/localize.h"
 #include "connection/maintenance/maintenance_schedule.h"
 #include "core/values/complex_description.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/server/maintenance_text.h"
 #include "scene/widgets/label.h"
@@ -22,7 +22,7 @@ Window WindowOf(const qel3::IServerMaintenanceSchedule& schedule)
     const auto payload = schedule.Container()->Payload();
     std::string description;
     if (const auto& complex = payload->Description())
-        description = complex->Description()[BannerManager::Instance()->GetLanguage()];
+        description = complex->Description()[CurrentHubLanguage()];
     return {payload->StartDate(), payload->Duration(), std::move(description)};
 }
 

@@ -6,7 +6,7 @@
 #include "core/service/container_requests.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_response.h"
 #include "platform/json/json.h"
@@ -75,8 +75,9 @@ void CheckUpdatePanelUI::DoOnLoaded(const HttpRequestPtr& /*request*/, const Htt
 void CheckUpdatePanelUI::DoButtonUpdatePressed()
 {
     OnButtonUpdatePressed.Raise();
-    if (current_app_data)
-        BannerManager::Instance()->OpenURLWithWarningMessage(current_app_data->URL());
+    LeavingFlow* leaving = LeavingFlow::Current();
+    if (current_app_data && leaving)
+        leaving->OpenURLWithWarningMessage(current_app_data->URL());
 }
 
 } // namespace orbisk
