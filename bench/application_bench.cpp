@@ -398,8 +398,17 @@ QQuickItem& FirstRow(const char* page)
         [&] {
             const QQuickItem* list = FindShown(table);
             const auto rows = list ? list->childItems() : QList<QQuickItem*>();
-            const auto shown = std::ranges::find_if(
-                rows, [](const QQuickItem* item) { return CanBeSeen(item) && item->height() > 0; });
+            // A recycled list keeps a line of rows beyond each end of its view, where a press does not reach them.
+            const QQuickItem* view = FindShown(fmt::format("{}/Scroll", page));
+            const auto inView = [&](const QQuickItem* item) {
+                if (!CanBeSeen(item) || item->height() <= 0)
+                    return false;
+                if (!view)
+                    return true;
+                const QPointF middle = item->mapToItem(view, QPointF(item->width() / 2, item->height() / 2));
+                return QRectF(0, 0, view->width(), view->height()).contains(middle);
+            };
+            const auto shown = std::ranges::find_if(rows, inView);
             row = shown == rows.end() ? nullptr : *shown;
             return row != nullptr;
         },
