@@ -601,6 +601,11 @@ TEST_F(PupilPages, EveryContentPageReadsInEachLanguageAndEachOrientation)
         GameOptions::CurrentOptionsData().SetLanguage(language);
         const std::string code = EnumName(language);
         Resize(1280, 720);
+        OpenFromTheMenu("Books");
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        RunFor(1s);
+        Screenshot("tour_" + code + "_books_landscape");
         OpenFromTheMenu("Games");
         ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));

@@ -4,10 +4,13 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
 #include "platform/device/application_identity.h"
 #include "scene/objects/scene_object.h"
+#include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
@@ -24,20 +27,20 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
     RunFor(1s);
     Screenshot("catalogue_landscape");
 
-    // A cell is scaled evenly, text and all, to its share of the width less the spacing, so its shape is the same on
-    // every screen. The shape of the first cell, after checking that the first row spans the width.
+    // A cell is scaled evenly, text and all, to its share of the width less the spacing between cells, so its shape is
+    // the same on every screen. The shape of the first cell, after checking that the first row spans the width.
     const auto cellShape = [this](int columns) {
         auto& table = Find<QQuickItem>("GamesViewPanel/Table");
         const auto shown = [&](std::string_view cell) {
-            auto& item = Find<QQuickItem>("GamesViewPanel/Table/" + std::string(cell));
+            auto& item = Find<QQuickItem>("GamesViewPanel/Table/" + std::string(cell) + "/Card");
             return item.mapRectToItem(&table, item.boundingRect());
         };
-        const qreal half = table.property("spacing").toReal() / 2;
+        const qreal spacing = BannerManager::Instance()->games_view_panel_ui->m_grid->property("spacing").toReal();
         const QRectF first = shown("0001");
         const QRectF last = shown(columns == 1 ? "0001" : "0002");
-        EXPECT_NEAR(first.left(), half, 0.5);
-        EXPECT_NEAR(last.right(), table.width() - half, 0.5);
-        EXPECT_NEAR(first.width(), table.width() / columns - 2 * half, 0.5);
+        EXPECT_NEAR(first.left(), 0, 0.5);
+        EXPECT_NEAR(last.right(), table.width(), 0.5);
+        EXPECT_NEAR(first.width(), (table.width() - (columns - 1) * spacing) / columns, 0.5);
         return first.height() / first.width();
     };
     const qreal landscapeShape = cellShape(2);
@@ -155,29 +158,132 @@ TEST_F(Journey, AnInstalledEntryStartsAfterSayingThatTheAppClosesAndOnlyOnce)
     EXPECT_TRUE(Bridge().openedUrls.empty());
 }
 
-TEST_F(Journey, ACatalogueLongerThanThePoolShowsEveryEntry)
+/// A catalogue of thousands: the demo's games and as many more of their own names, after the demo's in the list.
+class ALargeCatalogue : public Journey {
+protected:
+    static constexpr int ADDED = 3000;
+
+    void SetUp() override
+    {
+        Journey::SetUp();
+        std::vector<school::Container> games;
+        for (school::Container& entry : Server().Find("payload__type=103")) {
+            if (entry.value.at("type") == "game")
+                games.push_back(std::move(entry));
+        }
+        ASSERT_FALSE(games.empty());
+        listed = static_cast<int>(games.size()) + ADDED;
+        for (int i = 0; i < ADDED; ++i) {
+            school::Container copy = games.front();
+            copy.uuid.clear();
+            copy.owner = fmt::format("extra_game_{:04}", i);
+            copy.value.as_object()["tech_name"] = copy.owner;
+            const std::string name = fmt::format("Extra {:04}", i);
+            copy.value.as_object()["name"] = {{"sv", 0}, {"default", name}, {"dict", JsonObject{}}};
+            Server().Put(copy);
+        }
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
+        ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+        ASSERT_TRUE(WaitUntil([this] { return std::ssize(Page().ListedPreviews()) == listed; }))
+            << Page().ListedPreviews().size() << " of " << listed;
+        ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
+    }
+
+    GamesViewPanelUI& Page() { return Find<GamesViewPanelUI>("GamesViewPanel"); }
+    ScrollView& Scroll() { return Find<ScrollView>("GamesViewPanel/Scroll"); }
+
+    /// The cells a view can touch, and a line beyond each end.
+    int PoolBound()
+    {
+        const qreal cell = Page().m_grid->LiveCells().front()->height();
+        return Page().m_grid->Columns() * (static_cast<int>(std::ceil(Scroll().ViewLength() / cell)) + 3);
+    }
+
+    /// The entries whose icon has been asked for.
+    int IconsAskedFor()
+    {
+        return static_cast<int>(std::ranges::count_if(Page().ListedPreviews(), [](const auto& preview) {
+            const auto& icon = preview->GameInfo()->Icon();
+            return icon->IsReady() || icon->IsLoading();
+        }));
+    }
+
+    /// Scrolls a view at a time to the end, and gives the entries of the cells in view in the order first seen.
+    std::vector<std::string> ScrollToTheEnd()
+    {
+        std::vector<std::string> seen;
+        int lastIndex = -1;
+        for (qreal offset = 0;; offset += Scroll().ViewLength()) {
+            Scroll().SetOffset(offset);
+            Step();
+            for (const Ref<GameItemBase>& cell : Page().GetObjList()) {
+                const int index =
+                    Page().m_grid->IndexOf(cell->Object().parentItem() ? *cell->Object().parentItem() : cell->Object());
+                if (index > lastIndex && Scroll().IsInView(cell->Object())) {
+                    seen.push_back(cell->m_gameNameLabel->Text());
+                    lastIndex = index;
+                }
+            }
+            EXPECT_LE(Page().m_grid->PoolSize(), PoolBound()) << "at " << offset;
+            if (Scroll().Offset() < offset)
+                break;
+        }
+        return seen;
+    }
+
+    static std::string NameOf(const GamesViewPanelUI::Preview& preview)
+    {
+        return preview->GameName()[BannerManager::CurrentLanguage()];
+    }
+
+    int listed = 0;
+};
+
+TEST_F(ALargeCatalogue, KeepsItsCellsToTheViewAndShowsEveryEntryWithItsOwnIconAtTheEnd)
 {
-    std::vector<school::Container> games;
-    for (school::Container& entry : Server().Find("payload__type=103")) {
-        if (entry.value.at("type") == "game")
-            games.push_back(std::move(entry));
+    RunFor(0.5s);
+    EXPECT_LE(Page().m_grid->PoolSize(), PoolBound());
+    // Only the icons of cells shown are fetched, not one per entry.
+    EXPECT_LE(IconsAskedFor(), Page().m_grid->PoolSize());
+
+    const std::vector<std::string> seen = ScrollToTheEnd();
+    std::vector<std::string> expected;
+    for (const auto& preview : Page().ListedPreviews())
+        expected.push_back(NameOf(preview));
+    EXPECT_EQ(seen, expected);
+
+    // The last cell shows the last entry, its name and, once it has come, its icon.
+    const auto& last = Page().ListedPreviews().back();
+    const Ref<GameItemBase> cell = Page().GetObjList().back();
+    ASSERT_EQ(cell->GamePreviewInfo(), last);
+    EXPECT_EQ(cell->m_gameNameLabel->Text(), NameOf(last));
+    ASSERT_TRUE(WaitUntil([&] { return last->IconSD().has_value() && cell->m_gameIconTexture->IsActive(); }));
+    EXPECT_EQ(cell->m_gameIconTexture->Image(), *last->IconSD());
+    EXPECT_FALSE(cell->m_gameIconDefaultSprite->IsActive());
+}
+
+TEST_F(ALargeCatalogue, AFilterShowsItsEntriesInOrderAndAllComeBackAfter)
+{
+    // Every other entry, a list of its own: the cells must show it and nothing of the full list.
+    std::vector<GamesViewPanelUI::Preview> some;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < Page().ListedPreviews().size(); i += 2) {
+        some.push_back(Page().ListedPreviews()[i]);
+        expected.push_back(NameOf(Page().ListedPreviews()[i]));
     }
-    ASSERT_FALSE(games.empty());
-    const std::size_t listed = games.size();
-    constexpr int ADDED = 50;
-    for (int i = 0; i < ADDED; ++i) {
-        school::Container copy = games.front();
-        copy.uuid.clear();
-        copy.owner = "extra_game_" + std::to_string(i);
-        copy.value.as_object()["tech_name"] = copy.owner;
-        Server().Put(copy);
-    }
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
-    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
-    const std::string last = fmt::format("GamesViewPanel/Table/{:04}", listed + ADDED);
-    ASSERT_TRUE(WaitForShown(last)) << Find<GamesViewPanelUI>().GetObjList().size();
-    EXPECT_EQ(Find<GamesViewPanelUI>().GetObjList().size(), listed + ADDED);
+    const std::vector<GamesViewPanelUI::Preview> all = Page().ListedPreviews();
+    Scroll().SetOffset(Scroll().ContentLength());
+    Step();
+    Page().ShowFiltredGamePreview(qel3::Indexator<GamesViewPanelUI::Preview>(some));
+    Step();
+    EXPECT_EQ(Scroll().Offset(), 0);
+    EXPECT_EQ(ScrollToTheEnd(), expected);
+
+    Page().ShowAllGamePreview(qel3::GameDescriptionData::GameTypes::Game);
+    Step();
+    EXPECT_EQ(Page().ListedPreviews(), all);
+    EXPECT_EQ(ScrollToTheEnd().size(), all.size());
 }
 
 } // namespace

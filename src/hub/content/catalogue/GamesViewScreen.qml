@@ -8,14 +8,25 @@ HubPanel {
 
     GamesViewPanelUI {
         id: panel
-        base_table: table; pull_parent_obj: pool; m_scroll_view: scroll; empty_list_obj: empty; loading_indicator_object: loading
+        m_grid: grid; m_scroll_view: scroll; empty_list_obj: empty; loading_indicator_object: loading
         m_filter_line: filterLine; content_type_main_widget: contentType; content_type_main_label: contentType.label
-        template_cell_obj: GameCell {}
+    }
+    RecycledGrid {
+        id: grid
+        scrollView: scroll
+        cellParent: table
+        columns: Viewport.portrait ? 1 : 2
+        spacing: Theme.gap
+        estimatedHeight: 132
+        // The cell keeps its proportions, text and all, at its share of the view's width.
+        cellTemplate: SceneObject {
+            id: slot
+            implicitHeight: card.implicitHeight * card.scale
+            GameCell { id: card; objectName: "Card"; scale: slot.width > 0 ? slot.width / card.implicitWidth : 1 }
+        }
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
-
-    SceneObject { id: pool; active: false }
 
     ColumnLayout {
         anchors { fill: parent; margins: Theme.gap }
@@ -35,14 +46,11 @@ HubPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Grid {
+            SceneObject {
                 id: table
                 objectName: "Table"
                 width: parent.width
-                columns: Viewport.portrait ? 1 : 2
-                centered: true
-                spacing: Theme.gap
-                sortByName: true
+                height: scroll.contentLength
             }
         }
     }

@@ -20,21 +20,33 @@ bool IsActual(const qel3::StudySubjectPayload& subject)
 
 } // namespace
 
-std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry)
+std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry, bool fetchIcon)
 {
     std::shared_ptr<TemplateGamePreview> preview(new TemplateGamePreview(std::move(entry)));
-    const auto& icon = preview->m_game->Icon();
-    if (icon->IsReady()) {
+    if (preview->m_game->Icon()->IsReady())
         preview->TakeIcon();
-    } else {
-        const BannerManager* hub = BannerManager::Instance();
-        if (hub && hub->IsCurrentServerReachable() && !icon->IsLoading())
-            icon->Load({preview.get(), &TemplateGamePreview::IconLoadComplete},
-                       {preview.get(), &TemplateGamePreview::IconLoadingFailed});
-        else if (icon->IsLoading())
-            icon->OnLoaded.Add(preview.get(), [p = preview.get()] { p->IconLoadComplete(); });
-    }
+    else if (fetchIcon)
+        preview->FetchIcon();
     return preview;
+}
+
+void TemplateGamePreview::FetchIcon()
+{
+    const auto& icon = m_game->Icon();
+    if (m_iconSD || m_isIconAwaited)
+        return;
+    if (icon->IsReady()) {
+        IconLoadComplete();
+        return;
+    }
+    const BannerManager* hub = BannerManager::Instance();
+    if (icon->IsLoading()) {
+        m_isIconAwaited = true;
+        icon->OnLoaded.Add(this, [this] { IconLoadComplete(); });
+    } else if (hub && hub->IsCurrentServerReachable()) {
+        m_isIconAwaited = true;
+        icon->Load({this, &TemplateGamePreview::IconLoadComplete}, {this, &TemplateGamePreview::IconLoadingFailed});
+    }
 }
 
 const qel3::LocalizedString& TemplateGamePreview::GameName() const
@@ -61,12 +73,14 @@ void TemplateGamePreview::TakeIcon()
 
 void TemplateGamePreview::IconLoadComplete()
 {
+    m_isIconAwaited = false;
     TakeIcon();
     OnIconLoadComplete.Raise(*this);
 }
 
 void TemplateGamePreview::IconLoadingFailed()
 {
+    m_isIconAwaited = false;
     m_iconSD.reset();
     OnIconLoadingFailed.Raise(*this);
 }

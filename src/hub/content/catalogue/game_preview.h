@@ -27,8 +27,13 @@ class TemplateGamePreview : public qel3::IFilterable, public virtual Owner {
 public:
     using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
 
-    /// Starts the icon's download when the entry lacks it and the server can be reached.
-    static std::shared_ptr<TemplateGamePreview> Make(GamePtr entry);
+    /// Takes the entry's icon when it is there; otherwise starts its download at once, or, with `fetchIcon` false,
+    /// leaves that to `FetchIcon` when the icon is to be shown.
+    static std::shared_ptr<TemplateGamePreview> Make(GamePtr entry, bool fetchIcon = true);
+
+    /// Starts the icon's download when the entry lacks it and the server can be reached; a download under way is
+    /// joined, and nothing is asked for twice.
+    void FetchIcon();
 
     Event<TemplateGamePreview&> OnIconLoadComplete;
     Event<TemplateGamePreview&> OnIconLoadingFailed;
@@ -54,6 +59,7 @@ private:
 
     GamePtr m_game;
     std::optional<QImage> m_iconSD;
+    bool m_isIconAwaited = false;
 };
 
 /// Same key for two previews of one technical name.

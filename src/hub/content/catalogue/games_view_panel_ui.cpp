@@ -13,7 +13,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/routine_manager.h"
-#include "scene/widgets/grid.h"
+#include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
@@ -26,6 +26,13 @@ namespace {
 using qel3::ComparisonType;
 using qel3::FilterFlagType;
 using qel3::PlayerProfile;
+
+/// A grid's cell holds the card, which scales itself to the cell's width.
+GameItemBase* ItemOf(const SceneObject& cell)
+{
+    SceneObject* card = cell.FindChild("Card");
+    return card ? card->FindComponent<GameItemBase>() : nullptr;
+}
 
 int EarnedExperience(const qel3::GameDescriptionData& entry, const qel3::StudySubjectPayload* subject)
 {
@@ -69,10 +76,13 @@ void GameItemBase::GamePreviewInfoUpdate()
         return;
     ShowName();
     const bool hasIcon = m_preview->IconSD().has_value();
-    if (hasIcon)
+    if (hasIcon) {
         m_gameIconTexture->SetImage(*m_preview->IconSD());
-    else
+    } else {
+        m_gameIconTexture->SetImage({});
         m_preview->OnIconLoadComplete.AddUnique(this, &GameItemBase::OnIconArrived);
+        m_preview->FetchIcon();
+    }
     m_gameIconTexture->SetActive(hasIcon);
     m_gameIconDefaultSprite->SetActive(!hasIcon);
     UpdateExpData(*m_preview->GameInfo());
@@ -120,18 +130,18 @@ void GameItemBase::UpdateMoneyData(const qel3::GameDescriptionData& entry)
         m_game_money_Label->SetText(std::to_string(earned) + "/" + std::to_string(target));
 }
 
-void GameItemBase::ChangeScaleByWidthAndRowCount(float viewWidth, int rowCount, float paddingX)
-{
-    if (!obj_sprite || obj_sprite->width() <= 0 || rowCount <= 0)
-        return;
-    m_localScale = static_cast<float>((viewWidth / static_cast<float>(rowCount) - 2 * paddingX) / obj_sprite->width());
-    Object().setScale(m_localScale);
-}
-
 void GameItemBase::ClearTexture()
 {
     if (m_gameIconTexture)
         m_gameIconTexture->SetImage({});
+}
+
+void GamesViewPanelUI::OnCreate()
+{
+    HUDAnimationPanel::OnCreate();
+    // Set up before the page starts: it may be filled in the frame before.
+    if (m_grid)
+        m_grid->FillCell = [this](SceneObject& cell, int index) { FillCell(cell, index); };
 }
 
 void GamesViewPanelUI::Start()
@@ -140,10 +150,6 @@ void GamesViewPanelUI::Start()
     qel3::IAuth& auth = qel3::Auth::Instance();
     auth.OnLogout.Add(this, &GamesViewPanelUI::ClearObjList);
     auth.OnSessionBroke.Add(this, &GamesViewPanelUI::ClearObjList);
-    // A wider or narrower view, or a turn of the screen, scales the cells to their new share of the width.
-    const auto rescale = [this] { RepositionAllCellsByRowFree(base_table->Columns()); };
-    connect(base_table.get(), &QQuickItem::widthChanged, this, rescale);
-    connect(base_table.get(), &Grid::columnsChanged, this, rescale);
     OnShowStart.Add(this, [this] {
         UpdateLabelForContentTypeOmniSelector();
         StartRepositionRoutine();
@@ -152,7 +158,7 @@ void GamesViewPanelUI::Start()
 
 void GamesViewPanelUI::StartRepositionRoutine()
 {
-    // A frame later, once the cells have their sizes.
+    // A frame later, once the page has its size.
     RoutineManager::Instance()->StartTask([](Ref<GamesViewPanelUI> page) -> Task {
         co_await NextFrame();
         if (page)
@@ -160,110 +166,85 @@ void GamesViewPanelUI::StartRepositionRoutine()
     }(this));
 }
 
-void GamesViewPanelUI::CreatePull(int count)
+void GamesViewPanelUI::FillCell(SceneObject& cell, int index)
 {
-    for (int i = 0; i < count; ++i) {
-        auto& cell = Instantiate<GameItemBase>(template_cell_obj, *pull_parent_obj);
-        cell.OnGameClickPressed.Add(this, &GamesViewPanelUI::DoGameClickPressed);
-        AddToPull(cell);
-    }
-}
-
-void GamesViewPanelUI::AddToPull(GameItemBase& cell)
-{
-    if (std::ranges::find(m_pullList, &cell, &Ref<GameItemBase>::get) != m_pullList.end())
+    GameItemBase* item = ItemOf(cell);
+    if (!item || index < 0 || index >= std::ssize(m_listed))
         return;
-    m_pullList.emplace_back(&cell);
-    cell.Object().SetParent(*pull_parent_obj);
-    cell.Object().SetActive(false);
+    // Named by place in the list, from 1, as a pupil counts them.
+    cell.SetName(fmt::format("{:04}", index + 1));
+    item->OnGameClickPressed.AddUnique(this, &GamesViewPanelUI::DoGameClickPressed);
+    item->SetGamePreviewInfo(m_listed[index]);
 }
 
-void GamesViewPanelUI::AddToViewByCount(int count)
+std::vector<Ref<GameItemBase>> GamesViewPanelUI::GetObjList() const
 {
-    // The pool grows with the catalogue, so that no entry goes without a cell.
-    if (static_cast<int>(m_objList.size() + m_pullList.size()) < count)
-        CreatePull(count - static_cast<int>(m_objList.size() + m_pullList.size()));
-    while (static_cast<int>(m_objList.size()) < count && !m_pullList.empty()) {
-        const Ref<GameItemBase> cell = m_pullList.front();
-        m_pullList.erase(m_pullList.begin());
-        if (!cell)
-            continue;
-        m_objList.push_back(cell);
-        cell->Object().SetParent(*base_table);
-        cell->Object().SetName(fmt::format("{:04}", m_objList.size()));
-        cell->Object().SetActive(true);
+    std::vector<Ref<GameItemBase>> cells;
+    if (!m_grid)
+        return cells;
+    for (SceneObject* cell : m_grid->LiveCells()) {
+        if (GameItemBase* item = ItemOf(*cell))
+            cells.emplace_back(item);
     }
-    RepositionCurrent();
+    return cells;
 }
 
 void GamesViewPanelUI::ClearObjList()
 {
-    for (const Ref<GameItemBase>& cell : std::exchange(m_objList, {})) {
-        if (!cell)
-            continue;
+    m_listed.clear();
+    if (!m_grid)
+        return;
+    for (const Ref<GameItemBase>& cell : GetObjList())
         cell->ClearTexture();
-        AddToPull(*cell);
-    }
+    m_grid->Reset(0);
 }
 
 void GamesViewPanelUI::InitAllGames(GameTypes gameType)
 {
     m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
+    // An entry seen before keeps its preview, and with it an icon already fetched.
+    auto known = std::exchange(m_byTechName, {});
     m_previews.clear();
     const auto general = PlayerProfile::Instance().GeneralData();
     const auto games = general ? general->GamesData() : nullptr;
     if (games) {
         for (const auto& container : games->Containers()) {
             const auto& entry = container->Payload();
-            if (!entry || entry->GameType != gameType)
+            if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
                 continue;
-            const bool known = std::ranges::any_of(
-                m_previews, [&](const Preview& p) { return p->GameInfo()->TechnicalName() == entry->TechnicalName(); });
-            if (!known)
-                m_previews.push_back(TemplateGamePreview::Make(entry));
+            const auto found = known.find(entry->TechnicalName());
+            Preview preview = found != known.end() && found->second->GameInfo() == entry
+                                  ? found->second
+                                  : TemplateGamePreview::Make(entry, false);
+            m_byTechName.emplace(entry->TechnicalName(), preview);
+            m_previews.push_back(std::move(preview));
         }
     }
     m_filter->Init(m_previews);
-
-    m_allGames.clear();
-    AddToViewByCount(static_cast<int>(m_previews.size()));
-    for (std::size_t i = 0; i < m_previews.size() && i < m_objList.size(); ++i) {
-        const std::string& techName = m_previews[i]->GameInfo()->TechnicalName();
-        if (m_allGames.contains(techName))
-            continue;
-        m_objList[i]->SetGamePreviewInfo(m_previews[i]);
-        m_allGames.emplace(techName, m_objList[i]);
-    }
+    // Until a filter says otherwise, every entry is listed.
+    m_listed = m_previews;
+    if (m_grid)
+        m_grid->Reset(static_cast<int>(m_listed.size()));
 }
 
 void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtered)
 {
-    for (const Ref<GameItemBase>& cell : m_objList) {
-        if (cell)
-            cell->Object().SetActive(false);
-    }
-    bool shown = false;
-    for (const Preview& preview : filtered) {
-        const auto found = m_allGames.find(preview->GameInfo()->TechnicalName());
-        if (found == m_allGames.end() || !found->second)
-            continue;
-        found->second->Object().SetActive(true);
-        found->second->GamePreviewInfoUpdate();
-        shown = true;
-    }
-    empty_list_obj->SetActive(!shown);
+    m_listed.clear();
+    for (const Preview& preview : filtered)
+        m_listed.push_back(preview);
+    if (m_grid)
+        m_grid->Reset(static_cast<int>(m_listed.size()));
+    empty_list_obj->SetActive(m_listed.empty());
     if (loading_indicator_object)
         loading_indicator_object->SetActive(false);
     // Another list: it starts at its top.
-    RepositionAllCellsByRow(base_table->Columns());
+    FastReposition();
 }
 
 void GamesViewPanelUI::ShowLoading()
 {
     // Cells already filled stay: a reload that fails leaves them as they were.
-    const bool anyShown =
-        std::ranges::any_of(m_objList, [](const Ref<GameItemBase>& cell) { return cell && cell->Object().IsActive(); });
-    if (anyShown)
+    if (!m_listed.empty())
         return;
     empty_list_obj->SetActive(false);
     if (loading_indicator_object)
@@ -272,9 +253,8 @@ void GamesViewPanelUI::ShowLoading()
 
 void GamesViewPanelUI::UpdateFigures()
 {
-    for (const Ref<GameItemBase>& cell : m_objList)
-        if (cell && cell->Object().IsActive())
-            cell->GamePreviewInfoUpdate();
+    if (m_grid)
+        m_grid->Refill();
 }
 
 void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)
@@ -319,28 +299,28 @@ std::shared_ptr<qel3::StudySubjectPayload> GamesViewPanelUI::GetCurrentSubjectGa
 
 GameItemBase* GamesViewPanelUI::GetGameItemBaseByTechName(const std::string& techName) const
 {
-    const auto found = m_allGames.find(techName);
-    return found == m_allGames.end() ? nullptr : found->second.get();
+    const auto listed = std::ranges::find_if(
+        m_listed, [&](const Preview& preview) { return preview->GameInfo()->TechnicalName() == techName; });
+    if (listed == m_listed.end() || !m_grid)
+        return nullptr;
+    const int index = static_cast<int>(listed - m_listed.begin());
+    if (!m_grid->CellOf(index))
+        m_grid->ScrollTo(index);
+    SceneObject* cell = m_grid->CellOf(index);
+    return cell ? ItemOf(*cell) : nullptr;
 }
 
 GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const
 {
-    const auto found = std::ranges::find_if(
-        m_previews, [&](const Preview& p) { return p->GameInfo()->TechnicalName() == game.TechnicalName(); });
-    return found == m_previews.end() ? nullptr : *found;
+    const auto found = m_byTechName.find(game.TechnicalName());
+    return found == m_byTechName.end() ? nullptr : found->second;
 }
 
 void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)
 {
-    if (m_objList.empty())
-        return;
-    base_table->SetColumns(rowCount);
-    // The grid keeps a cell's spacing between neighbours, so half of it lies on each side of a cell.
-    const auto width = static_cast<float>(base_table->width());
-    const auto padding = static_cast<float>(base_table->property("spacing").toReal() / 2);
-    for (GameItemBase* cell : m_objList)
-        cell->ChangeScaleByWidthAndRowCount(width, rowCount, padding);
-    base_table->Reposition();
+    // The cells scale themselves to the width the grid gives them; the grid lays them out anew next frame.
+    if (m_grid && rowCount > 0)
+        m_grid->setProperty("columns", rowCount);
 }
 
 void GamesViewPanelUI::RepositionAllCellsByRow(int rowCount)
@@ -351,7 +331,7 @@ void GamesViewPanelUI::RepositionAllCellsByRow(int rowCount)
 
 void GamesViewPanelUI::RepositionCurrent()
 {
-    RepositionAllCellsByRow(base_table->Columns());
+    FastReposition();
 }
 
 void GamesViewPanelUI::FastReposition()

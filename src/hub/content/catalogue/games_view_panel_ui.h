@@ -13,15 +13,15 @@ namespace qel3 {
 class StudySubjectPayload;
 }
 
-class Grid;
 class Label;
+class RecycledGrid;
 class ScrollView;
 class SelectorItem;
 class Sprite;
 class Texture;
 
 /// One cell of the catalogue: icon, name, the pupil's experience and money against what the entry offers.
-/// Cells are pooled by the page and never destroyed.
+/// Cells are pooled by the page's grid and filled again as the view moves; the icon is asked for when it is shown.
 class GameItemBase : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -34,17 +34,13 @@ public:
     Event<GameItemBase&> OnGameClickPressed;
 
     const std::shared_ptr<TemplateGamePreview>& GamePreviewInfo() const { return m_preview; }
-    /// Attaches a preview and fills the cell. A late icon of an earlier preview is ignored.
+    /// Attaches a preview and fills the cell, asking for its icon if it is not there yet. A late icon of an earlier
+    /// preview is ignored.
     void SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview);
     void GamePreviewInfoUpdate();
     void ClearTexture();
     /// "earned/target", or "earned/99+" for an entry without a limit.
     static std::string ExperienceText(int earned, int target, bool isInfinite);
-
-    /// Scales the cell evenly, text and all, so that `rowCount` of them fill a view `viewWidth` wide with
-    /// `paddingX` on each side of each cell. Nothing without a background to measure.
-    void ChangeScaleByWidthAndRowCount(float viewWidth, int rowCount, float paddingX);
-    float LocalScale() const { return m_localScale; }
 
     Q_INVOKABLE void DoGameClickPressed() { OnGameClickPressed.Raise(*this); }
 
@@ -69,11 +65,11 @@ private:
     void OnIconArrived(TemplateGamePreview& preview);
 
     std::shared_ptr<TemplateGamePreview> m_preview;
-    float m_localScale = 1;
 };
 
-/// The catalogue page: the entries of one type, games or books, in a grid of pooled cells; filtered by the report
-/// card's subject while it stands beside the page. Main thread only.
+/// The catalogue page: the entries of one type, games or books, filtered by the report card's subject while it stands
+/// beside the page. The filter runs once per change; the grid then fills only the cells in view from its result.
+/// Main thread only.
 class GamesViewPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -85,9 +81,14 @@ public:
     Event<GameItemBase&> OnGameClickPressed;
     Event<> OnFilterContentTypePressed;
 
-    void CreatePull(int count);
+    /// The grid makes its cells as the view needs them, so nothing is made ahead.
+    void CreatePull(int) {}
+    /// Forgets the entries and empties the grid, as after a sign-out.
     void ClearObjList();
-    const std::vector<Ref<GameItemBase>>& GetObjList() const { return m_objList; }
+    /// The cells that show entries now, in list order.
+    std::vector<Ref<GameItemBase>> GetObjList() const;
+    /// The entries that the last fill listed, in order.
+    const std::vector<Preview>& ListedPreviews() const { return m_listed; }
 
     void ShowAllGamePreview(GameTypes gameType);
     void ShowGamePreviewBySubject(GameTypes gameType);
@@ -99,6 +100,7 @@ public:
     void UpdateFigures();
     void ResetFilterForGamePreview();
     std::shared_ptr<qel3::StudySubjectPayload> GetCurrentSubjectGameFilter() const;
+    /// The cell of a listed entry, brought into view first if it was not; null for an entry not listed.
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
     Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
     /// The filter of the last fill, or null before the first.
@@ -119,29 +121,30 @@ public:
 
     Q_INVOKABLE void DoContentTypeOmniSelectorShow();
 
-    AUTHORED_REF(Grid, base_table)
-    AUTHORED_REF(QQuickItem, pull_parent_obj)
+    AUTHORED_REF(RecycledGrid, m_grid)
     AUTHORED_REF(ScrollView, m_scroll_view)
     AUTHORED_REF(SceneObject, empty_list_obj)
     AUTHORED_REF(SceneObject, loading_indicator_object)
     AUTHORED_REF(SceneObject, m_filter_line)
     AUTHORED_REF(QQuickItem, content_type_main_widget)
     AUTHORED_REF(Label, content_type_main_label)
-    AUTHORED_TEMPLATE(template_cell_obj)
+
+protected:
+    void OnCreate() override;
 
 private:
     void Start() override;
     void StartRepositionRoutine();
-    void AddToPull(GameItemBase& cell);
-    void AddToViewByCount(int count);
+    void FillCell(SceneObject& cell, int index);
     void DoGameClickPressed(GameItemBase& cell) { OnGameClickPressed.Raise(cell); }
     void OnContentTypeItemSelected(SelectorItem& item);
 
-    std::vector<Ref<GameItemBase>> m_objList;
-    std::vector<Ref<GameItemBase>> m_pullList;
+    /// Every entry of the type, in catalogue order; kept across fills so that an entry keeps its icon.
     std::vector<Preview> m_previews;
+    std::unordered_map<std::string, Preview> m_byTechName;
+    /// What the last filtering let through, in order: the grid's entries.
+    std::vector<Preview> m_listed;
     std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> m_filter;
-    std::unordered_map<std::string, Ref<GameItemBase>> m_allGames;
 };
 
 } // namespace orbisk
