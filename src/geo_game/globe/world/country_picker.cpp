@@ -1,7 +1,5 @@
 #include "geo_game/globe/world/country_picker.h"
 
-#include "geo_game/globe/world/country_marker.h"
-
 #include <algorithm>
 #include <glm/geometric.hpp>
 
@@ -22,7 +20,7 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (!place)
         return std::nullopt;
 
-    const std::vector<CountryMarker> markers = CountryMarker::AllPressable(m_world, projection);
+    const std::vector<CountryMarker>& markers = MarkersIn(projection);
     const auto gapTo = [screenPoint](const CountryMarker& marker) {
         return glm::distance(marker.position, screenPoint) - marker.OuterRadius();
     };
@@ -41,6 +39,15 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (coast.patch)
         return CountryOf(coast.patch);
     return CountryOf(IslandNear(*place, NEAR_MISS / projection.RadiusInPixels()));
+}
+
+const std::vector<CountryMarker>& CountryPicker::MarkersIn(const GlobeProjection& projection) const
+{
+    if (m_markersView != projection) {
+        m_markers = CountryMarker::AllPressable(m_world, projection);
+        m_markersView = projection;
+    }
+    return m_markers;
 }
 
 std::optional<std::size_t> CountryPicker::CountryOf(const LandPatch* patch) const

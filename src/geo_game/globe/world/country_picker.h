@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geo_game/globe/motion/globe_projection.h"
+#include "geo_game/globe/world/country_marker.h"
 #include "geo_game/globe/world/land_index.h"
 
 namespace orbisk {
@@ -19,7 +20,7 @@ public:
     /// The world must outlive the picker.
     explicit CountryPicker(const WorldData& world);
 
-    /// An index of `WorldData::countries`; nothing for the sky, the open sea and neutral land.
+    /// An index of `WorldData::countries`; nothing for the sky, the open sea and neutral land. One thread at a time.
     std::optional<std::size_t> Pick(const GlobeProjection& projection, glm::vec2 screenPoint) const;
 
 private:
@@ -32,9 +33,14 @@ private:
     /// For those so small that `CoastNear` steps over them.
     const LandPatch* IslandNear(glm::vec3 place, float reach) const;
     std::optional<std::size_t> CountryOf(const LandPatch* patch) const;
+    /// The markers that take presses in that view. Laying them out costs more than the rest of a pick, and the presses
+    /// of one view come many at a time, so the last view's are kept.
+    const std::vector<CountryMarker>& MarkersIn(const GlobeProjection& projection) const;
 
     const WorldData& m_world;
     LandIndex m_index;
+    mutable std::optional<GlobeProjection> m_markersView;
+    mutable std::vector<CountryMarker> m_markers;
 };
 
 } // namespace orbisk
