@@ -86,6 +86,23 @@ protected:
             fs::remove_all(folder);
     }
 
+    /// Once a start has taken everything, the rewards and the pupil's task instances are written for the next one, on
+    /// a worker of their own; a start that follows sooner finds nothing kept.
+    void AwaitTheKeptFiles()
+    {
+        const auto keptFiles = [] {
+            std::size_t count = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(AppPaths::Instance().Data().parent_path())) {
+                const fs::path name = entry.path().filename();
+                if (entry.is_regular_file() && entry.path().parent_path().filename() == "containers" &&
+                    (name.string().starts_with("rewards") || name.string().starts_with("task_instances_")))
+                    ++count;
+            }
+            return count;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return keptFiles() >= 2; })) << keptFiles() << " kept files";
+    }
+
     static std::shared_ptr<qel3::IPlayerPrivateData> Data() { return qel3::PlayerProfile::Instance().PrivateData(); }
 
     std::vector<std::string> rewards;
@@ -114,6 +131,7 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
         GrowHistory(990);
         ForgetKeptContainers();
     });
+    ASSERT_NO_FATAL_FAILURE(AwaitTheKeptFiles());
     ASSERT_GE(Data()->Tasks()->Count(), 1000);
     EXPECT_LE(large.size(), small.size() + 2)
         << small.size() << " requests with 10 more, " << large.size() << " with 1,000 more";
