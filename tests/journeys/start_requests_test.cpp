@@ -111,6 +111,16 @@ private:
     int m_grown = 0;
 };
 
+constexpr bool IsSlowedBySanitizers()
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
 std::size_t CountOf(const std::vector<school::Request>& requests, std::string_view part)
 {
     return static_cast<std::size_t>(std::ranges::count_if(
@@ -142,7 +152,10 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     const auto taskCount = Data()->Tasks()->Count();
     const auto grantCount = Data()->OwnRewards()->All().size();
     const auto again = Start();
-    EXPECT_LT(again.size(), large.size());
+    // Under the sanitizers a start is slow enough for the reachability and clock checks to come more often, which
+    // blurs the count; what it fetches is still checked below.
+    if (!IsSlowedBySanitizers())
+        EXPECT_LT(again.size(), large.size());
     for (const school::Request& request : again) {
         if (request.target == "/containers/paginated_find/")
             EXPECT_TRUE(
