@@ -152,8 +152,8 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     const auto taskCount = Data()->Tasks()->Count();
     const auto grantCount = Data()->OwnRewards()->All().size();
     const auto again = Start();
-    // Under the sanitizers a start is slow enough for the reachability and clock checks to come more often, which
-    // blurs the count; what it fetches is still checked below.
+    // Under the sanitizers a start is slow enough to send a few more requests of other kinds, which blurs the count;
+    // that every search of the kept start is a check by date is still asked below.
     if (!IsSlowedBySanitizers())
         EXPECT_LT(again.size(), large.size());
     for (const school::Request& request : again) {
