@@ -12,6 +12,8 @@
 #include "app/desktop.h"
 #include "bench/peers/on_screen.h"
 #include "bench/support/figures.h"
+#include "bench/support/hub_driver.h"
+#include "bench/support/parts.h"
 #include "bench/support/still_screen.h"
 #include "core/service/auth.h"
 #include "geo_game/round/generic_game_controller.h"
@@ -57,9 +59,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::CanBeSeen;
+using bench::Click;
+using bench::ClientFolder;
+using bench::CollectItems;
+using bench::FindShown;
+using bench::FRAME_TIME;
+using bench::IsShown;
+using bench::OpenApplication;
+using bench::RunFor;
+
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr Seconds FRAME_TIME = 1s / 60.0;
 constexpr int STARTS = 5;
 /// ORBISK_BENCH_ROUNDS sets another number, for a quick look; the figure is taken over this many.
 constexpr int ROUNDS = 50;
@@ -119,13 +130,6 @@ void PrintResidentBreakdown(std::string_view who)
         text, double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20));
 }
 
-void RunFor(Seconds duration)
-{
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit = 60s)
 {
     const auto end = SteadyClock::now() + limit;
@@ -138,48 +142,6 @@ void WaitUntil(const std::function<bool()>& condition, std::string_view what, Se
 
 // --- Acting on the scene, as a pupil would, in real time ---
 
-void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
-{
-    for (QQuickItem* child : parent.childItems()) {
-        items.push_back(child);
-        CollectItems(*child, items);
-    }
-}
-
-bool CanBeSeen(const QQuickItem* item)
-{
-    for (; item && item != &Scene::Instance().Root(); item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    }
-    return item != nullptr;
-}
-
-/// A visible item by "Outer/Inner" object names, with anything between them.
-QQuickItem* FindShown(std::string_view path)
-{
-    const QStringList names = QString::fromStdString(std::string(path)).split('/');
-    std::vector<QQuickItem*> items;
-    CollectItems(Scene::Instance().Root(), items);
-    for (QQuickItem* item : items) {
-        if (item->objectName() != names.last() || !CanBeSeen(item))
-            continue;
-        qsizetype next = names.size() - 2;
-        for (const QQuickItem* outer = item->parentItem(); outer && next >= 0; outer = outer->parentItem()) {
-            if (outer->objectName() == names[next])
-                --next;
-        }
-        if (next < 0)
-            return item;
-    }
-    return nullptr;
-}
-
-bool IsShown(std::string_view path)
-{
-    return FindShown(path) != nullptr;
-}
-
 void WaitForShown(std::string_view path)
 {
     WaitUntil([&] { return IsShown(path); }, path);
@@ -188,24 +150,6 @@ void WaitForShown(std::string_view path)
 void WaitForHidden(std::string_view path)
 {
     WaitUntil([&] { return !IsShown(path); }, fmt::format("{} to go", path));
-}
-
-void SendMouse(QEvent::Type type, QPointF at)
-{
-    QQuickWindow& window = Scene::Instance().Window();
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
-    QGuiApplication::sendEvent(&window, &event);
-}
-
-void Click(QQuickItem& item)
-{
-    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    SendMouse(QEvent::MouseMove, at);
-    SendMouse(QEvent::MouseButtonPress, at);
-    RunFor(FRAME_TIME);
-    SendMouse(QEvent::MouseButtonRelease, at);
-    RunFor(FRAME_TIME);
 }
 
 void Click(std::string_view path)
@@ -299,27 +243,6 @@ int RunBare(bool isKept)
     window.show();
     return QGuiApplication::exec();
 }
-
-/// Opens the application as `main` does, and shows its window.
-class OpenApplication {
-public:
-    explicit OpenApplication(const fs::path& settings)
-    {
-        auto startParameters = Settings::Instance().Load({"--settings", settings.string()}, {});
-        PackageBridge::Install(std::make_shared<LinuxPackageBridge>(std::move(startParameters)));
-        if (!HasUsableOpenGl())
-            throw std::runtime_error("The display offers no usable OpenGL");
-        Application::Start();
-        // As `RunWindow` does.
-        MainLoop::Instance().Tick();
-        Scene::Instance().Window().setVisible(true);
-        m_frames.emplace();
-    }
-
-private:
-    AudioOutput m_audio;
-    std::optional<FrameDriver> m_frames;
-};
 
 int RunStart(const fs::path& settings)
 {
@@ -567,30 +490,10 @@ class Part {
 public:
     Part(const std::vector<std::string>& arguments, const fs::path& home)
     {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0)
-            throw std::runtime_error("No pipe for a part");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable)
-            environment.emplace_back(*variable);
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-            environment.push_back(fmt::format("{}={}", name, (home / name).string()));
-        std::vector<std::string> command{Self()};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv = bench::NullEnded(command);
-        std::vector<char*> envp = bench::NullEnded(environment);
-
         m_started = SteadyClock::now();
-        if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            throw std::runtime_error("A part could not start");
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeEnds[1]);
-        m_output = ::fdopen(pipeEnds[0], "r");
+        const bench::StartedPart started = bench::StartPart(arguments, home);
+        m_pid = started.pid;
+        m_output = started.output;
     }
 
     ~Part()
@@ -612,35 +515,10 @@ public:
         throw std::runtime_error(fmt::format("A part ended before it said {}", key));
     }
 
-    static const std::string& Self()
-    {
-        static const std::string self = fs::read_symlink("/proc/self/exe").string();
-        return self;
-    }
-
 private:
     pid_t m_pid = 0;
     FILE* m_output = nullptr;
     SteadyClock::time_point m_started;
-};
-
-/// A client folder of its own for each part, pointed at `server`.
-class ClientFolder {
-public:
-    explicit ClientFolder(const school::SchoolServer& server)
-    {
-        m_root = fs::temp_directory_path() / fmt::format("orbisk_bench_{}_{}", ::getpid(), s_count++);
-        fs::create_directories(m_root);
-        std::ofstream(Settings()) << WriteIndentedJson(school::PrepareClient(server, m_root, "en"));
-    }
-    ~ClientFolder() { fs::remove_all(m_root); }
-
-    const fs::path& Root() const { return m_root; }
-    fs::path Settings() const { return m_root / "settings.json"; }
-
-private:
-    static inline int s_count = 0;
-    fs::path m_root;
 };
 
 /// The quickest of several starts over one folder: after the first, the caches of shaders and glyphs are warm, as they
@@ -708,10 +586,10 @@ std::optional<bench::OnScreen> MeasureShown(const std::string& who, bench::Progr
 std::optional<double> MeasureSideBySide(const school::SchoolServer& server)
 {
     const ClientFolder bareFolder(server);
-    const auto bare = MeasureShown("bare_window", {{Part::Self(), "bare_kept"}, bareFolder.Root()});
+    const auto bare = MeasureShown("bare_window", {{bench::SelfPath(), "bare_kept"}, bareFolder.Root()});
     const ClientFolder guestFolder(server);
-    const auto guest =
-        MeasureShown("orbisk_guest", {{Part::Self(), "guest", guestFolder.Settings().string()}, guestFolder.Root()});
+    const auto guest = MeasureShown(
+        "orbisk_guest", {{bench::SelfPath(), "guest", guestFolder.Settings().string()}, guestFolder.Root()});
     if (!bare || !guest)
         throw std::runtime_error("The bare window or the application could not be measured on the screen");
     bench::ReportAtMost("first_frame_per_bare_window", guest->firstFrame / bare->firstFrame, 2);

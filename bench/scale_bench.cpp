@@ -9,6 +9,8 @@
 #include "app/application.h"
 #include "app/desktop.h"
 #include "bench/support/figures.h"
+#include "bench/support/hub_driver.h"
+#include "bench/support/parts.h"
 #include "core/service/auth.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/content_type.h"
@@ -50,9 +52,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::AllItems;
+using bench::CanBeSeen;
+using bench::Click;
+using bench::ClientFolder;
+using bench::FindShown;
+using bench::FRAME_TIME;
+using bench::IsShown;
+using bench::OpenApplication;
+using bench::RunFor;
+using bench::SceneWalks;
+
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr Seconds FRAME_TIME = 1s / 60.0;
 constexpr int DEFAULT_SIZES[] = {1, 10, 100, 1000};
 /// A page that is not drawn by then is reported as such, and the run goes on with the next.
 constexpr auto PAGE_LIMIT = 60s;
@@ -106,64 +118,7 @@ double TreeResidentKilobytes(int root = ::getpid())
     return sum;
 }
 
-void RunFor(Seconds duration)
-{
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // --- Looking at the scene. A walk through a large scene takes a while itself, so the stall watch leaves it out ---
-
-int g_walks = 0;
-
-void CollectItems(QQuickItem& parent, std::vector<QQuickItem*>& items)
-{
-    for (QQuickItem* child : parent.childItems()) {
-        items.push_back(child);
-        CollectItems(*child, items);
-    }
-}
-
-std::vector<QQuickItem*> AllItems()
-{
-    ++g_walks;
-    std::vector<QQuickItem*> items;
-    CollectItems(Scene::Instance().Root(), items);
-    return items;
-}
-
-bool CanBeSeen(const QQuickItem* item)
-{
-    for (; item && item != &Scene::Instance().Root(); item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    }
-    return item != nullptr;
-}
-
-/// A visible item by "Outer/Inner" object names, with anything between them.
-QQuickItem* FindShown(std::string_view path)
-{
-    const QStringList names = QString::fromStdString(std::string(path)).split('/');
-    for (QQuickItem* item : AllItems()) {
-        if (item->objectName() != names.last() || !CanBeSeen(item))
-            continue;
-        qsizetype next = names.size() - 2;
-        for (const QQuickItem* outer = item->parentItem(); outer && next >= 0; outer = outer->parentItem()) {
-            if (outer->objectName() == names[next])
-                --next;
-        }
-        if (next < 0)
-            return item;
-    }
-    return nullptr;
-}
-
-bool IsShown(std::string_view path)
-{
-    return FindShown(path) != nullptr;
-}
 
 /// False if `limit` passed first.
 bool WaitUntil(const std::function<bool()>& condition, Seconds limit = PAGE_LIMIT, Seconds poll = 10ms)
@@ -183,24 +138,6 @@ void Require(bool condition, std::string_view what)
         throw std::runtime_error(fmt::format("Gave up waiting for {}", what));
 }
 
-void SendMouse(QEvent::Type type, QPointF at)
-{
-    QQuickWindow& window = Scene::Instance().Window();
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
-    QGuiApplication::sendEvent(&window, &event);
-}
-
-void Click(QQuickItem& item)
-{
-    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    SendMouse(QEvent::MouseMove, at);
-    SendMouse(QEvent::MouseButtonPress, at);
-    RunFor(FRAME_TIME);
-    SendMouse(QEvent::MouseButtonRelease, at);
-    RunFor(FRAME_TIME);
-}
-
 QQuickItem& Shown(std::string_view path)
 {
     Require(WaitUntil([&] { return IsShown(path); }), path);
@@ -216,9 +153,9 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.callOnTimeout([this] {
             const auto now = SteadyClock::now();
-            if (m_walks == g_walks)
+            if (m_walks == SceneWalks())
                 m_longest = std::max(m_longest, Seconds(now - m_last));
-            m_walks = g_walks;
+            m_walks = SceneWalks();
             m_last = now;
         });
         m_timer.start(1ms);
@@ -229,7 +166,7 @@ public:
 private:
     QTimer m_timer;
     SteadyClock::time_point m_last = SteadyClock::now();
-    int m_walks = g_walks;
+    int m_walks = SceneWalks();
     Seconds m_longest{};
 };
 
@@ -264,25 +201,6 @@ int RunBare()
                                window, [&](double progress) { square->setY(600 * progress); }, SCROLLED));
     return 0;
 }
-
-class OpenApplication {
-public:
-    explicit OpenApplication(const fs::path& settings)
-    {
-        auto startParameters = Settings::Instance().Load({"--settings", settings.string()}, {});
-        PackageBridge::Install(std::make_shared<LinuxPackageBridge>(std::move(startParameters)));
-        if (!HasUsableOpenGl())
-            throw std::runtime_error("The display offers no usable OpenGL");
-        Application::Start();
-        MainLoop::Instance().Tick();
-        Scene::Instance().Window().setVisible(true);
-        m_frames.emplace();
-    }
-
-private:
-    AudioOutput m_audio;
-    std::optional<FrameDriver> m_frames;
-};
 
 void SignIn()
 {
@@ -432,33 +350,9 @@ class Part {
 public:
     Part(const std::vector<std::string>& arguments, const fs::path& home)
     {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0)
-            throw std::runtime_error("No pipe for a part");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable)
-            environment.emplace_back(*variable);
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-            environment.push_back(fmt::format("{}={}", name, (home / name).string()));
-        std::vector<char*> argv{const_cast<char*>(Self().c_str())};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        if (posix_spawn(&m_pid, Self().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            throw std::runtime_error("A part could not start");
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeEnds[1]);
-        m_output = ::fdopen(pipeEnds[0], "r");
+        const bench::StartedPart started = bench::StartPart(arguments, home);
+        m_pid = started.pid;
+        m_output = started.output;
         m_watch = std::jthread([this](std::stop_token stop) { Watch(stop); });
     }
 
@@ -506,12 +400,6 @@ public:
         return found == said.end() ? std::nullopt : std::optional(found->second);
     }
 
-    static const std::string& Self()
-    {
-        static const std::string self = fs::read_symlink("/proc/self/exe").string();
-        return self;
-    }
-
 private:
     void Watch(const std::stop_token& stop)
     {
@@ -531,24 +419,6 @@ private:
     FILE* m_output = nullptr;
     std::atomic<double> m_endedAt = 0;
     std::jthread m_watch; ///< Last, so that it ends before the rest goes.
-};
-
-class ClientFolder {
-public:
-    explicit ClientFolder(const school::SchoolServer& server)
-    {
-        m_root = fs::temp_directory_path() / fmt::format("orbisk_scale_bench_{}_{}", ::getpid(), s_count++);
-        fs::create_directories(m_root);
-        std::ofstream(Settings()) << WriteIndentedJson(school::PrepareClient(server, m_root, "en"));
-    }
-    ~ClientFolder() { fs::remove_all(m_root); }
-
-    const fs::path& Root() const { return m_root; }
-    fs::path Settings() const { return m_root / "settings.json"; }
-
-private:
-    static inline int s_count = 0;
-    fs::path m_root;
 };
 
 std::vector<int> Sizes()
