@@ -23,6 +23,7 @@
 #include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -173,7 +174,7 @@ void BannerManager::DoLoggedIn(qel3::IAuth& auth)
 void BannerManager::DoSessionRestored(qel3::IAuth& auth)
 {
     DebugLogNow("BannerManager DoSessionRestored() user=" + auth.Username());
-    auth.OnSessionRestoringFailed.Remove(this, &BannerManager::OnSessionRestoringFailed);
+    m_session->StopListeningForRestoreFailure();
     if (DropAbandonedRestore())
         return;
     SaveCurrentSession();

@@ -15,6 +15,7 @@
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -26,7 +27,7 @@ namespace orbisk {
 
 BannerManager::BannerManager()
     : m_navigation(std::make_unique<NavigationState>()),
-      m_session(std::make_unique<SessionState>()),
+      m_session(std::make_unique<SessionFlow>(*this)),
       m_server(std::make_unique<ServerState>()),
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
       m_maintenance(std::make_unique<MaintenanceFlow>(*this))

@@ -44,7 +44,7 @@ class LeavingFlow;
 class MaintenanceFlow;
 struct NavigationState;
 struct ServerState;
-struct SessionState;
+class SessionFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
@@ -99,8 +99,8 @@ public:
     void SetIsVistalOpenFromLogin(bool isOpen);
     bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
-    void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
-    bool IsNeedRestoreSession() const { return m_isNeedRestoreSession; }
+    void SetNeedRestoreSession(bool isNeeded);
+    bool IsNeedRestoreSession() const;
     const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
@@ -129,14 +129,15 @@ public:
     void DebugLogNow(std::string_view text) const;
 
     NavigationState& Navigation() const { return *m_navigation; }
-    SessionState& Session() const { return *m_session; }
+    /// The session resumed at start, its files, and the update check before it (flows/session/).
+    SessionFlow& Session() const { return *m_session; }
     ServerState& Server() const { return *m_server; }
     /// The selected server's maintenance, whether it answers, and its waits (flows/maintenance/).
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
     LeavingFlow& Leaving() const { return *m_leaving; }
 
-    // session.cpp: the session that is resumed at start, and the files that keep it
+    // session.cpp: the face of `Session()`
 
     /// A handed-over session that is signed in, or else the session file. False for good after a failed restore.
     bool CheckIfAnySessionExist();
@@ -176,6 +177,10 @@ public:
     /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const;
+    /// Whether this application is the version that the school's catalogue names.
+    Task CheckUpdate();
+    /// Shows the update panel unless the last check found this version up to date.
+    bool IsUpdateVersion();
 
     // maintenance.cpp: the face of `Maintenance()`
 
@@ -202,12 +207,6 @@ public:
     void UnsubscribeNoServerConnection();
     void SetupNoServerConnection();
     void ResetNoServerConnection();
-
-    // update_check.cpp: whether this application is the version that the school's catalogue names
-
-    Task CheckUpdate();
-    /// Shows the update panel unless the last check found this version up to date.
-    bool IsUpdateVersion();
 
     // leaving.cpp: the face of `Leaving()`
 
@@ -447,18 +446,6 @@ private:
     void LookForSession();
     void OnApplicationFocus(bool hasFocus) override;
 
-    // session.cpp
-    Task TimeOutRestoreSessionCoroutine();
-    Task RestoreSessionAbortCoroutine();
-    void RetryRestoreLater();
-    Task RetryRestoreCoroutine();
-
-    // update_check.cpp
-    void OnCheckUpdateCompleteUpToDate();
-    void OnCheckUpdateCompleteNeedUpdate();
-    void OnCheckUpdateFailed();
-    void CheckUpdateClosePressed();
-
     // navigation.cpp
     void SetTitle(const std::string& key);
     /// Ends the task that is opening a page.
@@ -540,7 +527,7 @@ private:
     Task SwitchUserRoutine();
 
     const std::unique_ptr<NavigationState> m_navigation;
-    const std::unique_ptr<SessionState> m_session;
+    const std::unique_ptr<SessionFlow> m_session;
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
@@ -550,7 +537,6 @@ private:
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;
-    bool m_isNeedRestoreSession = false;
     bool m_isSCHExist = false;
     bool m_isDMDExist = false;
 };

@@ -16,11 +16,11 @@
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/server/server_panels.h"
-#include "hub/shell/session/check_update_panel_ui.h"
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
 #include "hub/shop/goods/goods_panel.h"
@@ -126,27 +126,7 @@ void BannerManager::WireSession()
     squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
         notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
     });
-    blocker_login_panel_ui.WhenBuilt(this, [this](BlockerLoginPanelUI& blocker) {
-        blocker.OnMissClickPressed.Add(this, &BannerManager::RestoreSessionBlockerMissClickPressed);
-    });
-    timeout_restore_session_panel_ui.WhenBuilt(this, [this](TimeOutRestoreSessionPanelUI& notice) {
-        notice.OnMissClickPressed.Add(this, &BannerManager::TimeOutRestoreSessionMissClickPressed);
-    });
-    demo_school_message_panel_ui.WhenBuilt(this, [this](DemoSchoolMessagePanelUI& message) {
-        message.SetMessageText("This is demo school - any currency not found");
-        message.OnButtonYesPressed.Add(this, &BannerManager::DoDemoSchoolMessageYesPressed);
-    });
-    wrong_school_message_panel_ui.WhenBuilt(this, [this](WrongSchoolMessagePanelUI& message) {
-        message.SetMessageText("This is wrong school - login right school");
-        message.OnButtonYesPressed.Add(this, &BannerManager::DoWrongSchoolMessageYesPressed);
-    });
-    check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
-        update.OnButtonClosePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update.OnButtonUpdatePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update.OnCheckUpdateCompleteNeedUpdate.Add(this, &BannerManager::OnCheckUpdateCompleteNeedUpdate);
-        update.OnCheckUpdateCompleteUpToDate.Add(this, &BannerManager::OnCheckUpdateCompleteUpToDate);
-        update.OnCheckUpdateFailed.Add(this, &BannerManager::OnCheckUpdateFailed);
-    });
+    m_session->Wire();
 }
 
 void BannerManager::WirePages()
@@ -198,7 +178,7 @@ void BannerManager::SelectFirstServer()
     const bool isNewlySelected = selector.Select(*servers.begin());
     SetIsCurrentServerReachable(isNewlySelected);
     if (isNewlySelected) {
-        m_session->is_restore_server = true;
+        m_session->AllowRestore();
         m_maintenance->LoadMaintenanceSchedule();
     }
 }
@@ -209,7 +189,7 @@ void BannerManager::LookForSession()
         OnAutoLoginBySessionFailedHandler();
         return;
     }
-    if (m_isNeedRestoreSession)
+    if (m_session->IsNeedRestoreSession())
         Instance()->StartFirstServerSetBlocker();
     FirstServerSet();
 }
