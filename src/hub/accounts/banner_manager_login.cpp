@@ -20,9 +20,9 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -161,7 +161,7 @@ void BannerManager::DoLoggedIn(qel3::IAuth& auth)
     login_panel_ui.Hide();
     if (!is_tervan && games_view_panel_ui.IsVisible())
         ShowMoreGames(false);
-    else if (!is_tervan && Navigation().is_vistal_open)
+    else if (!is_tervan && Navigation().IsOpenedByPage())
         // The quick sign-in hid the bar; without it an open hub would leave the pupil nowhere to go.
         banner_top_panel_ui.Show();
     if (Accounts().is_registration_logged_in)
@@ -214,7 +214,7 @@ Task BannerManager::LoadVistalLoginDataRoutine()
     Accounts().is_vistal_busy = true;
     if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
         bar->UpdateProfileButton();
-    if (Navigation().is_vistal_open && !is_tervan)
+    if (Navigation().IsOpenedByPage() && !is_tervan)
         ShowBusy();
     if (const auto waiting = Accounts().m_waiting_before_vistl_load_routine)
         co_await waiting();

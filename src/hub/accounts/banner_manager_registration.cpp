@@ -16,7 +16,7 @@
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -195,7 +195,7 @@ void BannerManager::DoLogout()
     state.is_vistal_busy = false;
     state.m_is_vistal_logged_in = false;
     std::exchange(state.login_data_routine, {}).Stop();
-    Navigation().m_current_content_type_id = 0;
+    Content().m_current_content_type_id = 0;
     // The next pupil starts on the games and on every shop category; the other filters keep their values.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
         filters->content_type_filter.SetValue(0);

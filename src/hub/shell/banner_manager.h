@@ -42,7 +42,8 @@ class IAuth;
 enum class ScreenOrientation;
 class LeavingFlow;
 class MaintenanceFlow;
-struct NavigationState;
+class NavigationFlow;
+struct ContentState;
 struct ServerState;
 class SessionFlow;
 
@@ -128,7 +129,10 @@ public:
     void DebugLog(std::string_view text) const;
     void DebugLogNow(std::string_view text) const;
 
-    NavigationState& Navigation() const { return *m_navigation; }
+    /// The catalogue's kind, the subjects and the report card's choice.
+    ContentState& Content() const { return *m_content; }
+    /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
+    NavigationFlow& Navigation() const { return *m_navigation; }
     /// The session resumed at start, its files, and the update check before it (flows/session/).
     SessionFlow& Session() const { return *m_session; }
     ServerState& Server() const { return *m_server; }
@@ -244,7 +248,7 @@ public:
     void OnNoServerConnectionCloseHemlor();
     void OnNoServerConnectionShowHemlor();
 
-    // navigation.cpp: closing pages, and the top bar's buttons
+    // navigation.cpp: the face of `Navigation()`: closing pages, the top bar's buttons, and where the pages stand
 
     /// Leaves the frame: the top bar, the background and the profile menu.
     void HideAllPanels();
@@ -267,14 +271,13 @@ public:
     void ShowEscMenu();
     void CloseMainBackPanel();
 
-    // layout.cpp: where the pages stand
-
     void OnCheckDeviceOrientation(ScreenOrientation orientation);
     void UpdateGamesTableViewOrientation();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
     /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
     void ConnectPanelsToReportCardPanel();
+
     /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
     void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
@@ -303,6 +306,9 @@ public:
     void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);
     void OnTicketDetailPressed(const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket);
     void ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart);
+    /// Both tell whether there was one.
+    bool CloseDetail();
+    bool IsDetailVisible() const;
 
     // report_card.cpp: opening it, and the selected subject
 
@@ -450,8 +456,6 @@ private:
     void SetTitle(const std::string& key);
     /// Ends the task that is opening a page.
     void StopProcessingRoutine();
-
-    // layout.cpp
     void AnchorPanels();
     /// Gives the content panels the screen's width, from `left` screens to the right.
     void StretchContentPanels(float left = 0);
@@ -471,10 +475,7 @@ private:
     void ShowThePupilOnOpenPages();
 
     // details.cpp
-    /// Both tell whether there was one.
-    bool CloseDetail();
     bool OpenGameDetail(const GamePtr& game);
-    bool IsDetailVisible() const;
     /// These name the page that is left once a detail has gone.
     void OnDescriptionGameInfoHideComplete();
     void OnDetailTaskInfoHideComplete();
@@ -526,7 +527,8 @@ private:
     void OnSwitchUserYesPressed();
     Task SwitchUserRoutine();
 
-    const std::unique_ptr<NavigationState> m_navigation;
+    const std::unique_ptr<ContentState> m_content;
+    const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingFlow> m_leaving;

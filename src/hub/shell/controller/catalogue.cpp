@@ -9,8 +9,9 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/game_type.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shop/goods/goods_panel.h"
@@ -55,7 +56,7 @@ void BannerManager::ShowMoreGames(bool controlProcessingPanel)
 
 void BannerManager::SetCatalogueTitle()
 {
-    SetTitle(m_navigation->current_game_type == ContentType::Books ? "profile_books" : "profile_games");
+    SetTitle(m_content->current_game_type == ContentType::Books ? "profile_books" : "profile_games");
 }
 
 void BannerManager::MoreGameUpdate(bool controlProcessingPanel)
@@ -82,7 +83,7 @@ void BannerManager::LoadGames(bool controlProcessingPanel)
 {
     // After a failure the table shows what the cache had.
     const Callback<> fillTable{this, [this, controlProcessingPanel] {
-                                   m_navigation->processing_routine = StartTask(ShowMoreGameCoroutine());
+                                   m_navigation->StartOpeningPage(ShowMoreGameCoroutine());
                                    if (controlProcessingPanel)
                                        processing_panel_ui.Hide();
                                }};
@@ -102,16 +103,16 @@ Task BannerManager::ShowMoreGameCoroutine()
 {
     co_await NextFrame();
     if (games_view_panel_ui)
-        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
+        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_content->current_game_type));
     UpdateGamesTableViewOrientation();
-    if (!m_navigation->is_vistal_open)
+    if (!m_navigation->IsOpenedByPage())
         HubEvents::Instance().OnShowMoreGames.Raise();
-    m_navigation->is_vistal_open = true;
+    m_navigation->MarkOpenedByPage();
 }
 
 std::shared_ptr<qel3::IStudySubjects> BannerManager::GetAllSubjects() const
 {
-    return m_navigation->all_subjects;
+    return m_content->all_subjects;
 }
 
 void BannerManager::SetAllSubjects()
@@ -119,7 +120,7 @@ void BannerManager::SetAllSubjects()
     const auto subjects = PlayerProfile::Instance().GeneralData()->Subjects();
     if (!subjects->IsReady())
         return;
-    m_navigation->all_subjects = subjects;
+    m_content->all_subjects = subjects;
     if (report_card_panel_ui)
         report_card_panel_ui->SetStudySubjects(subjects);
 }
@@ -168,7 +169,7 @@ void BannerManager::OnProfileSchoolBooksPressed()
 
 void BannerManager::OpenCatalogue(ContentType type)
 {
-    m_navigation->current_game_type = type;
+    m_content->current_game_type = type;
     HideAllPanels();
     ResetAllContentFilters();
     ShowMoreGames(true);
@@ -177,14 +178,14 @@ void BannerManager::OpenCatalogue(ContentType type)
 
 void BannerManager::SetIsIslandPanelNeed(bool isNeeded)
 {
-    m_navigation->is_island_panel_need = isNeeded;
+    m_content->is_island_panel_need = isNeeded;
     if (ProfilePanelUI* menu = profile_panel_ui.built())
         menu->SetIslandButtonState(isNeeded);
 }
 
 void BannerManager::OnProfileIslandPressed()
 {
-    if (m_navigation->is_island_panel_need) {
+    if (m_content->is_island_panel_need) {
         ShowSingleEntry(IslandTechName());
     } else {
         HubEvents::Instance().OnGoingToIsland.Raise();

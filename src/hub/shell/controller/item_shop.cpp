@@ -1,6 +1,6 @@
 #include "hub/shell/banner_manager.h"
 
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
@@ -18,7 +18,7 @@ void BannerManager::ShowItemShop()
     main_back_panel_ui.Show();
     SetTitle("profile_shop_items");
     banner_top_panel_ui->SetIsButtonBackShow(false);
-    m_navigation->processing_routine = StartTask(ShowItemShopCoroutine());
+    m_navigation->StartOpeningPage(ShowItemShopCoroutine());
 }
 
 void BannerManager::ShowTervanItemShop()

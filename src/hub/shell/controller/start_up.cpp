@@ -10,12 +10,13 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -61,7 +62,7 @@ void BannerManager::Start()
     AnchorPanels();
 
     SubscribeNoServerConnection();
-    PanelManager::OnOrientationChange().Add(this, &BannerManager::OnCheckDeviceOrientation);
+    PanelManager::OnOrientationChange().Add(m_navigation.get(), &NavigationFlow::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
 
     SelectFirstServer();
@@ -83,20 +84,10 @@ void BannerManager::FindPanels()
 
 void BannerManager::WireFrame()
 {
-    banner_top_panel_ui.WhenBuilt(this, [this](BannerTopPanelUI& bar) {
-        bar.StartInit();
-        bar.SetIsButtonBackShow(false);
-        bar.UpdateMoneyInfo();
-        bar.OnButtonProfilePressed.Add(this, &BannerManager::OnBannerTopProfilePressed);
-        bar.OnButtonProfileNotLoggedInPressed.Add(this, &BannerManager::OnBannerTopProfileNotLoggedInPressed);
-        bar.OnButtonBackPressed.Add(this, &BannerManager::OnBannerTopBackPressed);
-        bar.OnButtonLoginPressed.Add(this, &BannerManager::OnBannerTopLoginPressed);
-        bar.OnButtonEscPressed.Add(this, &BannerManager::OnBannerTopEscPressed);
-        AnchorPanels();
-    });
-    m_navigation->is_island_panel_need = true;
+    m_navigation->Wire();
+    m_content->is_island_panel_need = true;
     profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
-        menu.SetIslandButtonState(m_navigation->is_island_panel_need);
+        menu.SetIslandButtonState(m_content->is_island_panel_need);
         menu.StartInit();
         menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
         menu.OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
