@@ -17,6 +17,7 @@
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
+#include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -32,7 +33,8 @@ BannerManager::BannerManager()
       m_session(std::make_unique<SessionFlow>(*this)),
       m_server(std::make_unique<ServerState>()),
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
-      m_maintenance(std::make_unique<MaintenanceFlow>(*this))
+      m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
+      m_shop(std::make_unique<ShopFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;

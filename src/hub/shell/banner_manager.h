@@ -46,6 +46,7 @@ class NavigationFlow;
 struct ContentState;
 struct ServerState;
 class SessionFlow;
+class ShopFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
@@ -140,6 +141,8 @@ public:
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
     LeavingFlow& Leaving() const { return *m_leaving; }
+    /// The shop of goods, and what its pages ask of the hub (flows/shop/).
+    ShopFlow& Shop() const { return *m_shop; }
 
     // session.cpp: the face of `Session()`
 
@@ -364,7 +367,7 @@ public:
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 
-    // item_shop.cpp
+    // item_shop.cpp: the face of `Shop()`
 
     void ShowItemShop();
     void ShowTervanItemShop();
@@ -533,6 +536,7 @@ private:
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
+    const std::unique_ptr<ShopFlow> m_shop;
     /// Made on first use, by accounts/.
     AccountsState& Accounts() const;
     mutable std::shared_ptr<AccountsState> m_accounts;

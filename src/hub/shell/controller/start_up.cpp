@@ -18,13 +18,12 @@
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
+#include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shell/hub_log.h"
 #include "hub/shell/server/server_panels.h"
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
-#include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
@@ -153,11 +152,7 @@ void BannerManager::WirePages()
     qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
 
-    if (ShopPanel* shop = ShopPanel::Instance()) {
-        shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
-        shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
-        shop->OnBuyFailed.Add(this, &BannerManager::OnShopItemsBuyFailed);
-    }
+    m_shop->Wire();
 }
 
 void BannerManager::SelectFirstServer()
