@@ -32,7 +32,7 @@ class GameItemBase;
 class SpriteAtlas;
 class TemplateGamePreview;
 class VistalEscMenu;
-struct AccountsState;
+class AccountsFlow;
 class SchoolItemBase;
 struct AuthenticationCompleteArgs;
 struct SelectorItemData;
@@ -141,6 +141,8 @@ public:
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
     LeavingFlow& Leaving() const { return *m_leaving; }
+    /// Signing in and out, registering, and the loads after a sign-in (flows/accounts/).
+    AccountsFlow& Accounts() const { return *m_accounts; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
 
@@ -299,6 +301,9 @@ public:
     void SetAllSubjects();
     /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
+    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
+    /// figures.
+    void ShowThePupilOnOpenPages();
 
     // details.cpp: what opens over a page
 
@@ -373,10 +378,8 @@ public:
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
-    // accounts/banner_manager_login.cpp: signing in, and the loads that follow it
+    // accounts.cpp: the face of `Accounts()`: signing in, and the loads that follow it
 
-    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
-    void WireAccounts();
     void NewOnLoginPressed(const std::string& name, const std::string& pass);
     void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
     void SelfPupilDataSuccess_ForLogin();
@@ -416,7 +419,7 @@ public:
     bool IsVistalBusy() const;
     bool IsVistalLoggedIn() const;
 
-    // accounts/banner_manager_registration.cpp: registering, signing out and switching the user
+    // accounts.cpp: registering, signing out and switching the user
 
     void OnOpenRigistrationHemlor();
     void OnRegistrationCloseHemlor();
@@ -441,9 +444,6 @@ public:
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 
 private:
-    // accounts/banner_manager_login.cpp
-    void AutoLoginEnd();
-
     // start_up.cpp
     void OnCreate() override;
     void Start() override;
@@ -473,9 +473,6 @@ private:
     void SetCatalogueTitle();
     void ShowSingleEntry(const std::string& techName);
     Task ReopenCatalogueForGuest();
-    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
-    /// figures.
-    void ShowThePupilOnOpenPages();
 
     // details.cpp
     bool OpenGameDetail(const GamePtr& game);
@@ -507,8 +504,9 @@ private:
     void OnShopItemsBuyComplete();
     void OnShopItemsBuyFailed();
 
-    // accounts/banner_manager_login.cpp
+    // accounts.cpp
     void OnProcessingPanelHideComplete();
+    void AutoLoginEnd();
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();
     void PupilProfileLoadSeccess();
@@ -520,14 +518,9 @@ private:
     void PupilProfileLoadFailedHandler();
     Task WelcomeRoutine();
 
-    void ShowSchoolSelector();
-
-    // accounts/banner_manager_registration.cpp
-    void WireRegistrationForm();
     void Registration_SelfPupilDataSuccess();
     void OnLogoutYesPressed();
     void OnLogoutNoPressed();
-    void OnSwitchUserYesPressed();
     Task SwitchUserRoutine();
 
     const std::unique_ptr<ContentState> m_content;
@@ -537,9 +530,7 @@ private:
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
     const std::unique_ptr<ShopFlow> m_shop;
-    /// Made on first use, by accounts/.
-    AccountsState& Accounts() const;
-    mutable std::shared_ptr<AccountsState> m_accounts;
+    const std::unique_ptr<AccountsFlow> m_accounts;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

@@ -14,6 +14,7 @@
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
@@ -57,7 +58,7 @@ void BannerManager::Start()
     WireFrame();
     WirePages();
     WireSession();
-    WireAccounts();
+    m_accounts->Wire();
     AnchorPanels();
 
     SubscribeNoServerConnection();
