@@ -50,8 +50,10 @@ class ShopFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
-/// Each section below is one flow, with its source file in controller/. A flow keeps its state in a struct of its own,
-/// which is only declared here, because every page includes this header.
+/// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
+/// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
+/// others keep their source file in controller/ and their state in a struct that is only declared here, because every
+/// page includes this header.
 class BannerManager : public Component, public HubPanels {
     Q_OBJECT
     QML_ELEMENT

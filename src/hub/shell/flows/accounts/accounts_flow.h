@@ -32,8 +32,6 @@ public:
     /// That chain has completed for the present user. Apart from the one above: a second sign-in runs the chain again
     /// while the first pupil's figures still stand.
     bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in; }
-    /// Whether the last sign-out was the pupil's own.
-    bool WasLogout() const { return m_state.was_logout; }
 
     /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
     void Wire();
