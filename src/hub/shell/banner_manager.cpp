@@ -13,6 +13,7 @@
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
@@ -36,7 +37,8 @@ BannerManager::BannerManager()
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
       m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
       m_shop(std::make_unique<ShopFlow>(*this)),
-      m_accounts(std::make_unique<AccountsFlow>(*this))
+      m_accounts(std::make_unique<AccountsFlow>(*this)),
+      m_catalogue(std::make_unique<CatalogueFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;

@@ -33,6 +33,7 @@ class SpriteAtlas;
 class TemplateGamePreview;
 class VistalEscMenu;
 class AccountsFlow;
+class CatalogueFlow;
 class SchoolItemBase;
 struct AuthenticationCompleteArgs;
 struct SelectorItemData;
@@ -145,6 +146,8 @@ public:
     LeavingFlow& Leaving() const { return *m_leaving; }
     /// Signing in and out, registering, and the loads after a sign-in (flows/accounts/).
     AccountsFlow& Accounts() const { return *m_accounts; }
+    /// The catalogue of games and books, its single entries, and the subjects (flows/catalogue/).
+    CatalogueFlow& Catalogue() const { return *m_catalogue; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
 
@@ -288,7 +291,7 @@ public:
     /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
     void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
-    // catalogue.cpp
+    // catalogue.cpp: the face of `Catalogue()`
 
     /// Opens the list of games or books. With `controlProcessingPanel`, the busy panel covers its refresh.
     void ShowMoreGames(bool controlProcessingPanel);
@@ -469,12 +472,9 @@ private:
     Task UpdateTableViewOrientationCoroutine();
 
     // catalogue.cpp
-    void OpenCatalogue(ContentType type);
     void LoadGames(bool controlProcessingPanel);
     Task ShowMoreGameCoroutine();
     void SetCatalogueTitle();
-    void ShowSingleEntry(const std::string& techName);
-    Task ReopenCatalogueForGuest();
 
     // details.cpp
     bool OpenGameDetail(const GamePtr& game);
@@ -533,6 +533,7 @@ private:
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
     const std::unique_ptr<ShopFlow> m_shop;
     const std::unique_ptr<AccountsFlow> m_accounts;
+    const std::unique_ptr<CatalogueFlow> m_catalogue;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

@@ -15,6 +15,7 @@
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
@@ -85,9 +86,9 @@ void BannerManager::FindPanels()
 void BannerManager::WireFrame()
 {
     m_navigation->Wire();
-    m_content->is_island_panel_need = true;
+    m_catalogue->ResetIslandEntry();
     profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
-        menu.SetIslandButtonState(m_content->is_island_panel_need);
+        menu.SetIslandButtonState(m_catalogue->IsIslandPanelNeed());
         menu.StartInit();
         menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
         menu.OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
@@ -150,8 +151,7 @@ void BannerManager::WirePages()
         details.OnHideComplete.Add(this, &BannerManager::OnDetailZentorTicketHideComplete);
     });
 
-    qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
-    qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
+    m_catalogue->Wire();
 
     m_shop->Wire();
 }
