@@ -68,6 +68,11 @@ std::string CurrentHubLanguage()
     return BannerManager::CurrentLanguage();
 }
 
+const HubFacts* HubFacts::Current()
+{
+    return BannerManager::Instance();
+}
+
 std::shared_ptr<const SpriteAtlas> BannerManager::GetIconAtlas() const
 {
     if (!m_iconAtlas)

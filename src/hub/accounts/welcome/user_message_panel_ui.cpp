@@ -4,7 +4,7 @@
 #include "core/service/constants.h"
 #include "core/service/helper.h"
 #include "data/catalogue/apps/application_manifest.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
 #include "platform/http/http_request.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
@@ -61,7 +61,7 @@ void UserMessagePanelUI::NeedShow()
         return;
     current_msg = std::move(messages.front());
     messages.pop_front();
-    const std::string language = BannerManager::CurrentLanguage();
+    const std::string language = CurrentHubLanguage();
     if (title_label)
         title_label->SetText(current_msg->Title()[language]);
     if (message_label)

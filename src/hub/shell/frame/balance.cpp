@@ -3,7 +3,7 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
 
 #include <numeric>
 
@@ -34,7 +34,7 @@ std::optional<Balance> Balance::Read()
             privateData->Load();
         return std::nullopt;
     }
-    const BannerManager& hub = *BannerManager::Instance();
+    const HubFacts& hub = *HubFacts::Current();
     if (hub.IsSCHexist())
         return BalanceIn(*accounts, qel3::CurrencyInfo::SCH(), "stone_128");
     if (hub.IsDMDexist())

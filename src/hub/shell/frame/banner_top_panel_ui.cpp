@@ -4,8 +4,10 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/frame/balance.h"
+#include "hub/shell/hub_events.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/sprite.h"
 
@@ -20,13 +22,13 @@ void BannerTopPanelUI::StartInit()
     qel3::Auth::Instance().OnLogout.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerTopPanelUI::UpdateMoneyInfo);
     // A bar that is built after the pupil's data has come follows it from now on.
-    if (const BannerManager* hub = BannerManager::Instance(); hub && hub->IsVistalLoggedIn())
+    if (const AccountsFlow* accounts = AccountsFlow::Current(); accounts && accounts->IsVistalLoggedIn())
         SubscribeForUpdateInfo();
 }
 
 void BannerTopPanelUI::Start()
 {
-    m_version_label->SetText(BannerManager::Instance()->GetCommonHudVersion());
+    m_version_label->SetText(HubFacts::Current()->GetCommonHudVersion());
     UpdateMoneyInfo();
 }
 
@@ -67,7 +69,7 @@ void BannerTopPanelUI::SetIsButtonBackShow(bool isShown)
 void BannerTopPanelUI::UpdateProfileButton()
 {
     const bool isSignedIn = qel3::Auth::Instance().IsLoggedIn();
-    const bool isTervan = BannerManager::Instance()->IsTervan();
+    const bool isTervan = HubFacts::Current()->IsTervan();
     m_profile_button_obj->SetActive(isSignedIn || isTervan);
     m_profile_button_not_logged_in_obj->SetActive(!isSignedIn && !isTervan);
     m_profile_button_logged_tervan_obj->SetActive(isTervan && isSignedIn);
@@ -96,7 +98,7 @@ void BannerTopPanelUI::UpdateMoneyInfo()
 
 void BannerTopPanelUI::ShowMoneyInfo(bool isShown)
 {
-    m_money_info_object->SetActive(isShown && !BannerManager::Instance()->IsTervan());
+    m_money_info_object->SetActive(isShown && !HubFacts::Current()->IsTervan());
 }
 
 void BannerTopPanelUI::SubscribeForUpdateInfo()

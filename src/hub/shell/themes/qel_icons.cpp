@@ -2,7 +2,8 @@
 
 #include "data/economy/rewards/reward_payload.h"
 #include "data/economy/study/study_subject_payload.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "platform/runtime/runtime.h"
 
 namespace orbisk::QELIcons {
 namespace {
@@ -16,7 +17,7 @@ struct Cache {
 std::shared_ptr<const SpriteAtlas> Atlas()
 {
     auto& atlas = Runtime::Get<Cache>().atlas;
-    if (const BannerManager* hub = BannerManager::Instance(); hub && !atlas)
+    if (const HubFacts* hub = HubFacts::Current(); hub && !atlas)
         atlas = hub->GetIconAtlas();
     return atlas;
 }

@@ -6,7 +6,7 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shop/goods/goods_order.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "platform/device/package_bridge.h"
@@ -33,7 +33,7 @@ void GoodClickable::Init(GoodsPtr good, std::shared_ptr<PaySystemInfo> paySystem
     const GoodsPayload& payload = *Good->Payload();
 
     ShowPicture();
-    const std::string language = BannerManager::CurrentLanguage();
+    const std::string language = CurrentHubLanguage();
     const auto description = payload.Description();
     ItemNameLabel->SetText(description ? description->Name()[language] : Good->Name());
     DescriptionLabel->SetText(description ? description->Description()[language] : "");

@@ -12,7 +12,8 @@
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/themes/color_manager.h"
 #include "platform/errors.h"
@@ -54,8 +55,8 @@ void DoneQuestPanelUI::OnCreate()
 void DoneQuestPanelUI::SetQuestContainer(const TaskInstanceContainer& quest)
 {
     LogInfo(AtNow("DoneQuestPanelUI SetQuestContainer"));
-    const BannerManager* hub = BannerManager::Instance();
-    const std::string language = BannerManager::CurrentLanguage();
+    const HubFacts* hub = HubFacts::Current();
+    const std::string language = CurrentHubLanguage();
     const auto& payload = *quest.Payload();
     quest_name->SetText(payload.Name()[language]);
 

@@ -7,7 +7,8 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/educational_profile.h"
 #include "data/player/player_profile.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
 #include "platform/errors.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -24,7 +25,7 @@ void SetIcon(Sprite* sprite, const std::string& name, const char* standIn)
 {
     if (!sprite)
         return;
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     auto atlas = hub && !name.empty() ? hub->GetIconAtlas() : nullptr;
     sprite->SetAtlas(atlas);
     sprite->SetSpriteName(atlas ? name : standIn);
@@ -67,7 +68,7 @@ bool RewardPanelUI::FillAmount()
         return false;
     SetIcon(m_reward_icon_sprite_1.get(), payload->IconName(), "art_reward");
     if (m_reward_description_label_2)
-        m_reward_description_label_2->SetText(payload->Name()[BannerManager::CurrentLanguage()]);
+        m_reward_description_label_2->SetText(payload->Name()[CurrentHubLanguage()]);
     const std::string money = payload->Item(RewardPayload::USERDATA_KEY_MONEY_AMOUNT);
     const std::string experience = payload->Item(RewardPayload::USERDATA_KEY_EXPERIENCE_AMOUNT);
     if (!money.empty()) {

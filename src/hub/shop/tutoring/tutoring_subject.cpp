@@ -2,7 +2,7 @@
 
 #include "data/catalogue/general/study_subjects.h"
 #include "data/economy/study/study_subject_payload.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/themes/color_manager.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
@@ -19,7 +19,7 @@ bool ShowTutoringSubject(int subjectId, Sprite* sprite, Label* name)
 {
     const auto subjects = qel3::ReadyStudySubjects();
     const auto subject = subjects && subjects->Contains(subjectId) ? subjects->Item(subjectId)->Payload() : nullptr;
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     if (name)
         name->SetText(subject && hub ? subject->Name()[hub->GetLanguage()] : "");
     if (!sprite)
