@@ -14,7 +14,7 @@
 #include "geo_game/round/game_sounds.h"
 #include "geo_game/service/app_interactions_helper.h"
 #include "geo_game/service/game_save_manager.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/texture.h"
@@ -87,10 +87,10 @@ void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
     }
     if (IsNotNullAndEqualsTo(VistalButton, clickable)) {
         // The hub's list needs a signed-in pupil.
-        BannerManager* hub = BannerManager::Instance();
-        if (!hub || !qel3::PlayerProfile::Instance().GeneralData())
+        CatalogueFlow* catalogue = CatalogueFlow::Current();
+        if (!catalogue || !qel3::PlayerProfile::Instance().GeneralData())
             return;
-        hub->ShowMoreGames(true);
+        catalogue->ShowMoreGames(true);
         return;
     }
     if (OpenQueryFor(clickable))

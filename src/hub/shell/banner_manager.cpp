@@ -9,7 +9,6 @@
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
 #include "hub/shell/controller/content_state.h"
-#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
@@ -18,6 +17,7 @@
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/school_switch/school_switch_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
@@ -33,7 +33,7 @@ BannerManager::BannerManager()
     : m_content(std::make_unique<ContentState>()),
       m_navigation(std::make_unique<NavigationFlow>(*this)),
       m_session(std::make_unique<SessionFlow>(*this)),
-      m_server(std::make_unique<ServerState>()),
+      m_schoolSwitch(std::make_unique<SchoolSwitchFlow>(*this)),
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
       m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
       m_shop(std::make_unique<ShopFlow>(*this)),

@@ -46,7 +46,7 @@ class LeavingFlow;
 class MaintenanceFlow;
 class NavigationFlow;
 struct ContentState;
-struct ServerState;
+class SchoolSwitchFlow;
 class SessionFlow;
 class ShopFlow;
 
@@ -140,7 +140,8 @@ public:
     NavigationFlow& Navigation() const { return *m_navigation; }
     /// The session resumed at start, its files, and the update check before it (flows/session/).
     SessionFlow& Session() const { return *m_session; }
-    ServerState& Server() const { return *m_server; }
+    /// The school last picked, selecting it, and the lost connection's close (flows/school_switch/).
+    SchoolSwitchFlow& SchoolSwitch() const { return *m_schoolSwitch; }
     /// The selected server's maintenance, whether it answers, and its waits (flows/maintenance/).
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
@@ -248,7 +249,7 @@ public:
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
 
-    // school_switch.cpp
+    // school_switch.cpp: the face of `SchoolSwitch()`
 
     /// A school row was pressed: its school is selected if the server list still has it.
     void DoOnSelectSchoolPressed(SchoolItemBase& row);
@@ -529,7 +530,7 @@ private:
     const std::unique_ptr<ContentState> m_content;
     const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;
-    const std::unique_ptr<ServerState> m_server;
+    const std::unique_ptr<SchoolSwitchFlow> m_schoolSwitch;
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
     const std::unique_ptr<ShopFlow> m_shop;

@@ -4,7 +4,11 @@
 #include "connection/servers/server_selector.h"
 #include "hub/accounts/form_errors.h"
 #include "hub/accounts/login/username_check.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/school_switch/school_switch_flow.h"
 #include "hub/shell/routine_manager.h"
 #include "platform/device/application_identity.h"
 #include "scene/widgets/button.h"
@@ -30,7 +34,7 @@ void LoginPanelUI::OnCreate()
 
 void LoginPanelUI::Start()
 {
-    BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     const bool isTervan = hub && hub->IsTervan();
     SetActive(m_closeButton, !isTervan);
     SetActive(m_escMenuButton, isTervan);
@@ -48,28 +52,30 @@ void LoginPanelUI::Start()
 void LoginPanelUI::Show(float time)
 {
     HUDAnimationPanel::Show(time);
-    BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     if (!hub)
         return;
     hub->DebugLogNow("LoginPanelUI Show()");
-    hub->SetIsVistalOpenFromLogin(true);
+    NavigationFlow::Current()->SetIsVistalOpenFromLogin(true);
     SetCurrentServerIndicatorOn(hub->IsCurrentServerReachable());
-    if (!hub->CheckIfWaitingForTime())
-        hub->CheckIfWaitingAfterSelectSchool();
+    MaintenanceFlow& maintenance = *MaintenanceFlow::Current();
+    if (!maintenance.CheckIfWaitingForTime())
+        maintenance.CheckIfWaitingAfterSelectSchool();
 }
 
 void LoginPanelUI::Hide(float time)
 {
     HUDAnimationPanel::Hide(time);
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->DebugLogNow(hub->IsVistalOpen() ? "LoginPanelUI Hide(), the hub stays open" : "LoginPanelUI Hide()");
+    if (const HubFacts* hub = HubFacts::Current())
+        hub->DebugLogNow(NavigationFlow::Current()->IsVistalOpen() ? "LoginPanelUI Hide(), the hub stays open"
+                                                                   : "LoginPanelUI Hide()");
 }
 
 void LoginPanelUI::DoOnShowComplete()
 {
-    BannerManager* hub = BannerManager::Instance();
-    if (hub && hub->CurrentWaitErrorTime() > 0)
-        hub->ReselectSchool();
+    if (const MaintenanceFlow* maintenance = MaintenanceFlow::Current();
+        maintenance && maintenance->CurrentWaitErrorTime() > 0)
+        SchoolSwitchFlow::Current()->ReselectSchool();
     UpdateAutoKeyboardInfo();
     // The keyboard starts in the name, or in the password once the name is known. With touch on, a focused field
     // would raise the on-screen keyboard before the pupil asked for it.
@@ -117,7 +123,7 @@ void LoginPanelUI::SetWaitingTime(int seconds)
 
 void LoginPanelUI::UpdateLoginTitleName()
 {
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     const bool isTervan = hub && hub->IsTervan();
     SetActive(m_tervan_title_obj, isTervan);
     SetActive(m_kelvora_title_obj, !isTervan);
@@ -167,7 +173,7 @@ void LoginPanelUI::DoButtonLoginPressed()
     const std::string username = m_inputLogin ? m_inputLogin->Text() : "";
     if (!CheckUserNameIsValid(username))
         return;
-    if (!BannerManager::Instance() || !BannerManager::Instance()->CheckIfCanLoginOrRegistration())
+    if (AccountsFlow* accounts = AccountsFlow::Current(); !accounts || !accounts->CheckIfCanLoginOrRegistration())
         return;
     OnButtonLoginPressed.Raise(username, m_inputPassword ? m_inputPassword->Text() : "");
 }
@@ -187,9 +193,9 @@ Task LoginPanelUI::LoginLateTabPressedRoutine()
 
 void LoginPanelUI::DoButtonRegistrationPressed()
 {
-    BannerManager* hub = BannerManager::Instance();
-    if (hub && qel3::ServerSelector::Instance().IsSelected() && hub->IsMaintenanceNow()) {
-        hub->CheckMaintenanceInfo();
+    MaintenanceFlow* maintenance = MaintenanceFlow::Current();
+    if (maintenance && qel3::ServerSelector::Instance().IsSelected() && maintenance->IsMaintenanceNow()) {
+        maintenance->CheckMaintenanceInfo();
         return;
     }
     OnButtonRegistrationPressed.Raise();

@@ -6,7 +6,10 @@
 #include "core/service/constants.h"
 #include "hub/accounts/form_errors.h"
 #include "hub/accounts/login/username_check.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/routine_manager.h"
 #include "platform/text/unicode.h"
 #include "scene/widgets/button.h"
@@ -73,7 +76,7 @@ void RegistrationPanelUI::OnCreate()
 
 void RegistrationPanelUI::Start()
 {
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     SetActive(m_escMenuButton, hub && hub->IsTervan());
     if (hub)
         SetCurrentServerIndicatorOn(hub->IsCurrentServerReachable());
@@ -90,11 +93,10 @@ void RegistrationPanelUI::Show(float time)
     HUDAnimationPanel::Show(time);
     SetIsAgreementCheck(false);
     SetIsPrivacyRulesCheck(false);
-    if (BannerManager* hub = BannerManager::Instance()) {
+    if (const HubFacts* hub = HubFacts::Current())
         SetCurrentServerIndicatorOn(hub->IsCurrentServerReachable());
-        if (!hub->CheckIfWaitingForTime())
-            hub->CheckIfWaitingAfterSelectSchool();
-    }
+    if (MaintenanceFlow* maintenance = MaintenanceFlow::Current(); maintenance && !maintenance->CheckIfWaitingForTime())
+        maintenance->CheckIfWaitingAfterSelectSchool();
 }
 
 bool RegistrationPanelUI::CheckRegistrationButtonEnable()
@@ -223,7 +225,7 @@ void RegistrationPanelUI::DoButtonRegisterPressed()
     const std::string password = Password();
     if (!CheckUserNameAndPasswordIsValid(username, password) || !CheckUserNameIsValid(username))
         return;
-    if (!BannerManager::Instance() || !BannerManager::Instance()->CheckIfCanLoginOrRegistration())
+    if (AccountsFlow* accounts = AccountsFlow::Current(); !accounts || !accounts->CheckIfCanLoginOrRegistration())
         return;
     HideErrors();
     qel3::Auth::Instance().Register(username, password, {this, &RegistrationPanelUI::OnUsernameTestCallback}, true);
@@ -323,8 +325,8 @@ void RegistrationPanelUI::OpenServerPage(const char* key)
     const std::string address = selector.Current().Setting(key);
     // The address comes from the server: only a web page may open.
     const bool isWebPage = address.starts_with("https://") || address.starts_with("http://");
-    if (isWebPage && BannerManager::Instance())
-        BannerManager::Instance()->OpenURLWithWarningMessage(address);
+    if (LeavingFlow* leaving = LeavingFlow::Current(); isWebPage && leaving)
+        leaving->OpenURLWithWarningMessage(address);
 }
 
 } // namespace orbisk

@@ -6,6 +6,12 @@
 
 namespace orbisk {
 
+MaintenanceFlow* MaintenanceFlow::Current()
+{
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->Maintenance() : nullptr;
+}
+
 bool BannerManager::IsMaintenanceNow() const
 {
     return m_maintenance->IsMaintenanceNow();

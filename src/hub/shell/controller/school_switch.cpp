@@ -1,87 +1,40 @@
 #include "hub/shell/banner_manager.h"
 
-#include "connection/servers/server_selector.h"
-#include "core/service/auth.h"
-#include "hub/accounts/servers/school_selector_panel_ui.h"
-#include "hub/shell/controller/shell_state.h"
-#include "hub/shell/flows/maintenance/maintenance_flow.h"
-#include "hub/shell/flows/navigation/navigation_flow.h"
-#include "hub/shell/server/server_panels.h"
+#include "hub/shell/flows/school_switch/school_switch_flow.h"
+
+// The hub's face of the school switch, which lives in flows/school_switch/.
 
 namespace orbisk {
 
-namespace {
-
-using qel3::ServerInfo;
-using qel3::ServerSelector;
-
-/// The selector's own record of the school, which is the only one it selects: a row may hold a copy that matches it
-/// only by name or by installation. Nothing if the school is no longer listed.
-std::optional<ServerInfo> ListedServer(const ServerInfo& school)
+SchoolSwitchFlow* SchoolSwitchFlow::Current()
 {
-    std::optional<ServerInfo> sameName;
-    std::optional<ServerInfo> sameInstallation;
-    for (const ServerInfo& listed : ServerSelector::Instance().Servers()) {
-        if (listed == school)
-            return listed;
-        if (!sameName && listed.Name == school.Name)
-            sameName = listed;
-        const bool areBothWorld = listed.Type == qel3::ServerType::World && school.Type == qel3::ServerType::World;
-        if (!sameInstallation && areBothWorld && listed.InstanceUUID() == school.InstanceUUID())
-            sameInstallation = listed;
-    }
-    return sameName ? sameName : sameInstallation;
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->SchoolSwitch() : nullptr;
 }
-
-} // namespace
 
 void BannerManager::DoOnSelectSchoolPressed(SchoolItemBase& row)
 {
-    const auto& preview = row.SchoolItemPreviewInfo();
-    if (!preview)
-        return;
-    const ServerInfo school = preview->GetInfo();
-    if (ServerSelector::Instance().CheckIsServerExists(school))
-        SelectNewSchool(&school);
+    m_schoolSwitch->DoOnSelectSchoolPressed(row);
 }
 
-void BannerManager::SelectNewSchool(const ServerInfo* school)
+void BannerManager::SelectNewSchool(const qel3::ServerInfo* school)
 {
-    if (!school)
-        return;
-    const auto listed = ListedServer(*school);
-    if (!listed)
-        return;
-    m_server->old_school_item_info = *listed;
-    ServerSelector::Instance().Select(*listed);
-    DoChangeServer(*listed);
+    m_schoolSwitch->SelectNewSchool(school);
 }
 
 void BannerManager::ReselectSchool()
 {
-    const ServerInfo& school = m_server->old_school_item_info;
-    if (school.Name == "noserverselected" && school.Host.empty())
-        return;
-    const auto listed = ListedServer(school);
-    if (listed && ServerSelector::Instance().Select(*listed))
-        DoChangeServer(*listed);
+    m_schoolSwitch->ReselectSchool();
 }
 
 void BannerManager::OnNoServerConnectionCloseHemlor()
 {
-    no_server_connection_panel_ui.Hide();
-    if (m_navigation->IsOpeningPage()) {
-        StopProcessingRoutine();
-        processing_panel_ui.HideIfVisible();
-    }
-    VistalClose();
-    // Until the server answers again: OnServerFindConnection listens once more.
-    m_maintenance->StopListeningForOutages();
+    m_schoolSwitch->OnNoServerConnectionCloseHemlor();
 }
 
 void BannerManager::OnNoServerConnectionShowHemlor()
 {
-    no_server_connection_panel_ui.Show();
+    m_schoolSwitch->OnNoServerConnectionShowHemlor();
 }
 
 } // namespace orbisk

@@ -11,7 +11,6 @@
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/content_state.h"
-#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"

@@ -18,7 +18,6 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/content_state.h"
-#include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"

@@ -18,11 +18,14 @@ struct ServerMaintenanceStatusChangedArgs;
 class BannerManager;
 
 /// The selected school server: its maintenance, whether it answers, and the waits that it imposes on the sign-in
-/// forms. The hub owns one. Main thread only.
+/// forms. The hub owns one; pages reach it through `Current()`. Main thread only.
 class MaintenanceFlow : public Owner {
 public:
     explicit MaintenanceFlow(BannerManager& hub);
     ~MaintenanceFlow() override;
+
+    /// That of the running hub; null while there is none.
+    static MaintenanceFlow* Current();
 
     void LoadMaintenanceSchedule();
     bool IsMaintenanceNow() const;
