@@ -13,6 +13,7 @@
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
@@ -30,7 +31,8 @@
 namespace orbisk {
 
 BannerManager::BannerManager()
-    : m_content(std::make_unique<ContentState>()),
+    : m_facts(std::make_unique<HubFacts>(*this)),
+      m_content(std::make_unique<ContentState>()),
       m_navigation(std::make_unique<NavigationFlow>(*this)),
       m_session(std::make_unique<SessionFlow>(*this)),
       m_schoolSwitch(std::make_unique<SchoolSwitchFlow>(*this)),
@@ -66,11 +68,6 @@ std::string BannerManager::CurrentLanguage()
 std::string CurrentHubLanguage()
 {
     return BannerManager::CurrentLanguage();
-}
-
-const HubFacts* HubFacts::Current()
-{
-    return BannerManager::Instance();
 }
 
 std::shared_ptr<const SpriteAtlas> BannerManager::GetIconAtlas() const

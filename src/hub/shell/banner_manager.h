@@ -2,7 +2,6 @@
 
 #include "hub/shell/content_type.h"
 #include "hub/shell/controller/hub_panels.h"
-#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/hub_events.h"
 #include "platform/http/http_fwd.h"
 #include "scene/objects/component.h"
@@ -42,6 +41,7 @@ namespace qel3 {
 class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
+class HubFacts;
 class LeavingFlow;
 class MaintenanceFlow;
 class NavigationFlow;
@@ -56,7 +56,7 @@ class ShopFlow;
 /// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
 /// others keep their source file in controller/ and their state in a struct that is only declared here, because every
 /// page includes this header.
-class BannerManager : public Component, public HubPanels, public HubFacts {
+class BannerManager : public Component, public HubPanels {
     Q_OBJECT
     QML_ELEMENT
 
@@ -99,30 +99,30 @@ public:
 
     // banner_manager.cpp: what every page may ask for
 
-    bool IsTervan() const override { return is_tervan; }
+    bool IsTervan() const { return is_tervan; }
     bool IsVistalOpen() const;
     bool IsVistalOpenFromLogin() const;
     void SetIsVistalOpenFromLogin(bool isOpen);
-    bool IsCurrentServerReachable() const override { return m_isCurrentServerReachable; }
+    bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
     void SetNeedRestoreSession(bool isNeeded);
     bool IsNeedRestoreSession() const;
-    const std::string& GetCommonHudVersion() const override { return m_common_hud_version; }
+    const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
-    std::string GetLanguage() const override;
+    std::string GetLanguage() const;
     /// `GetLanguage()` of the hub that runs, or "en" while there is none.
     static std::string CurrentLanguage();
 
     /// Null, with an error in the log, until it has arrived after a sign-in.
-    std::shared_ptr<const SpriteAtlas> GetIconAtlas() const override;
+    std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
     void GetAtlasFromCallback(std::shared_ptr<const SpriteAtlas> atlas);
     void FailAtlasFromCallback();
 
     /// Finds out which currencies the pupil's schools use.
     void InitSchoolCurrency();
-    bool IsSCHexist() const override { return m_isSCHExist; }
-    bool IsDMDexist() const override { return m_isDMDExist; }
+    bool IsSCHexist() const { return m_isSCHExist; }
+    bool IsDMDexist() const { return m_isDMDExist; }
     void AddToExpectDMDChange(int dmdCount);
     std::shared_ptr<qel3::SchoolDataPayload> GetSelectSchool() const;
 
@@ -132,8 +132,10 @@ public:
     void ShowBusy();
     /// Logs `text`, or `AtNow(text)`, if the debug switch is on.
     void DebugLog(std::string_view text) const;
-    void DebugLogNow(std::string_view text) const override;
+    void DebugLogNow(std::string_view text) const;
 
+    /// What pages read of the hub itself (flows/hub_facts.h).
+    const HubFacts& Facts() const { return *m_facts; }
     /// The catalogue's kind, the subjects and the report card's choice.
     ContentState& Content() const { return *m_content; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
@@ -527,6 +529,7 @@ private:
     void OnLogoutNoPressed();
     Task SwitchUserRoutine();
 
+    const std::unique_ptr<HubFacts> m_facts;
     const std::unique_ptr<ContentState> m_content;
     const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;

@@ -6,34 +6,37 @@
 
 namespace orbisk {
 
+class BannerManager;
 class SpriteAtlas;
 
 /// What any page may read of the running hub itself, rather than of one of its flows: whether it runs inside the
-/// island game, its version, the currencies of the pupil's school, the subjects' icons and its debug log. Pages that
-/// need nothing else of the hub include this instead of the hub's controller. Main thread only.
+/// island game, its version, whether the server answers, the currencies of the pupil's school, the subjects' icons and
+/// its debug log. Pages that need nothing else of the hub include this instead of the hub's controller. The hub owns
+/// one; pages reach it through `Current()`. Main thread only.
 class HubFacts {
 public:
+    explicit HubFacts(const BannerManager& hub);
+
     /// That of the running hub; null while there is none.
     static const HubFacts* Current();
 
     /// The hub runs inside the island game.
-    virtual bool IsTervan() const = 0;
-    virtual const std::string& GetCommonHudVersion() const = 0;
+    bool IsTervan() const;
+    const std::string& GetCommonHudVersion() const;
     /// The language in which to read the server's texts, such as "uk".
-    virtual std::string GetLanguage() const = 0;
+    std::string GetLanguage() const;
     /// Whether the selected school's server answered when last asked.
-    virtual bool IsCurrentServerReachable() const = 0;
+    bool IsCurrentServerReachable() const;
     /// Whether the pupil's schools pay in their own currency and in crystals, as far as the hub knows yet.
-    virtual bool IsSCHexist() const = 0;
-    virtual bool IsDMDexist() const = 0;
+    bool IsSCHexist() const;
+    bool IsDMDexist() const;
     /// Null, with an error in the log, until it has arrived after a sign-in.
-    virtual std::shared_ptr<const SpriteAtlas> GetIconAtlas() const = 0;
+    std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
     /// Logs `AtNow(text)` if the debug switch is on.
-    virtual void DebugLogNow(std::string_view text) const = 0;
+    void DebugLogNow(std::string_view text) const;
 
-protected:
-    HubFacts() = default;
-    ~HubFacts() = default;
+private:
+    const BannerManager& m_hub;
 };
 
 } // namespace orbisk
