@@ -64,11 +64,15 @@ private:
     void SendQueued();
     void Send(const std::string& uuid, PendingDownload& download);
     void Search(const std::vector<std::string>& uuids);
+    /// One by itself, several in one search.
+    void AskAgain(const std::vector<std::string>& uuids);
     void DoOnContainerUpdated(const std::string& uuid);
     void DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request, const HttpResponsePtr& response);
     void DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
                           const HttpResponsePtr& response);
     void HandOver(const std::string& uuid, const Entry& entry);
+    /// The cached one of its uuid, if there is one already, else `entry`.
+    Entry AddEntry(const Entry& entry, const Json& envelope);
     Entry TryAddAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     // Keeping between starts.
