@@ -113,16 +113,6 @@ private:
     int m_grown = 0;
 };
 
-constexpr bool IsSlowedBySanitizers()
-{
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
 /// The requests by path, with how often each was sent, for a failure's message.
 std::string Tally(const std::vector<school::Request>& requests)
 {
