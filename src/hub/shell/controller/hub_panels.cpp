@@ -76,7 +76,7 @@ void HubScreens::OnCreate()
         if (screen.built == Built::InHub) {
             placed = WrittenInHub(hub, screen);
         } else {
-            // A stand-in writes its screen as the hub would, so that it is built from the same text.
+            // The same text that a test loads, within a stand-in for a screen that waits until it is asked for.
             const std::string text = screen.built == Built::AtOnce
                                          ? screen.Qml()
                                          : fmt::format("Deferred {{ name: \"{}\"; {} }}", screen.name, screen.Qml());
