@@ -10,6 +10,7 @@
 #include "data/catalogue/tutoring/ticket_payload.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "scene/widgets/label.h"
@@ -196,7 +197,7 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} LessonsViewScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} " + HubScreensQml({"ZentorContentViewPanel"}) + " }");
     }
 
     ZentorContentPanelUI& Page() { return Find<ZentorContentPanelUI>(); }
@@ -384,7 +385,8 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} TicketDetailScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} " +
+                          HubScreensQml({"ZentorTicketsViewPanel", "DetailZentorTicketPanel"}) + " }");
         Page().Show(1);
         ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
     }
