@@ -31,8 +31,7 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
-
-#include <cmath>
+#include "ui/cards/shown_picture.h"
 
 namespace orbisk {
 
@@ -252,7 +251,7 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
     const QImage* decoded = FindDecoded(fileName);
     if (!decoded) {
         const FileBytes& bytes = file.PictureSource();
-        const QImage picture = bytes ? DecodePicture(ByteView(*bytes), PreviewPixels()) : QImage();
+        const QImage picture = bytes ? DecodePicture(ByteView(*bytes), PixelsShown(*previewTexture)) : QImage();
         // A picture that cannot be read keeps the placeholder.
         if (picture.isNull())
             return;
@@ -263,35 +262,21 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
         ShowPreview(*decoded);
 }
 
-QSize ZentorContentItemBase::PreviewPixels() const
-{
-    const QSizeF pixels = previewTexture->size() * previewTexture->ScreenDensity();
-    return {int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))};
-}
-
-namespace {
-
-bool IsSharpAt(const QImage& picture, bool isWhole, QSize pixels)
-{
-    return isWhole || (picture.width() >= pixels.width() && picture.height() >= pixels.height());
-}
-
-} // namespace
-
 void ZentorContentItemBase::DoOnPreviewResized()
 {
     if (!lesson_container || !previewTexture->HasImage() || completeDownloadPrewievs.empty())
         return;
     // The picture shown is the one used last.
     const DecodedPreview& shown = completeDownloadPrewievs.front();
-    if (!IsSharpAt(shown.picture, shown.isWhole, PreviewPixels()))
+    if (!IsSharpAt(shown.picture.size(), shown.isWhole, PixelsShown(*previewTexture)))
         LoadPreview();
 }
 
 const QImage* ZentorContentItemBase::FindDecoded(const std::string& fileName)
 {
     const auto found = std::ranges::find(completeDownloadPrewievs, fileName, &DecodedPreview::fileName);
-    if (found == completeDownloadPrewievs.end() || !IsSharpAt(found->picture, found->isWhole, PreviewPixels()))
+    if (found == completeDownloadPrewievs.end() ||
+        !IsSharpAt(found->picture.size(), found->isWhole, PixelsShown(*previewTexture)))
         return nullptr;
     std::rotate(completeDownloadPrewievs.begin(), found, found + 1);
     return &completeDownloadPrewievs.front().picture;
@@ -301,7 +286,7 @@ const QImage& ZentorContentItemBase::KeepDecoded(const std::string& fileName, QI
 {
     // A picture decoded again, at a larger size, replaces the one kept.
     std::erase_if(completeDownloadPrewievs, [&](const DecodedPreview& kept) { return kept.fileName == fileName; });
-    const QSize pixels = PreviewPixels();
+    const QSize pixels = PixelsShown(*previewTexture);
     const bool isWhole = pixels.isEmpty() || picture.width() < pixels.width() || picture.height() < pixels.height();
     completeDownloadPrewievs.insert(completeDownloadPrewievs.begin(), {fileName, std::move(picture), isWhole});
     if (completeDownloadPrewievs.size() > PICTURES_KEPT)

@@ -113,8 +113,6 @@ private:
     void PreviewLoaded(const std::string& fileName, const qel3::LessonPreviewPicture& file,
                        const std::string& lessonUuid);
     void ShowPreview(const QImage& picture);
-    /// The screen's pixels that the picture is drawn at; empty before the row is laid out.
-    QSize PreviewPixels() const;
     /// Decodes the picture again when the row now shows it larger than the one it keeps.
     void DoOnPreviewResized();
     /// The picture decoded from the file, now the last one used, if it is sharp at the row's size; null if the row has
