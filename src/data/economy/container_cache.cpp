@@ -14,6 +14,7 @@
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace orbisk::qel3 {
 namespace {
@@ -63,7 +64,7 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const
     if (!isNew)
         return place->second;
     if (!m_keptName.empty()) {
-        m_envelopes[entry->UUID()] = envelope;
+        m_envelopes[entry->UUID()] = WriteJson(envelope);
         m_isKeptDirty = true;
     }
     OnEntryAdded(entry);
@@ -414,17 +415,24 @@ void ContainerCacheBase::StoreWhenIdle()
         std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
         return;
     m_isKeptDirty = false;
-    JsonObject entries;
-    for (const auto& [uuid, envelope] : m_kept)
-        entries[uuid] = envelope;
-    for (const auto& [uuid, envelope] : m_envelopes)
-        entries[uuid] = envelope;
-    const auto kept =
-        std::make_shared<Json>(JsonObject{{"checked", m_checkedAt->ToUnixSeconds()}, {"entries", std::move(entries)}});
-    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
-    const auto store = [name = m_keptName, kept](const CachingToolsSet& tools) {
-        tools.writer(name, WriteJson(*kept));
+    // Joined as text, which the envelopes already are.
+    auto text =
+        std::make_shared<std::string>(fmt::format(R"({{"checked":{},"entries":{{)", m_checkedAt->ToUnixSeconds()));
+    auto add = [&, first = true](const std::string& uuid, const std::string& envelope) mutable {
+        *text += std::exchange(first, false) ? "" : ",";
+        *text += WriteJson(Json(uuid));
+        *text += ':';
+        *text += envelope;
     };
+    for (const auto& [uuid, envelope] : m_kept) {
+        if (!m_envelopes.contains(uuid))
+            add(uuid, WriteJson(envelope));
+    }
+    for (const auto& [uuid, envelope] : m_envelopes)
+        add(uuid, envelope);
+    *text += "}}";
+    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
+    const auto store = [name = m_keptName, text](const CachingToolsSet& tools) { tools.writer(name, *text); };
     Guarded("Keeping containers " + m_keptName, [&] {
         BackgroundCachingRunner::Run(CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY), {this, store});
     });
