@@ -220,9 +220,11 @@ TEST_F(ItemsLatePictureTest, APictureThatComesAfterTheRowWasRefilledLeavesTheNew
 TEST_F(ItemsLatePictureTest, ASecondRowOfAnItemWhosePictureIsOnItsWayShowsItWhenItComes)
 {
     ItemViewItemBase* first = Row("Backpack");
-    ItemViewItemBase* second = Row("Sun hat");
     const auto backpack = first->Container()->Payload()->Description()->Texture();
     ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    // Once the page has settled, so that no late refill of the list hands the row back to its own item.
+    ASSERT_TRUE(WaitUntil([this] { return Row("Sun hat") && Row("Sun hat")->itemTexture->HasImage(); }));
+    ItemViewItemBase* second = Row("Sun hat");
     // Another row is handed the backpack while its picture is still on its way for the first.
     second->Initialize(first->Container(), second->Id);
     Server().ReleaseHung();
