@@ -15,6 +15,7 @@
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -29,7 +30,8 @@ BannerManager::BannerManager()
       m_session(std::make_unique<SessionState>()),
       m_server(std::make_unique<ServerState>()),
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
-      m_maintenance(std::make_unique<MaintenanceFlow>(*this))
+      m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
+      m_reportCard(std::make_unique<ReportCardFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;

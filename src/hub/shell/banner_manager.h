@@ -41,6 +41,7 @@ class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
 class LeavingFlow;
+class ReportCardFlow;
 class MaintenanceFlow;
 struct NavigationState;
 struct ServerState;
@@ -88,9 +89,6 @@ public:
     /// Null until it has been built.
     OnScreenKeyboard* BuiltKeyboard() const;
 
-    /// The game time until which the report card's subject buttons ignore presses.
-    float report_card_button_pressed_time = 0;
-
     // banner_manager.cpp: what every page may ask for
 
     bool IsTervan() const { return is_tervan; }
@@ -135,6 +133,8 @@ public:
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
     LeavingFlow& Leaving() const { return *m_leaving; }
+    /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
+    ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
     // session.cpp: the session that is resumed at start, and the files that keep it
 
@@ -544,6 +544,7 @@ private:
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
+    const std::unique_ptr<ReportCardFlow> m_reportCard;
     /// Made on first use, by accounts/.
     AccountsState& Accounts() const;
     mutable std::shared_ptr<AccountsState> m_accounts;

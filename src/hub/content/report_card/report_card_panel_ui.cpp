@@ -12,7 +12,8 @@
 #include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
@@ -57,14 +58,16 @@ const ColorItem* Theme(int id)
 /// Rows ignore taps until this time; all rows and fold buttons share it.
 bool TakePressLock()
 {
-    BannerManager* hub = BannerManager::Instance();
+    ReportCardFlow* flow = ReportCardFlow::Current();
     const float now = static_cast<float>(MainLoop::Instance().GameTime().count());
-    if (!hub)
-        return true;
-    if (now < hub->report_card_button_pressed_time)
-        return false;
-    hub->report_card_button_pressed_time = now + static_cast<float>(PRESS_LOCK.count());
-    return true;
+    return !flow || flow->TakePressLock(now, static_cast<float>(PRESS_LOCK.count()));
+}
+
+/// The subject selected on the card, as the hub keeps it.
+std::shared_ptr<qel3::StudySubjectPayload> SelectedSubject()
+{
+    const ReportCardFlow* flow = ReportCardFlow::Current();
+    return flow ? flow->SelectedSubject() : nullptr;
 }
 
 } // namespace
@@ -95,7 +98,7 @@ void ReportCardCategoryItemBase::Fill(int line, SubjectPtr subject, bool isPart,
         DoUnSelect();
     if (QELIcons::Atlas())
         QELIcons::GetIcon(*m_categoryInfo).ApplyTo(*m_categorySprite);
-    m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
+    m_categoryNameLabel->SetText(m_categoryInfo->Name()[CurrentHubLanguage()]);
     ShowFigures(figures);
     if (m_foldButton)
         m_foldButton->SetActive(partsShown.has_value());
@@ -257,7 +260,7 @@ void ReportCardCategoryItemBase::SetSubCategoriesIsShow(bool isShown)
 void ReportCardCategoryItemBase::UpdateInfoForSubcategorySubjects()
 {
     if (m_categoryInfo)
-        m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
+        m_categoryNameLabel->SetText(m_categoryInfo->Name()[CurrentHubLanguage()]);
 }
 
 void ReportCardCategoryItemBase::ShowContainer()
@@ -409,8 +412,8 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     co_await NextFrame();
     m_scroll_view->ResetPosition();
     co_await NextFrame();
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ChangePeriodType();
+    if (ReportCardFlow* flow = ReportCardFlow::Current())
+        flow->ChangePeriodType();
     if (!is_need_ignor_checking_exist_subject_in_current_period)
         CheckExistSelectedSubjectInCurrentPeriod();
 }
@@ -433,8 +436,7 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
     }
     // The highest id first.
     std::ranges::stable_sort(last_period_tree, std::greater{}, [](const auto& entry) { return entry.first->Id(); });
-    const BannerManager* hub = BannerManager::Instance();
-    const SubjectPtr selected = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    const SubjectPtr selected = SelectedSubject();
     const auto lineOf = [&](const SubjectPtr& subject) {
         return ReportCardLine{.subject = subject, .marked = selected && subject == selected, .figures = {}};
     };
@@ -546,15 +548,15 @@ void ReportCardPanelUI::RefillShownRows()
 
 void ReportCardPanelUI::CheckExistSelectedSubjectInCurrentPeriod()
 {
-    BannerManager* hub = BannerManager::Instance();
-    const auto selected = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    ReportCardFlow* flow = ReportCardFlow::Current();
+    const auto selected = flow ? flow->SelectedSubject() : nullptr;
     if (!selected)
         return;
     for (const auto& [root, children] : last_period_tree) {
         if (root == selected || std::ranges::find(children, selected) != children.end())
             return;
     }
-    hub->ResetCurrentSelectedSubject();
+    flow->ResetSelectedSubject();
 }
 
 void ReportCardPanelUI::DoSubcategoryClick(ReportCardCategoryItemBase& row)
@@ -755,13 +757,13 @@ void ReportCardPanelUI::DoSelectedSubjectOmniSelectorShow()
 void ReportCardPanelUI::OnSelectedSubjectItemSelected(SelectorItem&)
 {
     FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
-    BannerManager* hub = BannerManager::Instance();
-    if (!filters || !hub)
+    ReportCardFlow* flow = ReportCardFlow::Current();
+    if (!filters || !flow)
         return;
     const auto value = filters->selected_subject_filter.GetCurrentValue();
     if (!value || value->Id() == 0) {
-        hub->ResetCurrentSelectedSubject();
-        hub->ReChangeSameContentType();
+        flow->ResetSelectedSubject();
+        flow->ReChangeSameContentType();
     }
     selected_subject_main_label->SetText(filters->selected_subject_filter.GetCurrentText());
 }
