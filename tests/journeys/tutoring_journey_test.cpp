@@ -357,6 +357,11 @@ TEST_F(TutoringPages, EveryTutoringScreenReadsInEachLanguageAndEachOrientation)
         ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));
         RunFor(1.5s);
         Screenshot(shot + "lessons_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot(shot + "lessons_portrait");
+        Resize(1280, 720);
+        RunFor(0.5s);
         Choose("ZentorContentViewPanel/ContentType", 3);
         ASSERT_TRUE(WaitUntil([] { return Lessons().ContentKind() == ZentorContentType::Template; }));
         ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));

@@ -8,14 +8,19 @@
 #include "data/player/public_items.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/flows/report_card/report_card_flow.h"
+#include "hub/shell/flows/session/session_flow.h"
+#include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -26,30 +31,19 @@
 namespace orbisk {
 
 BannerManager::BannerManager()
-    : m_navigation(std::make_unique<NavigationState>()),
-      m_session(std::make_unique<SessionState>()),
+    : m_content(std::make_unique<ContentState>()),
+      m_navigation(std::make_unique<NavigationFlow>(*this)),
+      m_session(std::make_unique<SessionFlow>(*this)),
       m_server(std::make_unique<ServerState>()),
       m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
       m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
+      m_shop(std::make_unique<ShopFlow>(*this)),
+      m_accounts(std::make_unique<AccountsFlow>(*this)),
+      m_catalogue(std::make_unique<CatalogueFlow>(*this)),
       m_reportCard(std::make_unique<ReportCardFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;
-
-bool BannerManager::IsVistalOpen() const
-{
-    return m_navigation->is_vistal_open || m_navigation->is_vistal_open_from_login;
-}
-
-bool BannerManager::IsVistalOpenFromLogin() const
-{
-    return m_navigation->is_vistal_open_from_login;
-}
-
-void BannerManager::SetIsVistalOpenFromLogin(bool isOpen)
-{
-    m_navigation->is_vistal_open_from_login = isOpen;
-}
 
 void BannerManager::SetIsCurrentServerReachable(bool isReachable)
 {

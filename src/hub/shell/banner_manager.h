@@ -32,7 +32,8 @@ class GameItemBase;
 class SpriteAtlas;
 class TemplateGamePreview;
 class VistalEscMenu;
-struct AccountsState;
+class AccountsFlow;
+class CatalogueFlow;
 class SchoolItemBase;
 struct AuthenticationCompleteArgs;
 struct SelectorItemData;
@@ -43,14 +44,18 @@ enum class ScreenOrientation;
 class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
-struct NavigationState;
+class NavigationFlow;
+struct ContentState;
 struct ServerState;
-struct SessionState;
+class SessionFlow;
+class ShopFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
-/// Each section below is one flow, with its source file in controller/. A flow keeps its state in a struct of its own,
-/// which is only declared here, because every page includes this header.
+/// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
+/// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
+/// others keep their source file in controller/ and their state in a struct that is only declared here, because every
+/// page includes this header.
 class BannerManager : public Component, public HubPanels {
     Q_OBJECT
     QML_ELEMENT
@@ -97,8 +102,8 @@ public:
     void SetIsVistalOpenFromLogin(bool isOpen);
     bool IsCurrentServerReachable() const { return m_isCurrentServerReachable; }
     void SetIsCurrentServerReachable(bool isReachable);
-    void SetNeedRestoreSession(bool isNeeded) { m_isNeedRestoreSession = isNeeded; }
-    bool IsNeedRestoreSession() const { return m_isNeedRestoreSession; }
+    void SetNeedRestoreSession(bool isNeeded);
+    bool IsNeedRestoreSession() const;
     const std::string& GetCommonHudVersion() const { return m_common_hud_version; }
 
     /// The language in which to read the server's texts, such as "uk".
@@ -126,17 +131,27 @@ public:
     void DebugLog(std::string_view text) const;
     void DebugLogNow(std::string_view text) const;
 
-    NavigationState& Navigation() const { return *m_navigation; }
-    SessionState& Session() const { return *m_session; }
+    /// The catalogue's kind, the subjects and the report card's choice.
+    ContentState& Content() const { return *m_content; }
+    /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
+    NavigationFlow& Navigation() const { return *m_navigation; }
+    /// The session resumed at start, its files, and the update check before it (flows/session/).
+    SessionFlow& Session() const { return *m_session; }
     ServerState& Server() const { return *m_server; }
     /// The selected server's maintenance, whether it answers, and its waits (flows/maintenance/).
     MaintenanceFlow& Maintenance() const { return *m_maintenance; }
     /// Quitting, links, other applications and tutoring lessons (flows/leaving/).
     LeavingFlow& Leaving() const { return *m_leaving; }
+    /// Signing in and out, registering, and the loads after a sign-in (flows/accounts/).
+    AccountsFlow& Accounts() const { return *m_accounts; }
+    /// The catalogue of games and books, its single entries, and the subjects (flows/catalogue/).
+    CatalogueFlow& Catalogue() const { return *m_catalogue; }
+    /// The shop of goods, and what its pages ask of the hub (flows/shop/).
+    ShopFlow& Shop() const { return *m_shop; }
     /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
-    // session.cpp: the session that is resumed at start, and the files that keep it
+    // session.cpp: the face of `Session()`
 
     /// A handed-over session that is signed in, or else the session file. False for good after a failed restore.
     bool CheckIfAnySessionExist();
@@ -176,6 +191,10 @@ public:
     /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const;
+    /// Whether this application is the version that the school's catalogue names.
+    Task CheckUpdate();
+    /// Shows the update panel unless the last check found this version up to date.
+    bool IsUpdateVersion();
 
     // maintenance.cpp: the face of `Maintenance()`
 
@@ -202,12 +221,6 @@ public:
     void UnsubscribeNoServerConnection();
     void SetupNoServerConnection();
     void ResetNoServerConnection();
-
-    // update_check.cpp: whether this application is the version that the school's catalogue names
-
-    Task CheckUpdate();
-    /// Shows the update panel unless the last check found this version up to date.
-    bool IsUpdateVersion();
 
     // leaving.cpp: the face of `Leaving()`
 
@@ -245,7 +258,7 @@ public:
     void OnNoServerConnectionCloseHemlor();
     void OnNoServerConnectionShowHemlor();
 
-    // navigation.cpp: closing pages, and the top bar's buttons
+    // navigation.cpp: the face of `Navigation()`: closing pages, the top bar's buttons, and where the pages stand
 
     /// Leaves the frame: the top bar, the background and the profile menu.
     void HideAllPanels();
@@ -268,18 +281,17 @@ public:
     void ShowEscMenu();
     void CloseMainBackPanel();
 
-    // layout.cpp: where the pages stand
-
     void OnCheckDeviceOrientation(ScreenOrientation orientation);
     void UpdateGamesTableViewOrientation();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
     /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
     void ConnectPanelsToReportCardPanel();
+
     /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
     void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
-    // catalogue.cpp
+    // catalogue.cpp: the face of `Catalogue()`
 
     /// Opens the list of games or books. With `controlProcessingPanel`, the busy panel covers its refresh.
     void ShowMoreGames(bool controlProcessingPanel);
@@ -294,6 +306,9 @@ public:
     void SetAllSubjects();
     /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
+    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
+    /// figures.
+    void ShowThePupilOnOpenPages();
 
     // details.cpp: what opens over a page
 
@@ -304,6 +319,9 @@ public:
     void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);
     void OnTicketDetailPressed(const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket);
     void ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart);
+    /// Both tell whether there was one.
+    bool CloseDetail();
+    bool IsDetailVisible() const;
 
     // report_card.cpp: opening it, and the selected subject
 
@@ -359,16 +377,14 @@ public:
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 
-    // item_shop.cpp
+    // item_shop.cpp: the face of `Shop()`
 
     void ShowItemShop();
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
-    // accounts/banner_manager_login.cpp: signing in, and the loads that follow it
+    // accounts.cpp: the face of `Accounts()`: signing in, and the loads that follow it
 
-    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
-    void WireAccounts();
     void NewOnLoginPressed(const std::string& name, const std::string& pass);
     void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
     void SelfPupilDataSuccess_ForLogin();
@@ -408,7 +424,7 @@ public:
     bool IsVistalBusy() const;
     bool IsVistalLoggedIn() const;
 
-    // accounts/banner_manager_registration.cpp: registering, signing out and switching the user
+    // accounts.cpp: registering, signing out and switching the user
 
     void OnOpenRigistrationHemlor();
     void OnRegistrationCloseHemlor();
@@ -433,9 +449,6 @@ public:
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 
 private:
-    // accounts/banner_manager_login.cpp
-    void AutoLoginEnd();
-
     // start_up.cpp
     void OnCreate() override;
     void Start() override;
@@ -447,24 +460,10 @@ private:
     void LookForSession();
     void OnApplicationFocus(bool hasFocus) override;
 
-    // session.cpp
-    Task TimeOutRestoreSessionCoroutine();
-    Task RestoreSessionAbortCoroutine();
-    void RetryRestoreLater();
-    Task RetryRestoreCoroutine();
-
-    // update_check.cpp
-    void OnCheckUpdateCompleteUpToDate();
-    void OnCheckUpdateCompleteNeedUpdate();
-    void OnCheckUpdateFailed();
-    void CheckUpdateClosePressed();
-
     // navigation.cpp
     void SetTitle(const std::string& key);
     /// Ends the task that is opening a page.
     void StopProcessingRoutine();
-
-    // layout.cpp
     void AnchorPanels();
     /// Gives the content panels the screen's width, from `left` screens to the right.
     void StretchContentPanels(float left = 0);
@@ -473,21 +472,12 @@ private:
     Task UpdateTableViewOrientationCoroutine();
 
     // catalogue.cpp
-    void OpenCatalogue(ContentType type);
     void LoadGames(bool controlProcessingPanel);
     Task ShowMoreGameCoroutine();
     void SetCatalogueTitle();
-    void ShowSingleEntry(const std::string& techName);
-    Task ReopenCatalogueForGuest();
-    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
-    /// figures.
-    void ShowThePupilOnOpenPages();
 
     // details.cpp
-    /// Both tell whether there was one.
-    bool CloseDetail();
     bool OpenGameDetail(const GamePtr& game);
-    bool IsDetailVisible() const;
     /// These name the page that is left once a detail has gone.
     void OnDescriptionGameInfoHideComplete();
     void OnDetailTaskInfoHideComplete();
@@ -516,8 +506,9 @@ private:
     void OnShopItemsBuyComplete();
     void OnShopItemsBuyFailed();
 
-    // accounts/banner_manager_login.cpp
+    // accounts.cpp
     void OnProcessingPanelHideComplete();
+    void AutoLoginEnd();
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();
     void PupilProfileLoadSeccess();
@@ -529,29 +520,24 @@ private:
     void PupilProfileLoadFailedHandler();
     Task WelcomeRoutine();
 
-    void ShowSchoolSelector();
-
-    // accounts/banner_manager_registration.cpp
-    void WireRegistrationForm();
     void Registration_SelfPupilDataSuccess();
     void OnLogoutYesPressed();
     void OnLogoutNoPressed();
-    void OnSwitchUserYesPressed();
     Task SwitchUserRoutine();
 
-    const std::unique_ptr<NavigationState> m_navigation;
-    const std::unique_ptr<SessionState> m_session;
+    const std::unique_ptr<ContentState> m_content;
+    const std::unique_ptr<NavigationFlow> m_navigation;
+    const std::unique_ptr<SessionFlow> m_session;
     const std::unique_ptr<ServerState> m_server;
     const std::unique_ptr<LeavingFlow> m_leaving;
     const std::unique_ptr<MaintenanceFlow> m_maintenance;
+    const std::unique_ptr<ShopFlow> m_shop;
+    const std::unique_ptr<AccountsFlow> m_accounts;
+    const std::unique_ptr<CatalogueFlow> m_catalogue;
     const std::unique_ptr<ReportCardFlow> m_reportCard;
-    /// Made on first use, by accounts/.
-    AccountsState& Accounts() const;
-    mutable std::shared_ptr<AccountsState> m_accounts;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;
-    bool m_isNeedRestoreSession = false;
     bool m_isSCHExist = false;
     bool m_isDMDExist = false;
 };

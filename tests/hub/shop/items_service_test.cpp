@@ -4,6 +4,7 @@
 #include "data/catalogue/items/items.h"
 #include "data/player/educational_profile.h"
 #include "data/player/player_general_data.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"
@@ -54,7 +55,7 @@ protected:
         Profile().ReportCardLoad({this, [&] { reportCardLoaded = true; }}, {});
         Profile().GeneralData()->Items()->Load();
         ASSERT_TRUE(RunUntil([&] { return reportCardLoaded && Profile().GeneralData()->Items()->IsReady(); }));
-        SceneDriver::Load("HubRoot { ItemsViewScreen {} }");
+        SceneDriver::Load("HubRoot { " + HubScreensQml({"ItemsViewPanel"}) + " }");
         BeforeShow();
         Find<ItemsViewPanelUI>().Show(1);
         if (ShowsItems()) {

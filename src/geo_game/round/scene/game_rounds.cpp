@@ -4,7 +4,7 @@
 #include "app_services/options/game_options.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/hub_events.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
@@ -163,8 +163,8 @@ void GameRounds::OnRestoreGameOptionsFromSession()
 {
     GameOptions::RestoreOptions(false);
     // The options of the session that the hub restored, which need not be the one this process was started with.
-    if (const BannerManager* hub = BannerManager::Instance())
-        GameOptions::CurrentOptionsData().Deserialize(hub->GetSessionOptions(), true);
+    if (const SessionFlow* session = SessionFlow::Current())
+        GameOptions::CurrentOptionsData().Deserialize(session->GetSessionOptions(), true);
     GameOptions::SaveOptions();
 }
 

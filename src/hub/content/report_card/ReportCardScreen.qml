@@ -4,7 +4,6 @@ import Orbisk
 
 // The pupil's progress per subject, for the current period or for all; a subject filters the page beside it.
 HubPanel {
-    objectName: "ReportCardPanel"
 
     ReportCardPanelUI {
         id: panel

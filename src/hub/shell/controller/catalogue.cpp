@@ -1,212 +1,85 @@
 #include "hub/shell/banner_manager.h"
 
-#include "core/cache/cache_helper.h"
-#include "core/service/auth.h"
-#include "data/catalogue/games/games.h"
-#include "data/catalogue/general/study_subjects.h"
-#include "data/player/player_general_data.h"
-#include "data/player/player_profile.h"
-#include "hub/content/catalogue/games_view_panel_ui.h"
-#include "hub/content/details/description_game_info_panel_ui.h"
-#include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/shell/controller/game_type.h"
-#include "hub/shell/controller/navigation_state.h"
-#include "hub/shell/frame/banner_top_panel_ui.h"
-#include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shop/goods/goods_panel.h"
-#include "platform/log.h"
-#include "platform/storage/settings.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
+
+// The hub's face of the catalogue flow, which lives in flows/catalogue/.
 
 namespace orbisk {
-namespace {
 
-using qel3::PlayerProfile;
-
-qel3::CachingToolsSet GamesCache()
+CatalogueFlow* CatalogueFlow::Current()
 {
-    return qel3::CacheHelper::GetCachingToolsSet("cache_games");
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->Catalogue() : nullptr;
 }
-
-std::string IslandTechName()
-{
-    return Settings::Instance().Get("hub.island_tech_name", "mg_hemlor");
-}
-
-} // namespace
 
 void BannerManager::ShowMoreGames(bool controlProcessingPanel)
 {
-    if (!PlayerProfile::Instance().GeneralData())
-        return;
-    StopProcessingRoutine();
-    UpdateReportCardOrientation();
-    report_card_panel_ui.HideAtOnce();
-    for (const PanelSlot* content : ContentPanels())
-        content->HideAtOnce();
-
-    SetCatalogueTitle();
-    banner_top_panel_ui->SetIsButtonBackShow(false);
-    banner_top_panel_ui.Show();
-    main_back_panel_ui.Show();
-    games_view_panel_ui.Show();
-    StretchContentPanels();
-    MoreGameUpdate(controlProcessingPanel);
-}
-
-void BannerManager::SetCatalogueTitle()
-{
-    SetTitle(m_navigation->current_game_type == ContentType::Books ? "profile_books" : "profile_games");
+    m_catalogue->ShowMoreGames(controlProcessingPanel);
 }
 
 void BannerManager::MoreGameUpdate(bool controlProcessingPanel)
 {
-    if (controlProcessingPanel)
-        ShowBusy();
-    if (games_view_panel_ui)
-        games_view_panel_ui->ShowLoading();
-    qel3::IPlayerProfile& profile = PlayerProfile::Instance();
-    profile.GeneralData()->GamesData()->LoadCache(GamesCache());
-    if (!qel3::Auth::Instance().IsLoggedIn()) {
-        LoadGames(controlProcessingPanel);
-        return;
-    }
-    const Callback<> loadGames{this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }};
-    const Callback<> onSubjectsLoaded{this, [this, loadGames] {
-                                          SetAllSubjects();
-                                          loadGames();
-                                      }};
-    profile.SubjectsLoad(onSubjectsLoaded, loadGames);
-}
-
-void BannerManager::LoadGames(bool controlProcessingPanel)
-{
-    // After a failure the table shows what the cache had.
-    const Callback<> fillTable{this, [this, controlProcessingPanel] {
-                                   m_navigation->processing_routine = StartTask(ShowMoreGameCoroutine());
-                                   if (controlProcessingPanel)
-                                       processing_panel_ui.Hide();
-                               }};
-    const Callback<> onLoaded{this, [fillTable] {
-                                  // A cache that cannot be written must not leave the pupil behind the busy panel,
-                                  // nor a slow disk hold up the table.
-                                  Guarded("storing the catalogue", [] {
-                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(
-                                          qel3::CacheHelper::GetWriteBehindToolsSet("cache_games"));
-                                  });
-                                  fillTable();
-                              }};
-    PlayerProfile::Instance().GamesLoad(onLoaded, fillTable);
-}
-
-Task BannerManager::ShowMoreGameCoroutine()
-{
-    co_await NextFrame();
-    if (games_view_panel_ui)
-        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_navigation->current_game_type));
-    UpdateGamesTableViewOrientation();
-    if (!m_navigation->is_vistal_open)
-        HubEvents::Instance().OnShowMoreGames.Raise();
-    m_navigation->is_vistal_open = true;
-}
-
-std::shared_ptr<qel3::IStudySubjects> BannerManager::GetAllSubjects() const
-{
-    return m_navigation->all_subjects;
-}
-
-void BannerManager::SetAllSubjects()
-{
-    const auto subjects = PlayerProfile::Instance().GeneralData()->Subjects();
-    if (!subjects->IsReady())
-        return;
-    m_navigation->all_subjects = subjects;
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetStudySubjects(subjects);
-}
-
-void BannerManager::OnSignedOut()
-{
-    StartTask(ReopenCatalogueForGuest());
-}
-
-Task BannerManager::ReopenCatalogueForGuest()
-{
-    // A sign-out from the menu closes the hub first; one that the service makes by itself, as when maintenance
-    // begins, leaves the pages open, and the lists have dropped the pupil's entries by the next frame.
-    co_await NextFrame();
-    // Every page may show something of the pupil's: the figures of a game, the Quests button, the items owned.
-    const ShopPanel* shop = ShopPanel::Instance();
-    const bool isPageOpen = std::ranges::any_of(PagePanels(), &PanelSlot::IsVisible) || (shop && shop->IsVisible());
-    if (qel3::Auth::Instance().IsLoggedIn() || !banner_top_panel_ui.IsVisible() || !isPageOpen)
-        co_return;
-    HideAllPanels();
-    ShowMoreGames(false);
-}
-
-void BannerManager::ShowThePupilOnOpenPages()
-{
-    // The sign-in reopened the catalogue at once, and it may have been filled before the pupil's experience and money
-    // had come; until now it showed the guest's figures.
-    if (is_tervan)
-        return;
-    if (games_view_panel_ui.IsVisible())
-        games_view_panel_ui->UpdateFigures();
-    if (description_game_info_panel_ui.IsVisible())
-        description_game_info_panel_ui->SetDescriptionGamePreviewInfo(
-            description_game_info_panel_ui->GamePreviewInfo());
+    m_catalogue->MoreGameUpdate(controlProcessingPanel);
 }
 
 void BannerManager::OnProfileGamesPressed()
 {
-    OpenCatalogue(ContentType::Games);
+    m_catalogue->OnProfileGamesPressed();
 }
 
 void BannerManager::OnProfileSchoolBooksPressed()
 {
-    OpenCatalogue(ContentType::Books);
-}
-
-void BannerManager::OpenCatalogue(ContentType type)
-{
-    m_navigation->current_game_type = type;
-    HideAllPanels();
-    ResetAllContentFilters();
-    ShowMoreGames(true);
-    OnProfileMissClickPressed();
-}
-
-void BannerManager::SetIsIslandPanelNeed(bool isNeeded)
-{
-    m_navigation->is_island_panel_need = isNeeded;
-    if (ProfilePanelUI* menu = profile_panel_ui.built())
-        menu->SetIslandButtonState(isNeeded);
+    m_catalogue->OnProfileSchoolBooksPressed();
 }
 
 void BannerManager::OnProfileIslandPressed()
 {
-    if (m_navigation->is_island_panel_need) {
-        ShowSingleEntry(IslandTechName());
-    } else {
-        HubEvents::Instance().OnGoingToIsland.Raise();
-        VistalClose();
-    }
+    m_catalogue->OnProfileIslandPressed();
 }
 
 void BannerManager::OnZentorPressed()
 {
-    ShowSingleEntry(ZENTOR_TECH_NAME_KEY);
+    m_catalogue->OnZentorPressed();
 }
 
-void BannerManager::ShowSingleEntry(const std::string& techName)
+void BannerManager::SetIsIslandPanelNeed(bool isNeeded)
 {
-    HideAllPanels();
-    profile_panel_ui.Hide();
-    if (games_view_panel_ui) {
-        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
-        if (const GameItemBase* cell = games_view_panel_ui->GetGameItemBaseByTechName(techName))
-            ShowDescriptionGamePanel(cell->GamePreviewInfo());
-    }
-    banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_catalogue->SetIsIslandPanelNeed(isNeeded);
+}
+
+std::shared_ptr<qel3::IStudySubjects> BannerManager::GetAllSubjects() const
+{
+    return m_catalogue->GetAllSubjects();
+}
+
+void BannerManager::SetAllSubjects()
+{
+    m_catalogue->SetAllSubjects();
+}
+
+void BannerManager::OnSignedOut()
+{
+    m_catalogue->OnSignedOut();
+}
+
+void BannerManager::ShowThePupilOnOpenPages()
+{
+    m_catalogue->ShowThePupilOnOpenPages();
+}
+
+void BannerManager::SetCatalogueTitle()
+{
+    m_catalogue->SetCatalogueTitle();
+}
+
+void BannerManager::LoadGames(bool controlProcessingPanel)
+{
+    m_catalogue->LoadGames(controlProcessingPanel);
+}
+
+Task BannerManager::ShowMoreGameCoroutine()
+{
+    return m_catalogue->ShowMoreGameCoroutine();
 }
 
 } // namespace orbisk

@@ -3,7 +3,8 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
@@ -53,7 +54,7 @@ void BannerManager::OnGameDetailPressed(const GamePtr& game)
 void BannerManager::OnGameDetailPressedFromTaskDetails(const GamePtr& game)
 {
     if (OpenGameDetail(game))
-        m_navigation->is_show_game_info_after_task_details = true;
+        m_navigation->SetBackToTaskDetails(true);
 }
 
 void BannerManager::OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task)
@@ -98,7 +99,7 @@ bool BannerManager::CloseDetail()
 {
     if (description_game_info_panel_ui.IsVisible()) {
         description_game_info_panel_ui.Hide();
-        if (std::exchange(m_navigation->is_show_game_info_after_task_details, false)) {
+        if (m_navigation->TakeBackToTaskDetails()) {
             detail_task_info_panel_ui.Show();
             return true;
         }
@@ -110,13 +111,13 @@ bool BannerManager::CloseDetail()
         return false;
     }
     // While a page covers the report card, back is the only way to uncover it.
-    banner_top_panel_ui->SetIsButtonBackShow(m_navigation->is_show_games_after_report_card);
+    banner_top_panel_ui->SetIsButtonBackShow(m_navigation->IsContentOverReportCard());
     return true;
 }
 
 void BannerManager::OnDescriptionGameInfoHideComplete()
 {
-    m_navigation->is_show_game_info_after_task_details = false;
+    m_navigation->SetBackToTaskDetails(false);
     RestoreTitle({&detail_task_info_panel_ui, &report_card_panel_ui, &games_view_panel_ui, &tasks_view_panel_ui});
 }
 
@@ -146,7 +147,7 @@ void BannerManager::RestoreTitle(std::initializer_list<const PanelSlot*> pages)
     else if (*shown == &tasks_view_panel_ui)
         SetTitle("profile_tasks");
     else if (std::ranges::any_of(ContentPanels(), [](const PanelSlot* page) { return page->IsVisible(); }))
-        SetTitle(ContentTypeKey(static_cast<ContentType>(m_navigation->m_current_content_type_id)));
+        SetTitle(ContentTypeKey(static_cast<ContentType>(m_content->m_current_content_type_id)));
 }
 
 } // namespace orbisk

@@ -1,59 +1,45 @@
 #include "hub/shell/banner_manager.h"
 
-#include "hub/shell/controller/navigation_state.h"
-#include "hub/shell/frame/banner_top_panel_ui.h"
-#include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shell/hub_log.h"
-#include "hub/shop/goods/goods_panel.h"
+#include "hub/shell/flows/shop/shop_flow.h"
+
+// The hub's face of the shop flow, which lives in flows/shop/.
 
 namespace orbisk {
 
+ShopFlow* ShopFlow::Current()
+{
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->Shop() : nullptr;
+}
+
 void BannerManager::ShowItemShop()
 {
-    LogInfo(AtNow("BannerManager BaseShowItemShop"));
-    StopProcessingRoutine();
-    banner_top_panel_ui.Show();
-    HideAllPanels();
-    profile_panel_ui.Hide();
-    main_back_panel_ui.Show();
-    SetTitle("profile_shop_items");
-    banner_top_panel_ui->SetIsButtonBackShow(false);
-    m_navigation->processing_routine = StartTask(ShowItemShopCoroutine());
+    m_shop->ShowItemShop();
 }
 
 void BannerManager::ShowTervanItemShop()
 {
-    ShowItemShop();
-}
-
-Task BannerManager::ShowItemShopCoroutine()
-{
-    banner_top_panel_ui.Show();
-    if (ShopPanel* shop = ShopPanel::Instance())
-        shop->ShowPanel();
-    co_await NextFrame();
-    ShowBusy();
-    if (IsCurrentServerReachable())
-        processing_panel_ui.HideIfVisible();
-    else
-        LoadDataFailed();
-}
-
-void BannerManager::OnShopItemsBuyComplete()
-{
-    LogInfo(AtNow("BannerManager OnShopItemsBuyComplete()"));
-}
-
-void BannerManager::OnShopItemsBuyFailed()
-{
-    LogInfo(AtNow("BannerManager OnShopItemsBuyFailed()"));
-    if (banner_top_panel_ui.IsVisible())
-        HubEvents::Instance().OnShopItemsBuyFailedForTervan.Raise();
+    m_shop->ShowTervanItemShop();
 }
 
 void BannerManager::OnBuyCompleteOkPressed()
 {
-    profile_panel_ui->UpdateProfileInfo();
+    m_shop->OnBuyCompleteOkPressed();
+}
+
+Task BannerManager::ShowItemShopCoroutine()
+{
+    return m_shop->ShowItemShopCoroutine();
+}
+
+void BannerManager::OnShopItemsBuyComplete()
+{
+    m_shop->OnShopItemsBuyComplete();
+}
+
+void BannerManager::OnShopItemsBuyFailed()
+{
+    m_shop->OnShopItemsBuyFailed();
 }
 
 } // namespace orbisk

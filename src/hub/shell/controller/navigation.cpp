@@ -1,169 +1,170 @@
 #include "hub/shell/banner_manager.h"
 
-#include "core/service/auth.h"
-#include "hub/accounts/profile/change_profile_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
-#include "hub/shell/frame/banner_top_panel_ui.h"
-#include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shell/options/vistal_esc_menu.h"
-#include "hub/shop/goods/goods_panel.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+
+// The hub's face of the navigation and layout flow, which lives in flows/navigation/.
 
 namespace orbisk {
-namespace {
 
-bool IsSignedIn()
+NavigationFlow* NavigationFlow::Current()
 {
-    return qel3::Auth::Instance().IsLoggedIn();
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->Navigation() : nullptr;
 }
-
-} // namespace
 
 void BannerManager::HideAllPanels()
 {
-    banner_top_panel_ui->SetIsButtonEscShow(true);
-    for (const PanelSlot* page : PagePanels())
-        page->HideIfVisible();
-    if (ShopPanel* shop = ShopPanel::Instance(); shop && shop->IsVisible())
-        shop->HidePanel();
-    if (VistalEscMenu* options = BuiltEscMenu())
-        options->HideEsc();
+    m_navigation->HideAllPanels();
 }
 
 bool BannerManager::IsTopPanelOnly() const
 {
-    const ShopPanel* shop = ShopPanel::Instance();
-    return std::ranges::none_of(PagePanels(), &PanelSlot::IsVisible) &&
-           !(BuiltEscMenu() && BuiltEscMenu()->IsVisible()) && !(shop && shop->IsVisible());
+    return m_navigation->IsTopPanelOnly();
 }
 
 void BannerManager::VistalClose()
 {
-    HideAllPanels();
-    main_back_panel_ui.Hide();
-    banner_top_panel_ui.Hide();
-    status_panel_ui.Hide();
-    profile_panel_ui.Hide();
-    ResetAllContentFilters();
-    if (m_navigation->is_vistal_open)
-        HubEvents::Instance().OnCloseMoreGames.Raise();
-    m_navigation->is_show_game_info_after_task_details = false;
-    m_navigation->is_vistal_open = false;
+    m_navigation->VistalClose();
 }
 
 Task BannerManager::VistalCloseCoroutine()
 {
-    co_await NextFrame();
-    VistalClose();
+    return m_navigation->VistalCloseCoroutine();
 }
 
 void BannerManager::OnProfileMissClickPressed()
 {
-    profile_panel_ui.Hide();
-    if (IsTopPanelOnly())
-        VistalClose();
+    m_navigation->OnProfileMissClickPressed();
 }
 
 void BannerManager::OnBannerTopProfilePressed()
 {
-    if (!banner_top_panel_ui.IsVisible())
-        return;
-    UpdateProfilePanelOrientation();
-    ShowProfileButtonPressed();
+    m_navigation->OnBannerTopProfilePressed();
 }
 
 void BannerManager::OnBannerTopProfileNotLoggedInPressed()
 {
-    ShowAuthenticalUI();
+    m_navigation->OnBannerTopProfileNotLoggedInPressed();
 }
 
 void BannerManager::OnBannerTopBackPressed()
 {
-    if (!banner_top_panel_ui.IsVisible() || CloseDetail())
-        return;
-    if (change_profile_panel_ui.IsVisible()) {
-        change_profile_panel_ui->TopPanelBackPressed();
-        return;
-    }
-    banner_top_panel_ui->SetIsButtonBackShow(false);
-    if (m_navigation->is_show_games_after_report_card) {
-        ConnectPanelsToReportCardPanel();
-        UpdateGamesTableViewOrientation();
-    } else {
-        VistalClose();
-    }
+    m_navigation->OnBannerTopBackPressed();
 }
 
 void BannerManager::OnBannerTopLoginPressed()
 {
-    // The bar stays behind the form, so that the page under it keeps its title.
-    login_panel_ui.Show();
+    m_navigation->OnBannerTopLoginPressed();
 }
 
 void BannerManager::OnBannerTopEscPressed()
 {
-    if (!is_tervan) {
-        StartTask(VistalCloseCoroutine());
-    } else if (!IsSignedIn() && BuiltEscMenu() && BuiltEscMenu()->IsVisible()) {
-        BuiltEscMenu()->HideEsc();
-        banner_top_panel_ui.Hide();
-    } else {
-        OnProfileIslandPressed();
-    }
+    m_navigation->OnBannerTopEscPressed();
 }
 
 void BannerManager::ShowTopPanelWithProfile()
 {
-    m_navigation->is_vistal_open = true;
-    banner_top_panel_ui.Show();
-    OnBannerTopProfilePressed();
+    m_navigation->ShowTopPanelWithProfile();
 }
 
 void BannerManager::ShowProfileButtonPressed()
 {
-    if (!IsSignedIn()) {
-        ShowAuthenticalUI();
-        return;
-    }
-    profile_panel_ui.Show();
-    profile_panel_ui->UpdateProfileInfo();
+    m_navigation->ShowProfileButtonPressed();
 }
 
 void BannerManager::ShowLogin()
 {
-    SetIsVistalOpenFromLogin(true);
-    login_panel_ui.Show();
+    m_navigation->ShowLogin();
 }
 
 void BannerManager::OnOptionsPressed()
 {
-    HideAllPanels();
-    main_back_panel_ui.Hide();
-    HubEvents::Instance().OnOptionButtonPressed.Raise();
-    OnProfileMissClickPressed();
-    SetTitle("profile_options");
-    banner_top_panel_ui.Show();
-    if (VistalEscMenu* options = EscMenu())
-        options->ShowEsc();
+    m_navigation->OnOptionsPressed();
 }
 
 void BannerManager::ShowEscMenu()
 {
-    esc_menu_panel_ui.Show();
+    m_navigation->ShowEscMenu();
 }
 
 void BannerManager::CloseMainBackPanel()
 {
-    main_back_panel_ui.Hide();
+    m_navigation->CloseMainBackPanel();
 }
 
 void BannerManager::SetTitle(const std::string& key)
 {
-    banner_top_panel_ui->SetPageNameLocalizer(key);
+    m_navigation->SetTitle(key);
 }
 
 void BannerManager::StopProcessingRoutine()
 {
-    std::exchange(m_navigation->processing_routine, {}).Stop();
+    m_navigation->StopProcessingRoutine();
+}
+
+void BannerManager::AnchorPanels()
+{
+    m_navigation->AnchorPanels();
+}
+
+void BannerManager::StretchContentPanels(float left)
+{
+    m_navigation->StretchContentPanels(left);
+}
+
+void BannerManager::PlaceReportCard()
+{
+    m_navigation->PlaceReportCard();
+}
+
+void BannerManager::CoverReportCardInPortrait()
+{
+    m_navigation->CoverReportCardInPortrait();
+}
+
+void BannerManager::OnCheckDeviceOrientation(ScreenOrientation orientation)
+{
+    m_navigation->OnCheckDeviceOrientation(orientation);
+}
+
+void BannerManager::UpdateGamesTableViewOrientation()
+{
+    m_navigation->UpdateGamesTableViewOrientation();
+}
+
+Task BannerManager::UpdateTableViewOrientationCoroutine()
+{
+    return m_navigation->UpdateTableViewOrientationCoroutine();
+}
+
+void BannerManager::UpdateProfilePanelOrientation()
+{
+    m_navigation->UpdateProfilePanelOrientation();
+}
+
+void BannerManager::UpdateReportCardOrientation()
+{
+    m_navigation->UpdateReportCardOrientation();
+}
+
+void BannerManager::ConnectPanelsToReportCardPanel()
+{
+    m_navigation->ConnectPanelsToReportCardPanel();
+}
+
+bool BannerManager::IsVistalOpen() const
+{
+    return m_navigation->IsVistalOpen();
+}
+
+bool BannerManager::IsVistalOpenFromLogin() const
+{
+    return m_navigation->IsVistalOpenFromLogin();
+}
+
+void BannerManager::SetIsVistalOpenFromLogin(bool isOpen)
+{
+    m_navigation->SetIsVistalOpenFromLogin(isOpen);
 }
 
 } // namespace orbisk

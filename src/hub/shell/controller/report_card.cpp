@@ -5,7 +5,7 @@
 #include "data/player/player_profile.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
@@ -92,7 +92,7 @@ Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
 {
     if (subject->Id() == GetCurrentSelectedSubjectId())
         co_return;
-    m_navigation->current_subject_selected = std::move(subject);
+    m_content->current_subject_selected = std::move(subject);
     if (report_card_panel_ui)
         report_card_panel_ui->SetNewSelectedSubject();
     if (!banner_top_panel_ui.IsVisible())
@@ -104,7 +104,7 @@ Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
 Task BannerManager::ShowSelectedSubjectInContent()
 {
     if (games_view_panel_ui.IsVisible()) {
-        const auto type = static_cast<ContentType>(m_navigation->m_current_content_type_id);
+        const auto type = static_cast<ContentType>(m_content->m_current_content_type_id);
         if (type == ContentType::Games || type == ContentType::Books)
             UpdateGamesViewWithReportCard(type);
     } else if (tasks_view_panel_ui.IsVisible()) {
@@ -127,18 +127,18 @@ Task BannerManager::ShowSelectedSubjectInContent()
 
 int BannerManager::GetCurrentSelectedSubjectId() const
 {
-    const SubjectPtr& subject = m_navigation->current_subject_selected;
+    const SubjectPtr& subject = m_content->current_subject_selected;
     return subject ? subject->Id() : 0;
 }
 
 BannerManager::SubjectPtr BannerManager::GetCurrentSelectedSubject() const
 {
-    return m_navigation->current_subject_selected;
+    return m_content->current_subject_selected;
 }
 
 void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 {
-    m_navigation->current_subject_selected = std::move(subject);
+    m_content->current_subject_selected = std::move(subject);
     if (report_card_panel_ui)
         report_card_panel_ui->SetNewSelectedSubject();
     if (items_view_panel_ui.IsVisible())
@@ -147,7 +147,7 @@ void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 
 void BannerManager::ResetCurrentSelectedSubject()
 {
-    m_navigation->current_subject_selected = nullptr;
+    m_content->current_subject_selected = nullptr;
     if (report_card_panel_ui)
         report_card_panel_ui->DoSubjectSelectionReset();
 }

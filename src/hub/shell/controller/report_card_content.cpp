@@ -10,8 +10,8 @@
 #include "data/player/public_items.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/game_type.h"
-#include "hub/shell/controller/navigation_state.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 
 namespace orbisk {
@@ -44,7 +44,7 @@ bool IsTaughtAtPupilsLevel(const qel3::StudySubjectPayload& subject)
 
 void BannerManager::ShowContentWithReportCard()
 {
-    const int id = m_navigation->m_current_content_type_id;
+    const int id = m_content->m_current_content_type_id;
     DebugLog(fmt::format("ShowContentWithReportCard start m_current_content_type_id = {}", id));
     ShowContentWithReportCardByContentTypeID(id);
 }
@@ -142,7 +142,7 @@ void BannerManager::ShowTicketsWithReportCard()
 
 void BannerManager::SetContentTypeForReportCard(int contentTypeId)
 {
-    m_navigation->m_current_content_type_id = contentTypeId;
+    m_content->m_current_content_type_id = contentTypeId;
 }
 
 void BannerManager::ChangeContentType()

@@ -3,9 +3,9 @@
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/server/server_panels.h"
 
 namespace orbisk {
@@ -70,7 +70,7 @@ void BannerManager::ReselectSchool()
 void BannerManager::OnNoServerConnectionCloseHemlor()
 {
     no_server_connection_panel_ui.Hide();
-    if (m_navigation->processing_routine.IsRunning()) {
+    if (m_navigation->IsOpeningPage()) {
         StopProcessingRoutine();
         processing_panel_ui.HideIfVisible();
     }

@@ -10,20 +10,22 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/session/session_flow.h"
+#include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shell/hub_log.h"
 #include "hub/shell/server/server_panels.h"
-#include "hub/shell/session/check_update_panel_ui.h"
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
-#include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
@@ -57,11 +59,11 @@ void BannerManager::Start()
     WireFrame();
     WirePages();
     WireSession();
-    WireAccounts();
+    m_accounts->Wire();
     AnchorPanels();
 
     SubscribeNoServerConnection();
-    PanelManager::OnOrientationChange().Add(this, &BannerManager::OnCheckDeviceOrientation);
+    PanelManager::OnOrientationChange().Add(m_navigation.get(), &NavigationFlow::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
 
     SelectFirstServer();
@@ -83,20 +85,10 @@ void BannerManager::FindPanels()
 
 void BannerManager::WireFrame()
 {
-    banner_top_panel_ui.WhenBuilt(this, [this](BannerTopPanelUI& bar) {
-        bar.StartInit();
-        bar.SetIsButtonBackShow(false);
-        bar.UpdateMoneyInfo();
-        bar.OnButtonProfilePressed.Add(this, &BannerManager::OnBannerTopProfilePressed);
-        bar.OnButtonProfileNotLoggedInPressed.Add(this, &BannerManager::OnBannerTopProfileNotLoggedInPressed);
-        bar.OnButtonBackPressed.Add(this, &BannerManager::OnBannerTopBackPressed);
-        bar.OnButtonLoginPressed.Add(this, &BannerManager::OnBannerTopLoginPressed);
-        bar.OnButtonEscPressed.Add(this, &BannerManager::OnBannerTopEscPressed);
-        AnchorPanels();
-    });
-    m_navigation->is_island_panel_need = true;
+    m_navigation->Wire();
+    m_catalogue->ResetIslandEntry();
     profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
-        menu.SetIslandButtonState(m_navigation->is_island_panel_need);
+        menu.SetIslandButtonState(m_catalogue->IsIslandPanelNeed());
         menu.StartInit();
         menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
         menu.OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
@@ -126,27 +118,7 @@ void BannerManager::WireSession()
     squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
         notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
     });
-    blocker_login_panel_ui.WhenBuilt(this, [this](BlockerLoginPanelUI& blocker) {
-        blocker.OnMissClickPressed.Add(this, &BannerManager::RestoreSessionBlockerMissClickPressed);
-    });
-    timeout_restore_session_panel_ui.WhenBuilt(this, [this](TimeOutRestoreSessionPanelUI& notice) {
-        notice.OnMissClickPressed.Add(this, &BannerManager::TimeOutRestoreSessionMissClickPressed);
-    });
-    demo_school_message_panel_ui.WhenBuilt(this, [this](DemoSchoolMessagePanelUI& message) {
-        message.SetMessageText("This is demo school - any currency not found");
-        message.OnButtonYesPressed.Add(this, &BannerManager::DoDemoSchoolMessageYesPressed);
-    });
-    wrong_school_message_panel_ui.WhenBuilt(this, [this](WrongSchoolMessagePanelUI& message) {
-        message.SetMessageText("This is wrong school - login right school");
-        message.OnButtonYesPressed.Add(this, &BannerManager::DoWrongSchoolMessageYesPressed);
-    });
-    check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
-        update.OnButtonClosePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update.OnButtonUpdatePressed.Add(this, &BannerManager::CheckUpdateClosePressed);
-        update.OnCheckUpdateCompleteNeedUpdate.Add(this, &BannerManager::OnCheckUpdateCompleteNeedUpdate);
-        update.OnCheckUpdateCompleteUpToDate.Add(this, &BannerManager::OnCheckUpdateCompleteUpToDate);
-        update.OnCheckUpdateFailed.Add(this, &BannerManager::OnCheckUpdateFailed);
-    });
+    m_session->Wire();
 }
 
 void BannerManager::WirePages()
@@ -179,14 +151,9 @@ void BannerManager::WirePages()
         details.OnHideComplete.Add(this, &BannerManager::OnDetailZentorTicketHideComplete);
     });
 
-    qel3::Auth::Instance().OnLogout.Add(this, &BannerManager::OnSignedOut);
-    qel3::Auth::Instance().OnSessionBroke.Add(this, &BannerManager::OnSignedOut);
+    m_catalogue->Wire();
 
-    if (ShopPanel* shop = ShopPanel::Instance()) {
-        shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
-        shop->OnBuyComplete.Add(this, &BannerManager::OnShopItemsBuyComplete);
-        shop->OnBuyFailed.Add(this, &BannerManager::OnShopItemsBuyFailed);
-    }
+    m_shop->Wire();
 }
 
 void BannerManager::SelectFirstServer()
@@ -198,7 +165,7 @@ void BannerManager::SelectFirstServer()
     const bool isNewlySelected = selector.Select(*servers.begin());
     SetIsCurrentServerReachable(isNewlySelected);
     if (isNewlySelected) {
-        m_session->is_restore_server = true;
+        m_session->AllowRestore();
         m_maintenance->LoadMaintenanceSchedule();
     }
 }
@@ -209,7 +176,7 @@ void BannerManager::LookForSession()
         OnAutoLoginBySessionFailedHandler();
         return;
     }
-    if (m_isNeedRestoreSession)
+    if (m_session->IsNeedRestoreSession())
         Instance()->StartFirstServerSetBlocker();
     FirstServerSet();
 }

@@ -7,7 +7,7 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/routine_manager.h"
 
@@ -95,7 +95,7 @@ void BannerManager::ShowTasks()
     tasks_view_panel_ui.Show();
     StopProcessingRoutine();
     SetTitle("profile_tasks");
-    m_navigation->processing_routine = StartTask(ShowTasksCoroutine());
+    m_navigation->StartOpeningPage(ShowTasksCoroutine());
 }
 
 Task BannerManager::ShowTasksCoroutine()

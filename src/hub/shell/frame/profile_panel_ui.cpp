@@ -7,7 +7,10 @@
 #include "data/player/player_public_data.h"
 #include "data/player/private_items.h"
 #include "data/player/public_items.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/hub_events.h"
 #include "hub/shell/hub_log.h"
 #include "platform/device/package_bridge.h"
 #include "platform/text/unicode.h"
@@ -71,7 +74,7 @@ void ProfilePanelUI::StartInit()
     qel3::HubObserver::Instance().OnExperienceUpdated.Add(this, &ProfilePanelUI::SetTotalExperience);
     OnShowStart.Add(this, [this] { m_scroll_view->ResetPosition(); });
     // A menu that is built after the pupil's data has come follows it from now on.
-    if (const BannerManager* hub = BannerManager::Instance(); hub && hub->IsVistalLoggedIn())
+    if (const AccountsFlow* accounts = AccountsFlow::Current(); accounts && accounts->IsVistalLoggedIn())
         PanelLogin();
 }
 
@@ -198,9 +201,9 @@ std::string ProfilePanelUI::ProfileURL() const
 void ProfilePanelUI::OnProfileButtonClicked()
 {
     const bool opened = PackageBridge::Instance().OpenPrivately(ProfileURL());
-    BannerManager::Instance()->OnProfileMissClickPressed();
+    NavigationFlow::Current()->OnProfileMissClickPressed();
     if (!opened)
-        BannerManager::Instance()->TellLinkNotOpened();
+        LeavingFlow::Current()->TellLinkNotOpened();
     OnProfileClicked.Raise();
 }
 

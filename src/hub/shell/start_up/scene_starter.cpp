@@ -1,6 +1,7 @@
 #include "hub/shell/start_up/scene_starter.h"
 
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/start_up/fader.h"
 #include "platform/storage/settings.h"
 
@@ -15,7 +16,7 @@ constexpr double OPEN_DELAY_SECONDS = 5.1;
 
 void start_KARDUN_206::Start()
 {
-    BannerManager::Instance()->SetNeedRestoreSession(true);
+    SessionFlow::Current()->SetNeedRestoreSession(true);
     Fader::Instance()->FadeIn(0);
     StartTask(OpenHub());
 }
@@ -26,7 +27,7 @@ Task start_KARDUN_206::OpenHub()
     Fader::Instance()->FadeOut(UNCOVERING_SECONDS);
     const Seconds delay{Settings::Instance().Get(OPEN_DELAY_SETTING, OPEN_DELAY_SECONDS)};
     co_await Wait(delay);
-    BannerManager::Instance()->ShowMoreGames(true);
+    CatalogueFlow::Current()->ShowMoreGames(true);
 }
 
 } // namespace orbisk

@@ -5,8 +5,9 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
-#include "hub/shell/banner_manager.h"
-#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/shop/shop_flow.h"
+#include "hub/shell/hub_events.h"
 #include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
@@ -33,16 +34,16 @@ std::shared_ptr<IOwnedItemsData> OwnedItems()
 /// there; the profile helper waits for the whole public data, which the hub loads part by part.
 bool SchFound()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    return hub ? hub->IsSCHexist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
+    const ShopFlow* hub = ShopFlow::Current();
+    return hub ? hub->IsSchExist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
 }
 
 /// Signed in, and the hub still loading what follows: the school, and with it the currency of the goods, is not
 /// known yet. Goods shown now might be of the other currency, and swap a moment later.
 bool IsSchoolUnknown()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    return hub && Auth::Instance().IsLoggedIn() && !hub->IsVistalLoggedIn();
+    const ShopFlow* hub = ShopFlow::Current();
+    return hub && Auth::Instance().IsLoggedIn() && !hub->IsPupilLoaded();
 }
 
 } // namespace
@@ -315,15 +316,15 @@ void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
     auto* row = dynamic_cast<GoodClickable*>(&clickable);
     if (!row || !row->Good || !row->IsActive)
         return;
-    BannerManager* hub = BannerManager::Instance();
+    ShopFlow* hub = ShopFlow::Current();
     if (!Auth::Instance().IsLoggedIn()) {
         if (hub)
-            hub->OnBannerTopProfileNotLoggedInPressed();
+            hub->AskToSignIn();
         return;
     }
     if (!row->IsSufficientFundsForPurchase()) {
-        if (hub && hub->no_money_panel_ui)
-            hub->no_money_panel_ui->ShowFor(row->Good->Payload()->Price().Currency());
+        if (hub)
+            hub->ShowNoMoney(row->Good->Payload()->Price().Currency());
         return;
     }
     // A second press, or one on another good, waits until the running purchase has its answer.
@@ -348,8 +349,8 @@ void GoodsPanel::OnPurchaseConfirmed(const GoodsPtr& good, PaySystemType paySyst
     OnPurchaseCancelled(good, paySystem);
     if (std::exchange(m_isPurchaseRunning, true))
         return;
-    if (BannerManager* hub = BannerManager::Instance(); hub && hub->processing_panel_ui)
-        hub->processing_panel_ui->Show(true);
+    if (ShopFlow* hub = ShopFlow::Current())
+        hub->ShowBusy(true);
     OnPurchasePressed.Raise();
     Purchaser& purchaser = Purchaser::Instance();
     purchaser.OnPurchaseCompleted.AddUnique(this, &GoodsPanel::OnPurchaseCompleted);
@@ -401,8 +402,8 @@ void GoodsPanel::OnPurchaseFailed(const GoodsPtr& good, PaySystemType)
     StopListeningToPurchaser();
     ShowSchoolBalance();
     m_isPurchaseRunning = false;
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->processing_panel_ui.Hide();
+    if (ShopFlow* hub = ShopFlow::Current())
+        hub->HideBusy();
     OnBuyFailed.Raise();
     LoadGoods();
 }
@@ -455,8 +456,8 @@ void GoodsPanel::ReloadGoodsFinished()
     // A reload that the list itself asked for leaves a running purchase and its busy panel alone.
     if (std::exchange(m_isReloadForPurchase, false)) {
         m_isPurchaseRunning = false;
-        if (BannerManager* hub = BannerManager::Instance())
-            hub->processing_panel_ui.Hide();
+        if (ShopFlow* hub = ShopFlow::Current())
+            hub->HideBusy();
     }
     LoadGoods();
 }
@@ -480,7 +481,7 @@ void ShopPanel::OnCreate()
 
 void ShopPanel::OnBackPressed()
 {
-    if (BannerManager* hub = BannerManager::Instance(); hub && hub->IsTervan())
+    if (ShopFlow* hub = ShopFlow::Current(); hub && hub->IsTervan())
         hub->ShowTervanItemShop();
 }
 
@@ -495,14 +496,12 @@ std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) co
     if (IsListPartial()) {
         m_shownOrder.clear();
         return GoodsOrder::ShopOrder(
-            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
-            BannerManager::CurrentLanguage());
+            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); }, CurrentHubLanguage());
     }
-    auto ordered =
-        GoodsOrder::KeepPlaces(GoodsOrder::ShopOrder(
-                                   std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); },
-                                   BannerManager::CurrentLanguage()),
-                               m_shownOrder);
+    auto ordered = GoodsOrder::KeepPlaces(
+        GoodsOrder::ShopOrder(
+            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); }, CurrentHubLanguage()),
+        m_shownOrder);
     m_shownOrder.clear();
     for (const GoodsPtr& good : ordered)
         m_shownOrder.push_back(good->UUID());

@@ -1,7 +1,8 @@
 #include "hub/shop/goods/purchase_dialogs.h"
 
 #include "core/files/remote_file_data.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/shop/shop_flow.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
@@ -15,7 +16,7 @@ namespace {
 std::string NameOf(const GoodsPayload& good, const std::string& fallback)
 {
     const auto description = good.Description();
-    return description ? description->Name()[BannerManager::CurrentLanguage()] : fallback;
+    return description ? description->Name()[CurrentHubLanguage()] : fallback;
 }
 
 void SetPicture(Texture* texture, const RemoteFileData& picture)
@@ -99,7 +100,7 @@ void PurchaseCompletedPanel::ShowPanel(const Purchaser::GoodsPtr& good)
 void PurchaseCompletedPanel::OnClickableWasClicked(GenericClickable&)
 {
     HidePanel();
-    if (BannerManager* hub = BannerManager::Instance())
+    if (ShopFlow* hub = ShopFlow::Current())
         hub->OnBuyCompleteOkPressed();
 }
 

@@ -10,7 +10,7 @@ namespace orbisk {
 
 class SceneObject;
 
-/// What the hub's controller keeps between the steps of signing in, registering and signing out.
+/// What the accounts flow keeps between the steps of signing in, registering and signing out.
 struct AccountsState {
     /// From a press on the login form until its token request; wiped then.
     std::string temp_login_username;

@@ -1,4 +1,6 @@
-// The hub's side of registering, of signing out and of switching the user.
+// Registering, signing out and switching the user.
+
+#include "hub/shell/flows/accounts/accounts_flow.h"
 
 #include "app_services/localization/localize.h"
 #include "connection/events/events_sender.h"
@@ -10,13 +12,12 @@
 #include "data/player/player_public_data.h"
 #include "data/player/public_items.h"
 #include "data/schools/duty_events.h"
-#include "hub/accounts/accounts_state.h"
 #include "hub/accounts/login/login_panel_ui.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/controller/navigation_state.h"
+#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/shell_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -37,57 +38,57 @@ constexpr char ALL_SHOP_CATEGORIES[] = "all";
 
 } // namespace
 
-void BannerManager::WireRegistrationForm()
+void AccountsFlow::WireRegistrationForm()
 {
-    registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
-        form.OnButtonRegisterPressed.Add(this, &BannerManager::OnRegistrationPressedHemlor);
-        form.OnButtonClosePressed.Add(this, &BannerManager::OnRegistrationCloseHemlor);
-        form.OnPasswordChanged.Add(this, &BannerManager::OnRegistrationPasswordChanged);
+    m_hub.registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
+        form.OnButtonRegisterPressed.Add(this, &AccountsFlow::OnRegistrationPressedHemlor);
+        form.OnButtonClosePressed.Add(this, &AccountsFlow::OnRegistrationCloseHemlor);
+        form.OnPasswordChanged.Add(this, &AccountsFlow::OnRegistrationPasswordChanged);
     });
 }
 
-void BannerManager::OnOpenRigistrationHemlor()
+void AccountsFlow::OnOpenRigistrationHemlor()
 {
-    if (!registration_panel_ui)
+    if (!m_hub.registration_panel_ui)
         return;
-    login_panel_ui.Hide();
-    registration_panel_ui.Show();
+    m_hub.login_panel_ui.Hide();
+    m_hub.registration_panel_ui.Show();
 }
 
-void BannerManager::OnRegistrationCloseHemlor()
+void AccountsFlow::OnRegistrationCloseHemlor()
 {
-    if (!registration_panel_ui)
+    if (!m_hub.registration_panel_ui)
         return;
-    login_panel_ui.Show();
-    registration_panel_ui.Hide();
+    m_hub.login_panel_ui.Show();
+    m_hub.registration_panel_ui.Hide();
 }
 
-void BannerManager::OnRegistrationPasswordChanged(const std::string& pass)
+void AccountsFlow::OnRegistrationPasswordChanged(const std::string& pass)
 {
-    Accounts().temp_registration_pass = pass;
+    m_state.temp_registration_pass = pass;
 }
 
-void BannerManager::OnRegistrationPressedHemlor(const std::string& name, const std::string& pass)
+void AccountsFlow::OnRegistrationPressedHemlor(const std::string& name, const std::string& pass)
 {
-    if (!registration_panel_ui)
+    if (!m_hub.registration_panel_ui)
         return;
-    ShowBusy();
-    registration_panel_ui.Hide();
-    if (!is_tervan && games_view_panel_ui.IsVisible())
-        banner_top_panel_ui.Show();
-    AccountsState& state = Accounts();
+    m_hub.ShowBusy();
+    m_hub.registration_panel_ui.Hide();
+    if (!m_hub.is_tervan && m_hub.games_view_panel_ui.IsVisible())
+        m_hub.banner_top_panel_ui.Show();
+    AccountsState& state = m_state;
     state.temp_registration_username = name;
     state.temp_registration_pass = pass;
-    Auth::Instance().Register(name, pass, {this, &BannerManager::OnRegistrationCompleteCallback}, false);
+    Auth::Instance().Register(name, pass, {this, &AccountsFlow::OnRegistrationCompleteCallback}, false);
 }
 
-void BannerManager::OnRegistrationCompleteCallback(const std::string& username, bool isOk)
+void AccountsFlow::OnRegistrationCompleteCallback(const std::string& username, bool isOk)
 {
-    AccountsState& state = Accounts();
+    AccountsState& state = m_state;
     if (!isOk) {
-        processing_panel_ui.Hide();
-        registration_panel_ui.Show();
-        no_server_connection_panel_ui.Show();
+        m_hub.processing_panel_ui.Hide();
+        m_hub.registration_panel_ui.Show();
+        m_hub.no_server_connection_panel_ui.Show();
         return;
     }
     state.is_registration_logged_in = true;
@@ -95,9 +96,9 @@ void BannerManager::OnRegistrationCompleteCallback(const std::string& username, 
     WipeSecret(state.temp_registration_pass);
 }
 
-void BannerManager::SendDutyLevelEventAfterRegistaration()
+void AccountsFlow::SendDutyLevelEventAfterRegistaration()
 {
-    AccountsState& state = Accounts();
+    AccountsState& state = m_state;
     // The follow-up runs once: a later sign-in on other screens must not load the registered user's data.
     state.is_registration_logged_in = false;
     auto& selector = qel3::ServerSelector::Instance();
@@ -106,11 +107,11 @@ void BannerManager::SendDutyLevelEventAfterRegistaration()
     if (!targetSchool.empty())
         SendDutyToMe(targetSchool);
     PlayerProfile::Instance().SelfPupilDataLoad(state.temp_registration_username,
-                                                {this, &BannerManager::Registration_SelfPupilDataSuccess},
-                                                {this, &BannerManager::WrongSchoolLogout});
+                                                {this, &AccountsFlow::Registration_SelfPupilDataSuccess},
+                                                {this, &AccountsFlow::WrongSchoolLogout});
 }
 
-void BannerManager::SendDutyToMe(const std::string& schoolUUID)
+void AccountsFlow::SendDutyToMe(const std::string& schoolUUID)
 {
     if (schoolUUID == qel3::Constants::SERVER_INFO_TARGET_SCHOOL_UUID_VALUE)
         return;
@@ -118,140 +119,140 @@ void BannerManager::SendDutyToMe(const std::string& schoolUUID)
         schoolUUID, "", true, 0, "", qel3::DutyLevel::Pupil, MEMBERSHIP_REQUEST_MESSAGE));
 }
 
-void BannerManager::Registration_SelfPupilDataSuccess()
+void AccountsFlow::Registration_SelfPupilDataSuccess()
 {
-    if (CheckIsRightSchool())
-        Accounts().login_data_routine = StartTask(LoadVistalLoginDataRoutine());
+    if (m_hub.CheckIsRightSchool())
+        m_state.login_data_routine = m_hub.StartTask(LoadVistalLoginDataRoutine());
     else
         WrongSchoolLogout();
 }
 
-void BannerManager::WrongSchoolLogout()
+void AccountsFlow::WrongSchoolLogout()
 {
     DoInternalLogout();
-    processing_panel_ui.Hide();
-    login_panel_ui.Show();
+    m_hub.processing_panel_ui.Hide();
+    m_hub.login_panel_ui.Show();
 }
 
 // Signing out, after a question
 
-void BannerManager::Logout()
+void AccountsFlow::Logout()
 {
-    if (YesNoPanelUI* question = yes_no_panel_ui.get())
-        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &BannerManager::OnLogoutYesPressed},
-                      {this, &BannerManager::OnLogoutNoPressed});
+    if (YesNoPanelUI* question = m_hub.yes_no_panel_ui.get())
+        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnLogoutYesPressed},
+                      {this, &AccountsFlow::OnLogoutNoPressed});
 }
 
-void BannerManager::OnLogoutYesPressed()
+void AccountsFlow::OnLogoutYesPressed()
 {
-    StartTask(LogoutRoutine());
+    m_hub.StartTask(LogoutRoutine());
 }
 
-void BannerManager::OnLogoutNoPressed()
+void AccountsFlow::OnLogoutNoPressed()
 {
     HubEvents::Instance().OnLogoutNoPressed.Raise();
 }
 
-Task BannerManager::LogoutRoutine()
+Task AccountsFlow::LogoutRoutine()
 {
     const qel3::IAuth& auth = Auth::Instance();
     if (auth.IsLoggedIn() && !auth.IsLogoutInProcess()) {
-        DeleteCurrentSession();
+        m_hub.DeleteCurrentSession();
         ForceLogout();
     }
     co_return;
 }
 
-void BannerManager::ForceLogout()
+void AccountsFlow::ForceLogout()
 {
     qel3::IPlayerProfile& profile = PlayerProfile::Instance();
     profile.VistalAbort();
     profile.Abort();
     FastLogout();
-    VistalClose();
+    m_hub.VistalClose();
     HubEvents::Instance().OnLogoutYesPressed.Raise();
 }
 
-void BannerManager::FastLogout()
+void AccountsFlow::FastLogout()
 {
-    AccountsState& state = Accounts();
+    AccountsState& state = m_state;
     state.m_is_vistal_logged_in = false;
     if (const auto publicData = PlayerProfile::Instance().PublicData())
         if (const auto experience = publicData->Experience())
-            experience->OnLoaded.Remove(this, &BannerManager::OnExperienceLoaded);
+            experience->OnLoaded.Remove(this, &AccountsFlow::OnExperienceLoaded);
     // The pages drop what they show of the pupil when the service reports the sign-out.
-    if (ProfilePanelUI* menu = profile_panel_ui.get())
+    if (ProfilePanelUI* menu = m_hub.profile_panel_ui.get())
         menu->PanelLogout();
-    ShowBusy();
+    m_hub.ShowBusy();
     DoInternalLogout();
     state.was_logout = true;
 }
 
-void BannerManager::DoLogout()
+void AccountsFlow::DoLogout()
 {
     qel3::Analytics::Send("logout", "authentication_ui");
-    AccountsState& state = Accounts();
+    AccountsState& state = m_state;
     state.is_registration_logged_in = false;
     state.is_vistal_busy = false;
     state.m_is_vistal_logged_in = false;
     std::exchange(state.login_data_routine, {}).Stop();
-    Navigation().m_current_content_type_id = 0;
+    m_hub.Content().m_current_content_type_id = 0;
     // The next pupil starts on the games and on every shop category; the other filters keep their values.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
         filters->content_type_filter.SetValue(0);
         filters->item_shop_category_1_filter.SetValue(ALL_SHOP_CATEGORIES);
     }
-    processing_panel_ui.Hide();
-    if (BannerTopPanelUI* bar = banner_top_panel_ui.get())
+    m_hub.processing_panel_ui.Hide();
+    if (BannerTopPanelUI* bar = m_hub.banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
     // A shared computer: the next pupil must find neither the last one's name nor a password in the forms.
-    ForEachSignInForm(*this, [](auto& form) { form.ClearInputs(); });
+    ForEachSignInForm(m_hub, [](auto& form) { form.ClearInputs(); });
     // What was queued for the previous pupil is not for the next one, nor is the message on screen.
-    if (UserMessagePanelUI* messages = user_message_panel_ui.get()) {
+    if (UserMessagePanelUI* messages = m_hub.user_message_panel_ui.get()) {
         messages->Clear();
-        user_message_panel_ui.HideAtOnce();
+        m_hub.user_message_panel_ui.HideAtOnce();
     }
 }
 
 // Switching the user: a sign-out, and then the login form
 
-void BannerManager::SwitchUser()
+void AccountsFlow::SwitchUser()
 {
-    if (YesNoPanelUI* question = yes_no_panel_ui.get())
-        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &BannerManager::OnSwitchUserYesPressed},
-                      {this, &BannerManager::OnLogoutNoPressed});
+    if (YesNoPanelUI* question = m_hub.yes_no_panel_ui.get())
+        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnSwitchUserYesPressed},
+                      {this, &AccountsFlow::OnLogoutNoPressed});
 }
 
-void BannerManager::OnSwitchUserYesPressed()
+void AccountsFlow::OnSwitchUserYesPressed()
 {
-    StartTask(SwitchUserRoutine());
+    m_hub.StartTask(SwitchUserRoutine());
 }
 
-Task BannerManager::SwitchUserRoutine()
+Task AccountsFlow::SwitchUserRoutine()
 {
     co_await LogoutRoutine();
-    SetIsVistalOpenFromLogin(true);
-    login_panel_ui.Show();
+    m_hub.SetIsVistalOpenFromLogin(true);
+    m_hub.login_panel_ui.Show();
 }
 
-void BannerManager::ManualLogout()
+void AccountsFlow::ManualLogout()
 {
-    StartTask(LogoutRoutine());
+    m_hub.StartTask(LogoutRoutine());
 }
 
-void BannerManager::FastLogoutAndVistlClose()
+void AccountsFlow::FastLogoutAndVistlClose()
 {
     FastLogout();
-    VistalClose();
+    m_hub.VistalClose();
 }
 
-void BannerManager::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
+void AccountsFlow::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
 {
-    if (Accounts().was_logout)
-        m_maintenance->ForgetAnnouncedMaintenance();
-    processing_panel_ui.Hide();
-    login_panel_ui.Hide();
+    if (m_state.was_logout)
+        m_hub.Maintenance().ForgetAnnouncedMaintenance();
+    m_hub.processing_panel_ui.Hide();
+    m_hub.login_panel_ui.Hide();
 }
 
 } // namespace orbisk

@@ -1,0 +1,225 @@
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
+
+#include "hub/shell/banner_manager.h"
+
+#include "core/cache/cache_helper.h"
+#include "core/service/auth.h"
+#include "data/catalogue/games/games.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/controller/game_type.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "platform/log.h"
+#include "platform/storage/settings.h"
+
+namespace orbisk {
+namespace {
+
+using qel3::PlayerProfile;
+
+qel3::CachingToolsSet GamesCache()
+{
+    return qel3::CacheHelper::GetCachingToolsSet("cache_games");
+}
+
+std::string IslandTechName()
+{
+    return Settings::Instance().Get("hub.island_tech_name", "mg_hemlor");
+}
+
+} // namespace
+
+CatalogueFlow::CatalogueFlow(BannerManager& hub) : m_hub(hub) {}
+
+CatalogueFlow::~CatalogueFlow() = default;
+
+void CatalogueFlow::Wire()
+{
+    qel3::Auth::Instance().OnLogout.Add(this, &CatalogueFlow::OnSignedOut);
+    qel3::Auth::Instance().OnSessionBroke.Add(this, &CatalogueFlow::OnSignedOut);
+}
+
+void CatalogueFlow::ShowMoreGames(bool controlProcessingPanel)
+{
+    if (!PlayerProfile::Instance().GeneralData())
+        return;
+    m_hub.Navigation().StopProcessingRoutine();
+    m_hub.UpdateReportCardOrientation();
+    m_hub.report_card_panel_ui.HideAtOnce();
+    for (const PanelSlot* content : m_hub.ContentPanels())
+        content->HideAtOnce();
+
+    SetCatalogueTitle();
+    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.banner_top_panel_ui.Show();
+    m_hub.main_back_panel_ui.Show();
+    m_hub.games_view_panel_ui.Show();
+    m_hub.Navigation().StretchContentPanels();
+    MoreGameUpdate(controlProcessingPanel);
+}
+
+void CatalogueFlow::SetCatalogueTitle()
+{
+    m_hub.Navigation().SetTitle(m_currentGameType == ContentType::Books ? "profile_books" : "profile_games");
+}
+
+void CatalogueFlow::MoreGameUpdate(bool controlProcessingPanel)
+{
+    if (controlProcessingPanel)
+        m_hub.ShowBusy();
+    if (m_hub.games_view_panel_ui)
+        m_hub.games_view_panel_ui->ShowLoading();
+    qel3::IPlayerProfile& profile = PlayerProfile::Instance();
+    profile.GeneralData()->GamesData()->LoadCache(GamesCache());
+    if (!qel3::Auth::Instance().IsLoggedIn()) {
+        LoadGames(controlProcessingPanel);
+        return;
+    }
+    const Callback<> loadGames{this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }};
+    const Callback<> onSubjectsLoaded{this, [this, loadGames] {
+                                          SetAllSubjects();
+                                          loadGames();
+                                      }};
+    profile.SubjectsLoad(onSubjectsLoaded, loadGames);
+}
+
+void CatalogueFlow::LoadGames(bool controlProcessingPanel)
+{
+    // After a failure the table shows what the cache had.
+    const Callback<> fillTable{this, [this, controlProcessingPanel] {
+                                   m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
+                                   if (controlProcessingPanel)
+                                       m_hub.processing_panel_ui.Hide();
+                               }};
+    const Callback<> onLoaded{this, [fillTable] {
+                                  // A cache that cannot be written must not leave the pupil behind the busy panel,
+                                  // nor a slow disk hold up the table.
+                                  Guarded("storing the catalogue", [] {
+                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(
+                                          qel3::CacheHelper::GetWriteBehindToolsSet("cache_games"));
+                                  });
+                                  fillTable();
+                              }};
+    PlayerProfile::Instance().GamesLoad(onLoaded, fillTable);
+}
+
+Task CatalogueFlow::ShowMoreGameCoroutine()
+{
+    co_await NextFrame();
+    if (m_hub.games_view_panel_ui)
+        m_hub.games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_currentGameType));
+    m_hub.UpdateGamesTableViewOrientation();
+    if (!m_hub.Navigation().IsOpenedByPage())
+        HubEvents::Instance().OnShowMoreGames.Raise();
+    m_hub.Navigation().MarkOpenedByPage();
+}
+
+std::shared_ptr<qel3::IStudySubjects> CatalogueFlow::GetAllSubjects() const
+{
+    return m_allSubjects;
+}
+
+void CatalogueFlow::SetAllSubjects()
+{
+    const auto subjects = PlayerProfile::Instance().GeneralData()->Subjects();
+    if (!subjects->IsReady())
+        return;
+    m_allSubjects = subjects;
+    if (m_hub.report_card_panel_ui)
+        m_hub.report_card_panel_ui->SetStudySubjects(subjects);
+}
+
+void CatalogueFlow::OnSignedOut()
+{
+    m_hub.StartTask(ReopenCatalogueForGuest());
+}
+
+Task CatalogueFlow::ReopenCatalogueForGuest()
+{
+    // A sign-out from the menu closes the hub first; one that the service makes by itself, as when maintenance
+    // begins, leaves the pages open, and the lists have dropped the pupil's entries by the next frame.
+    co_await NextFrame();
+    // Every page may show something of the pupil's: the figures of a game, the Quests button, the items owned.
+    const ShopPanel* shop = ShopPanel::Instance();
+    const bool isPageOpen =
+        std::ranges::any_of(m_hub.PagePanels(), &PanelSlot::IsVisible) || (shop && shop->IsVisible());
+    if (qel3::Auth::Instance().IsLoggedIn() || !m_hub.banner_top_panel_ui.IsVisible() || !isPageOpen)
+        co_return;
+    m_hub.HideAllPanels();
+    ShowMoreGames(false);
+}
+
+void CatalogueFlow::ShowThePupilOnOpenPages()
+{
+    // The sign-in reopened the catalogue at once, and it may have been filled before the pupil's experience and money
+    // had come; until now it showed the guest's figures.
+    if (m_hub.is_tervan)
+        return;
+    if (m_hub.games_view_panel_ui.IsVisible())
+        m_hub.games_view_panel_ui->UpdateFigures();
+    if (m_hub.description_game_info_panel_ui.IsVisible())
+        m_hub.description_game_info_panel_ui->SetDescriptionGamePreviewInfo(
+            m_hub.description_game_info_panel_ui->GamePreviewInfo());
+}
+
+void CatalogueFlow::OnProfileGamesPressed()
+{
+    OpenCatalogue(ContentType::Games);
+}
+
+void CatalogueFlow::OnProfileSchoolBooksPressed()
+{
+    OpenCatalogue(ContentType::Books);
+}
+
+void CatalogueFlow::OpenCatalogue(ContentType type)
+{
+    m_currentGameType = type;
+    m_hub.HideAllPanels();
+    m_hub.ResetAllContentFilters();
+    ShowMoreGames(true);
+    m_hub.OnProfileMissClickPressed();
+}
+
+void CatalogueFlow::SetIsIslandPanelNeed(bool isNeeded)
+{
+    m_isIslandPanelNeed = isNeeded;
+    if (ProfilePanelUI* menu = m_hub.profile_panel_ui.built())
+        menu->SetIslandButtonState(isNeeded);
+}
+
+void CatalogueFlow::OnProfileIslandPressed()
+{
+    if (m_isIslandPanelNeed) {
+        ShowSingleEntry(IslandTechName());
+    } else {
+        HubEvents::Instance().OnGoingToIsland.Raise();
+        m_hub.VistalClose();
+    }
+}
+
+void CatalogueFlow::OnZentorPressed()
+{
+    ShowSingleEntry(BannerManager::ZENTOR_TECH_NAME_KEY);
+}
+
+void CatalogueFlow::ShowSingleEntry(const std::string& techName)
+{
+    m_hub.HideAllPanels();
+    m_hub.profile_panel_ui.Hide();
+    if (m_hub.games_view_panel_ui) {
+        m_hub.games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+        if (const GameItemBase* cell = m_hub.games_view_panel_ui->GetGameItemBaseByTechName(techName))
+            m_hub.ShowDescriptionGamePanel(cell->GamePreviewInfo());
+    }
+    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+}
+
+} // namespace orbisk

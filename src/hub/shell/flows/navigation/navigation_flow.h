@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/runtime/owner.h"
+#include "platform/runtime/task.h"
+
+#include <string>
+#include <utility>
+
+namespace orbisk {
+
+class BannerManager;
+enum class ScreenOrientation;
+
+/// Where the pupil is among the hub's pages, and where the pages stand on the screen: closing them, the top bar's
+/// buttons, and the turns of the screen. The hub owns one; pages reach it through `Current()`. Main thread only.
+class NavigationFlow : public Owner {
+public:
+    explicit NavigationFlow(BannerManager& hub);
+    ~NavigationFlow() override;
+
+    /// That of the running hub; null while there is none.
+    static NavigationFlow* Current();
+
+    /// Subscribes to the top bar's buttons; called once, when the hub starts.
+    void Wire();
+
+    /// From the first filling of the catalogue, or a form opened over the hub, until the hub is closed.
+    bool IsVistalOpen() const { return m_isVistalOpen || m_isVistalOpenFromLogin; }
+    bool IsVistalOpenFromLogin() const { return m_isVistalOpenFromLogin; }
+    void SetIsVistalOpenFromLogin(bool isOpen) { m_isVistalOpenFromLogin = isOpen; }
+    /// Only the catalogue's first filling and the menu opened by itself open the hub; a form over it does not.
+    bool IsOpenedByPage() const { return m_isVistalOpen; }
+    void MarkOpenedByPage() { m_isVistalOpen = true; }
+    /// In portrait: a content panel covers the report card, and back uncovers it.
+    bool IsContentOverReportCard() const { return m_isShowGamesAfterReportCard; }
+    /// Back leads from the game's detail to the task's.
+    void SetBackToTaskDetails(bool isBack) { m_isShowGameInfoAfterTaskDetails = isBack; }
+    /// Whether back led to the task's detail; it does not any more.
+    bool TakeBackToTaskDetails() { return std::exchange(m_isShowGameInfoAfterTaskDetails, false); }
+
+    /// The task that opens a page; the next page stops it.
+    void StartOpeningPage(Task task);
+    void StopProcessingRoutine();
+    bool IsOpeningPage() const { return m_processingRoutine.IsRunning(); }
+
+    /// Leaves the frame: the top bar, the background and the profile menu.
+    void HideAllPanels();
+    bool IsTopPanelOnly() const;
+    void VistalClose();
+    Task VistalCloseCoroutine();
+    /// Closes the profile menu, and the hub too if no page is open.
+    void OnProfileMissClickPressed();
+
+    void OnBannerTopProfilePressed();
+    void OnBannerTopProfileNotLoggedInPressed();
+    void OnBannerTopBackPressed();
+    void OnBannerTopLoginPressed();
+    void OnBannerTopEscPressed();
+    void ShowTopPanelWithProfile();
+    void ShowProfileButtonPressed();
+    void ShowLogin();
+    void OnOptionsPressed();
+    void ShowEscMenu();
+    void CloseMainBackPanel();
+    void SetTitle(const std::string& key);
+
+    void AnchorPanels();
+    /// Gives the content panels the screen's width, from `left` screens to the right.
+    void StretchContentPanels(float left = 0);
+    void PlaceReportCard();
+    void CoverReportCardInPortrait();
+    void OnCheckDeviceOrientation(ScreenOrientation orientation);
+    void UpdateGamesTableViewOrientation();
+    Task UpdateTableViewOrientationCoroutine();
+    void UpdateProfilePanelOrientation();
+    void UpdateReportCardOrientation();
+    /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
+    void ConnectPanelsToReportCardPanel();
+
+private:
+    BannerManager& m_hub;
+
+    // Apart, since a form can stand open over a hub that is open, or over one that is not.
+    bool m_isVistalOpen = false;
+    bool m_isVistalOpenFromLogin = false;
+    bool m_isShowGamesAfterReportCard = false;
+    bool m_isShowGameInfoAfterTaskDetails = false;
+    TaskHandle m_processingRoutine;
+    TaskHandle m_updateTableViewOrientationRoutine;
+};
+
+} // namespace orbisk

@@ -1,0 +1,115 @@
+#include "hub/shell/flows/shop/shop_flow.h"
+
+#include "hub/shell/banner_manager.h"
+
+#include "hub/shell/dialogs/processing_panel_ui.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shell/frame/profile_panel_ui.h"
+#include "hub/shell/frame/small_panels.h"
+#include "hub/shell/hub_log.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/purchase_dialogs.h"
+
+namespace orbisk {
+
+ShopFlow::ShopFlow(BannerManager& hub) : m_hub(hub) {}
+
+ShopFlow::~ShopFlow() = default;
+
+void ShopFlow::Wire()
+{
+    if (ShopPanel* shop = ShopPanel::Instance()) {
+        shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
+        shop->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);
+        shop->OnBuyFailed.Add(this, &ShopFlow::OnShopItemsBuyFailed);
+    }
+}
+
+void ShopFlow::ShowItemShop()
+{
+    LogInfo(AtNow("BannerManager BaseShowItemShop"));
+    NavigationFlow& navigation = m_hub.Navigation();
+    navigation.StopProcessingRoutine();
+    m_hub.banner_top_panel_ui.Show();
+    navigation.HideAllPanels();
+    m_hub.profile_panel_ui.Hide();
+    m_hub.main_back_panel_ui.Show();
+    navigation.SetTitle("profile_shop_items");
+    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    navigation.StartOpeningPage(ShowItemShopCoroutine());
+}
+
+void ShopFlow::ShowTervanItemShop()
+{
+    ShowItemShop();
+}
+
+Task ShopFlow::ShowItemShopCoroutine()
+{
+    m_hub.banner_top_panel_ui.Show();
+    if (ShopPanel* shop = ShopPanel::Instance())
+        shop->ShowPanel();
+    co_await NextFrame();
+    m_hub.ShowBusy();
+    if (m_hub.IsCurrentServerReachable())
+        m_hub.processing_panel_ui.HideIfVisible();
+    else
+        m_hub.LoadDataFailed();
+}
+
+void ShopFlow::OnShopItemsBuyComplete()
+{
+    LogInfo(AtNow("BannerManager OnShopItemsBuyComplete()"));
+}
+
+void ShopFlow::OnShopItemsBuyFailed()
+{
+    LogInfo(AtNow("BannerManager OnShopItemsBuyFailed()"));
+    if (m_hub.banner_top_panel_ui.IsVisible())
+        HubEvents::Instance().OnShopItemsBuyFailedForTervan.Raise();
+}
+
+void ShopFlow::OnBuyCompleteOkPressed()
+{
+    m_hub.profile_panel_ui->UpdateProfileInfo();
+}
+
+bool ShopFlow::IsTervan() const
+{
+    return m_hub.IsTervan();
+}
+
+bool ShopFlow::IsSchExist() const
+{
+    return m_hub.IsSCHexist();
+}
+
+bool ShopFlow::IsPupilLoaded() const
+{
+    return m_hub.IsVistalLoggedIn();
+}
+
+void ShopFlow::AskToSignIn()
+{
+    m_hub.Navigation().OnBannerTopProfileNotLoggedInPressed();
+}
+
+void ShopFlow::ShowNoMoney(const qel3::CurrencyInfo& currency)
+{
+    if (m_hub.no_money_panel_ui)
+        m_hub.no_money_panel_ui->ShowFor(currency);
+}
+
+void ShopFlow::ShowBusy(bool withAbort)
+{
+    if (m_hub.processing_panel_ui)
+        m_hub.processing_panel_ui->Show(withAbort);
+}
+
+void ShopFlow::HideBusy()
+{
+    m_hub.processing_panel_ui.Hide();
+}
+
+} // namespace orbisk

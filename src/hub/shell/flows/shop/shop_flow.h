@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/runtime/owner.h"
+#include "platform/runtime/task.h"
+
+namespace orbisk {
+
+namespace qel3 {
+class CurrencyInfo;
+} // namespace qel3
+
+class BannerManager;
+
+/// The shop of goods: opening it from the menu, and what its pages ask of the hub around them. The hub owns one; pages
+/// reach it through `Current()`. Main thread only.
+class ShopFlow : public Owner {
+public:
+    explicit ShopFlow(BannerManager& hub);
+    ~ShopFlow() override;
+
+    /// That of the running hub; null while there is none.
+    static ShopFlow* Current();
+
+    /// Subscribes to the shop's purchases; called once, when the hub starts.
+    void Wire();
+
+    void ShowItemShop();
+    void ShowTervanItemShop();
+    Task ShowItemShopCoroutine();
+    void OnShopItemsBuyComplete();
+    void OnShopItemsBuyFailed();
+    void OnBuyCompleteOkPressed();
+
+    // What the shop's pages ask of the hub
+
+    bool IsTervan() const;
+    /// Whether the pupil's school pays in its own currency, as far as the hub knows yet.
+    bool IsSchExist() const;
+    /// The chain of loads after a sign-in has completed for the present pupil.
+    bool IsPupilLoaded() const;
+    /// Offers the sign-in to a guest.
+    void AskToSignIn();
+    void ShowNoMoney(const qel3::CurrencyInfo& currency);
+    /// Covers the hub while a purchase runs; `withAbort` offers a way out.
+    void ShowBusy(bool withAbort);
+    void HideBusy();
+
+private:
+    BannerManager& m_hub;
+};
+
+} // namespace orbisk
