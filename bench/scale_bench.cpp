@@ -259,7 +259,8 @@ const Page PAGES[] = {
     {"books", []() -> QQuickItem& { return MenuEntry("Books"); }, "GamesViewPanel"},
     {"tasks", []() -> QQuickItem& { return MenuEntry("Tasks"); }, "TaskViewPanel"},
     {"shop", []() -> QQuickItem& { return MenuEntry("Shop"); }, "ShopPanel"},
-    {"report_card", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel"},
+    // The card is drawn once its first subject shows, not when its frame does.
+    {"report_card", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel/Rows/Name"},
     {"rewards", []() -> QQuickItem& { return BesideReportCard(ContentType::Items); }, "ItemsViewPanel"},
     {"lessons", []() -> QQuickItem& { return BesideReportCard(ContentType::Lessons); }, "ZentorContentViewPanel"},
     {"tickets", []() -> QQuickItem& { return BesideReportCard(ContentType::Tickets); }, "ZentorTicketsViewPanel"},

@@ -181,7 +181,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     Screenshot("hub_report_card_landscape");
@@ -217,7 +217,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
     EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
     Screenshot("hub_report_card_portrait");
-    Click(ReportCardPanelUI::Instance()->RootRows().front()->Object());
+    Click(ReportCardPanelUI::Instance()->Reveal({.root = 0})->Object());
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
     RunFor(1s);
     EXPECT_NEAR(Bounds("GamesViewPanel").left(), 0, 1);

@@ -42,6 +42,7 @@ class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
 class LeavingFlow;
+class ReportCardFlow;
 class MaintenanceFlow;
 class NavigationFlow;
 struct ContentState;
@@ -92,9 +93,6 @@ public:
     OnScreenKeyboard* Keyboard() const;
     /// Null until it has been built.
     OnScreenKeyboard* BuiltKeyboard() const;
-
-    /// The game time until which the report card's subject buttons ignore presses.
-    float report_card_button_pressed_time = 0;
 
     // banner_manager.cpp: what every page may ask for
 
@@ -150,6 +148,8 @@ public:
     CatalogueFlow& Catalogue() const { return *m_catalogue; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
+    /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
+    ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
     // session.cpp: the face of `Session()`
 
@@ -534,6 +534,7 @@ private:
     const std::unique_ptr<ShopFlow> m_shop;
     const std::unique_ptr<AccountsFlow> m_accounts;
     const std::unique_ptr<CatalogueFlow> m_catalogue;
+    const std::unique_ptr<ReportCardFlow> m_reportCard;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;
