@@ -4,7 +4,9 @@
 #include "app_services/options/game_options.h"
 #include "connection/session/session_data.h"
 #include "profile/services.h"
+#include "scene/objects/deferred.h"
 #include "scene/stage/scene.h"
+#include "tools/debug/build_kind.h"
 
 #include <QQuickWindow>
 
@@ -27,6 +29,8 @@ void Application::Start()
     OpenServices();
     Scene::Instance().Window().setTitle("Orbisk");
     Scene::Instance().LoadNow(MAIN_SCENE);
+    if (BuildKind::IsDevelopmentBuild())
+        Deferred::BuildNaming("DebugTools");
 }
 
 } // namespace orbisk
