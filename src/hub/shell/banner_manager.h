@@ -195,6 +195,10 @@ public:
     Task CheckUpdate();
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
+    void OnCheckUpdateCompleteUpToDate();
+    void OnCheckUpdateCompleteNeedUpdate();
+    void OnCheckUpdateFailed();
+    void CheckUpdateClosePressed();
 
     // maintenance.cpp: the face of `Maintenance()`
 
@@ -221,6 +225,9 @@ public:
     void UnsubscribeNoServerConnection();
     void SetupNoServerConnection();
     void ResetNoServerConnection();
+    void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
+    void MaintenanceScheduleLoadingFailed();
+    void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
 
     // leaving.cpp: the face of `Leaving()`
 
@@ -244,6 +251,7 @@ public:
     void SetZentorLessonContainerName(std::string name);
     void ShowSqueezeOutAttention();
     void SqueezeOutOkPressed();
+    void YesNoOpenURLComplete();
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
 
