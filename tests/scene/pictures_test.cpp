@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <chrono>
 #include <thread>
 
 namespace orbisk::test {
@@ -109,8 +110,11 @@ TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
         DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
                            Callback<const QImage&>::Unowned([&](const QImage&) { ++handedOver; }));
     // Once the worker has decoded them all, a frame that took them all would draw them all.
-    while (IsDecodingPictures())
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (IsDecodingPictures()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the worker never finished decoding";
         std::this_thread::yield();
+    }
     EXPECT_EQ(handedOver, 0);
     Step();
     EXPECT_GT(handedOver, 0);
