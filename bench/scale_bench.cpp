@@ -4,7 +4,8 @@
 // requests a start sends, the first time and again with what the first kept.
 //
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
-// part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10".
+// part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
+// under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <spawn.h>
 #include <sstream>
@@ -116,6 +118,13 @@ double TreeResidentKilobytes(int root = ::getpid())
         open.insert(open.end(), children[pid].begin(), children[pid].end());
     }
     return sum;
+}
+
+/// Of this process's allocations, which follow what the application holds more closely than its resident memory.
+double HeapInUseKilobytes()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 // --- Looking at the scene. A walk through a large scene takes a while itself, so the stall watch leaves it out ---
@@ -250,7 +259,8 @@ const Page PAGES[] = {
     {"books", []() -> QQuickItem& { return MenuEntry("Books"); }, "GamesViewPanel"},
     {"tasks", []() -> QQuickItem& { return MenuEntry("Tasks"); }, "TaskViewPanel"},
     {"shop", []() -> QQuickItem& { return MenuEntry("Shop"); }, "ShopPanel"},
-    {"report_card", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel"},
+    // The card is drawn once its first subject shows, not when its frame does.
+    {"report_card", []() -> QQuickItem& { return MenuEntry("ReportCard"); }, "ReportCardPanel/Rows/Name"},
     {"rewards", []() -> QQuickItem& { return BesideReportCard(ContentType::Items); }, "ItemsViewPanel"},
     {"lessons", []() -> QQuickItem& { return BesideReportCard(ContentType::Lessons); }, "ZentorContentViewPanel"},
     {"tickets", []() -> QQuickItem& { return BesideReportCard(ContentType::Tickets); }, "ZentorTicketsViewPanel"},
@@ -308,6 +318,7 @@ void MeasurePage(const Page& page)
     RunFor(0.5s);
     Say(fmt::format("{}_resident_kb", page.name), TreeResidentKilobytes());
     Say(fmt::format("{}_items", page.name), static_cast<double>(AllItems().size()));
+    Say(fmt::format("{}_heap_kb", page.name), HeapInUseKilobytes());
 }
 
 int RunPages(const fs::path& settings)
@@ -503,6 +514,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
                 fmt::print("{}_longest_list_px {:.0f}\n", name, *length);
             if (const auto items = figure("items"))
                 fmt::print("{}_scene_items {:.0f}\n", name, *items);
+            if (const auto heap = figure("heap_kb"))
+                fmt::print("{}_heap_in_use_mb {:.0f}\n", name, *heap / 1024);
             if (const auto resident = figure("resident_kb")) {
                 fmt::print("{}_resident_mb {:.0f}\n", name, *resident / 1024);
                 figures.resident = *resident;
@@ -554,6 +567,21 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
         return Measure();
+    if (const char* under = std::getenv("ORBISK_SCALE_PAGES_UNDER"); arguments[0] == "pages" && under && *under) {
+        std::vector<std::string> command;
+        std::istringstream words(under);
+        for (std::string word; words >> word;)
+            command.push_back(word);
+        command.push_back(bench::SelfPath());
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::vector<char*> pointers;
+        for (std::string& word : command)
+            pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+        ::unsetenv("ORBISK_SCALE_PAGES_UNDER");
+        ::execvp(pointers[0], pointers.data());
+        throw std::runtime_error(fmt::format("Could not run {}", command[0]));
+    }
 
     int qtArgumentCount = 1;
     const QGuiApplication qt(qtArgumentCount, argv);

@@ -10,5 +10,6 @@ SceneObject {
     GeoGame { enabled: !hub.coversTheGame; visible: !hub.hidesTheGame }
     Hub { id: hub }
     Analytics {}
-    DebugTools {}
+    // Only a development build can open them, so only there are they built.
+    Deferred { name: "DebugTools"; DebugTools {} }
 }

@@ -4,7 +4,9 @@
 #include "app_services/options/game_options.h"
 #include "connection/session/session_data.h"
 #include "profile/services.h"
+#include "scene/objects/deferred.h"
 #include "scene/stage/scene.h"
+#include "tools/debug/build_kind.h"
 
 #include <QQuickWindow>
 
@@ -20,13 +22,28 @@ void OpenServices()
         Delegate<std::string()>::Unowned([] { return GameOptions::CurrentOptionsData().ToJson(); });
 }
 
+/// Qt sizes the atlas that small pictures share after the window's first size, 2048x1024 pixels (8 MiB) for 1280x720,
+/// and makes it whole at the first picture. The start's pictures need far less: a picture that does not fit is drawn
+/// from a texture of its own, as the large ones are anyway. Before the window is shown, so that the first frame finds
+/// it; a size set in the environment stays.
+void SizePictureAtlas()
+{
+    for (const auto& [name, pixels] : {std::pair("QSG_ATLAS_WIDTH", "1024"), std::pair("QSG_ATLAS_HEIGHT", "512")}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, pixels);
+    }
+}
+
 } // namespace
 
 void Application::Start()
 {
+    SizePictureAtlas();
     OpenServices();
     Scene::Instance().Window().setTitle("Orbisk");
     Scene::Instance().LoadNow(MAIN_SCENE);
+    if (BuildKind::IsDevelopmentBuild())
+        Deferred::BuildNaming("DebugTools");
 }
 
 } // namespace orbisk

@@ -1,10 +1,9 @@
 import QtQuick
 import Orbisk
 
-// The whole hub. Its panels stand in the order of their depths, from back to front, and each is found by its
-// objectName: see shell/controller/hub_panels.h. Those that the start does not show are built only when they are first
-// asked for, in a Deferred that names them; those that others reach by their class, and their managers, are built at
-// once.
+// The whole hub. Its screens are the rows of shell/controller/hub_panels.h, which give each its file, its objectName
+// and its depth, and say whether it is built at once or only when it is first asked for by its name. Here are their
+// managers, the two screens that hold more than their file, and what lies over all of them.
 HubRoot {
     objectName: "Hub"
 
@@ -25,11 +24,9 @@ HubRoot {
     DoneQuestManager {}
 
     MainBackScreen { id: backdrop; depth: Layer.Background }
-
-    // Pages: Layer.Page. The report card lies over the lists beside it, at Layer.Page + 1.
-    Deferred { name: "GamesViewPanel"; GamesViewScreen { depth: Layer.Page } }
-    Deferred { name: "TaskViewPanel"; TasksViewScreen { depth: Layer.Page } }
-    ReportCardScreen { depth: Layer.Page + 1 }
+    // Every other screen of the hub stands here, in the order of shell/controller/hub_panels.h.
+    HubScreens {}
+    // The options page with its menu, which the table puts in its place among the pages.
     Deferred {
         id: options
         name: "OptionsPage"
@@ -42,75 +39,6 @@ HubRoot {
             }
         }
     }
-
-    Deferred { name: "ChangeProfilePanel"; ChangeProfileScreen {} }
-    Deferred { name: "ChangeSchoolInfoPanel"; ChangeSchoolInfoScreen {} }
-    Deferred { name: "IslandPanel"; IslandScreen {} }
-    Deferred { name: "ZentorPanel"; ZentorScreen {} }
-    ShopScreen {}
-    ItemsViewScreen {}
-    Deferred { name: "ZentorContentViewPanel"; LessonsViewScreen {} }
-    Deferred { name: "ZentorTicketsViewPanel"; TicketsViewScreen {} }
-
-    // Details: Layer.Details, and a game's detail one higher.
-    Deferred { name: "DetailTaskInfoPanel"; TaskDetailScreen { depth: Layer.Details } }
-    Deferred { name: "DetailZentorTicketPanel"; TicketDetailScreen { depth: Layer.Details } }
-    Deferred { name: "DescriptionGameInfoPanel"; GameDetailScreen { depth: Layer.Details + 1 } }
-
-    // The frame
-    Deferred { name: "StatusPanel"; StatusScreen { depth: Layer.Bar - 1 } }
-    Deferred { name: "BannerTopPanel"; TopBar { depth: Layer.Bar } }
-    Deferred { name: "ProfilePanel"; ProfileMenu { depth: Layer.Menu } }
-
-    // The filters' list: Layer.DropDown.
-    OmniSelectorScreen { depth: Layer.DropDown }
-
-    // The login and registration forms: Layer.SignIn.
-    Deferred { name: "LoginPanel"; LoginScreen {} }
-    Deferred { name: "RegistrationPanel"; RegistrationScreen {} }
-    Deferred { name: "RemindPasswordSendFormPanel"; RemindPasswordScreen {} }
-    Deferred { name: "RemindPasswordCompleteSuccesfulPanel"; RemindPasswordSentScreen {} }
-    Deferred { name: "SchoolSelectorPanel"; SchoolSelectorScreen {} }
-
-    // The pages' own dialogs and pop-ups: Layer.Dialog.
-    Deferred { name: "ChangePasswordPanel"; PasswordScreens {} }
-    Deferred { name: "ChangePasswordCompleteSeccesfulPanel"; PasswordChangedScreen {} }
-    Deferred { name: "ChangePasswordCompleteFailedPanel"; PasswordNotChangedScreen {} }
-    Deferred { name: "UserMessagePanel"; UserMessageScreen {} }
-    Deferred { name: "LogoutPanel"; LogoutScreen {} }
-    ConfirmPurchaseDialog {}
-
-    // Waiting: the blockers are at Layer.Busy + 1, and the sign-in module at Layer.Busy + 2.
-    Deferred { name: "ProcessingPanel"; BusyScreen { depth: Layer.Busy } }
-    Deferred { name: "BlockerLoginPanel"; RestoreBlockerScreen {} }
-    Deferred { name: "ServerConnectingProcessingPanel"; ServerConnectingScreen {} }
-    Deferred { name: "GlobalBlockerPanel"; GlobalBlockerScreen {} }
-
-    // Notices: Layer.Alert. The question lies over them, and over the blocker that it can end.
-    Deferred { name: "EscMenuPanel"; EscMenuScreen { depth: Layer.Alert } }
-    Deferred { name: "TimeOutRestoreSessionPanel"; RestoreTimeOutScreen {} }
-    Deferred { name: "WrongSchoolMessagePanel"; WrongSchoolScreen {} }
-    Deferred { name: "DemoSchoolMessagePanel"; DemoSchoolScreen {} }
-    Deferred { name: "CheckUpdatePanel"; CheckUpdateScreen {} }
-    Deferred { name: "SqueezeOutAttentionPanel"; SqueezeOutScreen {} }
-    Deferred { name: "MaintainceInfoPanel"; MaintenanceInfoScreen {} }
-    Deferred { name: "MaintainceNowPanel"; MaintenanceNowScreen {} }
-    Deferred { name: "NoServerConnectionPanel"; NoConnectionScreen {} }
-    Deferred { name: "LinkNotOpenedPanel"; LinkNotOpenedScreen {} }
-    PurchaseCompletedDialog {}
-    Deferred { name: "NoMoneyPanel"; NoMoneyScreen {} }
-    RewardScreen {}
-    RewardAttentionScreen {}
-    RewardEmptyScreen {}
-    Deferred { name: "BookQuestCompletePanel"; BookQuestCompleteScreen {} }
-    Deferred { name: "YesNoPanel"; YesNoScreen { depth: Layer.Alert + 10 } }
-
-    // Notices that go by themselves: Layer.Toast.
-    Deferred { name: "ServerLostConnectionPanel"; LostConnectionToast {} }
-    Deferred { name: "ServerReConnectionPanel"; ReConnectionToast {} }
-    Deferred { name: "LoginCompletePanel"; WelcomeScreen {} }
-    RewardFloatScreen {}
-    DoneQuestScreen {}
 
     // Over the blockers and the notices, so that a question's field can still be typed in.
     Deferred { id: keyboard; name: "OnScreenKeyboard"; OnScreenKeyboardPanel {} }

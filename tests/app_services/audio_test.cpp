@@ -4,6 +4,8 @@
 #include "app_services/audio/audio_player.h"
 #include "app_services/audio/ui_audio_player.h"
 #include "platform/errors.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/files.h"
 #include "scene/audio/audio_mixer.h"
 #include "scene/widgets/button.h"
 #include "support/scene/scene_test.h"
@@ -207,8 +209,21 @@ TEST_F(SceneTest, ThePackagedSoundsAreAudibleAndTheMusicLoopsWithoutAJump)
     for (const char* key : {"correct", "incorrect", "star", "music"})
         EXPECT_GT(std::ranges::max(Play(key)->Clip()->samples), 8000) << key;
 
-    const std::vector<std::int16_t>& music = Play("music")->Clip()->samples;
+    const std::span<const std::int16_t> music = Play("music")->Clip()->samples;
     EXPECT_NEAR(music.front(), 2 * music.back() - music[music.size() - 2], 50);
+}
+
+TEST_F(SceneTest, TheMusicIsPlayedFromItsFileAndSoundsAsIfItWereDecoded)
+{
+    const AudioClipPtr music = AudioClip::Load("music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsMapped());
+    const auto file = TryReadFile(AppPaths::Instance().Content() / "sounds" / "music.wav");
+    ASSERT_TRUE(file);
+    const AudioClip decoded = AudioClip::FromWav("music", *file);
+    EXPECT_EQ(music->name, "music");
+    EXPECT_EQ(music->sampleRate, decoded.sampleRate);
+    EXPECT_TRUE(std::ranges::equal(music->samples, decoded.samples));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/server/server_panels.h"
 #include "hub/shell/session/session_panels.h"
 #include "support/scene/scene_test.h"
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(NoticesTest, ANoticeGoesByItselfAfterItsTimeAndAgainAfterEachShowing)
 {
-    Load("HubRoot { LostConnectionToast {} }");
+    Load("HubRoot { " + HubScreensQml({"ServerLostConnectionPanel"}) + " }");
     auto& notice = Find<ServerLostConnectionPanelUI>();
     notice.Show();
     RunFor(0.5s);
@@ -48,7 +49,7 @@ TEST_F(NoticesTest, ANoticeGoesByItselfAfterItsTimeAndAgainAfterEachShowing)
 
 TEST_F(NoticesTest, TheSchoolsMessageIsShownAsItCame)
 {
-    Load("HubRoot { DemoSchoolScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"DemoSchoolMessagePanel"}) + " }");
     auto& message = Find<DemoSchoolMessagePanelUI>();
     message.SetMessageText("У цій школі немає ні балів, ні кристалів. <b>Увійди</b> до своєї школи.");
     message.Show();
@@ -58,7 +59,7 @@ TEST_F(NoticesTest, TheSchoolsMessageIsShownAsItCame)
 
 TEST_F(NoticesTest, TheRareScreensShowTheirTexts)
 {
-    Load("HubRoot { SqueezeOutScreen {} GlobalBlockerScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"SqueezeOutAttentionPanel", "GlobalBlockerPanel"}) + " }");
     Find<SqueezeOutAttentionPanelUI>().Show();
     EXPECT_TRUE(WaitForText("Ти увійшов на іншому пристрої"));
     Look("hub_squeezed_out");

@@ -1,4 +1,5 @@
 #include "app_services/app_services.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/controller/panel_slot.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(ShellTest, AnAnswerReachesOnlyTheLatestQuestionAndOnlyOnce)
 {
-    Load("HubRoot { YesNoScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"YesNoPanel"}) + " }");
     auto& panel = Find<YesNoPanelUI>();
     const Callback<> abort = Note("abort");
     panel.Ask("Abort?", abort, Note("go on"));
@@ -48,7 +49,7 @@ TEST_F(ShellTest, AnAnswerReachesOnlyTheLatestQuestionAndOnlyOnce)
 
 TEST_F(ShellTest, AnAnswerMayAskTheNextQuestion)
 {
-    Load("HubRoot { YesNoScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"YesNoPanel"}) + " }");
     auto& panel = Find<YesNoPanelUI>();
     panel.Ask("First?", {this, [&] { panel.Ask("Second?", Note("yes"), Note("no")); }});
     RunFor(0.5s);
@@ -62,7 +63,7 @@ TEST_F(ShellTest, AnAnswerMayAskTheNextQuestion)
 
 TEST_F(ShellTest, TheWaitCanBeAbortedOnlyIfThatWasOffered)
 {
-    Load("HubRoot { BusyScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"ProcessingPanel"}) + " }");
     auto& panel = Find<ProcessingPanelUI>();
     panel.OnMissClickPressed.Add(Note("aborted"));
     panel.Show(false);
@@ -100,7 +101,8 @@ TEST_F(ShellTest, TheFaderReportsEachEndAfterItsTime)
 
 TEST_F(ShellTest, ASlotBuildsItsDeferredPanelWhenShownAndThenWiresAndPlacesIt)
 {
-    Load(R"(HubRoot { Deferred { name: "YesNoPanel"; YesNoScreen {} } Item { objectName: "Bar"; y: 100 } })");
+    Load(R"(HubRoot { Deferred { name: "YesNoPanel"; )" + HubScreensQml({"YesNoPanel"}) +
+         R"( } Item { objectName: "Bar"; y: 100 } })");
     QQuickItem* bar = TryFind("Bar");
     std::vector<PanelSlot*> table;
     PanelOf<YesNoPanelUI> question{table, "YesNoPanel"};
@@ -130,7 +132,7 @@ TEST_F(ShellTest, ASlotBuildsItsDeferredPanelWhenShownAndThenWiresAndPlacesIt)
 
 TEST_F(ShellTest, ANameIsCutAfter26Characters)
 {
-    Load("HubRoot { ProfileMenu {} }");
+    Load("HubRoot { " + HubScreensQml({"ProfilePanel"}) + " }");
     auto& menu = Find<ProfilePanelUI>();
     menu.SetUserName("Олександра Нечуй-Левицькая");
     EXPECT_EQ(menu.UserName(), "Олександра Нечуй-Левицькая");

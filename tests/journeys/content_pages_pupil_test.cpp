@@ -14,7 +14,9 @@
 #include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
 #include "data/player/private_items.h"
+#include "data/player/public_items.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
@@ -187,7 +189,7 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     // A broken session leaves nothing of the pupil's cards, as a sign-out does.
     qel3::Auth::Instance().BreakSession();
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() == nullptr; }));
-    EXPECT_TRUE(ReportCardPanelUI::Instance()->RootRows().empty());
+    EXPECT_TRUE(ReportCardPanelUI::Instance()->Roots().empty());
 }
 
 TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
@@ -421,7 +423,7 @@ TEST_F(PupilPages, ATaskRowShowsATemplateWithTheHubsSubjectAndItsRewards)
     Screenshot("task_row_portrait");
 }
 
-TEST_F(PupilPages, ALongReportCardIsBuiltAFewRowsAFrameAndListedWholeAtTheEnd)
+TEST_F(PupilPages, ALongReportCardShowsItsLinesOnRowsForItsViewAndKeepsWhatThePupilDid)
 {
     // A hundred more subjects of four parts each, all taught in every period.
     constexpr int SUBJECTS = 100;
@@ -471,30 +473,89 @@ TEST_F(PupilPages, ALongReportCardIsBuiltAFewRowsAFrameAndListedWholeAtTheEnd)
     Server().Put(std::move(curriculum));
 
     SignIn();
-    // The rows made in each frame, counted as they come.
-    Grid& table = Find<Grid>("ReportCardPanel/Rows");
-    std::map<std::uint64_t, std::size_t> madeInFrame;
-    std::size_t last = table.childItems().size();
-    const auto counting = QObject::connect(&table, &QQuickItem::childrenChanged, &table, [&] {
-        const std::size_t rows = table.childItems().size();
-        if (rows > last)
-            madeInFrame[MainLoop::Instance().FrameCount()] += rows - last;
-        last = rows;
-    });
     OpenFromTheMenu("ReportCard");
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
-    QObject::disconnect(counting);
-    ASSERT_FALSE(madeInFrame.empty());
-    const std::size_t mostInAFrame =
-        std::ranges::max(madeInFrame | std::views::values, {}, [](std::size_t rows) { return rows; });
-    const auto& roots = ReportCardPanelUI::Instance()->RootRows();
-    ASSERT_GE(roots.size(), static_cast<std::size_t>(SUBJECTS));
-    EXPECT_LE(mostInAFrame, 32U + PARTS) << "rows made in one frame";
-    std::size_t listed = 0;
-    for (const auto& root : roots)
-        listed += 1 + root->SubCategories().size();
-    EXPECT_EQ(listed, table.childItems().size()) << "every row made is listed";
-    EXPECT_NE(ReportCardPanelUI::Instance()->FindSubjectButtonBySubjectID(FIRST_ID + PARTS), nullptr);
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ReportCardPanelUI& card = *ReportCardPanelUI::Instance();
+    auto& scroll = Find<ScrollView>("ReportCardPanel/Rows");
+    const auto lines = card.Lines();
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(SUBJECTS * (PARTS + 1)));
+    const auto nameOf = [&](const ReportCardPanelUI::LineRef& at) {
+        return card.LineAt(at).subject->Name()[BannerManager::CurrentLanguage()];
+    };
+    // Rows are made for the view, whatever the card holds.
+    const auto rowsMade = [&] { return scroll.content->childItems().size(); };
+    const std::size_t made = rowsMade();
+    EXPECT_LE(made, 24U);
+
+    // Scrolled a view at a time to its end, every line shows once in its place with its own subject, and no row
+    // shows the marker of a line it showed before.
+    const ReportCardPanelUI::LineRef tapped{.root = 1, .part = 2};
+    const auto tappedSubject = card.LineAt(tapped).subject;
+    Click(card.RowOf(tapped)->Object());
+    ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == tappedSubject; }));
+    std::vector<std::string> seen(lines.size());
+    for (qreal offset = 0;; offset += scroll.ViewLength()) {
+        scroll.SetOffset(offset);
+        RunFor(0.1s);
+        for (const ReportCardCategoryItemBase* row : card.ShownRows()) {
+            ASSERT_LT(row->Line(), std::ssize(lines));
+            seen[row->Line()] = row->m_categoryNameLabel->Text();
+            EXPECT_EQ(row->m_selectSprite->IsActive(), lines[row->Line()] == tapped) << nameOf(lines[row->Line()]);
+        }
+        if (scroll.Offset() < offset)
+            break;
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        ASSERT_EQ(seen[line], nameOf(lines[line])) << "line " << line;
+    EXPECT_EQ(rowsMade(), made);
+    EXPECT_EQ(card.ShownRows().back()->CategoryInfo(), card.LineAt(lines.back()).subject);
+    EXPECT_TRUE(card.Reveal(tapped)->m_selectSprite->IsActive());
+
+    // Folding a subject in the middle keeps the view where it is: the next subject follows it at once.
+    const int middle = SUBJECTS / 2;
+    ReportCardCategoryItemBase* folding = card.Reveal({.root = middle});
+    ASSERT_NE(folding, nullptr);
+    RunFor(0.1s);
+    const qreal at = scroll.Offset();
+    const qreal rowY = folding->Object().y();
+    Click(fmt::format("ReportCardPanel/Rows/Subject{}/Fold", card.Roots()[middle].line.subject->Id()));
+    EXPECT_FALSE(card.Roots()[middle].parts_shown);
+    RunFor(0.1s);
+    EXPECT_EQ(scroll.Offset(), at);
+    ReportCardCategoryItemBase* folded = card.RowOf({.root = middle});
+    ASSERT_NE(folded, nullptr);
+    EXPECT_EQ(folded->Object().y(), rowY);
+    ReportCardCategoryItemBase* next = card.RowOf({.root = middle + 1});
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->Line(), folded->Line() + 1);
+
+    // Experience added to a subject out of view shows once it comes into view.
+    const ReportCardPanelUI::LineRef far{.root = SUBJECTS - 1, .part = PARTS - 1};
+    const int farId = card.LineAt(far).subject->Id();
+    const std::string before = card.Reveal(far)->m_expLabel->Text();
+    card.Reveal({.root = middle});
+    ASSERT_EQ(card.RowOf(far), nullptr);
+    const auto experience = [farId] { return qel3::PlayerProfile::Instance().PublicData()->Experience()->Item(farId); };
+    const int had = experience();
+    Server().AddExperience(school::demo::PUPIL, farId, 15);
+    ASSERT_TRUE(WaitUntil([&] { return experience() != had; }));
+    RunFor(0.2s);
+    EXPECT_NE(card.Reveal(far)->m_expLabel->Text(), before);
+
+    // Left for another page and opened again, the card is as the pupil left it.
+    card.Reveal({.root = middle});
+    RunFor(0.1s);
+    const qreal left = scroll.Offset();
+    OpenFromTheMenu("Games");
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([&] { return card.Object().IsActive() && !card.ShownRows().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.2s);
+    EXPECT_FALSE(card.Roots()[middle].parts_shown);
+    EXPECT_EQ(scroll.Offset(), left);
+    EXPECT_NE(card.RowOf({.root = middle}), nullptr);
 }
 
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
@@ -502,63 +563,70 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     SignIn();
     OpenFromTheMenu("ReportCard");
     ASSERT_TRUE(WaitForShown("ReportCardPanel/Rows"));
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     RunFor(1s);
     Screenshot("report_card_landscape");
 
-    const auto& rows = ReportCardPanelUI::Instance()->RootRows();
+    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    const auto& roots = card->Roots();
     // In the current period's view the figure counts all that was earned up to the period, and the bar the period
     // alone, so the legend above the rows says what the bar shows.
     EXPECT_TRUE(IsShown("ReportCardPanel/BarLegend"));
     EXPECT_TRUE(Shows(Localize("report_card_bar_legend")));
-    // The highest id first.
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_GT(rows[i - 1]->CategoryInfo()->Id(), rows[i]->CategoryInfo()->Id());
+    // The highest id first, each subject followed by its parts.
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        EXPECT_GT(roots[i - 1].line.subject->Id(), roots[i].line.subject->Id());
+    const auto shown = card->ShownRows();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(roots.front().parts.empty());
+    EXPECT_EQ(shown.at(1)->CategoryInfo(), roots.front().parts.front().subject);
     // Locked, the rows take no press.
-    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
     card->LockAllButtons();
-    Click(rows.front()->Object());
+    Click(card->RowOf({.root = 0})->Object());
     RunFor(0.3s);
     EXPECT_EQ(BannerManager::Instance()->GetCurrentSelectedSubject(), nullptr);
     card->UnLockAllButtons();
     RunFor(1s);
-    Click(rows.front()->Object());
+    Click(card->RowOf({.root = 0})->Object());
     ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() != nullptr; }));
+    EXPECT_TRUE(roots.front().line.marked);
     RunFor(1s);
     Screenshot("report_card_subject");
 
     // Folding hides a subject's parts; a second tap within the press lock is ignored. Every arrow that can fold
     // points the same way until then.
-    const auto& root = rows.front();
-    ASSERT_FALSE(root->SubCategories().empty());
-    for (const auto& row : rows) {
-        if (!row->SubCategories().empty())
+    for (const ReportCardCategoryItemBase* row : card->ShownRows()) {
+        if (row->m_foldButton->IsActive())
             EXPECT_TRUE(row->m_foldButtonSprite->IsFlippedVertically()) << row->CategoryInfo()->Id();
     }
-    const std::string fold = "ReportCardPanel/Rows/Subject" + std::to_string(root->CategoryInfo()->Id()) + "/Fold";
+    const auto root = [card] { return card->RowOf({.root = 0}); };
+    const std::string fold =
+        "ReportCardPanel/Rows/Subject" + std::to_string(roots.front().line.subject->Id()) + "/Fold";
     Click(fold);
-    EXPECT_FALSE(root->SubCategoriesIsShow());
-    EXPECT_FALSE(root->SubCategories().front()->Object().IsActive());
-    EXPECT_FALSE(root->m_foldButtonSprite->IsFlippedVertically());
+    EXPECT_FALSE(roots.front().parts_shown);
+    EXPECT_EQ(card->RowOf({.root = 0, .part = 0}), nullptr);
+    EXPECT_EQ(card->ShownRows().at(1)->CategoryInfo(), roots.at(1).line.subject);
+    EXPECT_FALSE(root()->m_foldButtonSprite->IsFlippedVertically());
     Click(fold);
-    EXPECT_FALSE(root->SubCategoriesIsShow());
+    EXPECT_FALSE(roots.front().parts_shown);
     RunFor(1s);
     Click(fold);
-    EXPECT_TRUE(root->SubCategoriesIsShow());
+    EXPECT_TRUE(roots.front().parts_shown);
+    EXPECT_TRUE(root()->m_foldButtonSprite->IsFlippedVertically());
 
     // A subject is found among the subjects and among their parts.
-    const auto& part = root->SubCategories().front();
-    EXPECT_EQ(card->FindSubjectButtonBySubjectID(root->CategoryInfo()->Id()), root.get());
-    EXPECT_EQ(card->FindSubjectButtonBySubjectID(part->CategoryInfo()->Id()), part.get());
+    const auto part = roots.front().parts.front().subject;
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(roots.front().line.subject->Id()), root());
+    EXPECT_EQ(card->FindSubjectButtonBySubjectID(part->Id()), card->RowOf({.root = 0, .part = 0}));
     EXPECT_EQ(card->FindSubjectButtonBySubjectID(-1), nullptr);
-    card->SelectCategoryByPayload(*part->CategoryInfo());
-    EXPECT_TRUE(part->m_selectSprite->IsActive());
+    card->SelectCategoryByPayload(*part);
+    EXPECT_TRUE(card->RowOf({.root = 0, .part = 0})->m_selectSprite->IsActive());
 
     // Experience that the server adds reaches the figures.
-    const std::string before = part->m_expLabel->Text();
-    Server().AddExperience(school::demo::PUPIL, part->CategoryInfo()->Id(), 15);
-    EXPECT_TRUE(WaitUntil([&] { return part->m_expLabel->Text() != before; }));
+    const std::string before = card->RowOf({.root = 0, .part = 0})->m_expLabel->Text();
+    Server().AddExperience(school::demo::PUPIL, part->Id(), 15);
+    EXPECT_TRUE(WaitUntil([&] { return card->RowOf({.root = 0, .part = 0})->m_expLabel->Text() != before; }));
 
     Resize(720, 1280);
     RunFor(1s);
@@ -569,7 +637,7 @@ TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
 {
     SignIn();
     OpenFromTheMenu("ReportCard");
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     Click("GamesViewPanel/ContentType");
     ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
@@ -580,10 +648,9 @@ TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)
     const int all = Tasks()->GetTaskFilter()->FilteredCount();
 
     RunFor(1s);
-    const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
-    Click(root->Object());
-    ASSERT_TRUE(
-        WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
+    const auto root = ReportCardPanelUI::Instance()->Roots().front().line.subject;
+    Click(ReportCardPanelUI::Instance()->Reveal({.root = 0})->Object());
+    ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root; }));
     // The games of the subject load one after another, each behind the busy panel.
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     RunFor(1s);
@@ -650,7 +717,7 @@ TEST_F(PupilPages, EveryContentPageReadsInEachLanguageAndEachOrientation)
         Screenshot("tour_" + code + "_tasks_portrait");
 
         OpenFromTheMenu("ReportCard");
-        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
         RunFor(1s);
         Screenshot("tour_" + code + "_report_card_portrait");
@@ -680,7 +747,7 @@ TEST_F(PupilPages, WhatIsOpenReadsOnInANewLanguage)
     };
 
     OpenFromTheMenu("ReportCard");
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru}) {
         use(language);
@@ -739,7 +806,7 @@ TEST_F(PupilPages, APupilFindsTheWayByTouch)
     };
 
     openByTouch("ReportCard");
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     RunFor(0.5s);
     Tap("ReportCardPanel/Period");

@@ -89,6 +89,21 @@ TEST_F(GeoQuizViewTest, AfterAMissOrATimeoutTheNextQuestionIsAskedInItsOwnView)
                     return;
                 }
             }
+            // A small island asked close up may have its neighbours only towards a corner: any point of another
+            // country of Europe that shows, clear of the card and the buttons.
+            const QPointF toScene = world - QPointF(middle.x, middle.y);
+            for (int y = 80; y < 530; y += 10) {
+                for (int x = 100; x < 1180; x += 10) {
+                    const QPointF place(x, y);
+                    const QPointF onGlobe = place - toScene;
+                    const CountryClickable* wrong = item.Model().CountryAt(
+                        glm::vec2(static_cast<float>(onGlobe.x()), static_cast<float>(onGlobe.y())));
+                    if (wrong && wrong != &asked && wrong->Country->Continent() == ContinentType::Europe) {
+                        Click(place);
+                        return;
+                    }
+                }
+            }
             FAIL() << "no other country of Europe in view beside " << asked.Country->TwoSymbolCode();
         },
         [](const CountryClickable&) {}, // the time runs out

@@ -8,8 +8,10 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/content_state.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
@@ -32,6 +34,51 @@ protected:
         return item.mapRectToScene(item.boundingRect());
     }
 };
+
+TEST_F(HubPages, EachScreenOfTheTableStandsInItsPlaceAtItsDepthBuiltWhenItsRowSays)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    const auto builtScreen = [&](std::string_view name) -> const SceneObject* {
+        for (const QQuickItem* child : Find("Hub").childItems()) {
+            const auto* object = qobject_cast<const SceneObject*>(child);
+            if (object && !qobject_cast<const Deferred*>(child) && object->Name() == name)
+                return object;
+        }
+        return nullptr;
+    };
+    const auto standing = [&] {
+        std::vector<std::string> names;
+        for (const QQuickItem* child : Find("Hub").childItems()) {
+            const auto* standIn = qobject_cast<const Deferred*>(child);
+            const auto* object = qobject_cast<const SceneObject*>(child);
+            const std::string name = standIn ? standIn->name : object ? object->Name() : "";
+            // A screen that has been built stands right after its stand-in.
+            if (!name.empty() && (names.empty() || names.back() != name))
+                names.push_back(name);
+        }
+        return names;
+    };
+    std::vector<std::string> rows;
+    for (const HubScreen& screen : AllHubScreens())
+        rows.emplace_back(screen.name);
+    std::vector<std::string> found = standing();
+    std::erase_if(found, [&](const std::string& name) { return std::ranges::find(rows, name) == rows.end(); });
+    EXPECT_EQ(found, rows);
+
+    for (const HubScreen& screen : AllHubScreens()) {
+        const SceneObject* built = builtScreen(screen.name);
+        if (screen.built == Built::AtOnce)
+            EXPECT_NE(built, nullptr) << screen.name;
+        if (built && screen.depth != 0)
+            EXPECT_EQ(built->z(), screen.depth) << screen.name;
+    }
+    // One that nobody has asked for yet is built in its place.
+    const std::vector<std::string> before = standing();
+    ASSERT_EQ(builtScreen("LogoutPanel"), nullptr);
+    ASSERT_TRUE(Deferred::BuildNaming("LogoutPanel"));
+    EXPECT_NE(builtScreen("LogoutPanel"), nullptr);
+    EXPECT_EQ(standing(), before);
+}
 
 TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPage)
 {
@@ -134,7 +181,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
-    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0001"));
     Screenshot("hub_report_card_landscape");
@@ -170,7 +217,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_GE(Bounds("GamesViewPanel").left(), portraitWidth - 1);
     EXPECT_FALSE(IsShown("BannerTopPanel/Back"));
     Screenshot("hub_report_card_portrait");
-    Click(ReportCardPanelUI::Instance()->RootRows().front()->Object());
+    Click(ReportCardPanelUI::Instance()->Reveal({.root = 0})->Object());
     ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
     RunFor(1s);
     EXPECT_NEAR(Bounds("GamesViewPanel").left(), 0, 1);

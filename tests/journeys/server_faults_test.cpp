@@ -431,6 +431,9 @@ std::vector<FaultCase> AllCases()
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllCases()), Name);
 
+/// Frames short enough that a probe's time-out takes more than a second even where frames are quick.
+constexpr auto PROBING_FRAME = 10ms;
+
 /// A sign-in that the server never answers is given up, which the pupil is told as a lost connection; the school then
 /// answers again at once. One message about the connection shows at a time, and the last one says it is back.
 TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaidOverIt)
@@ -459,8 +462,12 @@ TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaid
         }
         return seen.contains("ServerReConnectionPanel") && !IsShown("ServerReConnectionPanel");
     };
-    // The request's time-out passes on the stepped clock; the probe that follows is answered in real time.
-    ASSERT_TRUE(RunUntil(watch, 0.25s)) << "the connection was never told to be back";
+    // The request's time-out passes on the stepped clock in long frames. The probe that follows is answered in real
+    // time, so the clock then runs in short ones, or a slow machine would see the probe's own time-out first.
+    ASSERT_TRUE(RunUntil([&] { return watch() || !seen.empty(); }, 0.25s)) << "the given-up sign-in was not told";
+    ASSERT_TRUE(RunUntil([&] { return watch() || seen.contains("ServerReConnectionPanel"); }, PROBING_FRAME))
+        << "the connection was never told to be back";
+    ASSERT_TRUE(RunUntil(watch, 0.25s)) << "the notice that the connection is back stayed";
     EXPECT_TRUE(together.empty()) << fmt::format("shown together: {}", fmt::join(together, ", "));
     EXPECT_TRUE(seen.contains("NoServerConnectionPanel")) << "the given-up sign-in was not told";
     EXPECT_FALSE(IsShown("NoServerConnectionPanel")) << "still told that there is no connection";
@@ -476,7 +483,10 @@ TEST_F(TroubleJourney, TheConnectionBackNoticeLeavesTheSignInFormFree)
     Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/token/obtain"});
     SignInOnTheForm(demo::PUPIL);
     ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
-    ASSERT_TRUE(RunUntil([&] { return IsShown("ServerReConnectionPanel"); }, 0.25s));
+    // As above: the time-out on the stepped clock, then the probe in real time.
+    ASSERT_TRUE(
+        RunUntil([&] { return IsShown("NoServerConnectionPanel") || IsShown("ServerLostConnectionPanel"); }, 0.25s));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ServerReConnectionPanel"); }, PROBING_FRAME));
     ASSERT_TRUE(IsShown("LoginPanel/SignIn"));
 
     const auto onScreen = [](QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };

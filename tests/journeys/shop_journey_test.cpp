@@ -300,7 +300,7 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
         const std::string code = EnumName(language);
         Resize(1280, 720);
         OpenFromTheMenu("ReportCard");
-        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
         // The card comes back with the kind of content that was picked last.
         if (!IsShown("ItemsViewPanel"))
@@ -321,10 +321,9 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
 
         // A subject narrows the items to those that ask for experience in it. It stays picked for the next language.
         if (language == SupportedLanguages::en) {
-            const auto& root = ReportCardPanelUI::Instance()->RootRows().front();
-            Click(root->Object());
-            ASSERT_TRUE(WaitUntil(
-                [&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root->CategoryInfo(); }));
+            const auto root = ReportCardPanelUI::Instance()->Roots().front().line.subject;
+            Click(ReportCardPanelUI::Instance()->Reveal({.root = 0})->Object());
+            ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root; }));
             ASSERT_TRUE(WaitUntil([&] { return ItemsShown() < all; }));
             // The server sees the pattern with its quote decoded once and the comma after the ids.
             const auto asked = Server().Requests("item_exp_conditions_data__regex");
@@ -341,7 +340,7 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
         Resize(720, 1280);
         RunFor(0.5s);
         // Another subject each time: the one picked already changes nothing.
-        Click(ReportCardPanelUI::Instance()->RootRows().at(1 + static_cast<int>(language))->Object());
+        Click(ReportCardPanelUI::Instance()->Reveal({.root = 1 + static_cast<int>(language)})->Object());
         ASSERT_TRUE(WaitForShown("BannerTopPanel/Back"));
         ASSERT_TRUE(WaitForShown("ItemsViewPanel/ContentType"));
         ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));

@@ -1,7 +1,9 @@
 #include "journeys/journey.h"
 #include "platform/crypto/bytes.h"
 #include "platform/storage/files.h"
+#include "scene/objects/deferred.h"
 #include "support/endless_files.h"
+#include "tools/debug/build_kind.h"
 
 #include <QProcess>
 #include <fmt/format.h>
@@ -24,6 +26,19 @@ TEST_F(Journey, StartsDrawsInBothOrientationsAndStartsAgain)
 
     Relaunch();
     EXPECT_TRUE(IsShown("MainScene"));
+}
+
+TEST_F(Journey, BuildsTheDeveloperToolsOnlyInADevelopmentBuildWhereF12OpensTheConsoleAtOnce)
+{
+    Launch();
+    RunFor(1s);
+    EXPECT_EQ(TryFind("DebugTools"), nullptr);
+
+    Relaunch([](FakePackageBridge&) { BuildKind::PretendDevelopmentBuild(true); });
+    ASSERT_NE(TryFind("DebugTools"), nullptr);
+    ASSERT_TRUE(WaitForShown("OpenConsole"));
+    PressKey(Qt::Key_F12);
+    EXPECT_TRUE(WaitForShown("Console"));
 }
 
 /// The real executable, in a process of its own.

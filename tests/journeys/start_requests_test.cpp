@@ -10,6 +10,8 @@
 #include "platform/storage/app_paths.h"
 
 #include <filesystem>
+#include <map>
+#include <regex>
 
 namespace orbisk::test {
 namespace {
@@ -111,14 +113,25 @@ private:
     int m_grown = 0;
 };
 
-constexpr bool IsSlowedBySanitizers()
+/// The requests by path, with how often each was sent, for a failure's message.
+std::string Tally(const std::vector<school::Request>& requests)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
+    std::map<std::string, int> byPath;
+    for (const school::Request& request : requests) {
+        static const std::regex uuid("[0-9a-f]{32}");
+        std::string kind = request.method + " " + std::regex_replace(request.path, uuid, "*");
+        for (const auto* fields : {&request.query, &request.form}) {
+            for (const auto& [name, value] : *fields) {
+                if (name == "payload__type" || name == "last_modified__gt")
+                    kind += " " + name + (name == "payload__type" ? "=" + value : "");
+            }
+        }
+        ++byPath[kind];
+    }
+    std::string text;
+    for (const auto& [path, count] : byPath)
+        text += "\n  " + std::to_string(count) + " x " + path;
+    return text;
 }
 
 std::size_t CountOf(const std::vector<school::Request>& requests, std::string_view part)
@@ -143,8 +156,8 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     });
     ASSERT_NO_FATAL_FAILURE(AwaitTheKeptFiles());
     ASSERT_GE(Data()->Tasks()->Count(), 1000);
-    EXPECT_LE(large.size(), small.size() + 2)
-        << small.size() << " requests with 10 more, " << large.size() << " with 1,000 more";
+    EXPECT_LE(large.size(), small.size() + 2) << small.size() << " requests with 10 more, " << large.size()
+                                              << " with 1,000 more:" << Tally(small) << "\nagainst" << Tally(large);
     for (const auto* start : {&small, &large})
         EXPECT_EQ(CountOf(*start, "/containers/" + curriculum + "/"), 1u);
 

@@ -66,7 +66,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
         ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
-        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->RootRows().empty(); }));
+        ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
         ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
         ASSERT_TRUE(WaitForShown("GamesViewPanel/ContentType"));
         Choose("GamesViewPanel/ContentType", contentRow);
@@ -86,14 +86,15 @@ protected:
     /// the ids of the group and its subjects.
     std::set<int> PressTheGroupOf(int subject)
     {
-        for (const auto& row : ReportCardPanelUI::Instance()->RootRows()) {
-            const auto group = row->CategoryInfo();
+        ReportCardPanelUI& card = *ReportCardPanelUI::Instance();
+        for (int root = 0; root < std::ssize(card.Roots()); ++root) {
+            const auto group = card.Roots()[root].line.subject;
             std::set<int> ids{group->Id()};
             for (const auto& child : group->Children())
                 ids.insert(child->Id());
             if (!ids.contains(subject))
                 continue;
-            Click(row->Object());
+            Click(card.Reveal({.root = root})->Object());
             EXPECT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == group; }));
             return ids;
         }
@@ -356,6 +357,11 @@ TEST_F(TutoringPages, EveryTutoringScreenReadsInEachLanguageAndEachOrientation)
         ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));
         RunFor(1.5s);
         Screenshot(shot + "lessons_landscape");
+        Resize(720, 1280);
+        RunFor(1s);
+        Screenshot(shot + "lessons_portrait");
+        Resize(1280, 720);
+        RunFor(0.5s);
         Choose("ZentorContentViewPanel/ContentType", 3);
         ASSERT_TRUE(WaitUntil([] { return Lessons().ContentKind() == ZentorContentType::Template; }));
         ASSERT_TRUE(WaitUntil([] { return Lessons().infinity_scroll_list->IsUpdatedByIndex(0); }));

@@ -4,10 +4,13 @@
 #include "core/service/container_requests.h"
 #include "data/catalogue/tutoring/lessons.h"
 #include "data/player/public_items.h"
+#include "data/player/user_single_vote_info.h"
+#include "data/schools/duty_request_payload.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_response.h"
 #include "profile/comments/comment_container.h"
 #include "profile/comments/container_comentator.h"
+#include "profile/votes/vote_info.h"
 #include "profile/votes/voting_data.h"
 #include "profile/votes/voting_details.h"
 #include "support/profile/profile_test.h"
@@ -144,6 +147,42 @@ TEST_F(FeedbackTest, APupilSeesTheCountsAndHerOwnVoteAndVotesAgain)
     EXPECT_EQ(handled, std::vector{*uid});
     EXPECT_EQ(Lesson()->GetVotingData()->GetVotesCount(VoteType::Dislike), 2);
     ASSERT_TRUE(RunUntil([&] { return Public().VotesData()->IsReady() && voting->MyVote() == VoteType::Dislike; }));
+}
+
+template <class Value>
+std::string ReadAndWritten(std::string_view text)
+{
+    Value value;
+    value.Deserialize(ParseJson(text));
+    return WriteJson(value.Serialize());
+}
+
+TEST(VoteFormsTest, EachIsWrittenAsItIsReadAndAnotherVersionLeavesItAsItWas)
+{
+    const struct {
+        std::string (*readAndWritten)(std::string_view);
+        std::string_view text;
+        std::string_view written;
+    } rows[] = {
+        {ReadAndWritten<VoteInfo>, R"({"sv":0,"un":"ann","t":-1})", R"({"sv":0,"un":"ann","t":-1})"},
+        {ReadAndWritten<VoteInfo>, R"({"t":5,"un":"ann","sv":0})", R"({"sv":0,"un":"ann","t":5})"},
+        {ReadAndWritten<VoteInfo>, R"({"sv":1,"un":"ann","t":1})", R"({"sv":0,"un":"","t":0})"},
+        {ReadAndWritten<VotingResultInfo>, R"({"sv":0,"type":1,"value":7})", R"({"sv":0,"type":1,"value":7})"},
+        {ReadAndWritten<VotingResultInfo>, R"({"sv":2,"type":1,"value":7})", R"({"sv":0,"type":0,"value":0})"},
+        {ReadAndWritten<UserSingleVoteInfo>, R"({"sv":0,"uuid":"l","vote":-1})", R"({"sv":0,"uuid":"l","vote":-1})"},
+        {ReadAndWritten<UserSingleVoteInfo>, R"({"sv":1,"uuid":"l","vote":-1})", R"({"sv":0,"uuid":"","vote":0})"},
+        {ReadAndWritten<DutyRequestPayload::HistoryItem>,
+         R"({"message":"no","author":"iryna","date":90000,"status":3,"sv":0})",
+         R"({"sv":0,"status":3,"date":90000,"author":"iryna","message":"no"})"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.readAndWritten(row.text), row.written) << row.text;
+
+    // A vote is read whole or not at all.
+    VoteInfo vote("ann", VoteType::Like);
+    EXPECT_ANY_THROW(vote.Deserialize(ParseJson(R"({"sv":0,"un":"bob"})")));
+    EXPECT_EQ(vote.Username(), "ann");
+    EXPECT_ANY_THROW(ReadAndWritten<UserSingleVoteInfo>(R"({"sv":0,"uuid":"l","vote":"like"})"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <chrono>
 #include <thread>
 
 namespace orbisk::test {
@@ -54,6 +55,32 @@ TEST_F(PicturesTest, TextureShowsOnlyTheThreeFormats)
     EXPECT_EQ(Grab().pixelColor(50, 10), Qt::white);
 }
 
+TEST_F(PicturesTest, APictureShownSmallerIsDecodedToTheLeastSizeThatCoversWhereItIsShown)
+{
+    struct Case {
+        QSize whole;
+        QSize shown;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {{384, 256}, {112, 112}, {168, 112}}, // a cover of a square: the shorter side fits
+        {{384, 256}, {150, 50}, {150, 100}},  // the wider side fits
+        {{301, 200}, {100, 100}, {151, 100}}, // a side that falls between pixels is rounded up
+        {{64, 32}, {100, 100}, {64, 32}},     // never made larger
+        {{64, 32}, {}, {64, 32}},             // no size shown: whole
+    };
+    for (const Case& test : cases) {
+        for (const char* format : {"png", "jpeg", "webp"}) {
+            const QImage decoded =
+                DecodePicture(Encoded(TwoBands(test.whole.width(), test.whole.height()), format), test.shown);
+            EXPECT_EQ(decoded.size(), test.decoded) << format << " " << test.whole.width() << "x" << test.shown.width();
+            // Still the same picture: red above, blue below.
+            EXPECT_GT(decoded.pixelColor(decoded.width() / 2, decoded.height() / 4).red(), 200) << format;
+            EXPECT_GT(decoded.pixelColor(decoded.width() / 2, decoded.height() * 3 / 4).blue(), 200) << format;
+        }
+    }
+}
+
 TEST_F(PicturesTest, TextureShowsOnlyTheLastPictureAskedFor)
 {
     Load(R"(Box { anchors.fill: parent }  Texture { objectName: "Picture"; size: 100; fit: Texture.Stretch })");
@@ -83,8 +110,11 @@ TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
         DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
                            Callback<const QImage&>::Unowned([&](const QImage&) { ++handedOver; }));
     // Once the worker has decoded them all, a frame that took them all would draw them all.
-    while (IsDecodingPictures())
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (IsDecodingPictures()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the worker never finished decoding";
         std::this_thread::yield();
+    }
     EXPECT_EQ(handedOver, 0);
     Step();
     EXPECT_GT(handedOver, 0);

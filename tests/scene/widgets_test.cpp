@@ -293,6 +293,40 @@ TEST_F(WidgetsTest, ScrollViewFollowsTheKeyboardAndShrinkingContent)
     EXPECT_EQ(list.Offset(), 100);
 }
 
+TEST_F(WidgetsTest, ScrollViewMeasuresItsRowsAgainOnlyAfterTheyChange)
+{
+    ScrollView& list = LoadList();
+    RunFor(2 * FRAME);
+    const int walks = list.ContentWalks();
+    Drag("Row3", {0, 200});
+    RunFor(10 * FRAME);
+    EXPECT_EQ(list.ContentWalks(), walks) << "neither still frames nor scrolling change the rows";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        qreal length;
+    };
+    const Change changes[] = {
+        {"the last row grows", [&] { Find("Row49").setHeight(300); }, 5200},
+        {"a row in the middle shrinks", [&] { Find("Row20").setHeight(50); }, 5150},
+        {"a row is hidden", [&] { Find("Row10").SetActive(false); }, 5050},
+        {"it is shown again", [&] { Find("Row10").SetActive(true); }, 5150},
+        {"something joins below the rows",
+         [&] {
+             auto* footer = new QQuickItem(list.content);
+             footer->setY(5150);
+             footer->setHeight(250);
+         },
+         5400},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        RunFor(3 * FRAME);
+        EXPECT_EQ(list.ContentLength(), change.length) << change.what;
+    }
+}
+
 TEST_F(WidgetsTest, RecycledRowsStayWhereTheirListPutsThem)
 {
     ScrollView& list = LoadList();

@@ -7,8 +7,9 @@
 namespace orbisk::test {
 namespace {
 
-// Only a failing test waits this long.
-constexpr auto PATIENCE = 40s;
+// Only a failing test waits this long. The sanitizers make every frame several times dearer, and on a busy machine a
+// wait that takes many frames would otherwise run out though nothing is wrong.
+constexpr auto PATIENCE = IsSlowedBySanitizers() ? 120s : 40s;
 
 } // namespace
 

@@ -10,6 +10,17 @@
 
 namespace orbisk::test {
 
+/// Whether this build runs under the address or thread sanitizer, which makes every frame several times dearer.
+constexpr bool IsSlowedBySanitizers()
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
 /// Base of most fixtures: a runtime scope of its own, on a stepped clock, with a recorded log and a temporary folder.
 /// It is an `Owner`, so handlers can be tied to it. A logged exception fails the test, and a failure prints the log.
 class RuntimeTest : public testing::Test, public virtual Owner {

@@ -1,5 +1,7 @@
 #include "platform/errors.h"
+#include "scene/widgets/texture.h"
 #include "ui/cards/clicked_wrapper.h"
+#include "ui/cards/shown_picture.h"
 #include "ui/cards/textures_runtime_cache.h"
 #include "ui_test.h"
 
@@ -74,6 +76,39 @@ TEST_F(UiTest, TheTextureCacheKeepsWhatIsShownAndOnlyAFewOthers)
     const QImage again = TexturesRuntimeCache::Get(ByteView(large));
     EXPECT_EQ(again.size(), QSize(40, 30));
     EXPECT_EQ(again.pixelColor(20, 15), QColor(Qt::green));
+}
+
+TEST_F(UiTest, AShownPictureIsKeptAtTheSizeItIsShownAndDecodedAgainWhenShownLarger)
+{
+    Load(R"(Texture { objectName: "Picture"; size: 40; fit: Texture.Cover })");
+    auto& texture = Find<Texture>("Picture");
+    const auto isSharp = [&] {
+        const QSize pixels = PixelsShown(texture);
+        return texture.Image().width() >= pixels.width() && texture.Image().height() >= pixels.height();
+    };
+    const QSize whole(200, 100);
+    ShownPicture picture(texture);
+    picture.Show(ByteView(Png(Qt::blue, whole)));
+    picture.Show(ByteView(Png(Qt::red, whole)));
+    ASSERT_TRUE(WaitUntil([&] { return texture.HasImage(); }));
+    ASSERT_TRUE(WaitForDecodedPictures());
+    EXPECT_EQ(texture.Image().pixelColor(0, 0), Qt::red) << "the bytes given last";
+    EXPECT_TRUE(isSharp());
+    EXPECT_LT(texture.Image().width(), whole.width());
+
+    texture.setProperty("size", 80);
+    ASSERT_TRUE(WaitUntil(isSharp));
+    EXPECT_LT(texture.Image().width(), whole.width());
+    texture.setProperty("size", 400);
+    ASSERT_TRUE(WaitUntil([&] { return texture.Image().size() == whole; }));
+
+    // Emptied by other code, the texture stays empty whatever its size.
+    texture.SetImage({});
+    texture.setProperty("size", 40);
+    texture.setProperty("size", 500);
+    ASSERT_TRUE(WaitForDecodedPictures());
+    RunFor(0.1s);
+    EXPECT_FALSE(texture.HasImage());
 }
 
 TEST_F(UiTest, AClickWrapperRunsASnapshotOfItsCallbacks)

@@ -19,10 +19,16 @@ TEST_F(UiTest, TheWidgetsExampleTypesChoosesAndScrolls)
     for (const char* key : {"Shift", "Key 70", "Shift", "Key 89", "Key 90"})
         Click(key);
     Screenshot("widgets_keyboard_landscape");
+    // The page makes room for the keyboard while it is shown, and takes it back once it has gone.
+    auto& page = Find<QQuickItem>("Page");
+    auto& keyboard = Find<QQuickItem>("OnScreenKeyboard");
+    EXPECT_GT(keyboard.height(), 0);
+    EXPECT_DOUBLE_EQ(page.mapToScene({0, page.height()}).y(), keyboard.mapToScene({0, 0}).y());
     Click("Submit");
     RunFor(300ms);
     EXPECT_EQ(Find<Input>("Name").Text(), "Аня");
     EXPECT_FALSE(Find<OnScreenKeyboard>().IsVisible());
+    EXPECT_DOUBLE_EQ(page.mapToScene({0, page.height()}).y(), keyboard.mapToScene({0, keyboard.height()}).y());
 
     Click("Grades");
     Click("Item 4");

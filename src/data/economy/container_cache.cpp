@@ -14,6 +14,7 @@
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace orbisk::qel3 {
 namespace {
@@ -54,12 +55,16 @@ ContainerCacheBase::Entry ContainerCacheBase::FindEntry(const std::string& uuid)
 
 ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
 {
-    const Entry entry = ReadEntry(envelope);
+    return AddEntry(ReadEntry(envelope), envelope);
+}
+
+ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const Json& envelope)
+{
     const auto [place, isNew] = m_entries.try_emplace(entry->UUID(), entry);
     if (!isNew)
         return place->second;
     if (!m_keptName.empty()) {
-        m_envelopes[entry->UUID()] = envelope;
+        m_envelopes[entry->UUID()] = WriteJson(envelope);
         m_isKeptDirty = true;
     }
     OnEntryAdded(entry);
@@ -224,34 +229,55 @@ void ContainerCacheBase::DoOnSearchAnswer(const std::vector<std::string>& uuids,
         return StoreWhenIdle();
     }
 
+    // The server may have answered before a change that was pushed meanwhile: such a copy is not taken, so that the
+    // one asked for again can take its place.
+    const auto isOutOfDate = [&](const std::string& uuid) {
+        const auto download = m_downloads.find(uuid);
+        return download != m_downloads.end() && download->second.request == request && download->second.outOfDate;
+    };
     for (const Json& envelope : page->first) {
         try {
-            AddEntry(envelope);
+            if (const Entry entry = ReadEntry(envelope); !isOutOfDate(entry->UUID()))
+                AddEntry(entry, envelope);
         } catch (const std::exception& error) {
             LogError("Cannot read a container found by " + request->GetUri().ToString() + ": " + error.what());
         }
     }
     std::vector<std::string> unanswered;
+    std::vector<std::string> outOfDate;
     for (const std::string& uuid : waiting) {
         const auto download = m_downloads.find(uuid);
         if (download == m_downloads.end() || download->second.request != request)
             continue;
-        const Entry entry = FindEntry(uuid);
-        if (!entry)
-            unanswered.push_back(uuid);
-        else if (download->second.outOfDate)
-            Send(uuid, download->second);
-        else
+        if (download->second.outOfDate)
+            outOfDate.push_back(uuid);
+        else if (const Entry entry = FindEntry(uuid))
             HandOver(uuid, entry);
+        else
+            unanswered.push_back(uuid);
     }
-    // A server that gives fewer to a page than were asked for is asked again for the rest.
-    if (page->second && unanswered.size() > 1 && unanswered.size() < waiting.size())
-        return Search(unanswered);
+    // A server that gives fewer to a page than were asked for is asked again for the rest; what changed on its way is
+    // asked for again together, however many changes a start hears at once.
+    if (page->second && unanswered.size() > 1 && unanswered.size() < waiting.size()) {
+        outOfDate.insert(outOfDate.end(), unanswered.begin(), unanswered.end());
+        unanswered.clear();
+    }
+    AskAgain(outOfDate);
     for (const std::string& uuid : unanswered) {
         if (const auto download = m_downloads.find(uuid); download != m_downloads.end())
             Send(uuid, download->second);
     }
     StoreWhenIdle();
+}
+
+void ContainerCacheBase::AskAgain(const std::vector<std::string>& uuids)
+{
+    if (uuids.size() > 1)
+        return Search(uuids);
+    for (const std::string& uuid : uuids) {
+        if (const auto download = m_downloads.find(uuid); download != m_downloads.end())
+            Send(uuid, download->second);
+    }
 }
 
 void ContainerCacheBase::HandOver(const std::string& uuid, const Entry& entry)
@@ -389,17 +415,24 @@ void ContainerCacheBase::StoreWhenIdle()
         std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
         return;
     m_isKeptDirty = false;
-    JsonObject entries;
-    for (const auto& [uuid, envelope] : m_kept)
-        entries[uuid] = envelope;
-    for (const auto& [uuid, envelope] : m_envelopes)
-        entries[uuid] = envelope;
-    const auto kept =
-        std::make_shared<Json>(JsonObject{{"checked", m_checkedAt->ToUnixSeconds()}, {"entries", std::move(entries)}});
-    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
-    const auto store = [name = m_keptName, kept](const CachingToolsSet& tools) {
-        tools.writer(name, WriteJson(*kept));
+    // Joined as text, which the envelopes already are.
+    auto text =
+        std::make_shared<std::string>(fmt::format(R"({{"checked":{},"entries":{{)", m_checkedAt->ToUnixSeconds()));
+    auto add = [&, first = true](const std::string& uuid, const std::string& envelope) mutable {
+        *text += std::exchange(first, false) ? "" : ",";
+        *text += WriteJson(Json(uuid));
+        *text += ':';
+        *text += envelope;
     };
+    for (const auto& [uuid, envelope] : m_kept) {
+        if (!m_envelopes.contains(uuid))
+            add(uuid, WriteJson(envelope));
+    }
+    for (const auto& [uuid, envelope] : m_envelopes)
+        add(uuid, envelope);
+    *text += "}}";
+    // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
+    const auto store = [name = m_keptName, text](const CachingToolsSet& tools) { tools.writer(name, *text); };
     Guarded("Keeping containers " + m_keptName, [&] {
         BackgroundCachingRunner::Run(CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY), {this, store});
     });

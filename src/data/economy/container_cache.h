@@ -64,11 +64,15 @@ private:
     void SendQueued();
     void Send(const std::string& uuid, PendingDownload& download);
     void Search(const std::vector<std::string>& uuids);
+    /// One by itself, several in one search.
+    void AskAgain(const std::vector<std::string>& uuids);
     void DoOnContainerUpdated(const std::string& uuid);
     void DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request, const HttpResponsePtr& response);
     void DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
                           const HttpResponsePtr& response);
     void HandOver(const std::string& uuid, const Entry& entry);
+    /// The cached one of its uuid, if there is one already, else `entry`.
+    Entry AddEntry(const Entry& entry, const Json& envelope);
     Entry TryAddAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     // Keeping between starts.
@@ -98,8 +102,9 @@ private:
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;
-    /// The envelopes as they came, of what is to be kept.
-    std::unordered_map<std::string, Json> m_envelopes;
+    /// The envelopes as they came, of what is to be kept, as compact text: a parsed copy of each beside the container
+    /// read from it would hold several times the memory.
+    std::unordered_map<std::string, std::string> m_envelopes;
     /// Kept from an earlier start and not yet taken; once `m_keptCheck` is over, each is as new as the server's.
     std::unordered_map<std::string, Json> m_kept;
     /// When the kept copies were last known to be current, less an allowance.

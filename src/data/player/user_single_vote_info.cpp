@@ -4,7 +4,9 @@ namespace orbisk::qel3 {
 
 Json UserSingleVoteInfo::Serialize() const
 {
-    return JsonObject{{SERIALIZER_VERSION_KEY, 0}, {UUID_KEY, m_uuid}, {VOTE_KEY, ToJsonValue(m_type)}};
+    JsonObject json{{SERIALIZER_VERSION_KEY, 0}};
+    const_cast<UserSingleVoteInfo*>(this)->MapFields(JsonFields::Writing(json, 0));
+    return json;
 }
 
 void UserSingleVoteInfo::Deserialize(const Json& json)
@@ -14,10 +16,14 @@ void UserSingleVoteInfo::Deserialize(const Json& json)
 
 void UserSingleVoteInfo::DeserializeVersion(const Json& json, int version)
 {
-    if (version != 0)
-        return;
-    ReadInto(json, UUID_KEY, m_uuid);
-    ReadInto(json, VOTE_KEY, m_type);
+    if (version == 0)
+        MapFields(JsonFields::Reading(json, version));
+}
+
+void UserSingleVoteInfo::MapFields(const JsonFields& fields)
+{
+    fields.Required(UUID_KEY, m_uuid);
+    fields.Required(VOTE_KEY, m_type);
 }
 
 } // namespace orbisk::qel3

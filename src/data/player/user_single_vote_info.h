@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/json_serializable.h"
+#include "core/json/json_fields.h"
 
 #include <limits>
 
@@ -27,6 +27,9 @@ public:
     void DeserializeVersion(const Json& json, int version);
 
 private:
+    /// The members, for reading and for writing; when writing, it changes nothing.
+    void MapFields(const JsonFields& fields);
+
     std::string m_uuid;
     VoteType m_type = VoteType::NotVoted;
 };

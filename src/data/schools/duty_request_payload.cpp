@@ -26,8 +26,9 @@ DateTime DutyRequestPayload::HistoryItem::Date() const
 
 Json DutyRequestPayload::HistoryItem::Serialize() const
 {
-    return JsonObject{
-        {"sv", 0}, {"status", ToJsonValue(m_status)}, {"date", m_date}, {"author", m_author}, {"message", m_message}};
+    JsonObject json{{"sv", 0}};
+    const_cast<HistoryItem*>(this)->MapFields(JsonFields::Writing(json, 0));
+    return json;
 }
 
 void DutyRequestPayload::HistoryItem::Deserialize(const Json& json)
@@ -37,10 +38,15 @@ void DutyRequestPayload::HistoryItem::Deserialize(const Json& json)
                                       FullTypeName(typeid(HistoryItem)), 0, version));
         return;
     }
-    ReadInto(json, "status", m_status);
-    ReadInto(json, "date", m_date);
-    ReadInto(json, "author", m_author);
-    ReadInto(json, "message", m_message);
+    MapFields(JsonFields::Reading(json, 0));
+}
+
+void DutyRequestPayload::HistoryItem::MapFields(const JsonFields& fields)
+{
+    fields.Required("status", m_status);
+    fields.Required("date", m_date);
+    fields.Required("author", m_author);
+    fields.Required("message", m_message);
 }
 
 std::optional<std::string> DutyRequestPayload::GroupUUID() const

@@ -33,6 +33,9 @@ public:
         std::weak_ordering operator<=>(const HistoryItem& other) const { return m_date <=> other.m_date; }
 
     private:
+        /// The members, for reading and for writing; when writing, it changes nothing.
+        void MapFields(const JsonFields& fields);
+
         StatusType m_status = StatusType::Unknown;
         int m_date = 0;
         std::string m_author;

@@ -18,6 +18,7 @@
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/flows/school_switch/school_switch_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
@@ -40,7 +41,8 @@ BannerManager::BannerManager()
       m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
       m_shop(std::make_unique<ShopFlow>(*this)),
       m_accounts(std::make_unique<AccountsFlow>(*this)),
-      m_catalogue(std::make_unique<CatalogueFlow>(*this))
+      m_catalogue(std::make_unique<CatalogueFlow>(*this)),
+      m_reportCard(std::make_unique<ReportCardFlow>(*this))
 {}
 
 BannerManager::~BannerManager() = default;

@@ -43,6 +43,7 @@ class IAuth;
 enum class ScreenOrientation;
 class HubFacts;
 class LeavingFlow;
+class ReportCardFlow;
 class MaintenanceFlow;
 class NavigationFlow;
 struct ContentState;
@@ -93,9 +94,6 @@ public:
     OnScreenKeyboard* Keyboard() const;
     /// Null until it has been built.
     OnScreenKeyboard* BuiltKeyboard() const;
-
-    /// The game time until which the report card's subject buttons ignore presses.
-    float report_card_button_pressed_time = 0;
 
     // banner_manager.cpp: what every page may ask for
 
@@ -154,6 +152,8 @@ public:
     CatalogueFlow& Catalogue() const { return *m_catalogue; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
+    /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
+    ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
     // session.cpp: the face of `Session()`
 
@@ -199,6 +199,10 @@ public:
     Task CheckUpdate();
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
+    void OnCheckUpdateCompleteUpToDate();
+    void OnCheckUpdateCompleteNeedUpdate();
+    void OnCheckUpdateFailed();
+    void CheckUpdateClosePressed();
 
     // maintenance.cpp: the face of `Maintenance()`
 
@@ -225,6 +229,9 @@ public:
     void UnsubscribeNoServerConnection();
     void SetupNoServerConnection();
     void ResetNoServerConnection();
+    void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
+    void MaintenanceScheduleLoadingFailed();
+    void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
 
     // leaving.cpp: the face of `Leaving()`
 
@@ -248,6 +255,7 @@ public:
     void SetZentorLessonContainerName(std::string name);
     void ShowSqueezeOutAttention();
     void SqueezeOutOkPressed();
+    void YesNoOpenURLComplete();
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
 
@@ -539,6 +547,7 @@ private:
     const std::unique_ptr<ShopFlow> m_shop;
     const std::unique_ptr<AccountsFlow> m_accounts;
     const std::unique_ptr<CatalogueFlow> m_catalogue;
+    const std::unique_ptr<ReportCardFlow> m_reportCard;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;
     bool m_isCurrentServerReachable = false;

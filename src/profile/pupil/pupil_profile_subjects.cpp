@@ -117,7 +117,9 @@ StudyProgress PupilProfile::GetSubjectProgress(SubjectKey subject, int period, b
     const auto payload = FindSubject(subject.id);
     if (!payload)
         return {};
-    if (const auto children = payload->GetChildren(*curriculum); !children.empty()) {
+    // Most subjects have no children, and need no walk of the curriculum to find them.
+    if (const auto children = payload->Children().empty() ? Subjects{} : payload->GetChildren(*curriculum);
+        !children.empty()) {
         StudyProgress sum;
         for (const auto& child : children)
             sum += GetSubjectProgress(*child, period, local);

@@ -4,7 +4,9 @@ namespace orbisk::qel3 {
 
 Json VoteInfo::Serialize() const
 {
-    return JsonObject{{SERIALIZER_VERSION_KEY, 0}, {USERNAME_KEY, m_username}, {TYPE_KEY, ToJsonValue(m_type)}};
+    JsonObject json{{SERIALIZER_VERSION_KEY, 0}};
+    const_cast<VoteInfo*>(this)->MapFields(JsonFields::Writing(json, 0));
+    return json;
 }
 
 void VoteInfo::Deserialize(const Json& json)
@@ -14,13 +16,25 @@ void VoteInfo::Deserialize(const Json& json)
 
 void VoteInfo::DeserializeVersion(const Json& json, int version)
 {
-    if (version == 0)
-        *this = {Read<std::string>(json, USERNAME_KEY), Read<VoteType>(json, TYPE_KEY)};
+    if (version != 0)
+        return;
+    // Into a copy first, so that a vote is read whole or not at all.
+    VoteInfo read;
+    read.MapFields(JsonFields::Reading(json, version));
+    *this = std::move(read);
+}
+
+void VoteInfo::MapFields(const JsonFields& fields)
+{
+    fields.Required(USERNAME_KEY, m_username);
+    fields.Required(TYPE_KEY, m_type);
 }
 
 Json VotingResultInfo::Serialize() const
 {
-    return JsonObject{{SERIALIZER_VERSION_KEY, 0}, {TYPE_KEY, ToJsonValue(m_type)}, {VALUE_KEY, m_value}};
+    JsonObject json{{SERIALIZER_VERSION_KEY, 0}};
+    const_cast<VotingResultInfo*>(this)->MapFields(JsonFields::Writing(json, 0));
+    return json;
 }
 
 void VotingResultInfo::Deserialize(const Json& json)
@@ -30,10 +44,14 @@ void VotingResultInfo::Deserialize(const Json& json)
 
 void VotingResultInfo::DeserializeVersion(const Json& json, int version)
 {
-    if (version != 0)
-        return;
-    ReadInto(json, TYPE_KEY, m_type);
-    ReadInto(json, VALUE_KEY, m_value);
+    if (version == 0)
+        MapFields(JsonFields::Reading(json, version));
+}
+
+void VotingResultInfo::MapFields(const JsonFields& fields)
+{
+    fields.Required(TYPE_KEY, m_type);
+    fields.Required(VALUE_KEY, m_value);
 }
 
 } // namespace orbisk::qel3

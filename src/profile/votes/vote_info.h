@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/json_serializable.h"
+#include "core/json/json_fields.h"
 #include "data/player/user_single_vote_info.h"
 
 namespace orbisk::qel3 {
@@ -25,6 +25,9 @@ public:
     void DeserializeVersion(const Json& json, int version);
 
 private:
+    /// The members, for reading and for writing; when writing, it changes nothing.
+    void MapFields(const JsonFields& fields);
+
     std::string m_username;
     VoteType m_type = VoteType::NotVoted;
 };
@@ -45,6 +48,8 @@ public:
     void DeserializeVersion(const Json& json, int version);
 
 private:
+    void MapFields(const JsonFields& fields);
+
     VoteType m_type = VoteType::NotVoted;
     int m_value = 0;
 };

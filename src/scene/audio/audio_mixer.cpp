@@ -105,7 +105,7 @@ void AudioMixer::Track::Advance(double samples)
 
 void AudioMixer::Track::MixInto(std::span<float> output, int sampleRate, float newGain)
 {
-    const std::vector<std::int16_t>& samples = playback->clip->samples;
+    const std::span<const std::int16_t> samples = playback->clip->samples;
     const double step = static_cast<double>(playback->clip->sampleRate) / sampleRate;
     const float afterLast = playback->loop ? samples.front() : 0;
 

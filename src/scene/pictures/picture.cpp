@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <mutex>
 
@@ -123,11 +124,11 @@ public:
         MainLoop::Instance().On(FramePhase::Posted).Add(&m_owner, [this] { HandOver(); });
     }
 
-    void Add(Bytes bytes, Callback<const QImage&> done)
+    void Add(Bytes bytes, Callback<const QImage&> done, QSize shownPixels)
     {
         {
             const std::scoped_lock lock(m_mutex);
-            m_waiting.push_back({std::move(bytes), std::move(done)});
+            m_waiting.push_back({std::move(bytes), std::move(done), shownPixels});
             if (std::exchange(m_isDecoding, true))
                 return;
         }
@@ -151,6 +152,7 @@ private:
     struct Waiting {
         Bytes bytes;
         Callback<const QImage&> done;
+        QSize shownPixels;
     };
 
     struct Decoded {
@@ -172,8 +174,8 @@ private:
                 next = std::move(self->m_waiting.front());
                 self->m_waiting.pop_front();
             }
-            loop.Post(
-                Callback<>::Unowned([self, done = std::move(next.done), image = DecodePicture(next.bytes)]() mutable {
+            loop.Post(Callback<>::Unowned(
+                [self, done = std::move(next.done), image = DecodePicture(next.bytes, next.shownPixels)]() mutable {
                     self->m_decoded.push_back({std::move(image), std::move(done)});
                 }));
         }
@@ -198,9 +200,9 @@ private:
 
 } // namespace
 
-void DecodePictureLater(Bytes bytes, Callback<const QImage&> done)
+void DecodePictureLater(Bytes bytes, Callback<const QImage&> done, QSize shownPixels)
 {
-    Runtime::Get<DecodingQueue>().Add(std::move(bytes), std::move(done));
+    Runtime::Get<DecodingQueue>().Add(std::move(bytes), std::move(done), shownPixels);
 }
 
 bool IsDecodingPictures()
@@ -208,7 +210,19 @@ bool IsDecodingPictures()
     return Runtime::Get<DecodingQueue>().IsDecoding();
 }
 
-QImage DecodePicture(ByteView bytes)
+QSize CoveringSize(QSize picture, QSize area)
+{
+    if (area.isEmpty() || picture.isEmpty())
+        return picture;
+    const double scale = std::max(double(area.width()) / picture.width(), double(area.height()) / picture.height());
+    if (scale >= 1)
+        return picture;
+    // Rounded up, so that no side falls short of the area.
+    return {std::min(picture.width(), int(std::ceil(picture.width() * scale))),
+            std::min(picture.height(), int(std::ceil(picture.height() * scale)))};
+}
+
+QImage DecodePicture(ByteView bytes, QSize shownPixels)
 {
     // Naming the format keeps outside bytes away from every other decoder that happens to be installed.
     const char* format = FormatOf(bytes.AsText());
@@ -220,7 +234,12 @@ QImage DecodePicture(ByteView bytes)
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
+    if (std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
+        return {};
+    // Read whole and then scaled, so that every format is scaled alike; the whole is let go at once.
+    const QImage whole = reader.read();
+    const QSize kept = CoveringSize(whole.size(), shownPixels);
+    return kept == whole.size() ? whole : whole.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage RenderPicture(const QImage& picture, const PictureStyle& style)

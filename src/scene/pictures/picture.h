@@ -9,13 +9,19 @@
 
 namespace orbisk {
 
+/// The least size of the picture's proportions that covers `area`, in pixels; the picture's own size when it is no
+/// larger, or when `area` is empty. A picture drawn at `area`, or anywhere within it, is as sharp from this size as
+/// from the whole.
+QSize CoveringSize(QSize picture, QSize area);
+
 /// Decodes PNG, JPEG or WebP bytes. Anything else, and a picture of more than 8192 pixels a side, gives a null image.
-QImage DecodePicture(ByteView bytes);
+/// Given the pixels that it will be drawn at, a larger picture is kept only at its `CoveringSize`.
+QImage DecodePicture(ByteView bytes, QSize shownPixels = {});
 
 /// Decodes on a worker, so that a page full of pictures opens without holding the frames, and hands the result, null
 /// as above when the bytes are no picture, to `done` on the main thread in a later frame. Pictures are decoded in the
 /// order asked, and handed over in that order, a few a frame. Main thread only.
-void DecodePictureLater(Bytes bytes, Callback<const QImage&> done);
+void DecodePictureLater(Bytes bytes, Callback<const QImage&> done, QSize shownPixels = {});
 
 /// Whether the worker still has pictures of `DecodePictureLater` to decode. Those it has decoded may still wait for the
 /// main thread. Any thread.

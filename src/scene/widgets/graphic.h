@@ -44,6 +44,8 @@ public:
 
     /// Of the picture itself; empty without one.
     QSize PixelSize() const;
+    /// Pixels of the screen to a unit of the scene, rounded up to a step.
+    qreal ScreenDensity() const;
 
 Q_SIGNALS:
     void styleChanged();
@@ -61,8 +63,6 @@ private:
     void SetNaturalSize(qreal size) { setImplicitSize(size, size); }
     QRectF AreaFor(const AtlasSprite& picture) const;
     PictureStyle StyleFor(const AtlasSprite& picture) const;
-    /// Pixels of the screen to a unit of the scene, rounded up to a step.
-    qreal ScreenDensity() const;
 
     /// Drawn by `updatePolish` and held only until the node's texture is made of it.
     QImage m_rendered;

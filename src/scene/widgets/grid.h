@@ -40,7 +40,6 @@ public:
     void RepositionLater() { m_isRepositionDue = true; }
 
     int Columns() const;
-    void SetColumns(int columns) { Assign(m_columns, columns, &Grid::columnsChanged); }
     void SetAutomatic(bool automatic) { Assign(m_automatic, automatic, &Grid::rulesChanged); }
 
     /// The active children, in the order in which they are laid out.

@@ -59,8 +59,6 @@ public:
 
     QFont Font() const;
     int FontSize() const { return m_fontSize; }
-    void SetFontSize(int size) { Assign(m_fontSize, size, &Label::fontChanged); }
-    void SetAlignment(Alignment alignment) { Assign(m_alignment, alignment, &Label::alignmentChanged); }
     Overflow GetOverflow() const { return m_overflow; }
     void SetOverflow(Overflow overflow);
 

@@ -26,6 +26,7 @@ void ScrollView::componentComplete()
     Widget::componentComplete();
     if (!flickable)
         return;
+    connect(this, &ScrollView::horizontalChanged, this, &ScrollView::NoteContentChange);
     flickable->installEventFilter(this);
     // The flickable's class is private to Qt, so its own signals can only be named.
     connect(flickable, SIGNAL(contentXChanged()), this, SLOT(HandleMove()));
@@ -95,23 +96,32 @@ void ScrollView::SetContentLength(std::optional<qreal> length)
 void ScrollView::UpdatePosition()
 {
     SettleLayout(*content);
+    Measure();
     KeepWithinContent();
 }
 
 void ScrollView::KeepWithinContent()
 {
-    Measure();
     if (Offset() > MaxOffset() && !flickable->property("moving").toBool())
         MoveTo(MaxOffset());
     UpdateBar();
 }
 
-qreal ScrollView::FarEdgeWithin(const QQuickItem& item) const
+qreal ScrollView::FarEdgeWithin(const QQuickItem& item)
 {
+    constexpr auto once = Qt::UniqueConnection;
+    connect(&item, &QQuickItem::childrenChanged, this, &ScrollView::NoteContentChange, once);
     qreal edge = 0;
     for (const QQuickItem* child : item.childItems()) {
+        // A hidden row is watched too, since showing it lengthens the content.
+        if (const auto* object = qobject_cast<const SceneObject*>(child))
+            connect(object, &SceneObject::activeChanged, this, &ScrollView::NoteContentChange, once);
         if (!IsShown(*child))
             continue;
+        connect(child, m_horizontal ? &QQuickItem::xChanged : &QQuickItem::yChanged, this,
+                &ScrollView::NoteContentChange, once);
+        connect(child, m_horizontal ? &QQuickItem::widthChanged : &QQuickItem::heightChanged, this,
+                &ScrollView::NoteContentChange, once);
         qreal length = m_horizontal ? child->width() : child->height();
         // A sizeless holder, or a grid whose rows were moved by hand, reaches as far as its children do.
         if (length == 0 || qobject_cast<const Grid*>(child))
@@ -123,6 +133,9 @@ qreal ScrollView::FarEdgeWithin(const QQuickItem& item) const
 
 void ScrollView::Measure()
 {
+    m_contentChanged = false;
+    if (!m_fixedLength)
+        ++m_contentWalks;
     Assign(m_contentLength, m_fixedLength ? *m_fixedLength : FarEdgeWithin(*content),
            &ScrollView::contentLengthChanged);
 }
@@ -168,6 +181,9 @@ void ScrollView::Update()
 void ScrollView::UpdateLayout()
 {
     if (isVisible()) {
+        // Walking every row each frame would cost a long page its scrolling.
+        if (m_contentChanged)
+            Measure();
         KeepWithinContent();
         FollowFocus();
     }

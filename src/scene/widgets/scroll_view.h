@@ -47,8 +47,11 @@ public:
     qreal ContentLength() const { return m_contentLength; }
     /// For a list that holds only the rows on screen: the length of all its rows. Null measures the children again.
     void SetContentLength(std::optional<qreal> length);
-    /// Measures the content now, brings the view back within it and updates the bar. Every frame does so anyway.
+    /// Measures the content now, brings the view back within it and updates the bar. Every frame does so anyway, once
+    /// a row has moved, grown, shrunk, come or gone.
     void UpdatePosition();
+    /// How many times the rows have been walked to measure them: once per change, not once per frame.
+    int ContentWalks() const { return m_contentWalks; }
 
 Q_SIGNALS:
     void horizontalChanged();
@@ -67,8 +70,10 @@ private:
     AUTHORED_REF(QQuickItem, flickable)
 
     qreal MaxOffset() const { return std::max(m_contentLength + 2 * m_padding - ViewLength(), 0.0); }
-    qreal FarEdgeWithin(const QQuickItem& item) const;
+    /// Also watches what it measured, so that the next frame measures again only after a change.
+    qreal FarEdgeWithin(const QQuickItem& item);
     void Measure();
+    Q_SLOT void NoteContentChange() { m_contentChanged = true; }
     void KeepWithinContent();
     void MoveTo(qreal offset);
     Q_SLOT void HandleMove();
@@ -84,8 +89,10 @@ private:
     qreal m_offsetAtLastFrame = 0;
     qreal m_lastFrameMove = 0;
     float m_barValue = 0;
+    int m_contentWalks = 0;
     bool m_horizontal = false;
     bool m_spring = true;
+    bool m_contentChanged = true;
 };
 
 } // namespace orbisk

@@ -45,12 +45,6 @@ void Widget::SetWidth(float width)
     setWidth(width);
 }
 
-void Widget::SetHeight(float height)
-{
-    setImplicitHeight(height);
-    setHeight(height);
-}
-
 void Widget::SetDark(bool dark)
 {
     m_ownDark = dark;

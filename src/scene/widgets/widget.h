@@ -37,7 +37,6 @@ public:
     float Height();
     /// Also the size that a surrounding layout is asked for.
     void SetWidth(float width);
-    void SetHeight(float height);
 
     bool IsDark() const { return m_dark; }
     void SetDark(bool dark);

@@ -14,7 +14,6 @@ public:
     void WriteRaw(char byte) { m_text += byte; }
     void WriteNull() { m_text += "null"; }
     void WriteBoolean(bool value) { m_text += value ? "true" : "false"; }
-    void WriteBeginObject() { m_text += '{'; }
     void WriteEndObject() { m_text += '}'; }
     void WriteBeginArray() { m_text += '['; }
     void WriteEndArray() { m_text += ']'; }

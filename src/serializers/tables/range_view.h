@@ -64,8 +64,6 @@ public:
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, Count()); }
 
-    std::vector<std::shared_ptr<Row>> ToVector() const { return {begin(), end()}; }
-
 private:
     std::shared_ptr<const Rows> m_rows;
     int m_first = 0;

@@ -81,7 +81,6 @@ public:
 
     const std::shared_ptr<const Rows>& Array() const { return m_rows; }
     RangeView<Row> All() const { return RangeView<Row>(m_rows, 0, Count() - 1, true); }
-    RangeView<Row> AllReverse() const { return All().Reversed(); }
 
     /// Throws KeyNotFoundError "DataType: <row type>, Key: <key>".
     const Ptr<Row>& FindUnique(const Key& key) const

@@ -16,7 +16,9 @@ SceneObject {
         id: page
         titleKey: "WidgetsDemoTitle"
         maxContentWidth: Theme.formWidth
-        anchors { fill: parent; bottomMargin: keyboard.keyboard.visible ? keyboard.height : 0 } // qmllint disable type
+        objectName: "Page"
+        // The keyboard's manager keeps its panel active only while the keyboard can be seen.
+        anchors { fill: parent; bottomMargin: keyboard.active ? keyboard.height : 0 }
 
         IconButton { objectName: "Back"; spriteName: "back"; textKey: "ExamplesBack"; onClicked: go.Load(scene.backScene) }
         Card {

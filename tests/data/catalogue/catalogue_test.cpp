@@ -85,6 +85,7 @@ TEST_F(CatalogueTest, ForeignAndUnreadableEntriesAreSkippedAndOnlyNewerOnesRepla
     ASSERT_TRUE(Load(Catalogue()));
     EXPECT_EQ(Catalogue().Count(), 17);
     const auto before = Catalogue().Containers();
+    EXPECT_EQ(Catalogue().Item(demo::SIBLING), before[1]->Payload());
 
     Server().AdvanceClock(5s);
     Server().SetCatalogueVersion(demo::SIBLING, "9");
@@ -93,6 +94,7 @@ TEST_F(CatalogueTest, ForeignAndUnreadableEntriesAreSkippedAndOnlyNewerOnesRepla
     EXPECT_EQ(Catalogue().Containers()[0], before[0]);
     EXPECT_TRUE(before[1]->IsDisposed());
     EXPECT_EQ(Catalogue().Containers()[1]->Payload()->AndroidVersion(), "9");
+    EXPECT_EQ(Catalogue().Item(demo::SIBLING)->AndroidVersion(), "9") << "found by owner, the newer one too";
 }
 
 TEST_F(CatalogueTest, AnEntryFindsItsSubjectsOnceTheyAreLoadedAndLoadsItsTasks)
@@ -215,6 +217,8 @@ TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)
     games->LoadSingleGameDescription(set);
     Settle();
     EXPECT_EQ(games->Count(), 0) << "the answer counts only during a load";
+
+    EXPECT_EQ(games->Item(demo::TUTOR), nullptr);
 
     Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "ordering="});
     games->Load();

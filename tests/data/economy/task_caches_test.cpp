@@ -246,6 +246,29 @@ TEST_F(TaskCachesTest, AChangePushedWhileAnInstanceIsOnItsWayBringsTheNewCopy)
     EXPECT_EQ(Server().WaitingCount(), 0u);
 }
 
+TEST_F(TaskCachesTest, ChangesPushedWhileASearchIsOnItsWayAreAskedForAgainTogether)
+{
+    JsonObject done = Task();
+    done["status"] = "SUCCESS";
+    for (const char* uuid : {"a", "b", "c"})
+        Ask(uuid);
+    ASSERT_EQ(Server().WaitingCount(), 1u);
+    Push().PushContainerUpdated("a");
+    Push().PushContainerUpdated("b");
+    // Answered before the changes: only the unchanged one is handed over, and the other two are asked for in one.
+    EXPECT_THAT(ServeFound({{"a", Task()}, {"b", Task()}, {"c", Task()}}), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(heard, ElementsAre("c"));
+    ASSERT_EQ(Server().WaitingCount(), 1u);
+    EXPECT_THAT(ServeFound({{"b", done}, {"a", done}}), ElementsAre("a", "b"));
+    EXPECT_THAT(heard, ElementsAre("c", "a", "b"));
+    for (const char* uuid : {"a", "b"}) {
+        ASSERT_NE(Ask(uuid), nullptr);
+        EXPECT_EQ(Ask(uuid)->Payload()->Status(), TaskStatus::Success) << uuid;
+    }
+    EXPECT_EQ(Ask("c")->Payload()->Status(), TaskStatus::Active);
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+}
+
 TEST_F(TaskCachesTest, NoInstanceOutlivesTheSession)
 {
     for (const auto endSession : {&IAuth::Logout, &IAuth::BreakSession}) {

@@ -2,6 +2,7 @@
 #include "core/log/debugger.h"
 #include "core/log/service_notices.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {
@@ -17,7 +18,7 @@ protected:
 
 TEST_F(RegistrationFormTest, TheServicesComplaintsLandOnTheirLinesButItsLogLinesDoNot)
 {
-    Load("HubRoot { RegistrationScreen {} }");
+    Load("HubRoot { " + HubScreensQml({"RegistrationPanel"}) + " }");
     Find<RegistrationPanelUI>().Show();
     RunFor(0.5s);
 

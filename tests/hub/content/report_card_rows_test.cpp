@@ -23,7 +23,7 @@ ColorItem DistinctTheme()
 
 class ReportCardRowTest : public SceneTest {
 protected:
-    ReportCardRowTest() { Load("ReportCardSubRow {}"); }
+    ReportCardRowTest() { Load("ReportCardRow { isSub: true }"); }
 
     ReportCardCategoryItemBase& Row() { return Find<ReportCardCategoryItemBase>(); }
     Widget& Badge() { return *Row().m_limitBackSprite; }

@@ -4,6 +4,7 @@
 #include "data/player/player_general_data.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -42,7 +43,7 @@ protected:
         SignInAndLoad();
         // A task is listed only when its game is in the pupil's catalogue.
         ASSERT_TRUE(ProfileTest::Load(*Profile().GeneralData()->GamesData()));
-        SceneDriver::Load("HubRoot { TasksViewScreen {} }");
+        SceneDriver::Load("HubRoot { " + HubScreensQml({"TaskViewPanel"}) + " }");
     }
 
     TasksViewPanelUI& Page() { return Find<TasksViewPanelUI>(); }

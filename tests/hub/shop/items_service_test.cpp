@@ -4,6 +4,7 @@
 #include "data/catalogue/items/items.h"
 #include "data/player/educational_profile.h"
 #include "data/player/player_general_data.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"
@@ -54,7 +55,7 @@ protected:
         Profile().ReportCardLoad({this, [&] { reportCardLoaded = true; }}, {});
         Profile().GeneralData()->Items()->Load();
         ASSERT_TRUE(RunUntil([&] { return reportCardLoaded && Profile().GeneralData()->Items()->IsReady(); }));
-        SceneDriver::Load("HubRoot { ItemsViewScreen {} }");
+        SceneDriver::Load("HubRoot { " + HubScreensQml({"ItemsViewPanel"}) + " }");
         BeforeShow();
         Find<ItemsViewPanelUI>().Show(1);
         if (ShowsItems()) {
@@ -219,9 +220,11 @@ TEST_F(ItemsLatePictureTest, APictureThatComesAfterTheRowWasRefilledLeavesTheNew
 TEST_F(ItemsLatePictureTest, ASecondRowOfAnItemWhosePictureIsOnItsWayShowsItWhenItComes)
 {
     ItemViewItemBase* first = Row("Backpack");
-    ItemViewItemBase* second = Row("Sun hat");
     const auto backpack = first->Container()->Payload()->Description()->Texture();
     ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() == 1; }));
+    // Once the page has settled, so that no late refill of the list hands the row back to its own item.
+    ASSERT_TRUE(WaitUntil([this] { return Row("Sun hat") && Row("Sun hat")->itemTexture->HasImage(); }));
+    ItemViewItemBase* second = Row("Sun hat");
     // Another row is handed the backpack while its picture is still on its way for the first.
     second->Initialize(first->Container(), second->Id);
     Server().ReleaseHung();

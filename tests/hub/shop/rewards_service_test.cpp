@@ -1,5 +1,6 @@
 #include "app_services/app_services.h"
 #include "data/player/private_items.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/rewards/done_quests.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/rewards/rewarder.h"
@@ -21,13 +22,8 @@ protected:
     {
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
-        SceneDriver::Load(R"(HubRoot {
-            Rewarder {}
-            DoneQuestManager {}
-            RewardScreen {}
-            RewardFloatScreen {}
-            DoneQuestScreen {}
-        })");
+        SceneDriver::Load("HubRoot { Rewarder {} DoneQuestManager {} " +
+                          HubScreensQml({"RewardPanel", "RewardFloatPanel", "DoneQuestPanel"}) + " }");
         SignInAndLoad();
     }
 

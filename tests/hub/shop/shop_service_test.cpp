@@ -3,6 +3,7 @@
 #include "data/economy/shop/purchaser.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
@@ -36,7 +37,8 @@ protected:
         OpenAppServices();
         SignInAndLoad();
         currency = qel3::ProfileHelper::FoundSchInCurrencies() ? "SCH" : "DMD";
-        SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+        SceneDriver::Load("HubRoot { " +
+                          HubScreensQml({"ShopPanel", "ConfirmPurchasePanel", "PurchaseCompletedPanel"}) + " }");
         BeforeShow();
         Find<ShopPanel>().ShowPanel();
         ASSERT_TRUE(WaitUntil([this] { return !Shop().Rows().empty(); }));
@@ -404,7 +406,8 @@ protected:
         ASSERT_EQ(records.size(), 1U);
         Server().Edit(records.front().uuid, [](school::Container& record) { record.value = {{"sv", 0}}; });
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { ShopScreen {} ConfirmPurchaseDialog {} PurchaseCompletedDialog {} }");
+        SceneDriver::Load("HubRoot { " +
+                          HubScreensQml({"ShopPanel", "ConfirmPurchasePanel", "PurchaseCompletedPanel"}) + " }");
     }
 };
 

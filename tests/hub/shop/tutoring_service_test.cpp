@@ -10,6 +10,7 @@
 #include "data/catalogue/tutoring/ticket_payload.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "scene/widgets/label.h"
@@ -196,7 +197,7 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} LessonsViewScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} " + HubScreensQml({"ZentorContentViewPanel"}) + " }");
     }
 
     ZentorContentPanelUI& Page() { return Find<ZentorContentPanelUI>(); }
@@ -375,6 +376,41 @@ TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
     EXPECT_EQ(Row().DecodedPicturesCount(), 1);
 }
 
+TEST_F(LessonsTest, ARowKeepsItsPictureAtTheSizeItShowsAndDecodesItAgainWhenItShowsItLarger)
+{
+    const LessonPtr lesson = Lesson("volcanoes_intro");
+    ASSERT_TRUE(lesson);
+    Row().UpdateInfo(lesson);
+    Texture& picture = *Row().previewTexture;
+    ASSERT_TRUE(WaitUntil([&] { return picture.HasImage(); }));
+    const qel3::FileBytes& bytes =
+        qel3::LessonsPreviewDatabase::Instance().GetPreview(*lesson)->PreviewFile()->PictureSource();
+    const QSize whole = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size())).size();
+    const auto shownPixels = [&] { return (picture.size() * picture.ScreenDensity()).toSize(); };
+    const auto isSharp = [&] {
+        return picture.Image().width() >= shownPixels().width() && picture.Image().height() >= shownPixels().height();
+    };
+    // The demo's previews are larger than a row shows them.
+    ASSERT_LT(shownPixels().width(), whole.width());
+    EXPECT_TRUE(isSharp());
+    EXPECT_LT(picture.Image().width(), whole.width());
+    EXPECT_NEAR(double(picture.Image().width()) / picture.Image().height(), double(whole.width()) / whole.height(),
+                0.02);
+
+    // Shown larger, the row's picture stays as sharp, up to the whole picture.
+    const QSizeF first = picture.size();
+    const auto showAt = [&](double times) {
+        picture.parentItem()->setProperty("implicitWidth", times * first.width());
+        picture.parentItem()->setProperty("implicitHeight", times * first.height());
+    };
+    showAt(2);
+    ASSERT_TRUE(WaitUntil([&] { return picture.width() > first.width() && isSharp(); }));
+    EXPECT_LT(picture.Image().width(), whole.width());
+    EXPECT_EQ(Row().DecodedPicturesCount(), 1);
+    showAt(4);
+    ASSERT_TRUE(WaitUntil([&] { return picture.Image().size() == whole; }));
+}
+
 /// The tickets page against the demo school, the pupil signed in: without the hub's filters it lists all 24 tickets
 /// to the pupil, ten to a page.
 class TicketsTest : public WithScene<ProfileTest> {
@@ -384,7 +420,8 @@ protected:
         WithScene<ProfileTest>::SetUp();
         OpenAppServices();
         SignInAndLoad();
-        SceneDriver::Load("HubRoot { RoutineManager {} TicketsViewScreen {} TicketDetailScreen {} }");
+        SceneDriver::Load("HubRoot { RoutineManager {} " +
+                          HubScreensQml({"ZentorTicketsViewPanel", "DetailZentorTicketPanel"}) + " }");
         Page().Show(1);
         ASSERT_TRUE(WaitUntil([this] { return Shown() == 10; }));
     }

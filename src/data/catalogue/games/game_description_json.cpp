@@ -83,10 +83,11 @@ void GameDescriptionData::SetTargets(const std::vector<TargetExperience>& target
 
 void GameDescriptionData::ReadServerLayout(const Json& json)
 {
-    ReadInto(json, "icons", m_icon);
-    ReadInto(json, "name", m_name);
-    ReadInto(json, "description", m_description);
-    ReadInto(json, "tech_name", m_technicalName);
+    const JsonFields fields = JsonFields::Reading(json, SerializatorVersion());
+    fields.Required("icons", m_icon);
+    fields.Required("name", m_name);
+    fields.Required("description", m_description);
+    fields.Required("tech_name", m_technicalName);
     GameType = ReadKind(Member(json, "type"));
     ReadSubjectsExperience(Member(json, "subjects_experience"));
 
@@ -97,7 +98,7 @@ void GameDescriptionData::ReadServerLayout(const Json& json)
     // The server's scripts write an empty list as an empty object.
     const Json& tags = Member(json, "tags");
     m_tags = tags == JsonObject() ? Texts() : As<Texts>(tags);
-    ReadInto(json, "infinity_experience", m_infinityExperience);
+    fields.Required("infinity_experience", m_infinityExperience);
 }
 
 void GameDescriptionData::ReadSubjectsExperience(const Json& entries)

@@ -61,6 +61,18 @@ std::vector<IGames::GamePtr> Games::Containers() const
     return Checked(m_games).Values();
 }
 
+std::shared_ptr<GameDescriptionData> Games::Item(std::string_view technicalName) const
+{
+    const std::scoped_lock lock(m_mutex);
+    if (std::exchange(m_isByOwnerStale, false)) {
+        m_byOwner.clear();
+        for (const auto& [uuid, game] : Checked(m_games))
+            m_byOwner.try_emplace(game->OwnerLogin(), game);
+    }
+    const auto found = m_byOwner.find(technicalName);
+    return found == m_byOwner.end() ? nullptr : found->second->Payload();
+}
+
 std::vector<std::shared_ptr<GameDescriptionData>> Games::Entries() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -148,6 +160,7 @@ std::shared_ptr<GameDescriptionData> Games::CreateAndAddGame(const Json& envelop
     const auto game = Make<GameContainer>(envelope);
     const std::scoped_lock lock(m_mutex);
     GamePtr& held = m_games.try_emplace(game->UUID(), game).first->second;
+    m_isByOwnerStale = true;
     if (held->LastModified() < game->LastModified())
         std::exchange(held, game)->Dispose();
     return held->Payload();

@@ -5,6 +5,7 @@
 #include "data/catalogue/games/game_descriptions_set.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace orbisk::qel3 {
@@ -20,8 +21,8 @@ public:
     virtual std::vector<GamePtr> Containers() const = 0;
 
     int Count() const { return static_cast<int>(Containers().size()); }
-    /// The entry that the login `technicalName` owns, or null.
-    std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const;
+    /// The first entry that the login `technicalName` owns, or null.
+    virtual std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const;
 };
 
 /// The server's catalogue, as far as it is offered on this platform.
@@ -33,6 +34,8 @@ public:
     using GameDescriptionsSet = qel3::GameDescriptionsSet;
 
     std::vector<GamePtr> Containers() const override;
+    /// Looked up by owner, since every card and cell shown asks for its entry.
+    std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const override;
 
     std::vector<GameDescriptionsSet> Content() const { return Checked(m_content); }
     void SetContent(std::vector<GameDescriptionsSet> content) { Checked(m_content) = std::move(content); }
@@ -72,6 +75,9 @@ private:
 
     mutable std::mutex m_mutex;
     OrderedMap<std::string, GamePtr> m_games;
+    /// The first of `m_games` for each owner, made again after a change.
+    mutable std::map<std::string, GamePtr, std::less<>> m_byOwner;
+    mutable bool m_isByOwnerStale = true;
     std::string m_answer;
     /// The entries of the pages before the one that is awaited, as the server sent them.
     JsonArray m_gathered;

@@ -10,6 +10,10 @@ public:
     GamesState();
 
     std::vector<GamePtr> Containers() const override { return Freshest().Containers(); }
+    std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const override
+    {
+        return Freshest().Item(technicalName);
+    }
 };
 
 } // namespace orbisk::qel3

@@ -17,17 +17,16 @@ AnswerHighlight::AnswerHighlight(CountryObject& object, CountryOutline& outline)
     : m_object(object), m_outline(outline), m_restingPosition(object.Position)
 {}
 
-void AnswerHighlight::PlayOutlineAnimation(const OutlineParameters& correctOutline, float duration)
+void AnswerHighlight::PlayOutlineAnimation(const OutlineParameters& outline, float duration)
 {
     FinishAnimation();
-    m_outline.SetOutlineParameters(correctOutline);
+    m_outline.SetOutlineParameters(outline);
     m_secondsLeft = duration;
 }
 
-void AnswerHighlight::PlayOutlineScaleAnimation(const OutlineParameters& incorrectOutline, float duration,
-                                                float scaleFactor)
+void AnswerHighlight::PlayOutlineScaleAnimation(const OutlineParameters& outline, float duration, float scaleFactor)
 {
-    PlayOutlineAnimation(incorrectOutline, duration);
+    PlayOutlineAnimation(outline, duration);
     m_scaleFactor = scaleFactor;
     PlayMoveUpVectorTween(duration / 2, true);
 }

@@ -17,8 +17,10 @@ public:
     /// 0 at rest, 1 at the top of the pulse.
     float Rise() const { return m_interpolationCoef; }
 
-    void PlayOutlineAnimation(const OutlineParameters& correctOutline, float duration);
-    void PlayOutlineScaleAnimation(const OutlineParameters& incorrectOutline, float duration, float scaleFactor);
+    /// Outlines the country for `duration` seconds, in the look of a right or a wrong answer alike.
+    void PlayOutlineAnimation(const OutlineParameters& outline, float duration);
+    /// The same, with the country growing by `scaleFactor` and rising from the globe and sinking back meanwhile.
+    void PlayOutlineScaleAnimation(const OutlineParameters& outline, float duration, float scaleFactor);
     /// Puts the country back at rest, with its default outline.
     void FinishAnimation();
     /// Prepares the rise or the descent of a pulse, without starting anything.

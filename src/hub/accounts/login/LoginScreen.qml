@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubDialog {
-    objectName: "LoginPanel"
     depth: Layer.SignIn
     // In landscape the form needs the emblem's room for its error line.
     spriteName: Viewport.portrait ? "user" : ""

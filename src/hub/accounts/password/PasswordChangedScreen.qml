@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubNotice {
-    objectName: "ChangePasswordCompleteSeccesfulPanel"
     tone: Theme.Success
     textKey: "change_password_done"
     onAccepted: panel.DoClose()

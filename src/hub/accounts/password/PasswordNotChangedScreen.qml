@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubDialog {
-    objectName: "ChangePasswordCompleteFailedPanel"
     spriteName: "error"
     tone: Theme.Danger
     textKey: "change_password_failed"

@@ -3,7 +3,6 @@ import Orbisk
 
 // The password change form.
 HubDialog {
-    objectName: "ChangePasswordPanel"
     spriteName: "lock"
     titleKey: "change_password_title"
     defaultButton: change

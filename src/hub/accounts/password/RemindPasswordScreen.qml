@@ -3,7 +3,6 @@ import Orbisk
 
 // Asks for a link to set a new password.
 HubDialog {
-    objectName: "RemindPasswordSendFormPanel"
     depth: Layer.SignIn + 1
     spriteName: "mail"
     titleKey: "remind_password_title"

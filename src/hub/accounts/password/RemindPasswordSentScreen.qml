@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubNotice {
-    objectName: "RemindPasswordCompleteSuccesfulPanel"
     depth: Layer.SignIn + 1
     tone: Theme.Success
     textKey: "remind_password_sent"

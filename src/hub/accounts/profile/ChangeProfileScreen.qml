@@ -4,7 +4,6 @@ import Orbisk
 
 // The pupil's own page: names and e-mail to edit, the school and the class to read.
 HubPanel {
-    objectName: "ChangeProfilePanel"
 
     ChangeProfilePanelUI {
         id: panel

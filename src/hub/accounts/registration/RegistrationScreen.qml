@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubDialog {
-    objectName: "RegistrationPanel"
     depth: Layer.SignIn
     // In landscape the form needs the emblem's room to show whole, with its error lines.
     spriteName: Viewport.portrait ? "user" : ""

@@ -4,7 +4,6 @@ import Orbisk
 
 // The profile's school page: the pupil's school, and the requests that still wait.
 HubPanel {
-    objectName: "ChangeSchoolInfoPanel"
 
     ChangeSchoolInfoPanelUI {
         id: panel

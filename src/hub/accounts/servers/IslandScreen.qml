@@ -3,7 +3,6 @@ import Orbisk
 
 // The island's page, under the top bar.
 HubPanel {
-    objectName: "IslandPanel"
 
     IslandPanelUI {}
     AlphaTween { group: 3; duration: Theme.fast / 1000 }

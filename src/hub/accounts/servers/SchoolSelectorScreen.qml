@@ -4,7 +4,6 @@ import Orbisk
 
 // The school servers to choose from, each with whether it answers.
 HubDialog {
-    objectName: "SchoolSelectorPanel"
     depth: Layer.SignIn + 1
     spriteName: "home"
     titleKey: "school_selector_title"

@@ -3,7 +3,6 @@ import Orbisk
 
 // Who is signed in, and a way out of the profile.
 HubDialog {
-    objectName: "LogoutPanel"
     spriteName: "user"
     titleKey: "hub_logout_title"
     defaultButton: logout

@@ -3,7 +3,6 @@ import Orbisk
 
 // One start-up message at a time.
 HubDialog {
-    objectName: "UserMessagePanel"
     spriteName: "mail"
     defaultButton: ok
     cancelButton: ok

@@ -3,7 +3,6 @@ import Orbisk
 
 // The greeting after a sign-in, which goes by itself. It rises at the bottom, clear of the filters at the top of a page.
 HubPanel {
-    objectName: "LoginCompletePanel"
     depth: Layer.Toast
 
     LoginCompletePanelUI { id: panel; userNameLabel: toast.label }

@@ -4,7 +4,6 @@ import Orbisk
 
 // The catalogue: the games or the books, in two columns in landscape and one in portrait.
 HubPanel {
-    objectName: "GamesViewPanel"
 
     GamesViewPanelUI {
         id: panel

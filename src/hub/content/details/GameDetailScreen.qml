@@ -4,7 +4,6 @@ import Orbisk
 
 // One entry of the catalogue: what it is, what it gives, and how to start it.
 HubPanel {
-    objectName: "DescriptionGameInfoPanel"
 
     DescriptionGameInfoPanelUI {
         id: panel

@@ -4,7 +4,6 @@ import Orbisk
 
 // One task in full: its game, what to do, its status, its subject, what it gives and its steps.
 HubPanel {
-    objectName: "DetailTaskInfoPanel"
 
     DetailTaskInfoPanelUI {
         id: panel

@@ -1,7 +1,5 @@
 import QtQuick
 import Orbisk
 
-// A root subject of the report card, with its parts below it.
-ReportCardRowFace {
-    subRowTemplate: Component { ReportCardSubRow {} }
-}
+// A row of the report card's pool: the card fills it with a root subject or with one of its parts as it scrolls.
+ReportCardRowFace {}

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// The look of a subject on the report card: its icon, name, figure and bar. A root row can fold its parts away.
+// The look of a subject on the report card: its icon, name, figure and bar, a part set in below its root. A root row
+// can fold its parts away. Every row stands at the same pitch, the gap below it included.
 ButtonBase {
     id: row
 
     property bool isSub: false
-    property Component subRowTemplate: null
     property alias item: item
 
-    implicitHeight: isSub ? 64 : Theme.rowHeight
+    implicitHeight: Theme.rowHeight + Theme.gapSmall
     onClicked: item.DoClick()
 
     ReportCardCategoryItemBase {
@@ -19,12 +19,11 @@ ButtonBase {
         m_categoryNameLabel: name; m_expLabel: figure; m_expProgressBar: bar; m_progressBackSprite: bar.track; m_progresSprite: bar.bar
         m_foldButton: fold; m_foldButtonSprite: fold.icon; m_limitBack: limit; m_limitBackSprite: limit; m_limitLabel: limit.label
         m_mainButton: row
-        sub_category_template: row.subRowTemplate
     }
 
     Box { anchors { fill: back } radius: Theme.radiusSmall; color: Theme.card }
     // The theme's colour, softened so that dark text stays readable on every subject.
-    Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0 } radius: Theme.radiusSmall; color: Theme.card; opacity: row.isSub ? 0.35 : 0.6 }
+    Box { id: back; anchors { fill: parent; leftMargin: row.isSub ? Theme.gapLarge : 0; bottomMargin: Theme.gapSmall } radius: Theme.radiusSmall; color: Theme.card; opacity: row.isSub ? 0.35 : 0.6 }
     // Hover and press show the theme's own colour over the row.
     Box { anchors.fill: back; radius: Theme.radiusSmall; color: row.tint; opacity: row.pressed ? 0.45 : row.hovered ? 0.25 : 0 }
     Box { id: selected; anchors.fill: back; radius: Theme.radiusSmall; color: "transparent"; border.width: 3; border.color: Theme.primary; active: false }

@@ -4,14 +4,12 @@ import Orbisk
 
 // The pupil's progress per subject, for the current period or for all; a subject filters the page beside it.
 HubPanel {
-    objectName: "ReportCardPanel"
 
     ReportCardPanelUI {
         id: panel
         filter_obj: filters; m_table: rows; m_scroll_view: scroll; empty_list_obj: empty; bar_legend_obj: legend
         period_type_main_widget: period; period_type_main_label: period.label
         selected_subject_main_widget: subject; selected_subject_main_label: subject.label
-        report_card_level_0_template_object: ReportCardRow {}
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }
@@ -36,10 +34,10 @@ HubPanel {
         Label { id: legend; objectName: "BarLegend"; active: false; role: Theme.Caption; textKey: "report_card_bar_legend"; overflow: Label.ResizeHeight; Layout.fillWidth: true }
         ScrollView {
             id: scroll
-            objectName: "Scroll"
+            objectName: "Rows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Table { id: rows; objectName: "Rows"; width: parent.width; spacing: Theme.gapSmall }
+            ReportCardRowList { id: rows; _itemsCount: 24; _itemHeight: 80; _scrollView: scroll; _itemsPool: ReportCardRow {} }
         }
     }
     EmptyState { id: empty; objectName: "Empty"; anchors.centerIn: parent; active: false; titleKey: "report_card_empty"; textKey: "report_card_empty_hint" }

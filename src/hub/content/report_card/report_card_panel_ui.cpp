@@ -12,7 +12,8 @@
 #include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
@@ -26,8 +27,8 @@
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/widget.h"
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace orbisk {
 namespace {
@@ -35,9 +36,6 @@ namespace {
 using qel3::PlayerProfile;
 
 constexpr Seconds PRESS_LOCK{0.75};
-/// A row takes a couple of milliseconds to make and fill: a long card is built over frames, this many rows each, so
-/// that no frame stalls. The demo school's card still takes one.
-constexpr int ROWS_PER_FRAME = 32;
 constexpr int THEME_PREV = 1;
 constexpr int THEME_NEXT = 0;
 
@@ -60,14 +58,16 @@ const ColorItem* Theme(int id)
 /// Rows ignore taps until this time; all rows and fold buttons share it.
 bool TakePressLock()
 {
-    BannerManager* hub = BannerManager::Instance();
+    ReportCardFlow* flow = ReportCardFlow::Current();
     const float now = static_cast<float>(MainLoop::Instance().GameTime().count());
-    if (!hub)
-        return true;
-    if (now < hub->report_card_button_pressed_time)
-        return false;
-    hub->report_card_button_pressed_time = now + static_cast<float>(PRESS_LOCK.count());
-    return true;
+    return !flow || flow->TakePressLock(now, static_cast<float>(PRESS_LOCK.count()));
+}
+
+/// The subject selected on the card, as the hub keeps it.
+std::shared_ptr<qel3::StudySubjectPayload> SelectedSubject()
+{
+    const ReportCardFlow* flow = ReportCardFlow::Current();
+    return flow ? flow->SelectedSubject() : nullptr;
 }
 
 } // namespace
@@ -83,101 +83,100 @@ bool ReportCardCategoryItemBase::IsRoot() const
     return m_categoryInfo && m_categoryInfo->Parents().empty();
 }
 
-void ReportCardCategoryItemBase::SetCategoryInfo(SubjectPtr subject)
+void ReportCardCategoryItemBase::Fill(int line, SubjectPtr subject, bool isPart, const Figures& figures,
+                                      std::optional<bool> partsShown, bool selected)
 {
+    m_line = line;
     m_categoryInfo = std::move(subject);
-    if (m_categoryInfo)
-        Object().SetName("Subject" + std::to_string(m_categoryInfo->Id()));
-    CategoryInfoUpdate();
-}
-
-void ReportCardCategoryItemBase::CategoryInfoUpdate()
-{
     if (!m_categoryInfo)
         return;
-    const BannerManager* hub = BannerManager::Instance();
-    if (hub && hub->GetCurrentSelectedSubject() == m_categoryInfo)
+    Object().SetName("Subject" + std::to_string(m_categoryInfo->Id()));
+    Object().setProperty("isSub", isPart);
+    if (selected)
         DoSelect();
     else
         DoUnSelect();
     if (QELIcons::Atlas())
         QELIcons::GetIcon(*m_categoryInfo).ApplyTo(*m_categorySprite);
-    if (m_limitBack)
-        m_limitBack->SetActive(false);
-    m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
-    CategoryExperienceUpdate();
-
-    const auto children = child_subjects ? *child_subjects : m_categoryInfo->Children();
+    m_categoryNameLabel->SetText(m_categoryInfo->Name()[CurrentHubLanguage()]);
+    ShowFigures(figures);
     if (m_foldButton)
-        m_foldButton->SetActive(!children.empty() && sub_category_template);
-    // The arrow tells from the start whether the parts can be folded away or brought back.
-    if (m_foldButtonSprite)
-        m_foldButtonSprite->SetFlip(false, m_subcatigories_is_show);
-    for (const SubjectPtr& child : children)
-        AddSubCategory(child);
+        m_foldButton->SetActive(partsShown.has_value());
+    SetSubCategoriesIsShow(partsShown.value_or(true));
     ApplyColors();
 }
 
-void ReportCardCategoryItemBase::AddSubCategory(const SubjectPtr& subject)
+void ReportCardCategoryItemBase::Clear()
 {
-    if (!sub_category_template)
-        return;
-    QQuickItem& parent = *Object().parentItem();
-    auto& row = Instantiate<ReportCardCategoryItemBase>(sub_category_template, parent);
-    row.is_current_period_only = is_current_period_only;
-    row.current_period = current_period;
-    row.target_period = target_period;
-    row.OnClick = OnClick;
-    sub_category_list.emplace_back(&row);
-    row.SetCategoryInfo(subject);
-    row.Object().SetActive(m_subcatigories_is_show);
+    m_line = -1;
+    m_categoryInfo = nullptr;
+    Object().SetName({});
+    m_categoryNameLabel->SetText({});
+    m_expLabel->SetText({});
+    DoUnSelect();
 }
 
 void ReportCardCategoryItemBase::CategoryExperienceUpdate()
 {
     if (!m_categoryInfo)
         return;
-    m_period_status = SubjectPeriodStatus::Current;
+    ShowFigures(FiguresOf(m_categoryInfo->Id(), IsRoot(), is_current_period_only, current_period, target_period));
+}
+
+ReportCardCategoryItemBase::Figures ReportCardCategoryItemBase::FiguresOf(int id, bool isRoot, bool currentPeriodOnly,
+                                                                          int currentPeriod, int targetPeriod)
+{
+    Figures figures;
     const auto pupil = PlayerProfile::Instance().PupilInfo();
     const auto publicData = PlayerProfile::Instance().PublicData();
     if (!pupil)
-        return;
-    const int id = m_categoryInfo->Id();
-    const auto progress = pupil->GetSubjectProgress(id, target_period, false);
+        return figures;
+    const auto progress = pupil->GetSubjectProgress(id, targetPeriod, false);
     int earned = progress.earned;
     int target = progress.target;
     if (publicData && publicData->Experience()->IsReady())
         earned = publicData->Experience()->Item(id);
-    if (is_current_period_only) {
+    if (currentPeriodOnly) {
         // The figure counts everything up to this period, the bar this period alone: the legend above the rows says so.
-        m_expLabel->SetText(std::to_string(earned) + "/" + std::to_string(target));
-        m_expProgressBar->SetValue(pupil->GetSubjectProgress01(id, true));
-        return;
+        figures.text = std::to_string(earned) + "/" + std::to_string(target);
+        figures.bar = pupil->GetSubjectProgress01(id, true);
+        return figures;
     }
     const auto curriculum = Curriculum();
     if (const auto node = curriculum ? curriculum->Item(id) : nullptr) {
         qel3::SubjectInfo::PeriodPtr before;
         qel3::SubjectInfo::PeriodPtr after;
-        if (!node->GetPeriodOrIfNotExistEmptyRangePeriods(current_period, before, after) && m_limitBack) {
-            const auto& period = before ? before : after;
-            if (period) {
-                m_limitBack->SetActive(true);
-                m_limitLabel->SetText(std::to_string(period->Number()));
-                m_period_status = before ? SubjectPeriodStatus::Prev : SubjectPeriodStatus::Next;
+        if (!node->GetPeriodOrIfNotExistEmptyRangePeriods(currentPeriod, before, after)) {
+            if (const auto& period = before ? before : after) {
+                figures.badge = period->Number();
+                figures.status = before ? SubjectPeriodStatus::Prev : SubjectPeriodStatus::Next;
                 const auto then = pupil->GetSubjectProgress(id, period->Number(), false);
                 earned = then.earned;
                 target = then.target;
             }
         }
     }
-    if (IsRoot()) {
-        const auto local = pupil->GetSubjectProgress(id, current_period, true);
-        m_expLabel->SetText(PercentText(local.earned, local.target));
-        m_expProgressBar->SetValue(local.target >= 1 ? static_cast<float>(local.earned) / local.target : 0);
+    if (isRoot) {
+        const auto local = pupil->GetSubjectProgress(id, currentPeriod, true);
+        figures.text = PercentText(local.earned, local.target);
+        figures.bar = local.target >= 1 ? static_cast<float>(local.earned) / local.target : 0;
     } else {
-        m_expLabel->SetText(std::to_string(earned) + "/" + std::to_string(target));
-        m_expProgressBar->SetValue(target >= 1 ? static_cast<float>(earned) / target : 0);
+        figures.text = std::to_string(earned) + "/" + std::to_string(target);
+        figures.bar = target >= 1 ? static_cast<float>(earned) / target : 0;
     }
+    return figures;
+}
+
+void ReportCardCategoryItemBase::ShowFigures(const Figures& figures)
+{
+    m_period_status = figures.status;
+    m_expLabel->SetText(figures.text);
+    m_expProgressBar->SetValue(figures.bar);
+    if (!m_limitBack)
+        return;
+    m_limitBack->SetActive(figures.badge.has_value());
+    if (figures.badge)
+        m_limitLabel->SetText(std::to_string(*figures.badge));
 }
 
 void ReportCardCategoryItemBase::ApplyColors()
@@ -249,10 +248,6 @@ void ReportCardCategoryItemBase::DoUnSelect()
 {
     if (m_selectSprite)
         m_selectSprite->SetActive(false);
-    for (const auto& row : sub_category_list) {
-        if (row)
-            row->DoUnSelect();
-    }
 }
 
 void ReportCardCategoryItemBase::SetSubCategoriesIsShow(bool isShown)
@@ -260,33 +255,29 @@ void ReportCardCategoryItemBase::SetSubCategoriesIsShow(bool isShown)
     m_subcatigories_is_show = isShown;
     if (m_foldButtonSprite)
         m_foldButtonSprite->SetFlip(false, isShown);
-    for (const auto& row : sub_category_list) {
-        if (row)
-            row->Object().SetActive(isShown);
-    }
-}
-
-void ReportCardCategoryItemBase::RemoveSubcategorySubjects()
-{
-    for (const auto& row : std::exchange(sub_category_list, {})) {
-        if (row)
-            row->Object().DestroyNow();
-    }
 }
 
 void ReportCardCategoryItemBase::UpdateInfoForSubcategorySubjects()
 {
     if (m_categoryInfo)
-        m_categoryNameLabel->SetText(m_categoryInfo->Name()[BannerManager::CurrentLanguage()]);
-    for (const auto& row : sub_category_list) {
-        if (row)
-            row->UpdateInfoForSubcategorySubjects();
-    }
+        m_categoryNameLabel->SetText(m_categoryInfo->Name()[CurrentHubLanguage()]);
+}
+
+void ReportCardCategoryItemBase::ShowContainer()
+{
+    if (m_back_Sprite)
+        m_back_Sprite->SetAlpha(1);
+}
+
+void ReportCardCategoryItemBase::HideContainer()
+{
+    if (m_back_Sprite)
+        m_back_Sprite->SetAlpha(0);
 }
 
 void ReportCardCategoryItemBase::DoClick()
 {
-    if (!TakePressLock())
+    if (!m_categoryInfo || !TakePressLock())
         return;
     if (OnClick)
         OnClick(*this);
@@ -295,16 +286,81 @@ void ReportCardCategoryItemBase::DoClick()
 
 void ReportCardCategoryItemBase::DoFoldClick()
 {
-    if (!TakePressLock())
+    if (!m_categoryInfo || !TakePressLock())
         return;
     if (OnFoldClick)
         OnFoldClick(*this);
+}
+
+void ReportCardRowList::List(int count, bool fromTop)
+{
+    m_count = count;
+    const qreal offset = _scrollView ? _scrollView->Offset() : 0;
+    ResetRows(count);
+    if (fromTop || !_scrollView || offset <= 0)
+        return;
+    // Reset puts the pool back at the top; the view goes back where it was and the pool follows it there.
+    _scrollView->SetOffset(offset);
+    Recycler().Recycle(_scrollView->Offset(), _scrollView->ViewLength());
+}
+
+void ReportCardRowList::FillRow(SceneObject& row, int slot)
+{
+    ReportCardCategoryItemBase* shown = row.FindComponent<ReportCardCategoryItemBase>();
+    if (shown && fill && slot < m_count)
+        fill(*shown, slot);
+}
+
+ReportCardCategoryItemBase* ReportCardRowList::RowOf(int line) const
+{
+    for (ReportCardCategoryItemBase* row : ShownRows()) {
+        if (row->Line() == line)
+            return row;
+    }
+    return nullptr;
+}
+
+std::vector<ReportCardCategoryItemBase*> ReportCardRowList::PoolRows() const
+{
+    std::vector<ReportCardCategoryItemBase*> rows;
+    for (const auto& object : Rows()) {
+        if (ReportCardCategoryItemBase* row = object ? object->FindComponent<ReportCardCategoryItemBase>() : nullptr)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<ReportCardCategoryItemBase*> ReportCardRowList::ShownRows() const
+{
+    std::vector<ReportCardCategoryItemBase*> rows = PoolRows();
+    std::erase_if(rows, [](const ReportCardCategoryItemBase* row) {
+        return !row->Object().IsActive() || row->Line() < 0 || !row->CategoryInfo();
+    });
+    std::ranges::sort(rows, {}, &ReportCardCategoryItemBase::Line);
+    return rows;
+}
+
+ReportCardCategoryItemBase* ReportCardRowList::Reveal(int line)
+{
+    if (!_scrollView || line < 0 || line >= m_count)
+        return nullptr;
+    const qreal top = line * static_cast<qreal>(_itemHeight);
+    const qreal offset = _scrollView->Offset();
+    const qreal length = _scrollView->ViewLength();
+    if (top < offset)
+        _scrollView->SetOffset(top);
+    else if (top + _itemHeight > offset + length)
+        _scrollView->SetOffset(top + _itemHeight - length);
+    Recycler().Recycle(_scrollView->Offset(), length);
+    return RowOf(line);
 }
 
 void ReportCardPanelUI::OnCreate()
 {
     HUDAnimationPanel::OnCreate();
     SetInstance(this);
+    if (m_table)
+        m_table->fill = [this](ReportCardCategoryItemBase& row, int line) { FillRow(row, line); };
 }
 
 void ReportCardPanelUI::Start()
@@ -352,22 +408,22 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     while (!PlayerProfile::Instance().PupilInfo())
         co_await NextFrame();
     if (period == 0 || period == 1)
-        co_await CreateSubjects(period == 0);
+        CreateSubjects(period == 0);
     co_await NextFrame();
     m_scroll_view->ResetPosition();
     co_await NextFrame();
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ChangePeriodType();
+    if (ReportCardFlow* flow = ReportCardFlow::Current())
+        flow->ChangePeriodType();
     if (!is_need_ignor_checking_exist_subject_in_current_period)
         CheckExistSelectedSubjectInCurrentPeriod();
 }
 
-Task ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
+void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
 {
     const auto curriculum = Curriculum();
     if (!all_subjects || !curriculum)
-        co_return;
-    root_category_list.clear();
+        return;
+    m_roots.clear();
     last_period_tree.clear();
     const int level = qel3::ProfileHelper::PupilLevel();
     try {
@@ -380,133 +436,221 @@ Task ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
     }
     // The highest id first.
     std::ranges::stable_sort(last_period_tree, std::greater{}, [](const auto& entry) { return entry.first->Id(); });
-    // The rows show as they are made; the list of them is complete once all are there.
-    int rowsThisFrame = 0;
+    const SubjectPtr selected = SelectedSubject();
+    const auto lineOf = [&](const SubjectPtr& subject) {
+        return ReportCardLine{.subject = subject, .marked = selected && subject == selected, .figures = {}};
+    };
+    m_roots.reserve(last_period_tree.size());
     for (const auto& [subject, children] : last_period_tree) {
-        if (rowsThisFrame > 0 && rowsThisFrame + 1 + std::ssize(children) > ROWS_PER_FRAME) {
-            rowsThisFrame = 0;
-            co_await NextFrame();
-        }
-        AddToRootCategoryList(subject, children, onlyCurrentPeriod);
-        rowsThisFrame += 1 + static_cast<int>(children.size());
+        ReportCardRoot& root = m_roots.emplace_back(ReportCardRoot{.line = lineOf(subject), .parts = {}});
+        root.parts.reserve(children.size());
+        for (const SubjectPtr& child : children)
+            root.parts.push_back(lineOf(child));
     }
-    root_category_list = std::exchange(rows_being_made, {});
+    m_current_period_only = onlyCurrentPeriod;
+    m_period = level;
     if (onlyCurrentPeriod)
         is_first_open = false;
+    ListLines(true);
     if (empty_list_obj)
-        empty_list_obj->SetActive(root_category_list.empty());
+        empty_list_obj->SetActive(m_roots.empty());
     if (bar_legend_obj)
-        bar_legend_obj->SetActive(onlyCurrentPeriod && !root_category_list.empty());
-    m_table->Reposition();
+        bar_legend_obj->SetActive(onlyCurrentPeriod && !m_roots.empty());
 }
 
-void ReportCardPanelUI::AddToRootCategoryList(const SubjectPtr& subject, const std::vector<SubjectPtr>& children,
-                                              bool onlyCurrent)
+void ReportCardPanelUI::ListLines(bool fromTop)
 {
-    auto& row = Instantiate<ReportCardCategoryItemBase>(report_card_level_0_template_object, *m_table);
-    rows_being_made.emplace_back(&row);
+    m_lines.clear();
+    for (int root = 0; root < std::ssize(m_roots); ++root) {
+        m_lines.push_back({.root = root});
+        if (!m_roots[root].parts_shown)
+            continue;
+        for (int part = 0; part < std::ssize(m_roots[root].parts); ++part)
+            m_lines.push_back({.root = root, .part = part});
+    }
+    if (m_table)
+        m_table->List(static_cast<int>(m_lines.size()), fromTop);
+}
+
+ReportCardLine* ReportCardPanelUI::MutableLine(LineRef at)
+{
+    if (at.root < 0 || at.root >= std::ssize(m_roots))
+        return nullptr;
+    ReportCardRoot& root = m_roots[at.root];
+    if (at.part < 0)
+        return &root.line;
+    return at.part < std::ssize(root.parts) ? &root.parts[at.part] : nullptr;
+}
+
+const ReportCardLine& ReportCardPanelUI::LineAt(LineRef at) const
+{
+    const ReportCardRoot& root = m_roots.at(at.root);
+    return at.part < 0 ? root.line : root.parts.at(at.part);
+}
+
+void ReportCardPanelUI::FillRow(ReportCardCategoryItemBase& row, int index)
+{
+    if (index < 0 || index >= std::ssize(m_lines))
+        return;
+    const LineRef at = m_lines[index];
+    ReportCardRoot& root = m_roots[at.root];
+    ReportCardLine& line = *MutableLine(at);
+    const bool isPart = at.part >= 0;
+    row.is_current_period_only = m_current_period_only;
+    row.current_period = m_period;
+    row.target_period = m_period;
     row.OnClick = {this, &ReportCardPanelUI::DoSubcategoryClick};
     row.OnFoldClick = {this, &ReportCardPanelUI::DoFoldSubcategoryClick};
-    row.is_current_period_only = onlyCurrent;
-    row.child_subjects = children;
-    row.current_period = qel3::ProfileHelper::PupilLevel();
-    row.target_period = qel3::ProfileHelper::PupilLevel();
-    row.SetCategoryInfo(subject);
+    // The figures are worked out when a line is first shown, not for every line the card holds.
+    if (!line.figures) {
+        line.figures = ReportCardCategoryItemBase::FiguresOf(line.subject->Id(), line.subject->Parents().empty(),
+                                                             m_current_period_only, m_period, m_period);
+    }
+    const std::optional<bool> partsShown =
+        !isPart && !root.parts.empty() ? std::optional<bool>(root.parts_shown) : std::nullopt;
+    row.Fill(index, line.subject, isPart, *line.figures, partsShown, line.marked);
+    if (!isPart && !m_containers_shown)
+        row.HideContainer();
+    else
+        row.ShowContainer();
+    for (Button* button : row.Object().FindAllInChildren<Button>(Inactive::Include))
+        button->SetInteractive(m_buttons_interactive);
+}
+
+ReportCardCategoryItemBase* ReportCardPanelUI::RowOf(LineRef at) const
+{
+    const auto found = std::ranges::find(m_lines, at);
+    return found == m_lines.end() || !m_table ? nullptr : m_table->RowOf(static_cast<int>(found - m_lines.begin()));
+}
+
+ReportCardCategoryItemBase* ReportCardPanelUI::Reveal(LineRef at)
+{
+    const auto found = std::ranges::find(m_lines, at);
+    return found == m_lines.end() || !m_table ? nullptr : m_table->Reveal(static_cast<int>(found - m_lines.begin()));
+}
+
+std::vector<ReportCardCategoryItemBase*> ReportCardPanelUI::ShownRows() const
+{
+    return m_table ? m_table->ShownRows() : std::vector<ReportCardCategoryItemBase*>{};
+}
+
+void ReportCardPanelUI::Refill(LineRef at)
+{
+    if (ReportCardCategoryItemBase* row = RowOf(at))
+        FillRow(*row, row->Line());
+}
+
+void ReportCardPanelUI::RefillShownRows()
+{
+    for (ReportCardCategoryItemBase* row : ShownRows())
+        FillRow(*row, row->Line());
 }
 
 void ReportCardPanelUI::CheckExistSelectedSubjectInCurrentPeriod()
 {
-    BannerManager* hub = BannerManager::Instance();
-    const auto selected = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    ReportCardFlow* flow = ReportCardFlow::Current();
+    const auto selected = flow ? flow->SelectedSubject() : nullptr;
     if (!selected)
         return;
     for (const auto& [root, children] : last_period_tree) {
         if (root == selected || std::ranges::find(children, selected) != children.end())
             return;
     }
-    hub->ResetCurrentSelectedSubject();
+    flow->ResetSelectedSubject();
 }
 
 void ReportCardPanelUI::DoSubcategoryClick(ReportCardCategoryItemBase& row)
 {
+    const int index = row.Line();
     if (!OnSubjectPressed.IsEmpty()) {
         UnSelectAllCategories();
         OnSubjectPressed.Raise(row);
     }
-    m_table->Reposition();
+    // The tapped row shows its marker next; the line keeps it while the row goes on to other lines.
+    if (index >= 0 && index < std::ssize(m_lines)) {
+        if (ReportCardLine* line = MutableLine(m_lines[index]))
+            line->marked = true;
+    }
 }
 
 void ReportCardPanelUI::DoFoldSubcategoryClick(ReportCardCategoryItemBase& row)
 {
-    row.SetSubCategoriesIsShow(!row.SubCategoriesIsShow());
+    const int index = row.Line();
+    if (index < 0 || index >= std::ssize(m_lines) || m_lines[index].part >= 0)
+        return;
+    const int root = m_lines[index].root;
+    const bool shown = !m_roots[root].parts_shown;
+    m_roots[root].parts_shown = shown;
+    row.SetSubCategoriesIsShow(shown);
     OnFoldSubjectPressed.Raise(row);
-    m_table->Reposition();
+    ListLines(false);
+}
+
+void ReportCardPanelUI::SetPartsShown(int root, bool shown)
+{
+    if (root < 0 || root >= std::ssize(m_roots) || m_roots[root].parts_shown == shown)
+        return;
+    m_roots[root].parts_shown = shown;
+    ListLines(false);
 }
 
 void ReportCardPanelUI::UnSelectAllCategories()
 {
-    for (const auto& row : root_category_list) {
-        if (row)
-            row->DoUnSelect();
+    for (ReportCardRoot& root : m_roots) {
+        root.line.marked = false;
+        for (ReportCardLine& part : root.parts)
+            part.marked = false;
     }
+    for (ReportCardCategoryItemBase* row : ShownRows())
+        row->DoUnSelect();
 }
 
 void ReportCardPanelUI::UpdateExpirienceOfAllSubjects()
 {
-    for (const auto& row : root_category_list) {
-        if (!row)
-            continue;
-        row->CategoryExperienceUpdate();
-        for (const auto& sub : row->SubCategories()) {
-            if (sub)
-                sub->CategoryExperienceUpdate();
-        }
+    for (ReportCardRoot& root : m_roots) {
+        root.line.figures.reset();
+        for (ReportCardLine& part : root.parts)
+            part.figures.reset();
     }
+    RefillShownRows();
 }
 
 void ReportCardPanelUI::RemoveAllSubjects()
 {
-    std::vector<Ref<ReportCardCategoryItemBase>> rows = std::exchange(root_category_list, {});
-    std::ranges::move(std::exchange(rows_being_made, {}), std::back_inserter(rows));
-    for (const auto& row : rows) {
-        if (!row)
-            continue;
-        row->RemoveSubcategorySubjects();
-        row->Object().DestroyNow();
+    m_roots.clear();
+    m_lines.clear();
+    if (m_table) {
+        m_table->List(0, true);
+        for (ReportCardCategoryItemBase* row : m_table->PoolRows())
+            row->Clear();
     }
     if (empty_list_obj)
         empty_list_obj->SetActive(false);
-    m_table->Reposition();
 }
 
-ReportCardCategoryItemBase* ReportCardCategoryItemBase::FindSubjectButtonBySubjectID(int id) const
+std::optional<ReportCardPanelUI::LineRef> ReportCardPanelUI::FindSubject(int id) const
 {
-    for (const auto& part : sub_category_list) {
-        if (part && part->CategoryInfo() && part->CategoryInfo()->Id() == id)
-            return part.get();
+    for (int root = 0; root < std::ssize(m_roots); ++root) {
+        const ReportCardRoot& entry = m_roots[root];
+        if (entry.line.subject && entry.line.subject->Id() == id)
+            return LineRef{.root = root};
+        const auto part = std::ranges::find_if(
+            entry.parts, [id](const ReportCardLine& line) { return line.subject && line.subject->Id() == id; });
+        if (part != entry.parts.end())
+            return LineRef{.root = root, .part = static_cast<int>(part - entry.parts.begin())};
     }
-    return nullptr;
-}
-
-void ReportCardCategoryItemBase::ShowContainer()
-{
-    if (m_back_Sprite)
-        m_back_Sprite->SetAlpha(1);
-}
-
-void ReportCardCategoryItemBase::HideContainer()
-{
-    if (m_back_Sprite)
-        m_back_Sprite->SetAlpha(0);
+    return std::nullopt;
 }
 
 void ReportCardPanelUI::SelectCategoryByPayload(const qel3::StudySubjectPayload& subject)
 {
-    for (const auto& root : root_category_list) {
-        if (!root)
-            continue;
-        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(subject.Id())) {
-            part->DoSelect();
+    for (int root = 0; root < std::ssize(m_roots); ++root) {
+        auto& parts = m_roots[root].parts;
+        const auto part = std::ranges::find_if(
+            parts, [&](const ReportCardLine& line) { return line.subject && line.subject->Id() == subject.Id(); });
+        if (part != parts.end()) {
+            part->marked = true;
+            Refill({.root = root, .part = static_cast<int>(part - parts.begin())});
             return;
         }
     }
@@ -514,52 +658,49 @@ void ReportCardPanelUI::SelectCategoryByPayload(const qel3::StudySubjectPayload&
 
 ReportCardCategoryItemBase* ReportCardPanelUI::FindSubjectButtonBySubjectID(int id) const
 {
-    for (const auto& root : root_category_list) {
-        if (!root)
-            continue;
-        if (root->CategoryInfo() && root->CategoryInfo()->Id() == id)
-            return root.get();
-        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(id))
-            return part;
-    }
-    return nullptr;
+    const auto found = FindSubject(id);
+    return found ? RowOf(*found) : nullptr;
 }
 
 void ReportCardPanelUI::SetAllButtonsInteractive(bool interactive)
 {
-    for (Button* button : m_table->FindAllInChildren<Button>(Inactive::Include))
-        button->SetInteractive(interactive);
+    m_buttons_interactive = interactive;
+    if (!m_table)
+        return;
+    for (ReportCardCategoryItemBase* row : m_table->PoolRows()) {
+        for (Button* button : row->Object().FindAllInChildren<Button>(Inactive::Include))
+            button->SetInteractive(interactive);
+    }
 }
 
 void ReportCardPanelUI::ShowAllContainers()
 {
-    for (const auto& root : root_category_list) {
-        if (root)
-            root->ShowContainer();
-    }
+    m_containers_shown = true;
+    RefillShownRows();
 }
 
 void ReportCardPanelUI::HideAllContainers()
 {
-    for (const auto& root : root_category_list) {
-        if (root)
-            root->HideContainer();
-    }
+    m_containers_shown = false;
+    RefillShownRows();
 }
 
 void ReportCardPanelUI::UpdateExpirienceBySubjectId(int id)
 {
-    for (const auto& root : root_category_list) {
-        if (!root)
-            continue;
-        if (root->CategoryInfo() && root->CategoryInfo()->Id() == id) {
-            root->CategoryExperienceUpdate();
+    for (int root = 0; root < std::ssize(m_roots); ++root) {
+        ReportCardRoot& entry = m_roots[root];
+        if (entry.line.subject && entry.line.subject->Id() == id) {
+            entry.line.figures.reset();
+            Refill({.root = root});
             return;
         }
         if (id <= 0)
             continue;
-        if (ReportCardCategoryItemBase* part = root->FindSubjectButtonBySubjectID(id)) {
-            part->CategoryExperienceUpdate();
+        const auto part = std::ranges::find_if(
+            entry.parts, [id](const ReportCardLine& line) { return line.subject && line.subject->Id() == id; });
+        if (part != entry.parts.end()) {
+            part->figures.reset();
+            Refill({.root = root, .part = static_cast<int>(part - entry.parts.begin())});
             return;
         }
     }
@@ -616,13 +757,13 @@ void ReportCardPanelUI::DoSelectedSubjectOmniSelectorShow()
 void ReportCardPanelUI::OnSelectedSubjectItemSelected(SelectorItem&)
 {
     FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance();
-    BannerManager* hub = BannerManager::Instance();
-    if (!filters || !hub)
+    ReportCardFlow* flow = ReportCardFlow::Current();
+    if (!filters || !flow)
         return;
     const auto value = filters->selected_subject_filter.GetCurrentValue();
     if (!value || value->Id() == 0) {
-        hub->ResetCurrentSelectedSubject();
-        hub->ReChangeSameContentType();
+        flow->ResetSelectedSubject();
+        flow->ReChangeSameContentType();
     }
     selected_subject_main_label->SetText(filters->selected_subject_filter.GetCurrentText());
 }
@@ -630,10 +771,8 @@ void ReportCardPanelUI::OnSelectedSubjectItemSelected(SelectorItem&)
 void ReportCardPanelUI::DoLanguageChange()
 {
     OnReportCardPanelShowStart();
-    for (const auto& row : root_category_list) {
-        if (row)
-            row->UpdateInfoForSubcategorySubjects();
-    }
+    for (ReportCardCategoryItemBase* row : ShownRows())
+        row->UpdateInfoForSubcategorySubjects();
 }
 
 } // namespace orbisk

@@ -3,7 +3,6 @@ import Orbisk
 
 // The hub's one drop-down list, over everything but the dialogs. A tap beside it closes it.
 Panel {
-    objectName: "OmniSelector"
     anchors.fill: parent
     active: false
 

@@ -4,7 +4,6 @@ import Orbisk
 
 // The tasks that teachers gave: a card each, filtered by subject, game and status.
 HubPanel {
-    objectName: "TaskViewPanel"
 
     TasksViewPanelUI {
         id: panel

@@ -1,15 +1,150 @@
 #pragma once
 
 #include "hub/shell/controller/panel_slot.h"
+#include "scene/layout/layers.h"
+#include "scene/objects/scene_object.h"
+
+#include <span>
+#include <string>
 
 namespace orbisk {
 
-/// The table of the hub's panels: each row has a panel's class, the `objectName` by which it is found, and for pages
-/// their role. The rows also declare the classes, so include a panel's own header to use more of it than a `PanelSlot`
+/// How a hub screen comes to stand in the hub.
+enum class Built {
+    /// When it is first asked for by its name: its place holds a `Deferred` until then.
+    WhenAsked,
+    /// With the hub, since others reach it by its class or the start shows it.
+    AtOnce,
+    /// Written in hub/Hub.qml itself, with its `objectName` in its file, since it holds more than its file (the options
+    /// page and its menu) or the hub's own bindings read it (the backdrop). The table only keeps its place.
+    InHub,
+};
+
+/// One screen of the hub, as a row of `ORBISK_HUB_SCREENS`. Its fields have defaults, so that a new one needs no
+/// change to the rows that do without it.
+struct HubScreen {
+    /// The QML type of its file: "NoMoneyScreen" is hub/shop/goods/NoMoneyScreen.qml.
+    const char* file = nullptr;
+    /// The `objectName` that it is given, by which it is found, and asked for while it is not built yet.
+    const char* name = nullptr;
+    /// Its `depth`, where the base of its file does not give the right one; 0 keeps the base's.
+    int depth = 0;
+    PanelRole role = PanelRole::Other;
+    Built built = Built::WhenAsked;
+
+    /// The screen as the hub writes it, and as a test loads it alone: `NoMoneyScreen { objectName: "NoMoneyPanel" }`.
+    std::string Qml() const;
+};
+
+// Every screen of the hub, in the order in which they stand, from back to front: a screen is drawn over those of a
+// lower depth, and over those of its own depth above it here. SLOT(field, panel class, screen) also gives the
+// controller its field for the screen, a `PanelOf<panel class>`; SCREEN(screen) is a screen without one. The on-screen
+// keyboard and the fader, which lie over all of them, are written in hub/Hub.qml.
+//
+// clang-format off
+#define ORBISK_HUB_SCREENS(SLOT, SCREEN)                                                                               \
+    SLOT(main_back_panel_ui, MainBackPanelUI, .name = "MainBackPanel", .built = Built::InHub)                          \
+    /* Pages; the report card lies over the lists beside it. */                                                        \
+    SLOT(games_view_panel_ui, GamesViewPanelUI, .file = "GamesViewScreen", .name = "GamesViewPanel",                   \
+         .depth = Layer::Page, .role = PanelRole::Content)                                                             \
+    SLOT(tasks_view_panel_ui, TasksViewPanelUI, .file = "TasksViewScreen", .name = "TaskViewPanel",                    \
+         .depth = Layer::Page, .role = PanelRole::Content)                                                             \
+    SLOT(report_card_panel_ui, ReportCardPanelUI, .file = "ReportCardScreen", .name = "ReportCardPanel",               \
+         .depth = Layer::Page + 1, .role = PanelRole::Page, .built = Built::AtOnce)                                    \
+    SCREEN(.name = "OptionsPage", .built = Built::InHub)                                                               \
+    SLOT(change_profile_panel_ui, ChangeProfilePanelUI, .file = "ChangeProfileScreen", .name = "ChangeProfilePanel",   \
+         .role = PanelRole::Page)                                                                                      \
+    SCREEN(.file = "ChangeSchoolInfoScreen", .name = "ChangeSchoolInfoPanel")                                          \
+    SLOT(island_panel_ui, IslandPanelUI, .file = "IslandScreen", .name = "IslandPanel", .role = PanelRole::Page)       \
+    SLOT(zentor_panel_ui, ZentorPanelUI, .file = "ZentorScreen", .name = "ZentorPanel", .role = PanelRole::Page)       \
+    SCREEN(.file = "ShopScreen", .name = "ShopPanel", .built = Built::AtOnce)                                          \
+    SLOT(items_view_panel_ui, ItemsViewPanelUI, .file = "ItemsViewScreen", .name = "ItemsViewPanel",                   \
+         .role = PanelRole::Content, .built = Built::AtOnce)                                                           \
+    SLOT(zentor_content_panel_ui, ZentorContentPanelUI, .file = "LessonsViewScreen", .name = "ZentorContentViewPanel", \
+         .role = PanelRole::Content)                                                                                   \
+    SLOT(zentor_tickets_panel_ui, ZentorTicketsPanelUI, .file = "TicketsViewScreen", .name = "ZentorTicketsViewPanel", \
+         .role = PanelRole::Content)                                                                                   \
+    /* Details; a game's lies over the others. */                                                                      \
+    SLOT(detail_task_info_panel_ui, DetailTaskInfoPanelUI, .file = "TaskDetailScreen", .name = "DetailTaskInfoPanel",  \
+         .depth = Layer::Details, .role = PanelRole::Page)                                                             \
+    SLOT(detail_zentor_ticket_panel_ui, DetailZentorTicketPanelUI, .file = "TicketDetailScreen",                       \
+         .name = "DetailZentorTicketPanel", .depth = Layer::Details, .role = PanelRole::Page)                          \
+    SLOT(description_game_info_panel_ui, DescriptionGameInfoPanelUI, .file = "GameDetailScreen",                       \
+         .name = "DescriptionGameInfoPanel", .depth = Layer::Details + 1, .role = PanelRole::Page)                     \
+    /* The frame */                                                                                                    \
+    SLOT(status_panel_ui, StatusPanelUI, .file = "StatusScreen", .name = "StatusPanel", .depth = Layer::Bar - 1)       \
+    SLOT(banner_top_panel_ui, BannerTopPanelUI, .file = "TopBar", .name = "BannerTopPanel", .depth = Layer::Bar)       \
+    SLOT(profile_panel_ui, ProfilePanelUI, .file = "ProfileMenu", .name = "ProfilePanel", .depth = Layer::Menu)        \
+    /* The filters' list */                                                                                            \
+    SCREEN(.file = "OmniSelectorScreen", .name = "OmniSelector", .depth = Layer::DropDown, .built = Built::AtOnce)     \
+    /* Signing in: Layer.SignIn */                                                                                     \
+    SLOT(login_panel_ui, LoginPanelUI, .file = "LoginScreen", .name = "LoginPanel")                                    \
+    SLOT(registration_panel_ui, RegistrationPanelUI, .file = "RegistrationScreen", .name = "RegistrationPanel")        \
+    SCREEN(.file = "RemindPasswordScreen", .name = "RemindPasswordSendFormPanel")                                      \
+    SCREEN(.file = "RemindPasswordSentScreen", .name = "RemindPasswordCompleteSuccesfulPanel")                         \
+    SCREEN(.file = "SchoolSelectorScreen", .name = "SchoolSelectorPanel")                                              \
+    /* The pages' own dialogs and pop-ups: Layer.Dialog */                                                             \
+    SCREEN(.file = "PasswordScreens", .name = "ChangePasswordPanel")                                                   \
+    SCREEN(.file = "PasswordChangedScreen", .name = "ChangePasswordCompleteSeccesfulPanel")                            \
+    SCREEN(.file = "PasswordNotChangedScreen", .name = "ChangePasswordCompleteFailedPanel")                            \
+    SLOT(user_message_panel_ui, UserMessagePanelUI, .file = "UserMessageScreen", .name = "UserMessagePanel")           \
+    SCREEN(.file = "LogoutScreen", .name = "LogoutPanel")                                                              \
+    SCREEN(.file = "ConfirmPurchaseDialog", .name = "ConfirmPurchasePanel", .built = Built::AtOnce)                    \
+    /* Waiting; the blockers lie one higher */                                                                         \
+    SLOT(processing_panel_ui, ProcessingPanelUI, .file = "BusyScreen", .name = "ProcessingPanel",                      \
+         .depth = Layer::Busy)                                                                                         \
+    SLOT(blocker_login_panel_ui, BlockerLoginPanelUI, .file = "RestoreBlockerScreen", .name = "BlockerLoginPanel")     \
+    SLOT(server_connecting_processing_panel_ui, ServerConnectingProcessingPanelUI, .file = "ServerConnectingScreen",   \
+         .name = "ServerConnectingProcessingPanel")                                                                    \
+    SLOT(global_blocker_panel_ui, GlobalBlockerPanelUI, .file = "GlobalBlockerScreen", .name = "GlobalBlockerPanel")   \
+    /* Notices: Layer.Alert; the question lies over them, and over the blocker that it can end */                      \
+    SLOT(esc_menu_panel_ui, EscMenuPanelUI, .file = "EscMenuScreen", .name = "EscMenuPanel", .depth = Layer::Alert)    \
+    SLOT(timeout_restore_session_panel_ui, TimeOutRestoreSessionPanelUI, .file = "RestoreTimeOutScreen",               \
+         .name = "TimeOutRestoreSessionPanel")                                                                         \
+    SLOT(wrong_school_message_panel_ui, WrongSchoolMessagePanelUI, .file = "WrongSchoolScreen",                        \
+         .name = "WrongSchoolMessagePanel")                                                                            \
+    SLOT(demo_school_message_panel_ui, DemoSchoolMessagePanelUI, .file = "DemoSchoolScreen",                           \
+         .name = "DemoSchoolMessagePanel")                                                                             \
+    SLOT(check_update_panel_ui, CheckUpdatePanelUI, .file = "CheckUpdateScreen", .name = "CheckUpdatePanel")           \
+    SLOT(squeeze_out_attention_panel_ui, SqueezeOutAttentionPanelUI, .file = "SqueezeOutScreen",                       \
+         .name = "SqueezeOutAttentionPanel")                                                                           \
+    SLOT(maintaince_info_panel_ui, MaintainceInfoPanelUI, .file = "MaintenanceInfoScreen",                             \
+         .name = "MaintainceInfoPanel")                                                                                \
+    SLOT(maintaince_now_panel_ui, MaintainceNowPanelUI, .file = "MaintenanceNowScreen", .name = "MaintainceNowPanel")  \
+    SLOT(no_server_connection_panel_ui, NoServerConectionPanelUI, .file = "NoConnectionScreen",                        \
+         .name = "NoServerConnectionPanel")                                                                            \
+    SLOT(link_not_opened_panel_ui, LinkNotOpenedPanelUI, .file = "LinkNotOpenedScreen", .name = "LinkNotOpenedPanel")  \
+    SCREEN(.file = "PurchaseCompletedDialog", .name = "PurchaseCompletedPanel", .built = Built::AtOnce)                \
+    SLOT(no_money_panel_ui, NoMoneyPanelUI, .file = "NoMoneyScreen", .name = "NoMoneyPanel")                           \
+    SLOT(reward_panel_ui, RewardPanelUI, .file = "RewardScreen", .name = "RewardPanel", .built = Built::AtOnce)        \
+    SCREEN(.file = "RewardAttentionScreen", .name = "RewardAttention", .built = Built::AtOnce)                         \
+    SCREEN(.file = "RewardEmptyScreen", .name = "RewardEmpty", .built = Built::AtOnce)                                 \
+    SLOT(book_quest_complete_panel_ui, BookQuestCompletePanelUI, .file = "BookQuestCompleteScreen",                    \
+         .name = "BookQuestCompletePanel")                                                                             \
+    SLOT(yes_no_panel_ui, YesNoPanelUI, .file = "YesNoScreen", .name = "YesNoPanel", .depth = Layer::Alert + 10)       \
+    /* Notices that go by themselves: Layer.Toast */                                                                   \
+    SLOT(server_lost_connection_panel_ui, ServerLostConnectionPanelUI, .file = "LostConnectionToast",                  \
+         .name = "ServerLostConnectionPanel")                                                                          \
+    SLOT(server_re_connection_panel_ui, ServerReConnectionPanelUI, .file = "ReConnectionToast",                        \
+         .name = "ServerReConnectionPanel")                                                                            \
+    SLOT(login_complete_panel_ui, LoginCompletePanelUI, .file = "WelcomeScreen", .name = "LoginCompletePanel")         \
+    SCREEN(.file = "RewardFloatScreen", .name = "RewardFloatPanel", .built = Built::AtOnce)                            \
+    SCREEN(.file = "DoneQuestScreen", .name = "DoneQuestPanel", .built = Built::AtOnce)
+// clang-format on
+
+/// Every row of `ORBISK_HUB_SCREENS`, in its order.
+std::span<const HubScreen> AllHubScreens();
+/// The row of that name; throws `ArgumentError` if there is none.
+const HubScreen& HubScreenNamed(std::string_view name);
+/// The screens of those names as the hub writes them, one after the other, for a test that loads a few of them alone.
+std::string HubScreensQml(std::initializer_list<std::string_view> names);
+
+/// The table of the hub's panels: a field for each SLOT of `ORBISK_HUB_SCREENS`, of the name that the row gives it. The
+/// fields also declare the panels' classes, so include a panel's own header to use more of it than a `PanelSlot`
 /// offers.
 class HubPanels {
 protected:
-    /// Every row below. It has to be constructed before them.
+    /// Every field below. It has to be constructed before them.
     std::vector<PanelSlot*> m_panels;
 
 public:
@@ -23,76 +158,36 @@ public:
         }
     }
 
-    /// Every row, in the order below.
+    /// Every field, in the order of the rows.
     const std::vector<PanelSlot*>& AllPanels() const { return m_panels; }
     /// The lists that can stand beside the report card.
     const std::vector<const PanelSlot*>& ContentPanels() const { return m_contents; }
     /// All pages and details, except the shop and the options, which are no hub panels.
     const std::vector<const PanelSlot*>& PagePanels() const { return m_pages; }
 
-    // The frame
-    PanelOf<class BannerTopPanelUI> banner_top_panel_ui{m_panels, "BannerTopPanel"};
-    PanelOf<class MainBackPanelUI> main_back_panel_ui{m_panels, "MainBackPanel"};
-    PanelOf<class ProfilePanelUI> profile_panel_ui{m_panels, "ProfilePanel"};
-    PanelOf<class EscMenuPanelUI> esc_menu_panel_ui{m_panels, "EscMenuPanel"};
-
-    // Shared dialogs
-    PanelOf<class YesNoPanelUI> yes_no_panel_ui{m_panels, "YesNoPanel"};
-    PanelOf<class ProcessingPanelUI> processing_panel_ui{m_panels, "ProcessingPanel"};
-    PanelOf<class StatusPanelUI> status_panel_ui{m_panels, "StatusPanel"};
-    PanelOf<class GlobalBlockerPanelUI> global_blocker_panel_ui{m_panels, "GlobalBlockerPanel"};
-
-    // Pages
-    PanelOf<class GamesViewPanelUI> games_view_panel_ui{m_panels, "GamesViewPanel", PanelRole::Content};
-    PanelOf<class TasksViewPanelUI> tasks_view_panel_ui{m_panels, "TaskViewPanel", PanelRole::Content};
-    PanelOf<class ReportCardPanelUI> report_card_panel_ui{m_panels, "ReportCardPanel", PanelRole::Page};
-    PanelOf<class ItemsViewPanelUI> items_view_panel_ui{m_panels, "ItemsViewPanel", PanelRole::Content};
-    PanelOf<class ZentorContentPanelUI> zentor_content_panel_ui{m_panels, "ZentorContentViewPanel", PanelRole::Content};
-    PanelOf<class ZentorTicketsPanelUI> zentor_tickets_panel_ui{m_panels, "ZentorTicketsViewPanel", PanelRole::Content};
-    PanelOf<class ChangeProfilePanelUI> change_profile_panel_ui{m_panels, "ChangeProfilePanel", PanelRole::Page};
-    PanelOf<class IslandPanelUI> island_panel_ui{m_panels, "IslandPanel", PanelRole::Page};
-    PanelOf<class ZentorPanelUI> zentor_panel_ui{m_panels, "ZentorPanel", PanelRole::Page};
-
-    // Details
-    PanelOf<class DescriptionGameInfoPanelUI> description_game_info_panel_ui{m_panels, "DescriptionGameInfoPanel",
-                                                                             PanelRole::Page};
-    PanelOf<class DetailTaskInfoPanelUI> detail_task_info_panel_ui{m_panels, "DetailTaskInfoPanel", PanelRole::Page};
-    PanelOf<class DetailZentorTicketPanelUI> detail_zentor_ticket_panel_ui{m_panels, "DetailZentorTicketPanel",
-                                                                           PanelRole::Page};
-
-    // Rewards and purchases
-    PanelOf<class RewardPanelUI> reward_panel_ui{m_panels, "RewardPanel"};
-    PanelOf<class BookQuestCompletePanelUI> book_quest_complete_panel_ui{m_panels, "BookQuestCompletePanel"};
-    PanelOf<class NoMoneyPanelUI> no_money_panel_ui{m_panels, "NoMoneyPanel"};
-
-    // Signing in
-    PanelOf<class LoginPanelUI> login_panel_ui{m_panels, "LoginPanel"};
-    PanelOf<class RegistrationPanelUI> registration_panel_ui{m_panels, "RegistrationPanel"};
-    PanelOf<class LoginCompletePanelUI> login_complete_panel_ui{m_panels, "LoginCompletePanel"};
-    PanelOf<class UserMessagePanelUI> user_message_panel_ui{m_panels, "UserMessagePanel"};
-
-    // The session
-    PanelOf<class BlockerLoginPanelUI> blocker_login_panel_ui{m_panels, "BlockerLoginPanel"};
-    PanelOf<class TimeOutRestoreSessionPanelUI> timeout_restore_session_panel_ui{m_panels,
-                                                                                 "TimeOutRestoreSessionPanel"};
-    PanelOf<class WrongSchoolMessagePanelUI> wrong_school_message_panel_ui{m_panels, "WrongSchoolMessagePanel"};
-    PanelOf<class DemoSchoolMessagePanelUI> demo_school_message_panel_ui{m_panels, "DemoSchoolMessagePanel"};
-    PanelOf<class CheckUpdatePanelUI> check_update_panel_ui{m_panels, "CheckUpdatePanel"};
-    PanelOf<class SqueezeOutAttentionPanelUI> squeeze_out_attention_panel_ui{m_panels, "SqueezeOutAttentionPanel"};
-    PanelOf<class LinkNotOpenedPanelUI> link_not_opened_panel_ui{m_panels, "LinkNotOpenedPanel"};
-
-    // The server
-    PanelOf<class ServerConnectingProcessingPanelUI> server_connecting_processing_panel_ui{
-        m_panels, "ServerConnectingProcessingPanel"};
-    PanelOf<class NoServerConectionPanelUI> no_server_connection_panel_ui{m_panels, "NoServerConnectionPanel"};
-    PanelOf<class ServerLostConnectionPanelUI> server_lost_connection_panel_ui{m_panels, "ServerLostConnectionPanel"};
-    PanelOf<class ServerReConnectionPanelUI> server_re_connection_panel_ui{m_panels, "ServerReConnectionPanel"};
-    PanelOf<class MaintainceInfoPanelUI> maintaince_info_panel_ui{m_panels, "MaintainceInfoPanel"};
-    PanelOf<class MaintainceNowPanelUI> maintaince_now_panel_ui{m_panels, "MaintainceNowPanel"};
+#define ORBISK_HUB_SLOT(field, panel, ...)                                                                             \
+    PanelOf<class panel> field{m_panels, HubScreen{__VA_ARGS__}.name, HubScreen{__VA_ARGS__}.role};
+#define ORBISK_HUB_NO_SLOT(...)
+    ORBISK_HUB_SCREENS(ORBISK_HUB_SLOT, ORBISK_HUB_NO_SLOT)
+#undef ORBISK_HUB_SLOT
+#undef ORBISK_HUB_NO_SLOT
 
 private:
     std::vector<const PanelSlot*> m_pages;
     std::vector<const PanelSlot*> m_contents;
+};
+
+/// Stands where the hub's screens go, and puts each row of `ORBISK_HUB_SCREENS` there, in its order, as it is created:
+/// a `Deferred` that names the screen, the screen itself, or the one that hub/Hub.qml writes, moved to its place.
+class HubScreens : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit HubScreens(QQuickItem* parent = nullptr);
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace orbisk

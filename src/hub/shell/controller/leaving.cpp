@@ -92,6 +92,11 @@ void BannerManager::SqueezeOutOkPressed()
     m_leaving->SqueezeOutOkPressed();
 }
 
+void BannerManager::YesNoOpenURLComplete()
+{
+    m_leaving->YesNoOpenURLComplete();
+}
+
 void BannerManager::OnEscMenuOptionsPressed()
 {
     OnOptionsPressed();

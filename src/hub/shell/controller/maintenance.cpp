@@ -112,4 +112,19 @@ void BannerManager::ResetNoServerConnection()
     m_maintenance->ResetNoServerConnection();
 }
 
+void BannerManager::MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule)
+{
+    m_maintenance->MaintenanceScheduleLoadedSuccess(schedule);
+}
+
+void BannerManager::MaintenanceScheduleLoadingFailed()
+{
+    m_maintenance->MaintenanceScheduleLoadingFailed();
+}
+
+void BannerManager::OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args)
+{
+    m_maintenance->OnMaintenanceStatusChanged(args);
+}
+
 } // namespace orbisk

@@ -172,4 +172,24 @@ bool BannerManager::IsUpdateVersion()
     return m_session->IsUpdateVersion();
 }
 
+void BannerManager::OnCheckUpdateCompleteUpToDate()
+{
+    m_session->OnCheckUpdateCompleteUpToDate();
+}
+
+void BannerManager::OnCheckUpdateCompleteNeedUpdate()
+{
+    m_session->OnCheckUpdateCompleteNeedUpdate();
+}
+
+void BannerManager::OnCheckUpdateFailed()
+{
+    m_session->OnCheckUpdateFailed();
+}
+
+void BannerManager::CheckUpdateClosePressed()
+{
+    m_session->CheckUpdateClosePressed();
+}
+
 } // namespace orbisk

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubPanel {
-    objectName: "ProcessingPanel"
 
     ProcessingPanelUI { id: panel; missClickButton: abort }
     Modal {

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubDialog {
-    objectName: "EscMenuPanel"
     titleKey: "hub_menu"
     maxWidth: Theme.formWidth - 2 * Theme.gapHuge
     defaultButton: back

@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubNotice {
-    objectName: "LinkNotOpenedPanel"
     depth: Layer.Alert
     tone: Theme.Danger
     titleKey: "hub_link_not_opened_title"

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubPanel {
-    objectName: "StatusPanel"
 
     StatusPanelUI { id: panel; m_total_experience_label: experience }
     Card {

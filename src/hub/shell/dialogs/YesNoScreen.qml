@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubDialog {
-    objectName: "YesNoPanel"
     spriteName: "question"
     defaultButton: yes
     cancelButton: no

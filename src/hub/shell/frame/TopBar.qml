@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Orbisk
 
 HubPanel {
-    objectName: "BannerTopPanel"
 
     BannerTopPanelUI {
         id: panel

@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 ConnectionNotice {
-    objectName: "ServerLostConnectionPanel"
     tone: Theme.Danger
     spriteName: "hub_no_connection"
     textKey: "hub_connection_lost"

@@ -3,7 +3,6 @@ import Orbisk
 
 HubDialog {
     id: root
-    objectName: "MaintainceInfoPanel"
     depth: Layer.Alert
     spriteName: "hub_maintenance"
     defaultButton: ok

@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubDialog {
-    objectName: "NoServerConnectionPanel"
     depth: Layer.Alert
     spriteName: "hub_no_connection"
     tone: Theme.Danger

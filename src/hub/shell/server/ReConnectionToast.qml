@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 ConnectionNotice {
-    objectName: "ServerReConnectionPanel"
     tone: Theme.Success
     spriteName: "success"
     textKey: "hub_connection_back"

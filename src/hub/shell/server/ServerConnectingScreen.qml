@@ -4,7 +4,6 @@ import Orbisk
 
 // While a newly picked school is asked for its maintenance schedule. A press stops asking.
 HubPanel {
-    objectName: "ServerConnectingProcessingPanel"
     depth: Layer.Busy + 1
 
     ServerConnectingProcessingPanelUI { id: panel }

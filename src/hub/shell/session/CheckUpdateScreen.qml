@@ -3,7 +3,6 @@ import Orbisk
 
 // This application is not the version that the school's catalogue names.
 HubDialog {
-    objectName: "CheckUpdatePanel"
     depth: Layer.Alert
     spriteName: "hub_update"
     titleKey: "hub_update_title"

@@ -3,7 +3,6 @@ import Orbisk
 
 // Takes every press of the hub while the sign-in module is open above it.
 HubPanel {
-    objectName: "GlobalBlockerPanel"
     depth: Layer.Busy + 1
 
     GlobalBlockerPanelUI { id: panel }

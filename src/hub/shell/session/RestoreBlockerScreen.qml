@@ -4,7 +4,6 @@ import Orbisk
 
 // Over the hub while the last session is resumed. A press anywhere asks whether to stop waiting.
 HubPanel {
-    objectName: "BlockerLoginPanel"
     depth: Layer.Busy + 1
 
     BlockerLoginPanelUI { id: panel }

@@ -4,7 +4,6 @@ import Orbisk
 // The restore has been given up. A press anywhere closes it.
 HubDialog {
     id: root
-    objectName: "TimeOutRestoreSessionPanel"
     depth: Layer.Alert
     spriteName: "hub_hourglass"
     titleKey: "hub_restore_timeout_title"

@@ -2,7 +2,6 @@ import QtQuick
 import Orbisk
 
 HubDialog {
-    objectName: "SqueezeOutAttentionPanel"
     depth: Layer.Alert
     spriteName: "warning"
     titleKey: "hub_squeezed_out_title"

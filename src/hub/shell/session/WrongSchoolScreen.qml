@@ -4,7 +4,6 @@ import Orbisk
 // The school server's own message about the pupil's school.
 HubDialog {
     id: root
-    objectName: "WrongSchoolMessagePanel"
     depth: Layer.Alert
     spriteName: "hub_school"
     titleKey: "hub_school_message_title"

@@ -4,7 +4,6 @@ import Orbisk
 
 // Asks whether to buy a good, showing its picture and name.
 GameDialog {
-    objectName: "ConfirmPurchasePanel"
     dark: false
     titleKey: "shop_confirm_title"
     defaultButton: yesButton

@@ -4,7 +4,6 @@ import Orbisk
 
 // Tells the pupil that there is not enough money for a good yet.
 HubNotice {
-    objectName: "NoMoneyPanel"
     depth: Layer.Alert
     tone: Theme.Danger
     // The words follow the money that is short, whose picture the panel sets.

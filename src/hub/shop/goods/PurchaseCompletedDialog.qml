@@ -4,7 +4,6 @@ import Orbisk
 
 // Says that the good is the pupil's now.
 GameDialog {
-    objectName: "PurchaseCompletedPanel"
     dark: false
     depth: Layer.Alert
     titleKey: "shop_bought_title"

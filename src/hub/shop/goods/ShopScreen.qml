@@ -4,7 +4,6 @@ import Orbisk
 
 // The shop: the ways to pay, and the goods in a grid, two columns in landscape and one in portrait.
 GamePanel {
-    objectName: "ShopPanel"
     dark: false
 
     ShopPanel {

@@ -107,8 +107,11 @@ void GoodClickable::DoOnPictureLoaded()
     if (!picture || !picture->IsReady())
         return;
     picture->OnLoaded.Remove(this, &GoodClickable::DoOnPictureLoaded);
-    if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture))
-        ItemTexture->SetImageBytes(image->bytes);
+    if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
+        if (!m_picture)
+            m_picture = std::make_unique<ShownPicture>(*ItemTexture);
+        m_picture->Show(image->bytes);
+    }
 }
 
 void PaySystemClickable::Select()

@@ -2,7 +2,10 @@
 
 #include "core/values/pay_system_type.h"
 #include "data/economy/shop/purchaser.h"
+#include "ui/cards/shown_picture.h"
 #include "ui/generic_panels/generic_element.h"
+
+#include <memory>
 
 namespace orbisk {
 
@@ -49,6 +52,9 @@ public:
 private:
     void ShowPicture();
     void DoOnPictureLoaded();
+
+    /// At the size the row shows it.
+    std::unique_ptr<ShownPicture> m_picture;
 };
 
 /// A switch for one way to pay, above the list.

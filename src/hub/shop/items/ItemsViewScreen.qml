@@ -4,7 +4,6 @@ import Orbisk
 
 // The island's avatar items, for the subject picked in the report card; each asks for experience in a subject.
 HubPanel {
-    objectName: "ItemsViewPanel"
 
     ItemsViewPanelUI {
         id: panel

@@ -165,7 +165,9 @@ void ItemViewItemBase::DoOnPictureLoaded()
         return;
     picture->OnLoaded.Remove(this, &ItemViewItemBase::DoOnPictureLoaded);
     if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
-        itemTexture->SetImageBytes(image->bytes);
+        if (!m_picture)
+            m_picture = std::make_unique<ShownPicture>(*itemTexture);
+        m_picture->Show(image->bytes);
         previewDummyObj->SetActive(false);
     }
 }

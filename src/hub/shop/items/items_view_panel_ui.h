@@ -2,8 +2,10 @@
 
 #include "data/economy/shop/purchaser.h"
 #include "hub/shop/lists/recycled_list.h"
+#include "ui/cards/shown_picture.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
+#include <memory>
 #include <set>
 
 namespace orbisk {
@@ -57,6 +59,8 @@ private:
 
     std::shared_ptr<GoodsContainer> m_item_container;
     std::string m_itemUUID;
+    /// At the size the row shows it.
+    std::unique_ptr<ShownPicture> m_picture;
 };
 
 class ItemViewInfinityList : public RecycledListOf<GoodsContainer, ItemViewItemBase> {

@@ -4,7 +4,6 @@ import Orbisk
 
 // The stars of a finished book quest, with the way on and a try again.
 HubDialog {
-    objectName: "BookQuestCompletePanel"
     depth: Layer.Alert
     spriteName: "star"
     tone: Theme.Star

@@ -4,7 +4,6 @@ import Orbisk
 
 // The toast of a completed quest, at the bottom, with its first reward. A click sends it away.
 HubPanel {
-    objectName: "DoneQuestPanel"
     depth: Layer.Toast
 
     DoneQuestPanelUI {

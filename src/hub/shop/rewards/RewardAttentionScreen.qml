@@ -4,7 +4,6 @@ import Orbisk
 
 // Asks a guest to sign in, so that a reward can reach them.
 HubDialog {
-    objectName: "RewardAttention"
     depth: Layer.Alert
     spriteName: "art_reward"
     titleKey: "reward_attention_title"

@@ -4,7 +4,6 @@ import Orbisk
 
 // Says that there is no reward to take.
 HubNotice {
-    objectName: "RewardEmpty"
     depth: Layer.Alert
     titleKey: "reward_empty_title"
     onAccepted: empty.DoButtonOkPressed()

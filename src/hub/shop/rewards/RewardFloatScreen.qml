@@ -4,7 +4,6 @@ import Orbisk
 
 // A reward from another application, which floats at the top for a few seconds.
 HubPanel {
-    objectName: "RewardFloatPanel"
     depth: Layer.Toast
 
     RewardFloatPanelUI {

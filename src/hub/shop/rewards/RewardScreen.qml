@@ -4,7 +4,6 @@ import Orbisk
 
 // A reward that this application granted: what it is, and OK to take it.
 HubDialog {
-    objectName: "RewardPanel"
     depth: Layer.Alert
     titleKey: "reward_title"
     defaultButton: ok

@@ -4,7 +4,6 @@ import Orbisk
 
 // The published lessons, or lesson templates, of one of the pupil's schools, for the report card's subject.
 HubPanel {
-    objectName: "ZentorContentViewPanel"
 
     ZentorContentPanelUI {
         id: panel

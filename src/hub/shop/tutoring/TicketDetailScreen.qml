@@ -4,7 +4,6 @@ import Orbisk
 
 // One ticket in full: its status, message, who sent it to whom, its reward, and the lesson of a lesson ticket.
 HubPanel {
-    objectName: "DetailZentorTicketPanel"
 
     DetailZentorTicketPanelUI {
         id: panel

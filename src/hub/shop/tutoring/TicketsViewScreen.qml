@@ -5,7 +5,6 @@ import Orbisk
 // The tickets of the pupil, by the report card's subject, their status and whether they came to or went from the
 // pupil; more come as the list nears its end.
 HubPanel {
-    objectName: "ZentorTicketsViewPanel"
 
     ZentorTicketsPanelUI {
         id: panel

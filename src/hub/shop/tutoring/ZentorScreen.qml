@@ -3,7 +3,6 @@ import Orbisk
 
 // The tutoring family's page, under the top bar.
 HubPanel {
-    objectName: "ZentorPanel"
 
     ZentorPanelUI {}
     AlphaTween { group: 3; duration: Theme.fast / 1000 }

@@ -24,10 +24,14 @@
 #include "platform/http/http_response.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
+#include "platform/runtime/runtime.h"
+#include "scene/pictures/picture.h"
+#include "scene/stage/scene.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
+#include "ui/cards/shown_picture.h"
 
 namespace orbisk {
 
@@ -153,6 +157,10 @@ void ZentorContentLoader::NewLessonsPageFailed(int page)
 
 void ZentorContentItemBase::Start()
 {
+    connect(previewTexture.get(), &QQuickItem::widthChanged, this, &ZentorContentItemBase::DoOnPreviewResized);
+    connect(previewTexture.get(), &QQuickItem::heightChanged, this, &ZentorContentItemBase::DoOnPreviewResized);
+    if (const auto scene = Runtime::Find<Scene>())
+        connect(&scene->Root(), &QQuickItem::scaleChanged, this, &ZentorContentItemBase::DoOnPreviewResized);
     // The status and the subject are texts of the moment; the rest of the row is the server's, in one language.
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, [this] {
         SetStatus(m_status);
@@ -243,10 +251,7 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
     const QImage* decoded = FindDecoded(fileName);
     if (!decoded) {
         const FileBytes& bytes = file.PictureSource();
-        QImage picture;
-        if (bytes)
-            picture = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()),
-                                       "WEBP");
+        const QImage picture = bytes ? DecodePicture(ByteView(*bytes), PixelsShown(*previewTexture)) : QImage();
         // A picture that cannot be read keeps the placeholder.
         if (picture.isNull())
             return;
@@ -257,21 +262,36 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
         ShowPreview(*decoded);
 }
 
+void ZentorContentItemBase::DoOnPreviewResized()
+{
+    if (!lesson_container || !previewTexture->HasImage() || completeDownloadPrewievs.empty())
+        return;
+    // The picture shown is the one used last.
+    const DecodedPreview& shown = completeDownloadPrewievs.front();
+    if (!IsSharpAt(shown.picture.size(), shown.isWhole, PixelsShown(*previewTexture)))
+        LoadPreview();
+}
+
 const QImage* ZentorContentItemBase::FindDecoded(const std::string& fileName)
 {
-    const auto found = std::ranges::find(completeDownloadPrewievs, fileName, &std::pair<std::string, QImage>::first);
-    if (found == completeDownloadPrewievs.end())
+    const auto found = std::ranges::find(completeDownloadPrewievs, fileName, &DecodedPreview::fileName);
+    if (found == completeDownloadPrewievs.end() ||
+        !IsSharpAt(found->picture.size(), found->isWhole, PixelsShown(*previewTexture)))
         return nullptr;
     std::rotate(completeDownloadPrewievs.begin(), found, found + 1);
-    return &completeDownloadPrewievs.front().second;
+    return &completeDownloadPrewievs.front().picture;
 }
 
 const QImage& ZentorContentItemBase::KeepDecoded(const std::string& fileName, QImage picture)
 {
-    completeDownloadPrewievs.emplace(completeDownloadPrewievs.begin(), fileName, std::move(picture));
+    // A picture decoded again, at a larger size, replaces the one kept.
+    std::erase_if(completeDownloadPrewievs, [&](const DecodedPreview& kept) { return kept.fileName == fileName; });
+    const QSize pixels = PixelsShown(*previewTexture);
+    const bool isWhole = pixels.isEmpty() || picture.width() < pixels.width() || picture.height() < pixels.height();
+    completeDownloadPrewievs.insert(completeDownloadPrewievs.begin(), {fileName, std::move(picture), isWhole});
     if (completeDownloadPrewievs.size() > PICTURES_KEPT)
         completeDownloadPrewievs.resize(PICTURES_KEPT);
-    return completeDownloadPrewievs.front().second;
+    return completeDownloadPrewievs.front().picture;
 }
 
 void ZentorContentItemBase::ShowPreview(const QImage& picture)

@@ -98,7 +98,8 @@ public:
     void TakeGained(const std::string& lessonUuid);
 
     /// A row keeps only the picture it decoded last, so that the next lesson with the same picture is not decoded
-    /// again; the others are let go as the row moves on, and the rows' pictures cost what the pool shows.
+    /// again; the others are let go as the row moves on, and the rows' pictures cost what the pool shows. It keeps it
+    /// at the pixels that the row shows, not whole, and decodes it again if the row comes to show it larger.
     static constexpr std::size_t PICTURES_KEPT = 1;
     int DecodedPicturesCount() const { return static_cast<int>(completeDownloadPrewievs.size()); }
 
@@ -112,7 +113,10 @@ private:
     void PreviewLoaded(const std::string& fileName, const qel3::LessonPreviewPicture& file,
                        const std::string& lessonUuid);
     void ShowPreview(const QImage& picture);
-    /// The picture decoded from the file, now the last one used; null if the row has none.
+    /// Decodes the picture again when the row now shows it larger than the one it keeps.
+    void DoOnPreviewResized();
+    /// The picture decoded from the file, now the last one used, if it is sharp at the row's size; null if the row has
+    /// none.
     const QImage* FindDecoded(const std::string& fileName);
     const QImage& KeepDecoded(const std::string& fileName, QImage picture);
     void MakeDownloadCRrequest(const std::string& lessonUuid);
@@ -125,8 +129,14 @@ private:
     std::string lessonContainerName;
     std::map<std::string, bool> startedDownloadsCR;
     std::map<std::string, int> experiencesGained;
+    struct DecodedPreview {
+        std::string fileName;
+        QImage picture;
+        /// The whole picture, smaller than the row showed when it was decoded.
+        bool isWhole = false;
+    };
     /// By file name, the one decoded or shown last first.
-    std::vector<std::pair<std::string, QImage>> completeDownloadPrewievs;
+    std::vector<DecodedPreview> completeDownloadPrewievs;
     qel3::ViewStatusType m_status = qel3::ViewStatusType::NotViewed;
     std::shared_ptr<const GainedByLesson> m_pageGained;
 };

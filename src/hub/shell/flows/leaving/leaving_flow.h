@@ -63,13 +63,14 @@ public:
 
     void ShowSqueezeOutAttention();
     void SqueezeOutOkPressed();
+    /// The link's question has closed, whatever the answer.
+    void YesNoOpenURLComplete();
 
 private:
     Task QuitCoroutine();
     Task OpenURLCoroutine(std::string url);
     Task GiveUpLeavingIfStillHere();
     Task RunCoroutine(GamePtr entry);
-    void YesNoOpenURLComplete();
     /// Ends the wait for a link, if there is one, and uncovers the hub.
     void EndLinkWait();
 

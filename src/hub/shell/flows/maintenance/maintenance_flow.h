@@ -59,11 +59,13 @@ public:
     int CurrentWaitErrorTime() const { return m_waitErrorTime; }
     int CurrentTimeAfterSelectSchool() const { return m_timeAfterSelectSchool; }
 
-private:
+    // The schedule's handlers.
     void MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceSchedule& schedule);
     void MaintenanceScheduleLoadingFailed();
-    Task RetryScheduleWhileAway();
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
+
+private:
+    Task RetryScheduleWhileAway();
     void ShowMaintenanceInfo();
     void ShowMaintenanceNow();
     Task WaitWindowForTimeCoroutine(int waitTime);

@@ -101,17 +101,17 @@ public:
     Task CheckUpdate();
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
+    // The update check's handlers, and the update panel's close.
+    void OnCheckUpdateCompleteUpToDate();
+    void OnCheckUpdateCompleteNeedUpdate();
+    void OnCheckUpdateFailed();
+    void CheckUpdateClosePressed();
 
 private:
     Task TimeOutRestoreSessionCoroutine();
     Task RestoreSessionAbortCoroutine();
     void RetryRestoreLater();
     Task RetryRestoreCoroutine();
-
-    void OnCheckUpdateCompleteUpToDate();
-    void OnCheckUpdateCompleteNeedUpdate();
-    void OnCheckUpdateFailed();
-    void CheckUpdateClosePressed();
 
     BannerManager& m_hub;
 
