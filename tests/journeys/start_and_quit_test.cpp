@@ -30,7 +30,9 @@ TEST_F(Journey, StartsDrawsInBothOrientationsAndStartsAgain)
 
 TEST_F(Journey, BuildsTheDeveloperToolsOnlyInADevelopmentBuildWhereF12OpensTheConsoleAtOnce)
 {
+    // As a release start, whatever this build is: the sanitizers' builds count as development builds.
     Launch();
+    Relaunch([](FakePackageBridge&) { BuildKind::PretendDevelopmentBuild(false); });
     RunFor(1s);
     EXPECT_EQ(TryFind("DebugTools"), nullptr);
 
