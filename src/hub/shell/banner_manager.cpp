@@ -22,6 +22,7 @@
 #include "hub/shell/flows/school_switch/school_switch_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
+#include "hub/shell/flows/tasks/tasks_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/options/vistal_esc_menu.h"
@@ -42,6 +43,7 @@ BannerManager::BannerManager()
       m_shop(std::make_unique<ShopFlow>(*this)),
       m_accounts(std::make_unique<AccountsFlow>(*this)),
       m_catalogue(std::make_unique<CatalogueFlow>(*this)),
+      m_tasks(std::make_unique<TasksFlow>(*this)),
       m_reportCard(std::make_unique<ReportCardFlow>(*this))
 {}
 

@@ -50,6 +50,7 @@ struct ContentState;
 class SchoolSwitchFlow;
 class SessionFlow;
 class ShopFlow;
+class TasksFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
@@ -154,6 +155,8 @@ public:
     ShopFlow& Shop() const { return *m_shop; }
     /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
+    /// The tasks page and the loads of an entry's tasks (flows/tasks/).
+    TasksFlow& Tasks() const { return *m_tasks; }
 
     // session.cpp: the face of `Session()`
 
@@ -377,13 +380,11 @@ public:
     QueryPairs& ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
                                         const std::string& key) const;
 
-    // tasks.cpp
+    // tasks.cpp: the face of `Tasks()`
 
     void OnProfileTasksPressed();
-    /// Loads the tasks of one catalogue entry, and lists only those.
     void OnDescriptionGameFilterAllTasks(const GamePtr& game);
     void ShowTasks();
-    /// Loads an entry's tasks and the pupil's own, behind the busy panel.
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
     Task LoadAllTasksCoroutine();
     Task LoadTaskInfoCoroutine();
@@ -547,6 +548,7 @@ private:
     const std::unique_ptr<ShopFlow> m_shop;
     const std::unique_ptr<AccountsFlow> m_accounts;
     const std::unique_ptr<CatalogueFlow> m_catalogue;
+    const std::unique_ptr<TasksFlow> m_tasks;
     const std::unique_ptr<ReportCardFlow> m_reportCard;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;

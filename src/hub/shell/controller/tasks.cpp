@@ -1,178 +1,70 @@
 #include "hub/shell/banner_manager.h"
 
-#include "data/catalogue/games/games.h"
-#include "data/economy/tasks/task_container.h"
-#include "data/player/player_general_data.h"
-#include "data/player/player_private_data.h"
-#include "data/player/player_profile.h"
-#include "data/player/private_items.h"
-#include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/flows/navigation/navigation_flow.h"
-#include "hub/shell/frame/banner_top_panel_ui.h"
-#include "hub/shell/routine_manager.h"
+#include "hub/shell/flows/tasks/tasks_flow.h"
+
+// The hub's face of the tasks flow, which lives in flows/tasks/.
 
 namespace orbisk {
-namespace {
 
-using qel3::PlayerProfile;
-using Loadable = std::shared_ptr<qel3::IDownloadable<>>;
-
-constexpr Seconds GAMES_POLL_INTERVAL{0.25};
-
-std::shared_ptr<qel3::IGames> Games()
+TasksFlow* TasksFlow::Current()
 {
-    return PlayerProfile::Instance().GeneralData()->GamesData();
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->Tasks() : nullptr;
 }
-
-/// A sign-out or a newer version may dispose an item while a task waits for it.
-bool IsStillLoading(const Loadable& item)
-{
-    return !item->IsDisposed() && item->IsLoading();
-}
-
-void LoadIfNeeded(const Loadable& item)
-{
-    if (!item->IsReady() && !item->IsLoading())
-        item->Load();
-}
-
-/// Nothing can abort the busy panel over these waits, so they end with the load, whatever its outcome.
-Task WaitWhileLoading(Loadable item)
-{
-    while (IsStillLoading(item))
-        co_await NextFrame();
-}
-
-} // namespace
 
 void BannerManager::OnProfileTasksPressed()
 {
-    HideAllPanels();
-    // The report card may have left the list on half of the screen, or beyond its edge.
-    StretchContentPanels();
-    banner_top_panel_ui.Show();
-    SetTitle("profile_tasks");
-    // The menu lists every task: a game's quests, opened from its details, are not the pupil's choice of list any
-    // more, and the page offers no way to drop them.
-    if (tasks_view_panel_ui)
-        tasks_view_panel_ui->ClearFilter();
-    tasks_view_panel_ui.Show();
-    main_back_panel_ui.Show();
-    OnProfileMissClickPressed();
+    m_tasks->OnProfileTasksPressed();
 }
 
 void BannerManager::OnDescriptionGameFilterAllTasks(const GamePtr& game)
 {
-    DebugLog("BannerManager OnDescriptionGameFilterAllTasks game_info.Name = " + game->Name()[GetLanguage()]);
-    tasks_view_panel_ui.HideIfVisible();
-    const auto showTasks = [this, game] {
-        RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(game));
-    };
-    PlayerProfile::Instance().OwnRewardsLoad({this, showTasks}, {});
+    m_tasks->OnDescriptionGameFilterAllTasks(game);
 }
 
 Task BannerManager::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
 {
-    DebugLog("BannerManager DescriptionGameFilterAllTaskCoroutine start, game_info.Name = " +
-             game->Name()[GetLanguage()]);
-    const std::string techName = game->TechnicalName();
-    HideAllPanels();
-    main_back_panel_ui.Show();
-    co_await LoadSubjectsTaskCoroutine(techName);
-    co_await NextFrame();
-    ResetAllContentFilters();
-    co_await NextFrame();
-    if (tasks_view_panel_ui)
-        tasks_view_panel_ui->FilterByGameTechName(techName);
-    ShowTasks();
-    banner_top_panel_ui->SetIsButtonBackShow(false);
+    return m_tasks->DescriptionGameFilterAllTaskCoroutine(std::move(game));
 }
 
 void BannerManager::ShowTasks()
 {
-    StretchContentPanels();
-    UpdateReportCardOrientation();
-    tasks_view_panel_ui.Show();
-    StopProcessingRoutine();
-    SetTitle("profile_tasks");
-    m_navigation->StartOpeningPage(ShowTasksCoroutine());
+    m_tasks->ShowTasks();
 }
 
 Task BannerManager::ShowTasksCoroutine()
 {
-    co_await NextFrame();
-    banner_top_panel_ui.Show();
-    main_back_panel_ui.Show();
-    tasks_view_panel_ui.Show();
-    games_view_panel_ui.HideIfVisible();
-    report_card_panel_ui.HideAtOnce();
+    return m_tasks->ShowTasksCoroutine();
 }
 
 Task BannerManager::LoadSubjectsTaskCoroutine(std::string gameTechName)
 {
-    DebugLog("BannerManager LoadSubjectsTaskCoroutine start, game_tech_name = " + gameTechName);
-    co_await LoadPlayerProfileCoroutine(gameTechName);
+    return m_tasks->LoadSubjectsTaskCoroutine(std::move(gameTechName));
 }
 
 Task BannerManager::LoadPlayerProfileCoroutine(std::string gameTechName)
 {
-    DebugLogNow("BannerManager LoadPlayerProfileCoroutine start game_tech_name = " + gameTechName + ",");
-    co_await NextFrame();
-    ShowBusy();
-    // As a task of its own, so that nothing it throws keeps the busy panel up.
-    const TaskHandle gameTasks = StartTask(LoadTasksForGameCoroutine(gameTechName));
-    co_await gameTasks;
-    if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
-        const Loadable ownTasks = privateData->Tasks();
-        LoadIfNeeded(ownTasks);
-        co_await WaitWhileLoading(ownTasks);
-    }
-    processing_panel_ui.Hide();
+    return m_tasks->LoadPlayerProfileCoroutine(std::move(gameTechName));
 }
 
 Task BannerManager::LoadTasksForGameCoroutine(std::string gameTechName)
 {
-    DebugLogNow("BannerManager LoadTasksForGameCoroutine start tech_name_game = " + gameTechName + ",");
-    co_await WaitWhileLoading(Games());
-    const GamePtr game = Games()->Item(gameTechName);
-    if (!game)
-        co_return;
-    if (!game->IsReady() && !game->IsLoading()) {
-        DebugLogNow("BannerManager LoadTasksForGameCoroutine  game_descriptions.Load,");
-        game->Load();
-    }
-    co_await WaitWhileLoading(game);
-    if (game->IsDisposed() || !game->IsReady())
-        co_return;
-
-    std::vector<Loadable> payloads;
-    for (const auto& task : game->Tasks())
-        payloads.push_back(task->Payload());
-    for (const Loadable& payload : payloads)
-        co_await WaitWhileLoading(payload);
-    co_await NextFrame();
+    return m_tasks->LoadTasksForGameCoroutine(std::move(gameTechName));
 }
 
 Task BannerManager::LoadAllTasksCoroutine()
 {
-    for (const auto& entry : Games()->Containers())
-        LoadIfNeeded(entry->Payload());
-    co_await NextFrame();
+    return m_tasks->LoadAllTasksCoroutine();
 }
 
 Task BannerManager::LoadTaskInfoCoroutine()
 {
-    co_await NextFrame();
-    ShowBusy();
-    while (IsStillLoading(Games()))
-        co_await Wait(GAMES_POLL_INTERVAL);
-    processing_panel_ui.Hide();
+    return m_tasks->LoadTaskInfoCoroutine();
 }
 
 Task BannerManager::LoadPlayerProfileForReportCardCoroutine()
 {
-    ShowBusy();
-    co_await NextFrame();
+    return m_tasks->LoadPlayerProfileForReportCardCoroutine();
 }
 
 } // namespace orbisk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/runtime/owner.h"
+#include "platform/runtime/task.h"
+
+#include <memory>
+#include <string>
+
+namespace orbisk {
+
+namespace qel3 {
+class GameDescriptionData;
+} // namespace qel3
+
+class BannerManager;
+
+/// The tasks page: opening it from the profile menu, or for the tasks of one catalogue entry, and the loads of an
+/// entry's tasks and of the pupil's own that stand behind it. It keeps no state between presses: the entry whose tasks
+/// are wanted travels with the loads. The hub owns one; pages reach it through `Current()`. Main thread only.
+class TasksFlow : public Owner {
+public:
+    using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
+
+    explicit TasksFlow(BannerManager& hub);
+    ~TasksFlow() override;
+
+    /// That of the running hub; null while there is none.
+    static TasksFlow* Current();
+
+    /// Lists every task, whatever an entry's details had filtered.
+    void OnProfileTasksPressed();
+    /// Loads the tasks of one catalogue entry once the pupil's own rewards have come, and lists only those; nothing
+    /// opens if the rewards fail.
+    void OnDescriptionGameFilterAllTasks(const GamePtr& game);
+    Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
+    /// Opens the tasks page, stopping the page that was opening.
+    void ShowTasks();
+    Task ShowTasksCoroutine();
+
+    /// Loads an entry's tasks and the pupil's own, behind the busy panel.
+    Task LoadSubjectsTaskCoroutine(std::string gameTechName);
+    Task LoadPlayerProfileCoroutine(std::string gameTechName);
+    /// Waits for the entry's description and each of its tasks; ends early if the entry is unknown, its load fails,
+    /// or a sign-out disposes it.
+    Task LoadTasksForGameCoroutine(std::string gameTechName);
+    /// Starts the load of every entry's tasks that has not begun.
+    Task LoadAllTasksCoroutine();
+    /// Keeps the busy panel up until the games list has loaded.
+    Task LoadTaskInfoCoroutine();
+    /// Shows the busy panel and leaves it up.
+    Task LoadPlayerProfileForReportCardCoroutine();
+
+private:
+    BannerManager& m_hub;
+};
+
+} // namespace orbisk
