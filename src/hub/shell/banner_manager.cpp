@@ -13,6 +13,7 @@
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/details/details_flow.h"
 #include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
@@ -44,6 +45,7 @@ BannerManager::BannerManager()
       m_accounts(std::make_unique<AccountsFlow>(*this)),
       m_catalogue(std::make_unique<CatalogueFlow>(*this)),
       m_tasks(std::make_unique<TasksFlow>(*this)),
+      m_details(std::make_unique<DetailsFlow>(*this)),
       m_reportCard(std::make_unique<ReportCardFlow>(*this))
 {}
 

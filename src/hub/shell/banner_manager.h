@@ -51,6 +51,7 @@ class SchoolSwitchFlow;
 class SessionFlow;
 class ShopFlow;
 class TasksFlow;
+class DetailsFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
@@ -157,6 +158,8 @@ public:
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
     /// The tasks page and the loads of an entry's tasks (flows/tasks/).
     TasksFlow& Tasks() const { return *m_tasks; }
+    /// What opens over a page, and the title that the page gets back (flows/details/).
+    DetailsFlow& Details() const { return *m_details; }
 
     // session.cpp: the face of `Session()`
 
@@ -325,7 +328,7 @@ public:
     /// figures.
     void ShowThePupilOnOpenPages();
 
-    // details.cpp: what opens over a page
+    // details.cpp: the face of `Details()`
 
     void ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview);
     void OnBannerTableViewGameClickPressed(GameItemBase& cell);
@@ -334,7 +337,6 @@ public:
     void OnTaskDetailPressed(const std::shared_ptr<qel3::TaskContainer>& task);
     void OnTicketDetailPressed(const std::shared_ptr<qel3::JsonContainer<qel3::TicketPayload>>& ticket);
     void ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart);
-    /// Both tell whether there was one.
     bool CloseDetail();
     bool IsDetailVisible() const;
 
@@ -490,13 +492,9 @@ private:
     void SetCatalogueTitle();
 
     // details.cpp
-    bool OpenGameDetail(const GamePtr& game);
-    /// These name the page that is left once a detail has gone.
     void OnDescriptionGameInfoHideComplete();
     void OnDetailTaskInfoHideComplete();
     void OnDetailZentorTicketHideComplete();
-    /// Takes the title of the first of `pages` that is visible, if any is.
-    void RestoreTitle(std::initializer_list<const PanelSlot*> pages);
 
     // report_card.cpp
     void LoadReportCardData(std::size_t step);
@@ -549,6 +547,7 @@ private:
     const std::unique_ptr<AccountsFlow> m_accounts;
     const std::unique_ptr<CatalogueFlow> m_catalogue;
     const std::unique_ptr<TasksFlow> m_tasks;
+    const std::unique_ptr<DetailsFlow> m_details;
     const std::unique_ptr<ReportCardFlow> m_reportCard;
 
     std::shared_ptr<const SpriteAtlas> m_iconAtlas;

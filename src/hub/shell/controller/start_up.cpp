@@ -6,15 +6,13 @@
 #include "core/log/service_notices.h"
 #include "core/service/auth.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
-#include "hub/content/details/description_game_info_panel_ui.h"
-#include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/content_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/details/details_flow.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
@@ -25,7 +23,6 @@
 #include "hub/shell/server/server_panels.h"
 #include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
-#include "hub/shop/tutoring/tutoring_tickets.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "scene/objects/deferred.h"
@@ -130,25 +127,7 @@ void BannerManager::WirePages()
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
     });
-    description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
-        details.OnFilterAllTasksByGame.Add(this, &BannerManager::OnDescriptionGameFilterAllTasks);
-        details.OnHideComplete.Add(this, &BannerManager::OnDescriptionGameInfoHideComplete);
-    });
-    tasks_view_panel_ui.WhenBuilt(this, [this](TasksViewPanelUI& tasks) {
-        tasks.OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
-        tasks.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
-    });
-    detail_task_info_panel_ui.WhenBuilt(this, [this](DetailTaskInfoPanelUI& details) {
-        details.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
-        details.StartInit();
-        details.OnHideComplete.Add(this, &BannerManager::OnDetailTaskInfoHideComplete);
-    });
-    zentor_tickets_panel_ui.WhenBuilt(this, [this](ZentorTicketsPanelUI& tickets) {
-        tickets.OnZentorTicketPressed.Add(this, &BannerManager::OnTicketDetailPressed);
-    });
-    detail_zentor_ticket_panel_ui.WhenBuilt(this, [this](HUDAnimationPanel& details) {
-        details.OnHideComplete.Add(this, &BannerManager::OnDetailZentorTicketHideComplete);
-    });
+    m_details->Wire();
 
     m_catalogue->Wire();
 

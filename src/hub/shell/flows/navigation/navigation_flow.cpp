@@ -8,6 +8,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/details/details_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/frame/small_panels.h"
@@ -105,7 +106,7 @@ void NavigationFlow::VistalClose()
     m_hub.ResetAllContentFilters();
     if (m_isVistalOpen)
         HubEvents::Instance().OnCloseMoreGames.Raise();
-    m_isShowGameInfoAfterTaskDetails = false;
+    m_hub.Details().ForgetBackToTaskDetails();
     m_isVistalOpen = false;
 }
 

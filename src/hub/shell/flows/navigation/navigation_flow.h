@@ -33,10 +33,6 @@ public:
     void MarkOpenedByPage() { m_isVistalOpen = true; }
     /// In portrait: a content panel covers the report card, and back uncovers it.
     bool IsContentOverReportCard() const { return m_isShowGamesAfterReportCard; }
-    /// Back leads from the game's detail to the task's.
-    void SetBackToTaskDetails(bool isBack) { m_isShowGameInfoAfterTaskDetails = isBack; }
-    /// Whether back led to the task's detail; it does not any more.
-    bool TakeBackToTaskDetails() { return std::exchange(m_isShowGameInfoAfterTaskDetails, false); }
 
     /// The task that opens a page; the next page stops it.
     void StartOpeningPage(Task task);
@@ -84,7 +80,6 @@ private:
     bool m_isVistalOpen = false;
     bool m_isVistalOpenFromLogin = false;
     bool m_isShowGamesAfterReportCard = false;
-    bool m_isShowGameInfoAfterTaskDetails = false;
     TaskHandle m_processingRoutine;
     TaskHandle m_updateTableViewOrientationRoutine;
 };
