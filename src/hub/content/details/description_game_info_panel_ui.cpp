@@ -10,6 +10,9 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/device/application_identity.h"
@@ -105,8 +108,8 @@ void DescriptionGameInfoPanelUI::ShowTexts()
         return;
     m_install_button_label->SetTextKey(
         ButtonKey(*m_preview->GameInfo(), qel3::ServerSelector::Instance().IsSelected()));
-    m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
-    m_gameDescriptionLabel->SetText(m_preview->Description()[BannerManager::CurrentLanguage()]);
+    m_gameNameLabel->SetText(m_preview->GameName()[CurrentHubLanguage()]);
+    m_gameDescriptionLabel->SetText(m_preview->Description()[CurrentHubLanguage()]);
 }
 
 void DescriptionGameInfoPanelUI::OnIconTextureLoadComplete(TemplateGamePreview& preview)
@@ -185,7 +188,7 @@ void DescriptionGameInfoPanelUI::ClearAllUseRewardExpItems()
 
 void DescriptionGameInfoPanelUI::UpdateMoneyData(const qel3::GameDescriptionData& entry)
 {
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     qel3::CurrencyInfo currency = qel3::CurrencyInfo::DMD();
     if (hub && hub->IsSCHexist()) {
         currency = qel3::CurrencyInfo::SCH();
@@ -207,13 +210,14 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
         return;
     const qel3::GameDescriptionData& entry = *m_preview->GameInfo();
     LogInfo("DescriptionGameInfoPanelUI DoInstallButtonPressed() m_game_preview_info.URL = " + m_preview->URL());
-    BannerManager* hub = BannerManager::Instance();
+    LeavingFlow* leaving = LeavingFlow::Current();
     // A second press while a start or a browser is on its way does nothing.
-    if (hub && (!hub->CanStartAnotherApp() || !hub->CanLostFocus()))
+    if (leaving && (!leaving->CanStartAnotherApp() || !leaving->CanLostFocus()))
         return;
+    BannerManager* hub = BannerManager::Instance();
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        if (hub && hub->yes_no_panel_ui)
-            hub->RunWithWarningMessage(m_preview->GameInfo());
+        if (leaving && hub && hub->yes_no_panel_ui)
+            leaving->RunWithWarningMessage(m_preview->GameInfo());
         return;
     }
     const std::string url = m_preview->URL();
@@ -226,8 +230,10 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     if (hub && hub->yes_no_panel_ui)
         hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
                                   {this, [url] {
-                                       if (!PackageBridge::Instance().OpenUrl(url) && BannerManager::Instance())
-                                           BannerManager::Instance()->TellLinkNotOpened();
+                                       if (PackageBridge::Instance().OpenUrl(url))
+                                           return;
+                                       if (LeavingFlow* leaving = LeavingFlow::Current())
+                                           leaving->TellLinkNotOpened();
                                    }});
 }
 

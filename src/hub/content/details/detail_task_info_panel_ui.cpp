@@ -14,7 +14,8 @@
 #include "data/player/private_items.h"
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
@@ -161,7 +162,7 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
             subject = general->Subjects()->Item(*id)->Payload();
     }
     if (subject) {
-        m_taskSubjectLabel->SetText(subject->Name()[BannerManager::CurrentLanguage()]);
+        m_taskSubjectLabel->SetText(subject->Name()[CurrentHubLanguage()]);
         const auto parents = subject->Parents();
         const ColorManager* colors = ColorManager::Instance();
         const int themeId = parents.empty() ? subject->Id() : parents.front()->Id();
@@ -182,7 +183,7 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
     m_progress_container_widget->SetActive(false);
     UpdateSubtasks();
 
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* hub = HubFacts::Current();
     if (hub && hub->IsSCHexist())
         m_CoinsIconSprite->SetSpriteName("stone_128");
     else if (hub && hub->IsDMDexist())
@@ -200,10 +201,10 @@ void DetailTaskInfoPanelUI::TaskInfoUIUpdate()
         const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
         if (bytes)
             m_gameIconTexture->SetImage(TexturesRuntimeCache::Get(ByteView(*bytes)));
-        m_gameNameTaskLabel->SetText(game->Name()[BannerManager::CurrentLanguage()]);
+        m_gameNameTaskLabel->SetText(game->Name()[CurrentHubLanguage()]);
     }
-    m_taskNameLabel->SetText(task->Payload()->Name()[BannerManager::CurrentLanguage()]);
-    m_taskDescriptionLabel->SetText(task->Payload()->Description()[BannerManager::CurrentLanguage()]);
+    m_taskNameLabel->SetText(task->Payload()->Name()[CurrentHubLanguage()]);
+    m_taskDescriptionLabel->SetText(task->Payload()->Description()[CurrentHubLanguage()]);
 }
 
 void DetailTaskInfoPanelUI::UpdateSubtasks()
@@ -228,13 +229,12 @@ void DetailTaskInfoPanelUI::UpdateSubtasks()
                 listed->UUID(), {this, &DetailTaskInfoPanelUI::UpdateSubtasks},
                 {this, [] { LogInfo("DetailTaskInfoPanelUI DoSubtaskReloadFailed sub_task"); }});
             const auto& subtask = cached ? cached : listed;
-            rows.emplace_back(subtask->Payload()->Description()[BannerManager::CurrentLanguage()],
-                              subtask->Payload()->Status());
+            rows.emplace_back(subtask->Payload()->Description()[CurrentHubLanguage()], subtask->Payload()->Status());
         }
     } else {
         const TaskStatus status = GetStatus(*task);
         for (const auto& subtask : task->Payload()->Subtasks())
-            rows.emplace_back(subtask->Description()[BannerManager::CurrentLanguage()], status);
+            rows.emplace_back(subtask->Description()[CurrentHubLanguage()], status);
     }
     while (subtask_list.size() < rows.size())
         subtask_list.emplace_back(&Instantiate<SubTaskItemBase>(template_subtask, *subtask_table));

@@ -17,6 +17,9 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/log.h"
@@ -39,7 +42,7 @@ using qel3::RewardPayload;
 
 std::string InLanguage(const ITaskPreview::Text& text)
 {
-    return text ? (*text)[BannerManager::CurrentLanguage()] : std::string();
+    return text ? (*text)[CurrentHubLanguage()] : std::string();
 }
 
 /// A text of `owner` that keeps it alive.
@@ -129,8 +132,8 @@ void TemplateTaskPreview::OnGameIconLoaded(qel3::IconData& icon)
 
 void TemplateTaskPreview::UpdateWithRewards()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    const auto subjects = hub ? hub->GetAllSubjects() : nullptr;
+    const CatalogueFlow* catalogue = CatalogueFlow::Current();
+    const auto subjects = catalogue ? catalogue->GetAllSubjects() : nullptr;
     if (!m_new_task_container || !subjects)
         return;
     for (const auto& reward : m_new_task_container->Payload()->Rewards()) {
@@ -242,7 +245,7 @@ void TaskItemBase::TaskPreviewInfoUpdate()
     if (!preview)
         return;
     if (!task_atlas)
-        if (const BannerManager* hub = BannerManager::Instance())
+        if (const HubFacts* hub = HubFacts::Current())
             task_atlas = hub->GetIconAtlas();
 
     m_task_NameLabel->SetText(InLanguage(preview->Name()));

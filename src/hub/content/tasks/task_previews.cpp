@@ -19,6 +19,7 @@
 #include "data/player/private_items.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/errors.h"
@@ -308,7 +309,7 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
                                                               if (shown)
                                                                   shown->SetIcon(icon);
                                                           }});
-    badge->SetName(game->Name()[BannerManager::CurrentLanguage()]);
+    badge->SetName(game->Name()[CurrentHubLanguage()]);
 }
 
 std::optional<int> TaskPreviewContentUpdater::GetSubjectID(const qel3::RewardPayload& reward)
@@ -362,8 +363,8 @@ void TaskPreviewContentUpdater::FillStaticInformationAboutTask()
     if (!previewComponent)
         return;
     const auto& payload = *taskTemplate->Payload();
-    previewComponent->SetName(payload.Name()[BannerManager::CurrentLanguage()]);
-    previewComponent->SetShortDescription(payload.Description()[BannerManager::CurrentLanguage()]);
+    previewComponent->SetName(payload.Name()[CurrentHubLanguage()]);
+    previewComponent->SetShortDescription(payload.Description()[CurrentHubLanguage()]);
 }
 
 void TaskPreviewContentUpdater::FillDynamicInformationAboutTask()

@@ -6,12 +6,6 @@
 
 namespace orbisk {
 
-DetailsFlow* DetailsFlow::Current()
-{
-    BannerManager* hub = BannerManager::Instance();
-    return hub ? &hub->Details() : nullptr;
-}
-
 void BannerManager::ShowDescriptionGamePanel(const std::shared_ptr<TemplateGamePreview>& preview)
 {
     m_details->ShowDescriptionGamePanel(preview);

@@ -6,12 +6,6 @@
 
 namespace orbisk {
 
-TasksFlow* TasksFlow::Current()
-{
-    BannerManager* hub = BannerManager::Instance();
-    return hub ? &hub->Tasks() : nullptr;
-}
-
 void BannerManager::OnProfileTasksPressed()
 {
     m_tasks->OnProfileTasksPressed();

@@ -22,16 +22,13 @@ class PanelSlot;
 class TemplateGamePreview;
 
 /// What opens over a page: a catalogue entry's details, a task's and a tutoring ticket's, and the title that the page
-/// gets back once they close. The hub owns one; pages reach it through `Current()`. Main thread only.
+/// gets back once they close. The hub owns one. Main thread only.
 class DetailsFlow : public Owner {
 public:
     using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
 
     explicit DetailsFlow(BannerManager& hub);
     ~DetailsFlow() override;
-
-    /// That of the running hub; null while there is none.
-    static DetailsFlow* Current();
 
     /// Subscribes to the details and to the lists whose presses open them; called once, when the hub starts.
     void Wire();

@@ -16,16 +16,13 @@ class BannerManager;
 
 /// The tasks page: opening it from the profile menu, or for the tasks of one catalogue entry, and the loads of an
 /// entry's tasks and of the pupil's own that stand behind it. It keeps no state between presses: the entry whose tasks
-/// are wanted travels with the loads. The hub owns one; pages reach it through `Current()`. Main thread only.
+/// are wanted travels with the loads. The hub owns one. Main thread only.
 class TasksFlow : public Owner {
 public:
     using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
 
     explicit TasksFlow(BannerManager& hub);
     ~TasksFlow() override;
-
-    /// That of the running hub; null while there is none.
-    static TasksFlow* Current();
 
     /// Lists every task, whatever an entry's details had filtered.
     void OnProfileTasksPressed();
