@@ -46,7 +46,6 @@ class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
 class NavigationFlow;
-struct ContentState;
 class SchoolSwitchFlow;
 class SessionFlow;
 class ShopFlow;
@@ -134,8 +133,6 @@ public:
 
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
-    /// The catalogue's kind, the subjects and the report card's choice.
-    ContentState& Content() const { return *m_content; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
     NavigationFlow& Navigation() const { return *m_navigation; }
     /// The session resumed at start, its files, and the update check before it (flows/session/).
@@ -152,7 +149,8 @@ public:
     CatalogueFlow& Catalogue() const { return *m_catalogue; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
-    /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
+    /// The report card: its opening and loads, the subject selected on it, what stands beside it and the filters
+    /// (flows/report_card/).
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
     // session.cpp: the face of `Session()`
@@ -335,7 +333,7 @@ public:
     bool CloseDetail();
     bool IsDetailVisible() const;
 
-    // report_card.cpp: opening it, and the selected subject
+    // report_card.cpp: the face of `ReportCard()`: opening it, and the selected subject
 
     void OnProfileReportCardPressed();
     bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
@@ -348,7 +346,7 @@ public:
     void SetCurrentSelectedSubject(SubjectPtr subject);
     void ResetCurrentSelectedSubject();
 
-    // report_card_content.cpp: what stands beside it, and the filters
+    // report_card.cpp: what stands beside it, and the filters
 
     void ShowContentWithReportCard();
     /// An unknown id shows the games.
@@ -498,13 +496,8 @@ private:
     void RestoreTitle(std::initializer_list<const PanelSlot*> pages);
 
     // report_card.cpp
-    void LoadReportCardData(std::size_t step);
     Task ShowNewReportCardCoroutine();
     Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
-    Task ShowSelectedSubjectInContent();
-
-    // report_card_content.cpp
-    void MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type);
     void UpdateGamesViewWithReportCard(ContentType type);
 
     // tasks.cpp
@@ -538,7 +531,6 @@ private:
     Task SwitchUserRoutine();
 
     const std::unique_ptr<HubFacts> m_facts;
-    const std::unique_ptr<ContentState> m_content;
     const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;
     const std::unique_ptr<SchoolSwitchFlow> m_schoolSwitch;

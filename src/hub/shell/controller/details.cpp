@@ -3,8 +3,8 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
@@ -147,7 +147,7 @@ void BannerManager::RestoreTitle(std::initializer_list<const PanelSlot*> pages)
     else if (*shown == &tasks_view_panel_ui)
         SetTitle("profile_tasks");
     else if (std::ranges::any_of(ContentPanels(), [](const PanelSlot* page) { return page->IsVisible(); }))
-        SetTitle(ContentTypeKey(static_cast<ContentType>(m_content->m_current_content_type_id)));
+        SetTitle(ContentTypeKey(m_reportCard->CurrentContentType()));
 }
 
 } // namespace orbisk

@@ -10,7 +10,6 @@
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
@@ -18,6 +17,7 @@
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -126,10 +126,6 @@ void BannerManager::WirePages()
         games.CreatePull(50);
         games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
     });
-    report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
-        card.OnSubjectPressed.Add(
-            this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
-    });
     description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
         details.OnFilterAllTasksByGame.Add(this, &BannerManager::OnDescriptionGameFilterAllTasks);
         details.OnHideComplete.Add(this, &BannerManager::OnDescriptionGameInfoHideComplete);
@@ -151,6 +147,7 @@ void BannerManager::WirePages()
     });
 
     m_catalogue->Wire();
+    m_reportCard->Wire();
 
     m_shop->Wire();
 }
