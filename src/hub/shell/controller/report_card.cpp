@@ -12,6 +12,11 @@ ReportCardFlow* ReportCardFlow::Current()
     return hub ? &hub->ReportCard() : nullptr;
 }
 
+IReportCardChoice* IReportCardChoice::Current()
+{
+    return ReportCardFlow::Current();
+}
+
 void BannerManager::OnProfileReportCardPressed()
 {
     m_reportCard->OnProfileReportCardPressed();

@@ -161,6 +161,11 @@ void ReportCardFlow::ResetSelectedSubject()
         m_hub.report_card_panel_ui->DoSubjectSelectionReset();
 }
 
+bool ReportCardFlow::IsReportCardPanelVisible() const
+{
+    return m_hub.report_card_panel_ui.IsVisible();
+}
+
 bool ReportCardFlow::TakePressLock(float now, float lock)
 {
     if (now < report_card_button_pressed_time)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/shell/content_type.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/task.h"
 
@@ -11,22 +12,15 @@
 
 namespace orbisk {
 
-namespace qel3 {
-class StudySubjectPayload;
-struct QELStringPair;
-} // namespace qel3
-
 class BannerManager;
 class PanelSlot;
 
 /// The report card: opening it and the loads behind it, the subject selected on it, the content shown beside it and
 /// what the period selector lets through, and the press lock that all its rows and fold buttons share. The hub owns
-/// one; the card reaches it through `Current()`. Main thread only.
-class ReportCardFlow : public Owner {
+/// one; the card reaches it through `Current()`, the pages beside it through `IReportCardChoice::Current()`. Main
+/// thread only.
+class ReportCardFlow : public Owner, public IReportCardChoice {
 public:
-    using SubjectPtr = std::shared_ptr<qel3::StudySubjectPayload>;
-    using QueryPairs = std::vector<qel3::QELStringPair>;
-
     explicit ReportCardFlow(BannerManager& hub);
     ~ReportCardFlow() override;
 
@@ -42,9 +36,8 @@ public:
     void LoadDataFailed();
     void OnReportCardSubjectPressed(SubjectPtr subject);
 
-    /// 0 and null while none is selected.
-    int GetCurrentSelectedSubjectId() const;
-    SubjectPtr SelectedSubject() const { return m_selectedSubject; }
+    int GetCurrentSelectedSubjectId() const override;
+    SubjectPtr SelectedSubject() const override { return m_selectedSubject; }
     void SetCurrentSelectedSubject(SubjectPtr subject);
     /// No subject is selected any more; the card hears of it through `DoSubjectSelectionReset`.
     void ResetSelectedSubject();
@@ -67,9 +60,8 @@ public:
     /// Empties the place beside the report card.
     void ShowTicketsWithReportCard();
     /// These three show what the content-type selector holds.
-    void ChangeContentType();
-    /// After the selection went back to all subjects: the page beside the card shows what the content-type selector
-    /// holds.
+    void ChangeContentType() override;
+    /// After the selection went back to all subjects.
     void ReChangeSameContentType();
     /// After a change of period: the same, unfiltered by game.
     void ChangePeriodType();
@@ -77,12 +69,11 @@ public:
 
     /// Despite its name, true while the period selector holds *all* periods.
     bool GetIsOnlyCurrentPeriodFilter() const;
-    SubjectPtr GetCurrentSubjectGameFilter() const;
-    /// Whether the subject passes the period selector.
-    bool IsActualSubject(const qel3::StudySubjectPayload& subject) const;
-    /// Appends the subject's id under `key`; for a root subject, the ids of its actual children.
+    SubjectPtr GetCurrentSubjectGameFilter() const override;
+    bool IsActualSubject(const qel3::StudySubjectPayload& subject) const override;
     QueryPairs& ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
-                                        const std::string& key) const;
+                                        const std::string& key) const override;
+    bool IsReportCardPanelVisible() const override;
 
     /// A press at `now` (game time, in seconds) goes through unless an earlier one locked the rows, and then locks
     /// them until `now + lock`.
