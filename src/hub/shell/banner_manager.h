@@ -234,6 +234,7 @@ public:
     // leaving.cpp: the face of `Leaving()`
 
     void Quit();
+    void OnQuitYesPressed();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
     /// Starts an installed entry once the pupil has heard that this application closes for it.
@@ -248,6 +249,8 @@ public:
     /// Asks whether to play the lesson in the tutoring application.
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
+    /// The lesson's question was answered yes: `CheckZentorStatus`.
+    void OnZentorLessonYesPressed();
     const std::string& ZentorLessonUUID() const;
     const std::string& ZentorLessonContainerName() const;
     void SetZentorLessonContainerName(std::string name);
@@ -277,6 +280,8 @@ public:
     Task VistalCloseCoroutine();
     /// Closes the profile menu, and the hub too if no page is open.
     void OnProfileMissClickPressed();
+    /// The task that is opening a page, or an empty handle.
+    const TaskHandle& GetProcessingRoutine() const;
 
     void OnBannerTopProfilePressed();
     void OnBannerTopProfileNotLoggedInPressed();
@@ -314,6 +319,9 @@ public:
     /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
+    /// The loads of a refresh of the catalogue, each bound to the flag of the call that started it.
+    void SubjectsLoadedSeccess(bool controlProcessingPanel);
+    void GamesLoadedSeccess(bool controlProcessingPanel);
     /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
     /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
@@ -339,6 +347,11 @@ public:
     bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
+    /// The loads behind it, each after the one before: the subjects, the games, the pupil's own rewards, the card.
+    void ReportCardLoadedSeccess_0();
+    void ReportCardLoadedSeccess_1();
+    void ReportCardLoadedSeccess_2();
+    void ReportCardLoadedSeccess();
     void OnReportCardSubjectPressed(SubjectPtr subject);
     /// 0 and null while none is selected.
     int GetCurrentSelectedSubjectId() const;
@@ -358,6 +371,10 @@ public:
     void ShowTemplatesWithReportCard();
     void ShowZentorTicketsWithReportCard();
     void ShowItemsWithReportCard();
+    /// Hides every content panel, shown or not.
+    void HideAllPanelsWithReportCard();
+    /// Hides at once every content panel but `panel`.
+    void HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel);
     /// Empties the place beside the report card.
     void ShowTicketsWithReportCard();
     void SetContentTypeForReportCard(int contentTypeId);

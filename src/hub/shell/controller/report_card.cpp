@@ -27,6 +27,26 @@ void BannerManager::LoadDataFailed()
     m_reportCard->LoadDataFailed();
 }
 
+void BannerManager::ReportCardLoadedSeccess_0()
+{
+    m_reportCard->ReportCardDataLoaded(0);
+}
+
+void BannerManager::ReportCardLoadedSeccess_1()
+{
+    m_reportCard->ReportCardDataLoaded(1);
+}
+
+void BannerManager::ReportCardLoadedSeccess_2()
+{
+    m_reportCard->ReportCardDataLoaded(2);
+}
+
+void BannerManager::ReportCardLoadedSeccess()
+{
+    m_reportCard->ReportCardDataLoaded(3);
+}
+
 Task BannerManager::ShowNewReportCardCoroutine()
 {
     return m_reportCard->ShowNewReportCardCoroutine();
@@ -105,6 +125,16 @@ void BannerManager::ShowZentorTicketsWithReportCard()
 void BannerManager::ShowItemsWithReportCard()
 {
     m_reportCard->ShowItemsWithReportCard();
+}
+
+void BannerManager::HideAllPanelsWithReportCard()
+{
+    m_reportCard->HideAllPanelsWithReportCard();
+}
+
+void BannerManager::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel)
+{
+    m_reportCard->HideAllPanelsWithReportCardWithoutSelectPanel(panel);
 }
 
 void BannerManager::ShowTicketsWithReportCard()

@@ -75,12 +75,23 @@ void ReportCardFlow::ShowContentWithReportCardByContentTypeID(int contentTypeId)
     }
 }
 
-void ReportCardFlow::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
+void ReportCardFlow::HideAllPanelsWithReportCard()
+{
+    for (const PanelSlot* content : m_hub.ContentPanels())
+        content->Hide();
+}
+
+void ReportCardFlow::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel)
 {
     for (const PanelSlot* content : m_hub.ContentPanels()) {
         if (content != &panel)
             content->HideAtOnce();
     }
+}
+
+void ReportCardFlow::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
+{
+    HideAllPanelsWithReportCardWithoutSelectPanel(panel);
     m_hub.main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
     // The pages' content-type selectors name what is shown, however the page was reached.

@@ -61,16 +61,19 @@ void ReportCardFlow::OnProfileReportCardPressed()
 
 void ReportCardFlow::LoadReportCardData(std::size_t step)
 {
-    if (step == REPORT_CARD_LOADS.size()) {
+    if (step >= REPORT_CARD_LOADS.size()) {
         m_hub.StartTask(ShowNewReportCardCoroutine());
         return;
     }
-    const Callback<> onLoaded{this, [this, step] {
-                                  if (REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
-                                      m_hub.SetAllSubjects();
-                                  LoadReportCardData(step + 1);
-                              }};
-    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])(onLoaded, {this, &ReportCardFlow::LoadDataFailed});
+    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])({this, [this, step] { ReportCardDataLoaded(step); }},
+                                                               {this, &ReportCardFlow::LoadDataFailed});
+}
+
+void ReportCardFlow::ReportCardDataLoaded(std::size_t step)
+{
+    if (step < REPORT_CARD_LOADS.size() && REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
+        m_hub.SetAllSubjects();
+    LoadReportCardData(step + 1);
 }
 
 void ReportCardFlow::LoadDataFailed()

@@ -34,6 +34,9 @@ public:
     void OnProfileReportCardPressed();
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
+    /// The load of `step` in the chain behind the card has ended well: the next starts, and after the last the card
+    /// is shown.
+    void ReportCardDataLoaded(std::size_t step);
     void OnReportCardSubjectPressed(SubjectPtr subject);
 
     int GetCurrentSelectedSubjectId() const override;
@@ -57,6 +60,10 @@ public:
     void ShowItemsWithReportCard();
     /// Refills the catalogue beside the card for the selected subject, or for all.
     void UpdateGamesViewWithReportCard(ContentType type);
+    /// Hides every content panel, shown or not.
+    void HideAllPanelsWithReportCard();
+    /// Hides at once every content panel but `panel`.
+    void HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel);
     /// Empties the place beside the report card.
     void ShowTicketsWithReportCard();
     /// These three show what the content-type selector holds.
