@@ -54,8 +54,7 @@ class ShopFlow;
 ///
 /// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
 /// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
-/// others keep their source file in controller/ and their state in a struct that is only declared here, because every
-/// page includes this header.
+/// others (tasks and details) keep their source file in controller/.
 class BannerManager : public Component, public HubPanels {
     Q_OBJECT
     QML_ELEMENT
@@ -344,6 +343,8 @@ public:
     // report_card.cpp: the face of `ReportCard()`: opening it, and the selected subject
 
     void OnProfileReportCardPressed();
+    /// The status panel's button: the same.
+    void OnStatusPanelShowReportCardPressed();
     bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();

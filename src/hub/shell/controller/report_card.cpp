@@ -22,6 +22,11 @@ void BannerManager::OnProfileReportCardPressed()
     m_reportCard->OnProfileReportCardPressed();
 }
 
+void BannerManager::OnStatusPanelShowReportCardPressed()
+{
+    m_reportCard->OnProfileReportCardPressed();
+}
+
 void BannerManager::LoadDataFailed()
 {
     m_reportCard->LoadDataFailed();

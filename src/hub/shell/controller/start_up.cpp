@@ -103,7 +103,7 @@ void BannerManager::WireFrame()
         UpdateProfilePanelOrientation();
     });
     status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
-        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
+        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnStatusPanelShowReportCardPressed);
     });
     esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
