@@ -3,6 +3,7 @@
 #include "core/filters/complex_condition.h"
 #include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
+#include "data/catalogue/curriculum/curriculum_info.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
 #include "data/catalogue/general/study_subjects.h"
@@ -11,11 +12,13 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
+#include "data/player/educational_profile.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/player_profile.h"
 #include "data/player/player_public_data.h"
 #include "data/player/private_items.h"
+#include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
@@ -631,6 +634,54 @@ TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
     Resize(720, 1280);
     RunFor(1s);
     Screenshot("report_card_portrait");
+}
+
+TEST_F(PupilPages, TheReportCardDropsASubjectPickedAmongAllPeriodsWhenBuiltAgainIfThePupilsPeriodLacksIt)
+{
+    SignIn();
+    OpenFromTheMenu("ReportCard");
+    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    ASSERT_TRUE(WaitUntil([card] { return !card->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    Click("ReportCardPanel/Period");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row1"));
+    Click("OmniSelector/List/Row1");
+
+    // A line of the all-periods view whose subject the pupil's period does not teach.
+    const auto current = qel3::PlayerProfile::Instance().PupilInfo()->Curriculum()->GetSubjectsTreeByPeriod(
+        qel3::ProfileHelper::PupilLevel());
+    const auto isCurrent = [&current](const auto& subject) {
+        return std::ranges::any_of(current, [&subject](const auto& entry) {
+            return entry.first == subject || std::ranges::count(entry.second, subject) > 0;
+        });
+    };
+    ReportCardPanelUI::LineRef other{};
+    const auto findOther = [&] {
+        const auto& roots = card->Roots();
+        for (int root = 0; root < std::ssize(roots); ++root) {
+            for (int part = -1; part < std::ssize(roots[root].parts); ++part) {
+                other = {.root = root, .part = part};
+                if (!isCurrent(card->LineAt(other).subject))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(findOther));
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    RunFor(1s);
+    const auto subject = card->LineAt(other).subject;
+    Click(card->Reveal(other)->Object());
+    ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == subject; }));
+
+    // Built again with every period still listed, as at the next opening after a sign-out: the selection is checked
+    // against the current period, not against what is listed.
+    RunFor(1s);
+    card->DoLogout();
+    card->PeriodTypeUpdateCurrentType();
+    ASSERT_TRUE(WaitUntil([card] { return !card->Roots().empty(); }));
+    EXPECT_TRUE(WaitUntil([] { return BannerManager::Instance()->GetCurrentSelectedSubject() == nullptr; }));
 }
 
 TEST_F(PupilPages, BesideTheReportCardTheTasksFollowTheTappedSubject)

@@ -7,8 +7,8 @@
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
 #include "scene/objects/deferred.h"
@@ -189,7 +189,7 @@ TEST_F(HubPages, BesideTheReportCardEachContentTypeShowsItsPageAndInPortraitBack
     EXPECT_NEAR(Bounds("GamesViewPanel").left(), Bounds("ReportCardPanel").right(), 8);
 
     ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 5));
-    EXPECT_EQ(BannerManager::Instance()->Content().m_current_content_type_id, 5);
+    EXPECT_EQ(BannerManager::Instance()->ReportCard().CurrentContentType(), ContentType::Books);
     ASSERT_NO_FATAL_FAILURE(PickContentType("GamesViewPanel", 1));
     EXPECT_TRUE(WaitForShown("TaskViewPanel/Table"));
     EXPECT_FALSE(IsShown("GamesViewPanel"));

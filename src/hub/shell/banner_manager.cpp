@@ -8,7 +8,6 @@
 #include "data/player/public_items.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
@@ -35,7 +34,6 @@ namespace orbisk {
 
 BannerManager::BannerManager()
     : m_facts(std::make_unique<HubFacts>(*this)),
-      m_content(std::make_unique<ContentState>()),
       m_navigation(std::make_unique<NavigationFlow>(*this)),
       m_session(std::make_unique<SessionFlow>(*this)),
       m_schoolSwitch(std::make_unique<SchoolSwitchFlow>(*this)),

@@ -46,7 +46,6 @@ class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
 class NavigationFlow;
-struct ContentState;
 class SchoolSwitchFlow;
 class SessionFlow;
 class ShopFlow;
@@ -57,8 +56,7 @@ class DetailsFlow;
 ///
 /// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
 /// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
-/// others keep their source file in controller/ and their state in a struct that is only declared here, because every
-/// page includes this header.
+/// others (tasks and details) keep their source file in controller/.
 class BannerManager : public Component, public HubPanels {
     Q_OBJECT
     QML_ELEMENT
@@ -136,8 +134,6 @@ public:
 
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
-    /// The catalogue's kind, the subjects and the report card's choice.
-    ContentState& Content() const { return *m_content; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
     NavigationFlow& Navigation() const { return *m_navigation; }
     /// The session resumed at start, its files, and the update check before it (flows/session/).
@@ -154,7 +150,8 @@ public:
     CatalogueFlow& Catalogue() const { return *m_catalogue; }
     /// The shop of goods, and what its pages ask of the hub (flows/shop/).
     ShopFlow& Shop() const { return *m_shop; }
-    /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
+    /// The report card: its opening and loads, the subject selected on it, what stands beside it and the filters
+    /// (flows/report_card/).
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
     /// The tasks page and the loads of an entry's tasks (flows/tasks/).
     TasksFlow& Tasks() const { return *m_tasks; }
@@ -242,6 +239,7 @@ public:
     // leaving.cpp: the face of `Leaving()`
 
     void Quit();
+    void OnQuitYesPressed();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
     /// Starts an installed entry once the pupil has heard that this application closes for it.
@@ -256,6 +254,8 @@ public:
     /// Asks whether to play the lesson in the tutoring application.
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
+    /// The lesson's question was answered yes: `CheckZentorStatus`.
+    void OnZentorLessonYesPressed();
     const std::string& ZentorLessonUUID() const;
     const std::string& ZentorLessonContainerName() const;
     void SetZentorLessonContainerName(std::string name);
@@ -285,6 +285,8 @@ public:
     Task VistalCloseCoroutine();
     /// Closes the profile menu, and the hub too if no page is open.
     void OnProfileMissClickPressed();
+    /// The task that is opening a page, or an empty handle.
+    const TaskHandle& GetProcessingRoutine() const;
 
     void OnBannerTopProfilePressed();
     void OnBannerTopProfileNotLoggedInPressed();
@@ -322,6 +324,9 @@ public:
     /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
+    /// The loads of a refresh of the catalogue, each bound to the flag of the call that started it.
+    void SubjectsLoadedSeccess(bool controlProcessingPanel);
+    void GamesLoadedSeccess(bool controlProcessingPanel);
     /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
     /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
@@ -340,12 +345,19 @@ public:
     bool CloseDetail();
     bool IsDetailVisible() const;
 
-    // report_card.cpp: opening it, and the selected subject
+    // report_card.cpp: the face of `ReportCard()`: opening it, and the selected subject
 
     void OnProfileReportCardPressed();
+    /// The status panel's button: the same.
+    void OnStatusPanelShowReportCardPressed();
     bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
+    /// The loads behind it, each after the one before: the subjects, the games, the pupil's own rewards, the card.
+    void ReportCardLoadedSeccess_0();
+    void ReportCardLoadedSeccess_1();
+    void ReportCardLoadedSeccess_2();
+    void ReportCardLoadedSeccess();
     void OnReportCardSubjectPressed(SubjectPtr subject);
     /// 0 and null while none is selected.
     int GetCurrentSelectedSubjectId() const;
@@ -353,7 +365,7 @@ public:
     void SetCurrentSelectedSubject(SubjectPtr subject);
     void ResetCurrentSelectedSubject();
 
-    // report_card_content.cpp: what stands beside it, and the filters
+    // report_card.cpp: what stands beside it, and the filters
 
     void ShowContentWithReportCard();
     /// An unknown id shows the games.
@@ -365,6 +377,10 @@ public:
     void ShowTemplatesWithReportCard();
     void ShowZentorTicketsWithReportCard();
     void ShowItemsWithReportCard();
+    /// Hides every content panel, shown or not.
+    void HideAllPanelsWithReportCard();
+    /// Hides at once every content panel but `panel`.
+    void HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel);
     /// Empties the place beside the report card.
     void ShowTicketsWithReportCard();
     void SetContentTypeForReportCard(int contentTypeId);
@@ -497,13 +513,8 @@ private:
     void OnDetailZentorTicketHideComplete();
 
     // report_card.cpp
-    void LoadReportCardData(std::size_t step);
     Task ShowNewReportCardCoroutine();
     Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
-    Task ShowSelectedSubjectInContent();
-
-    // report_card_content.cpp
-    void MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type);
     void UpdateGamesViewWithReportCard(ContentType type);
 
     // tasks.cpp
@@ -537,7 +548,6 @@ private:
     Task SwitchUserRoutine();
 
     const std::unique_ptr<HubFacts> m_facts;
-    const std::unique_ptr<ContentState> m_content;
     const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;
     const std::unique_ptr<SchoolSwitchFlow> m_schoolSwitch;

@@ -4,7 +4,8 @@
 #include "core/filters/condition_item_info.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/texture.h"
 #include "ui/cards/textures_runtime_cache.h"
@@ -14,8 +15,8 @@ namespace {
 
 bool IsActual(const qel3::StudySubjectPayload& subject)
 {
-    const BannerManager* hub = BannerManager::Instance();
-    return !hub || hub->IsActualSubject(subject);
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    return !choice || choice->IsActualSubject(subject);
 }
 
 } // namespace
@@ -39,11 +40,11 @@ void TemplateGamePreview::FetchIcon()
         IconLoadComplete();
         return;
     }
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* facts = HubFacts::Current();
     if (icon->IsLoading()) {
         m_isIconAwaited = true;
         icon->OnLoaded.Add(this, [this] { IconLoadComplete(); });
-    } else if (hub && hub->IsCurrentServerReachable()) {
+    } else if (facts && facts->IsCurrentServerReachable()) {
         m_isIconAwaited = true;
         icon->Load({this, &TemplateGamePreview::IconLoadComplete}, {this, &TemplateGamePreview::IconLoadingFailed});
     }

@@ -11,7 +11,9 @@
 #include "data/player/player_public_data.h"
 #include "data/player/public_items.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
@@ -59,7 +61,7 @@ void GameItemBase::OnCreate()
 void GameItemBase::ShowName()
 {
     if (m_preview && m_gameNameLabel)
-        m_gameNameLabel->SetText(m_preview->GameName()[BannerManager::CurrentLanguage()]);
+        m_gameNameLabel->SetText(m_preview->GameName()[CurrentHubLanguage()]);
 }
 
 void GameItemBase::SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview)
@@ -100,8 +102,8 @@ void GameItemBase::OnIconArrived(TemplateGamePreview& preview)
 void GameItemBase::UpdateExpData(const qel3::GameDescriptionData& entry)
 {
     m_exp_icon_sprite->SetActive(true);
-    const BannerManager* hub = BannerManager::Instance();
-    const auto subject = hub ? hub->GetCurrentSubjectGameFilter() : nullptr;
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    const auto subject = choice ? choice->GetCurrentSubjectGameFilter() : nullptr;
     const int earned = EarnedExperience(entry, subject.get());
     const int target = subject ? entry.GetTargetExperienceRecursive(*subject) : entry.TotalExperience();
     m_game_exp_Label->SetText(ExperienceText(earned, target, entry.InfinityExperience()));
@@ -109,12 +111,12 @@ void GameItemBase::UpdateExpData(const qel3::GameDescriptionData& entry)
 
 void GameItemBase::UpdateMoneyData(const qel3::GameDescriptionData& entry)
 {
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* facts = HubFacts::Current();
     qel3::CurrencyInfo currency = qel3::CurrencyInfo::DMD();
-    if (hub && hub->IsSCHexist()) {
+    if (facts && facts->IsSCHexist()) {
         currency = qel3::CurrencyInfo::SCH();
         m_money_icon_sprite->SetSpriteName(STONE_SPRITE_NAME);
-    } else if (hub && hub->IsDMDexist()) {
+    } else if (facts && facts->IsDMDexist()) {
         m_money_icon_sprite->SetSpriteName(DIAMANT_SPRITE_NAME);
     }
     const auto pupil = PlayerProfile::Instance().PupilInfo();
@@ -269,8 +271,8 @@ void GamesViewPanelUI::ShowGamePreviewBySubject(GameTypes gameType)
 {
     InitAllGames(gameType);
     m_filter->Condition().Clear();
-    const BannerManager* hub = BannerManager::Instance();
-    if (const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr)
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    if (const auto subject = choice ? choice->SelectedSubject() : nullptr)
         m_filter->Condition().Add({FilterFlagType::Custom1, ComparisonType::Contains, subject});
     m_filter->Filter();
     ShowFiltredGamePreview(m_filter->FilteredItems());
@@ -342,8 +344,8 @@ void GamesViewPanelUI::FastReposition()
 void GamesViewPanelUI::Show(float time)
 {
     HUDAnimationPanel::Show(time);
-    const BannerManager* hub = BannerManager::Instance();
-    if (hub && hub->IsReportCardPanelVisible())
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    if (choice && choice->IsReportCardPanelVisible())
         OpenFilterLine();
     else
         CloseFilterLine();

@@ -552,11 +552,22 @@ void ReportCardPanelUI::CheckExistSelectedSubjectInCurrentPeriod()
     const auto selected = flow ? flow->SelectedSubject() : nullptr;
     if (!selected)
         return;
-    for (const auto& [root, children] : last_period_tree) {
-        if (root == selected || std::ranges::find(children, selected) != children.end())
-            return;
+    const auto isIn = [&selected](const auto& tree) {
+        return std::ranges::any_of(tree, [&selected](const auto& entry) {
+            return entry.first == selected || std::ranges::find(entry.second, selected) != entry.second.end();
+        });
+    };
+    // The selection follows the pupil's current period, also while every period is listed.
+    const auto curriculum = m_current_period_only ? nullptr : Curriculum();
+    bool isCurrent = false;
+    try {
+        isCurrent = curriculum ? isIn(curriculum->GetSubjectsTreeByPeriod(qel3::ProfileHelper::PupilLevel()))
+                               : isIn(last_period_tree);
+    } catch (const std::exception&) {
+        isCurrent = false;
     }
-    flow->ResetSelectedSubject();
+    if (!isCurrent)
+        flow->ResetSelectedSubject();
 }
 
 void ReportCardPanelUI::DoSubcategoryClick(ReportCardCategoryItemBase& row)

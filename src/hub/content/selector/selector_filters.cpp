@@ -9,7 +9,9 @@
 #include "data/player/public_items.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/content_type.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "platform/errors.h"
 #include "scene/layout/coordinates.h"
 #include "scene/stage/scene.h"
@@ -122,8 +124,8 @@ void ContentTypeOmniSelectorFilter::UpdateLocalization()
 void ContentTypeOmniSelectorFilter::OnItemSelected(SelectorItem& item)
 {
     AbstractOmniSelectorFilter::OnItemSelected(item);
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ChangeContentType();
+    if (IReportCardChoice* choice = IReportCardChoice::Current())
+        choice->ChangeContentType();
 }
 
 void ContentSourceOmniSelectorFilter::Init()
@@ -227,10 +229,10 @@ void SelectedSubjectOmniSelectorFilter::UpdateLocalization()
     AbstractOmniSelectorFilter::UpdateLocalization();
     const auto all = AllSubjectsEntry();
     Add(all, Localize("selected_study_subject_all_key"));
-    const BannerManager* hub = BannerManager::Instance();
-    const auto selected = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    const auto selected = choice ? choice->SelectedSubject() : nullptr;
     if (selected && selected != all) {
-        Add(selected, selected->Name()[hub->GetLanguage()]);
+        Add(selected, selected->Name()[CurrentHubLanguage()]);
         current_selected = selected;
     } else {
         current_selected = all;

@@ -57,6 +57,16 @@ void BannerManager::SetAllSubjects()
     m_catalogue->SetAllSubjects();
 }
 
+void BannerManager::SubjectsLoadedSeccess(bool controlProcessingPanel)
+{
+    m_catalogue->SubjectsLoadedSeccess(controlProcessingPanel);
+}
+
+void BannerManager::GamesLoadedSeccess(bool controlProcessingPanel)
+{
+    m_catalogue->GamesLoadedSeccess(controlProcessingPanel);
+}
+
 void BannerManager::OnSignedOut()
 {
     m_catalogue->OnSignedOut();

@@ -57,6 +57,16 @@ void BannerManager::OnApplicationFocus(bool hasFocus)
     m_leaving->OnApplicationFocus(hasFocus);
 }
 
+void BannerManager::OnQuitYesPressed()
+{
+    m_leaving->OnQuitYesPressed();
+}
+
+void BannerManager::OnZentorLessonYesPressed()
+{
+    m_leaving->CheckZentorStatus();
+}
+
 void BannerManager::AttentionZentorLessonRun(std::string lessonContainerName)
 {
     m_leaving->AttentionZentorLessonRun(std::move(lessonContainerName));

@@ -37,6 +37,11 @@ void BannerManager::OnProfileMissClickPressed()
     m_navigation->OnProfileMissClickPressed();
 }
 
+const TaskHandle& BannerManager::GetProcessingRoutine() const
+{
+    return m_navigation->ProcessingRoutine();
+}
+
 void BannerManager::OnBannerTopProfilePressed()
 {
     m_navigation->OnBannerTopProfilePressed();

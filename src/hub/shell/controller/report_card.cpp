@@ -1,155 +1,196 @@
 #include "hub/shell/banner_manager.h"
 
-#include "data/catalogue/games/game_description_data.h"
-#include "data/economy/study/study_subject_payload.h"
-#include "data/player/player_profile.h"
-#include "hub/content/catalogue/games_view_panel_ui.h"
-#include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/shell/controller/content_state.h"
-#include "hub/shell/routine_manager.h"
-#include "hub/shop/items/items_view_panel_ui.h"
-#include "hub/shop/tutoring/tutoring_lessons.h"
-#include "hub/shop/tutoring/tutoring_tickets.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
+
+// The hub's face of the report card's flow, which lives in flows/report_card/.
 
 namespace orbisk {
-namespace {
 
-using qel3::IPlayerProfile;
+ReportCardFlow* ReportCardFlow::Current()
+{
+    BannerManager* hub = BannerManager::Instance();
+    return hub ? &hub->ReportCard() : nullptr;
+}
 
-/// Each waits for the one before it.
-constexpr std::array REPORT_CARD_LOADS{&IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
-                                       &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad};
-
-} // namespace
+IReportCardChoice* IReportCardChoice::Current()
+{
+    return ReportCardFlow::Current();
+}
 
 void BannerManager::OnProfileReportCardPressed()
 {
-    DebugLogNow("BannerManager OnProfileReportCardPressed()");
-    OnProfileMissClickPressed();
-    SetTitle("profile_report_card");
-    // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
-    if (report_card_panel_ui.IsVisible())
-        return;
-    if (games_view_panel_ui)
-        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
-    HideAllPanels();
-    PlaceReportCard();
-    banner_top_panel_ui.Show();
-    report_card_panel_ui.Show();
-    main_back_panel_ui.Show();
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetFilterObjectOn(false);
-    ShowBusy();
-    LoadReportCardData(0);
+    m_reportCard->OnProfileReportCardPressed();
 }
 
-void BannerManager::LoadReportCardData(std::size_t step)
+void BannerManager::OnStatusPanelShowReportCardPressed()
 {
-    if (step == REPORT_CARD_LOADS.size()) {
-        StartTask(ShowNewReportCardCoroutine());
-        return;
-    }
-    const Callback<> onLoaded{this, [this, step] {
-                                  if (REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
-                                      SetAllSubjects();
-                                  LoadReportCardData(step + 1);
-                              }};
-    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])(onLoaded, {this, &BannerManager::LoadDataFailed});
+    m_reportCard->OnProfileReportCardPressed();
 }
 
 void BannerManager::LoadDataFailed()
 {
-    DebugLogNow("LoadDataFailed");
-    processing_panel_ui.Hide();
-    no_server_connection_panel_ui.Show();
+    m_reportCard->LoadDataFailed();
+}
+
+void BannerManager::ReportCardLoadedSeccess_0()
+{
+    m_reportCard->ReportCardDataLoaded(0);
+}
+
+void BannerManager::ReportCardLoadedSeccess_1()
+{
+    m_reportCard->ReportCardDataLoaded(1);
+}
+
+void BannerManager::ReportCardLoadedSeccess_2()
+{
+    m_reportCard->ReportCardDataLoaded(2);
+}
+
+void BannerManager::ReportCardLoadedSeccess()
+{
+    m_reportCard->ReportCardDataLoaded(3);
 }
 
 Task BannerManager::ShowNewReportCardCoroutine()
 {
-    DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
-    co_await NextFrame();
-    if (report_card_panel_ui) {
-        report_card_panel_ui->PeriodTypeUpdateCurrentType();
-        report_card_panel_ui->UnSelectAllCategories();
-    }
-    ShowContentWithReportCard();
-    ConnectPanelsToReportCardPanel();
-    UpdateGamesTableViewOrientation();
-    processing_panel_ui.Hide();
-    if (report_card_panel_ui) {
-        report_card_panel_ui->OnReportCardPanelShowStart();
-        report_card_panel_ui->SetFilterObjectOn(true);
-    }
-    HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
+    return m_reportCard->ShowNewReportCardCoroutine();
 }
 
 void BannerManager::OnReportCardSubjectPressed(SubjectPtr subject)
 {
-    RoutineManager::Instance()->StartTask(OnReportCardSubjectPressedCoroutine(std::move(subject)));
+    m_reportCard->OnReportCardSubjectPressed(std::move(subject));
 }
 
 Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
 {
-    if (subject->Id() == GetCurrentSelectedSubjectId())
-        co_return;
-    m_content->current_subject_selected = std::move(subject);
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetNewSelectedSubject();
-    if (!banner_top_panel_ui.IsVisible())
-        co_return;
-    co_await ShowSelectedSubjectInContent();
-    CoverReportCardInPortrait();
-}
-
-Task BannerManager::ShowSelectedSubjectInContent()
-{
-    if (games_view_panel_ui.IsVisible()) {
-        const auto type = static_cast<ContentType>(m_content->m_current_content_type_id);
-        if (type == ContentType::Games || type == ContentType::Books)
-            UpdateGamesViewWithReportCard(type);
-    } else if (tasks_view_panel_ui.IsVisible()) {
-        // The entries that the catalogue shows for the subject, in its order.
-        std::vector<std::string> techNames;
-        if (const auto* filter = games_view_panel_ui ? games_view_panel_ui->GetGameFilter() : nullptr) {
-            for (const auto& preview : filter->FilteredItems())
-                techNames.push_back(preview->GameInfo()->TechnicalName());
-        }
-        for (const std::string& techName : techNames)
-            co_await LoadSubjectsTaskCoroutine(techName);
-    } else if (zentor_content_panel_ui.IsVisible()) {
-        zentor_content_panel_ui->UpdateLessons();
-    } else if (items_view_panel_ui.IsVisible()) {
-        items_view_panel_ui->UpdateInfo();
-    } else if (zentor_tickets_panel_ui.IsVisible()) {
-        zentor_tickets_panel_ui->UpdateTickets();
-    }
+    return m_reportCard->OnReportCardSubjectPressedCoroutine(std::move(subject));
 }
 
 int BannerManager::GetCurrentSelectedSubjectId() const
 {
-    const SubjectPtr& subject = m_content->current_subject_selected;
-    return subject ? subject->Id() : 0;
+    return m_reportCard->GetCurrentSelectedSubjectId();
 }
 
 BannerManager::SubjectPtr BannerManager::GetCurrentSelectedSubject() const
 {
-    return m_content->current_subject_selected;
+    return m_reportCard->SelectedSubject();
 }
 
 void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 {
-    m_content->current_subject_selected = std::move(subject);
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetNewSelectedSubject();
-    if (items_view_panel_ui.IsVisible())
-        items_view_panel_ui->UpdateInfo();
+    m_reportCard->SetCurrentSelectedSubject(std::move(subject));
 }
 
 void BannerManager::ResetCurrentSelectedSubject()
 {
-    m_content->current_subject_selected = nullptr;
-    if (report_card_panel_ui)
-        report_card_panel_ui->DoSubjectSelectionReset();
+    m_reportCard->ResetSelectedSubject();
+}
+
+void BannerManager::ShowContentWithReportCard()
+{
+    m_reportCard->ShowContentWithReportCard();
+}
+
+void BannerManager::ShowContentWithReportCardByContentTypeID(int contentTypeId)
+{
+    m_reportCard->ShowContentWithReportCardByContentTypeID(contentTypeId);
+}
+
+void BannerManager::ShowGamesViewWithReportCard(ContentType type)
+{
+    m_reportCard->ShowGamesViewWithReportCard(type);
+}
+
+void BannerManager::UpdateGamesViewWithReportCard(ContentType type)
+{
+    m_reportCard->UpdateGamesViewWithReportCard(type);
+}
+
+void BannerManager::ShowTasksViewWithReportCard()
+{
+    m_reportCard->ShowTasksViewWithReportCard();
+}
+
+void BannerManager::ShowLessonsWithReportCard()
+{
+    m_reportCard->ShowLessonsWithReportCard();
+}
+
+void BannerManager::ShowTemplatesWithReportCard()
+{
+    m_reportCard->ShowTemplatesWithReportCard();
+}
+
+void BannerManager::ShowZentorTicketsWithReportCard()
+{
+    m_reportCard->ShowZentorTicketsWithReportCard();
+}
+
+void BannerManager::ShowItemsWithReportCard()
+{
+    m_reportCard->ShowItemsWithReportCard();
+}
+
+void BannerManager::HideAllPanelsWithReportCard()
+{
+    m_reportCard->HideAllPanelsWithReportCard();
+}
+
+void BannerManager::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel)
+{
+    m_reportCard->HideAllPanelsWithReportCardWithoutSelectPanel(panel);
+}
+
+void BannerManager::ShowTicketsWithReportCard()
+{
+    m_reportCard->ShowTicketsWithReportCard();
+}
+
+void BannerManager::SetContentTypeForReportCard(int contentTypeId)
+{
+    m_reportCard->SetContentTypeForReportCard(contentTypeId);
+}
+
+void BannerManager::ChangeContentType()
+{
+    m_reportCard->ChangeContentType();
+}
+
+void BannerManager::ReChangeSameContentType()
+{
+    m_reportCard->ReChangeSameContentType();
+}
+
+void BannerManager::ChangePeriodType()
+{
+    m_reportCard->ChangePeriodType();
+}
+
+void BannerManager::ResetAllContentFilters()
+{
+    m_reportCard->ResetAllContentFilters();
+}
+
+bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
+{
+    return m_reportCard->GetIsOnlyCurrentPeriodFilter();
+}
+
+BannerManager::SubjectPtr BannerManager::GetCurrentSubjectGameFilter() const
+{
+    return m_reportCard->GetCurrentSubjectGameFilter();
+}
+
+bool BannerManager::IsActualSubject(const qel3::StudySubjectPayload& subject) const
+{
+    return m_reportCard->IsActualSubject(subject);
+}
+
+BannerManager::QueryPairs& BannerManager::ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
+                                                                  const std::string& key) const
+{
+    return m_reportCard->ChangeParametrBySubject(subject, parameters, key);
 }
 
 } // namespace orbisk

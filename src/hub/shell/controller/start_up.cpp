@@ -7,7 +7,6 @@
 #include "core/service/auth.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
@@ -16,6 +15,7 @@
 #include "hub/shell/flows/leaving/leaving_flow.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -100,7 +100,7 @@ void BannerManager::WireFrame()
         UpdateProfilePanelOrientation();
     });
     status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
-        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
+        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnStatusPanelShowReportCardPressed);
     });
     esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
@@ -123,13 +123,10 @@ void BannerManager::WirePages()
         games.CreatePull(50);
         games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
     });
-    report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
-        card.OnSubjectPressed.Add(
-            this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
-    });
     m_details->Wire();
 
     m_catalogue->Wire();
+    m_reportCard->Wire();
 
     m_shop->Wire();
 }

@@ -22,7 +22,9 @@
 #include "data/player/public_items.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shop/items/item_user_data.h"
@@ -94,7 +96,7 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
     m_itemUUID = m_item_container->UUID();
     const GoodsPayload& payload = *m_item_container->Payload();
     const auto description = payload.Description();
-    const std::string language = BannerManager::CurrentLanguage();
+    const std::string language = CurrentHubLanguage();
     itemNameLabel->SetText(description ? description->Name()[language] : m_item_container->Name());
     itemDescriptionLabel->SetText(description ? description->Description()[language] : "");
     itemDisciplineLabel->SetText("");
@@ -114,18 +116,18 @@ void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
 {
     const ItemUserData data(*m_item_container->Payload());
     const auto subjects = PupilsSubjects();
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* facts = HubFacts::Current();
     for (const auto& condition : data.ConditionsData) {
         const auto found = std::ranges::find_if(
             subjects, [&](const auto& subject) { return subject && subject->Id() == condition.Subject; });
         if (found == subjects.end())
             continue;
         const auto& subject = *found;
-        const auto atlas = hub ? hub->GetIconAtlas() : nullptr;
+        const auto atlas = facts ? facts->GetIconAtlas() : nullptr;
         itemDisciplineSprite->SetAtlas(atlas);
         itemDisciplineSprite->SetSpriteName(atlas ? subject->IconName() : "star");
         itemExpCountLabel->SetText(std::to_string(condition.Xp));
-        itemDisciplineLabel->SetText(subject->Name()[BannerManager::CurrentLanguage()]);
+        itemDisciplineLabel->SetText(subject->Name()[CurrentHubLanguage()]);
         if (const ColorManager* colours = ColorManager::Instance()) {
             const auto parents = subject->Parents();
             itemDisciplineSprite->SetColor(
@@ -246,8 +248,8 @@ void ItemsViewPanelUI::Show(float time)
 
 void ItemsViewPanelUI::UpdateInfo()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    const int id = hub ? hub->GetCurrentSelectedSubjectId() : 0;
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    const int id = choice ? choice->GetCurrentSelectedSubjectId() : 0;
     if (!m_all_items_paginator || id != m_last_subject_id) {
         CreatePaginatorBySubject(id);
         m_last_subject_id = id;
@@ -265,16 +267,17 @@ void ItemsViewPanelUI::CreatePaginatorBySubject(int subjectId)
     infinity_scroll_list->ClearData();
     m_loaded_page_list.clear();
 
-    const BannerManager* hub = BannerManager::Instance();
+    const HubFacts* facts = HubFacts::Current();
     // Without the hub, the profile tells the school's currencies just as well.
-    const bool dmd = hub ? hub->IsDMDexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::DMD());
-    const bool sch = hub ? hub->IsSCHexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::SCH());
+    const bool dmd = facts ? facts->IsDMDexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::DMD());
+    const bool sch = facts ? facts->IsSCHexist() : ProfileHelper::IsCurrencyPresent(CurrencyInfo::SCH());
     const std::string currency = dmd ? "DMD" : sch ? "SCH" : "";
     std::vector<QELStringPair> pairs{{"owner__username", Settings::Instance().Get("hub.island_tech_name", "mg_hemlor")},
                                      PayloadTypeField(ContainerType::Goods),
                                      {"perm", "PUBLIC"},
                                      {"payload__value__price__currency", currency}};
-    if (const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr)
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    if (const auto subject = choice ? choice->SelectedSubject() : nullptr)
         pairs.push_back({SUBJECT_KEY, GetValueParameterBySubject(subject)});
     m_all_items_paginator->Reinit(page_size, 0, std::move(pairs));
 }
@@ -286,9 +289,9 @@ std::string ItemsViewPanelUI::GetValueParameterBySubject(const std::shared_ptr<S
     if (subject && subject->Id() > 0) {
         ids = std::to_string(subject->Id());
     } else if (subject && subject->Id() < 0) {
-        if (const BannerManager* hub = BannerManager::Instance()) {
-            BannerManager::QueryPairs children;
-            hub->ChangeParametrBySubject(subject, children, "subject");
+        if (const IReportCardChoice* choice = IReportCardChoice::Current()) {
+            IReportCardChoice::QueryPairs children;
+            choice->ChangeParametrBySubject(subject, children, "subject");
             for (const QELStringPair& child : children)
                 ids += (ids.empty() ? "" : "|") + child.Value;
         }

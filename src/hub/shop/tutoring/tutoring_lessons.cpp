@@ -16,7 +16,9 @@
 #include "data/schools/school_tables.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/tutoring/tutoring_subject.h"
@@ -103,10 +105,10 @@ ZentorContentLoader::ZentorContentLoader(const std::shared_ptr<StudySubjectPaylo
     m_paginator = Make<PaginableDownloader<LessonContainer>>();
     LogInfo(AtNow("ZentorContentLoader CreatePaginatorBySubject all_lessons_paginator new Create "));
     TutoringQueries::Pairs subjects;
-    if (const BannerManager* hub = BannerManager::Instance()) {
+    if (const IReportCardChoice* choice = IReportCardChoice::Current()) {
         LogInfo(fmt::format("ZentorLessonPanelUI ChangeParameterBySubject subject_id = {}",
                             subject ? std::to_string(subject->Id()) : std::string("null")));
-        hub->ChangeParametrBySubject(subject, subjects, TutoringQueries::LESSON_SUBJECT_KEY);
+        choice->ChangeParametrBySubject(subject, subjects, TutoringQueries::LESSON_SUBJECT_KEY);
     }
     m_paginator->Reinit(pageSize, 0, TutoringQueries::Lessons(kind, schoolUuid, subjects));
 }
@@ -360,14 +362,14 @@ void ZentorContentItemBase::RewardUpdateInfo(const std::string& lessonUuid)
 void ZentorContentItemBase::SetStatus(ViewStatusType status)
 {
     m_status = status;
-    lessonStatusLabel->SetText(Translations::Instance()[status][BannerManager::CurrentLanguage()]);
+    lessonStatusLabel->SetText(Translations::Instance()[status][CurrentHubLanguage()]);
     lessonStatusLabel->setProperty("viewStatus", static_cast<int>(status));
 }
 
 void ZentorContentItemBase::DoSelectLesson()
 {
-    if (BannerManager* hub = BannerManager::Instance(); hub && !lessonContainerName.empty())
-        hub->AttentionZentorLessonRun(lessonContainerName);
+    if (LeavingFlow* leaving = LeavingFlow::Current(); leaving && !lessonContainerName.empty())
+        leaving->AttentionZentorLessonRun(lessonContainerName);
     OnSelectLesson.Raise(lessonUUID, *this);
 }
 
@@ -428,8 +430,8 @@ void ZentorContentPanelUI::UpdateLessons()
         _contentLoader->OnPageLoaded.RemoveAll(this);
         _contentLoader->OnPageFailed.RemoveAll(this);
     }
-    const BannerManager* hub = BannerManager::Instance();
-    last_subject_id = hub ? hub->GetCurrentSelectedSubjectId() : 0;
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    last_subject_id = choice ? choice->GetCurrentSelectedSubjectId() : 0;
     // Without a school there is nothing to search for.
     if (!_currentSchool) {
         _contentLoader.reset();
@@ -439,7 +441,7 @@ void ZentorContentPanelUI::UpdateLessons()
     }
     empty_list_obj->SetActive(false);
     SetLoadingIndicatorOn(true);
-    _contentLoader = Make<ZentorContentLoader>(hub ? hub->GetCurrentSelectedSubject() : nullptr, _currentSchool->UUID(),
+    _contentLoader = Make<ZentorContentLoader>(choice ? choice->SelectedSubject() : nullptr, _currentSchool->UUID(),
                                                page_size, _zentorContentType);
     m_gained = Make<GainedByLesson>();
     _contentLoader->OnPageLoaded.Add(this, &ZentorContentPanelUI::UpdateDataInfoByLoadedPageByPageNumber);

@@ -11,7 +11,8 @@
 #include "data/catalogue/tutoring/lesson_payload.h"
 #include "data/catalogue/tutoring/ticket_payload.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/leaving/leaving_flow.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
@@ -222,9 +223,9 @@ void ZentorTicketsPanelUI::ShowAllTickets()
     // made last may end the loading look or step the page number back.
     const unsigned search = ++m_search;
 
-    const BannerManager* hub = BannerManager::Instance();
-    const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr;
-    last_subject_id = hub ? hub->GetCurrentSelectedSubjectId() : 0;
+    const IReportCardChoice* choice = IReportCardChoice::Current();
+    const auto subject = choice ? choice->SelectedSubject() : nullptr;
+    last_subject_id = choice ? choice->GetCurrentSelectedSubjectId() : 0;
     // Without a target school there is nothing that the server could answer for: the list stays empty.
     const std::optional<std::string> targetSchool = TargetSchool();
     if (!targetSchool) {
@@ -234,8 +235,8 @@ void ZentorTicketsPanelUI::ShowAllTickets()
         return;
     }
     TutoringQueries::Pairs subjects;
-    if (hub)
-        hub->ChangeParametrBySubject(subject, subjects, TutoringQueries::TICKET_SUBJECT_KEY);
+    if (choice)
+        choice->ChangeParametrBySubject(subject, subjects, TutoringQueries::TICKET_SUBJECT_KEY);
     FilterForOmniSelectorManager* filters = Filters();
     const int status = filters ? static_cast<int>(filters->ticket_status_filter.GetCurrentValue()) : 0;
     all_tickets_paginator->Reinit(
@@ -383,9 +384,8 @@ void ZentorTicketsPanelUI::DoZentorTicketPressed(ZentorTicketItemBase& row)
 
 void ZentorTicketsPanelUI::DoZentorTicketLessonPressed(ZentorTicketItemBase& row)
 {
-    BannerManager* hub = BannerManager::Instance();
-    if (hub)
-        hub->SetZentorLessonContainerName("");
+    if (LeavingFlow* leaving = LeavingFlow::Current())
+        leaving->SetZentorLessonContainerName("");
     m_offered_lesson_uuid.clear();
     if (!row.Container() || !IsLessonTicket(*row.Container()))
         return;
@@ -403,8 +403,8 @@ void ZentorTicketsPanelUI::DoOnLoadedContainerByUUID(const HttpRequestPtr&, cons
     if (!lesson || lesson->UUID() != m_offered_lesson_uuid)
         return;
     m_offered_lesson_uuid.clear();
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->AttentionZentorLessonRun(lesson->Name());
+    if (LeavingFlow* leaving = LeavingFlow::Current())
+        leaving->AttentionZentorLessonRun(lesson->Name());
 }
 
 void ZentorTicketsPanelUI::DoContentTypeOmniSelectorShow()

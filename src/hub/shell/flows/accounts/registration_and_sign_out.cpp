@@ -17,7 +17,6 @@
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
@@ -195,7 +194,7 @@ void AccountsFlow::DoLogout()
     state.is_vistal_busy = false;
     state.m_is_vistal_logged_in = false;
     std::exchange(state.login_data_routine, {}).Stop();
-    m_hub.Content().m_current_content_type_id = 0;
+    m_hub.SetContentTypeForReportCard(0);
     // The next pupil starts on the games and on every shop category; the other filters keep their values.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
         filters->content_type_filter.SetValue(0);

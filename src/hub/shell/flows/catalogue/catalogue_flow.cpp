@@ -82,32 +82,40 @@ void CatalogueFlow::MoreGameUpdate(bool controlProcessingPanel)
         LoadGames(controlProcessingPanel);
         return;
     }
-    const Callback<> loadGames{this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }};
-    const Callback<> onSubjectsLoaded{this, [this, loadGames] {
-                                          SetAllSubjects();
-                                          loadGames();
-                                      }};
-    profile.SubjectsLoad(onSubjectsLoaded, loadGames);
+    profile.SubjectsLoad({this, [this, controlProcessingPanel] { SubjectsLoadedSeccess(controlProcessingPanel); }},
+                         {this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }});
+}
+
+void CatalogueFlow::SubjectsLoadedSeccess(bool controlProcessingPanel)
+{
+    SetAllSubjects();
+    LoadGames(controlProcessingPanel);
 }
 
 void CatalogueFlow::LoadGames(bool controlProcessingPanel)
 {
     // After a failure the table shows what the cache had.
-    const Callback<> fillTable{this, [this, controlProcessingPanel] {
-                                   m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
-                                   if (controlProcessingPanel)
-                                       m_hub.processing_panel_ui.Hide();
-                               }};
-    const Callback<> onLoaded{this, [fillTable] {
-                                  // A cache that cannot be written must not leave the pupil behind the busy panel,
-                                  // nor a slow disk hold up the table.
-                                  Guarded("storing the catalogue", [] {
-                                      PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(
-                                          qel3::CacheHelper::GetWriteBehindToolsSet("cache_games"));
-                                  });
-                                  fillTable();
-                              }};
-    PlayerProfile::Instance().GamesLoad(onLoaded, fillTable);
+    PlayerProfile::Instance().GamesLoad(
+        {this, [this, controlProcessingPanel] { GamesLoadedSeccess(controlProcessingPanel); }},
+        {this, [this, controlProcessingPanel] { FillTable(controlProcessingPanel); }});
+}
+
+void CatalogueFlow::GamesLoadedSeccess(bool controlProcessingPanel)
+{
+    // A cache that cannot be written must not leave the pupil behind the busy panel, nor a slow disk hold up the
+    // table.
+    Guarded("storing the catalogue", [] {
+        PlayerProfile::Instance().GeneralData()->GamesData()->StoreCache(
+            qel3::CacheHelper::GetWriteBehindToolsSet("cache_games"));
+    });
+    FillTable(controlProcessingPanel);
+}
+
+void CatalogueFlow::FillTable(bool controlProcessingPanel)
+{
+    m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
+    if (controlProcessingPanel)
+        m_hub.processing_panel_ui.Hide();
 }
 
 Task CatalogueFlow::ShowMoreGameCoroutine()

@@ -52,12 +52,17 @@ public:
     void ShowThePupilOnOpenPages();
     void SetCatalogueTitle();
     void LoadGames(bool controlProcessingPanel);
+    /// The subjects' load, then the games' load, of a refresh; with `controlProcessingPanel` the busy panel ends with
+    /// the refresh.
+    void SubjectsLoadedSeccess(bool controlProcessingPanel);
+    void GamesLoadedSeccess(bool controlProcessingPanel);
     Task ShowMoreGameCoroutine();
 
 private:
     void OpenCatalogue(ContentType type);
     void ShowSingleEntry(const std::string& techName);
     Task ReopenCatalogueForGuest();
+    void FillTable(bool controlProcessingPanel);
 
     BannerManager& m_hub;
 

@@ -6,9 +6,9 @@
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
@@ -184,8 +184,7 @@ void DetailsFlow::RestoreTitle(std::initializer_list<const PanelSlot*> pages)
     else if (*shown == &m_hub.tasks_view_panel_ui)
         m_hub.Navigation().SetTitle("profile_tasks");
     else if (std::ranges::any_of(m_hub.ContentPanels(), [](const PanelSlot* page) { return page->IsVisible(); }))
-        m_hub.Navigation().SetTitle(
-            ContentTypeKey(static_cast<ContentType>(m_hub.Content().m_current_content_type_id)));
+        m_hub.Navigation().SetTitle(ContentTypeKey(m_hub.ReportCard().CurrentContentType()));
 }
 
 } // namespace orbisk

@@ -40,9 +40,12 @@ LeavingFlow::~LeavingFlow() = default;
 
 void LeavingFlow::Quit()
 {
-    // Quits a frame after the answer, once the question has begun to close.
-    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"),
-                                  {this, [this] { m_host.StartTask(QuitCoroutine()); }});
+    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, &LeavingFlow::OnQuitYesPressed});
+}
+
+void LeavingFlow::OnQuitYesPressed()
+{
+    m_host.StartTask(QuitCoroutine());
 }
 
 Task LeavingFlow::QuitCoroutine()

@@ -39,6 +39,8 @@ public:
     static LeavingFlow* Current();
 
     void Quit();
+    /// The quit question's yes: the application quits a frame later, once the question has begun to close.
+    void OnQuitYesPressed();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
     /// Starts an installed entry once the pupil has heard that this application closes for it.

@@ -38,6 +38,8 @@ public:
     void StartOpeningPage(Task task);
     void StopProcessingRoutine();
     bool IsOpeningPage() const { return m_processingRoutine.IsRunning(); }
+    /// The task that is opening a page, or an empty handle.
+    const TaskHandle& ProcessingRoutine() const { return m_processingRoutine; }
 
     /// Leaves the frame: the top bar, the background and the profile menu.
     void HideAllPanels();

@@ -2,32 +2,171 @@
 
 #include "hub/shell/banner_manager.h"
 
-namespace orbisk {
+#include "data/catalogue/games/game_description_data.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/routine_manager.h"
+#include "hub/shop/items/items_view_panel_ui.h"
+#include "hub/shop/tutoring/tutoring_lessons.h"
+#include "hub/shop/tutoring/tutoring_tickets.h"
 
-ReportCardFlow* ReportCardFlow::Current()
+#include <array>
+
+namespace orbisk {
+namespace {
+
+using qel3::IPlayerProfile;
+
+/// Each waits for the one before it.
+constexpr std::array REPORT_CARD_LOADS{&IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
+                                       &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad};
+
+} // namespace
+
+ReportCardFlow::ReportCardFlow(BannerManager& hub) : m_hub(hub) {}
+
+ReportCardFlow::~ReportCardFlow() = default;
+
+void ReportCardFlow::Wire()
 {
-    BannerManager* hub = BannerManager::Instance();
-    return hub ? &hub->ReportCard() : nullptr;
+    m_hub.report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+        card.OnSubjectPressed.Add(
+            this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
+    });
 }
 
-ReportCardFlow::SubjectPtr ReportCardFlow::SelectedSubject() const
+void ReportCardFlow::OnProfileReportCardPressed()
 {
-    return m_hub.GetCurrentSelectedSubject();
+    m_hub.DebugLogNow("BannerManager OnProfileReportCardPressed()");
+    m_hub.OnProfileMissClickPressed();
+    m_hub.Navigation().SetTitle("profile_report_card");
+    // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
+    if (m_hub.report_card_panel_ui.IsVisible())
+        return;
+    if (m_hub.games_view_panel_ui)
+        m_hub.games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+    m_hub.HideAllPanels();
+    m_hub.Navigation().PlaceReportCard();
+    m_hub.banner_top_panel_ui.Show();
+    m_hub.report_card_panel_ui.Show();
+    m_hub.main_back_panel_ui.Show();
+    if (m_hub.report_card_panel_ui)
+        m_hub.report_card_panel_ui->SetFilterObjectOn(false);
+    m_hub.ShowBusy();
+    LoadReportCardData(0);
+}
+
+void ReportCardFlow::LoadReportCardData(std::size_t step)
+{
+    if (step >= REPORT_CARD_LOADS.size()) {
+        m_hub.StartTask(ShowNewReportCardCoroutine());
+        return;
+    }
+    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])({this, [this, step] { ReportCardDataLoaded(step); }},
+                                                               {this, &ReportCardFlow::LoadDataFailed});
+}
+
+void ReportCardFlow::ReportCardDataLoaded(std::size_t step)
+{
+    if (step < REPORT_CARD_LOADS.size() && REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
+        m_hub.SetAllSubjects();
+    LoadReportCardData(step + 1);
+}
+
+void ReportCardFlow::LoadDataFailed()
+{
+    m_hub.DebugLogNow("LoadDataFailed");
+    m_hub.processing_panel_ui.Hide();
+    m_hub.no_server_connection_panel_ui.Show();
+}
+
+Task ReportCardFlow::ShowNewReportCardCoroutine()
+{
+    m_hub.DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
+    co_await NextFrame();
+    if (m_hub.report_card_panel_ui) {
+        m_hub.report_card_panel_ui->PeriodTypeUpdateCurrentType();
+        m_hub.report_card_panel_ui->UnSelectAllCategories();
+    }
+    ShowContentWithReportCard();
+    m_hub.ConnectPanelsToReportCardPanel();
+    m_hub.UpdateGamesTableViewOrientation();
+    m_hub.processing_panel_ui.Hide();
+    if (m_hub.report_card_panel_ui) {
+        m_hub.report_card_panel_ui->OnReportCardPanelShowStart();
+        m_hub.report_card_panel_ui->SetFilterObjectOn(true);
+    }
+    HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
+}
+
+void ReportCardFlow::OnReportCardSubjectPressed(SubjectPtr subject)
+{
+    RoutineManager::Instance()->StartTask(OnReportCardSubjectPressedCoroutine(std::move(subject)));
+}
+
+Task ReportCardFlow::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
+{
+    if (subject->Id() == GetCurrentSelectedSubjectId())
+        co_return;
+    m_selectedSubject = std::move(subject);
+    if (m_hub.report_card_panel_ui)
+        m_hub.report_card_panel_ui->SetNewSelectedSubject();
+    if (!m_hub.banner_top_panel_ui.IsVisible())
+        co_return;
+    co_await ShowSelectedSubjectInContent();
+    m_hub.Navigation().CoverReportCardInPortrait();
+}
+
+Task ReportCardFlow::ShowSelectedSubjectInContent()
+{
+    if (m_hub.games_view_panel_ui.IsVisible()) {
+        if (m_contentType == ContentType::Games || m_contentType == ContentType::Books)
+            UpdateGamesViewWithReportCard(m_contentType);
+    } else if (m_hub.tasks_view_panel_ui.IsVisible()) {
+        // The entries that the catalogue shows for the subject, in its order.
+        std::vector<std::string> techNames;
+        if (const auto* filter = m_hub.games_view_panel_ui ? m_hub.games_view_panel_ui->GetGameFilter() : nullptr) {
+            for (const auto& preview : filter->FilteredItems())
+                techNames.push_back(preview->GameInfo()->TechnicalName());
+        }
+        for (const std::string& techName : techNames)
+            co_await m_hub.LoadSubjectsTaskCoroutine(techName);
+    } else if (m_hub.zentor_content_panel_ui.IsVisible()) {
+        m_hub.zentor_content_panel_ui->UpdateLessons();
+    } else if (m_hub.items_view_panel_ui.IsVisible()) {
+        m_hub.items_view_panel_ui->UpdateInfo();
+    } else if (m_hub.zentor_tickets_panel_ui.IsVisible()) {
+        m_hub.zentor_tickets_panel_ui->UpdateTickets();
+    }
+}
+
+int ReportCardFlow::GetCurrentSelectedSubjectId() const
+{
+    return m_selectedSubject ? m_selectedSubject->Id() : 0;
+}
+
+void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
+{
+    m_selectedSubject = std::move(subject);
+    if (m_hub.report_card_panel_ui)
+        m_hub.report_card_panel_ui->SetNewSelectedSubject();
+    if (m_hub.items_view_panel_ui.IsVisible())
+        m_hub.items_view_panel_ui->UpdateInfo();
 }
 
 void ReportCardFlow::ResetSelectedSubject()
 {
-    m_hub.ResetCurrentSelectedSubject();
+    m_selectedSubject = nullptr;
+    if (m_hub.report_card_panel_ui)
+        m_hub.report_card_panel_ui->DoSubjectSelectionReset();
 }
 
-void ReportCardFlow::ChangePeriodType()
+bool ReportCardFlow::IsReportCardPanelVisible() const
 {
-    m_hub.ChangePeriodType();
-}
-
-void ReportCardFlow::ReChangeSameContentType()
-{
-    m_hub.ReChangeSameContentType();
+    return m_hub.report_card_panel_ui.IsVisible();
 }
 
 bool ReportCardFlow::TakePressLock(float now, float lock)

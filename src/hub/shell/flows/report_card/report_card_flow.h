@@ -1,44 +1,105 @@
 #pragma once
 
+#include "hub/shell/content_type.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
+#include "platform/runtime/owner.h"
+#include "platform/runtime/task.h"
+
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orbisk {
 
-namespace qel3 {
-class StudySubjectPayload;
-} // namespace qel3
-
 class BannerManager;
+class PanelSlot;
 
-/// What the report card asks of the hub: the subject selected on it, the press lock that all its rows and fold
-/// buttons share, and what the hub shows again after a change of period or of subject. The hub owns one; the card
-/// reads it rather than the hub. Main thread only.
-class ReportCardFlow {
+/// The report card: opening it and the loads behind it, the subject selected on it, the content shown beside it and
+/// what the period selector lets through, and the press lock that all its rows and fold buttons share. The hub owns
+/// one; the card reaches it through `Current()`, the pages beside it through `IReportCardChoice::Current()`. Main
+/// thread only.
+class ReportCardFlow : public Owner, public IReportCardChoice {
 public:
-    using SubjectPtr = std::shared_ptr<qel3::StudySubjectPayload>;
-
-    explicit ReportCardFlow(BannerManager& hub) : m_hub(hub) {}
+    explicit ReportCardFlow(BannerManager& hub);
+    ~ReportCardFlow() override;
 
     /// The running hub's, or null when no hub runs.
     static ReportCardFlow* Current();
 
-    SubjectPtr SelectedSubject() const;
+    /// Listens to the card's rows once it is built; called once, when the hub starts.
+    void Wire();
+
+    /// Pressed again while it is open, only the profile menu closes.
+    void OnProfileReportCardPressed();
+    /// Ends the wait, and says that the server cannot be reached.
+    void LoadDataFailed();
+    /// The load of `step` in the chain behind the card has ended well: the next starts, and after the last the card
+    /// is shown.
+    void ReportCardDataLoaded(std::size_t step);
+    void OnReportCardSubjectPressed(SubjectPtr subject);
+
+    int GetCurrentSelectedSubjectId() const override;
+    SubjectPtr SelectedSubject() const override { return m_selectedSubject; }
+    void SetCurrentSelectedSubject(SubjectPtr subject);
     /// No subject is selected any more; the card hears of it through `DoSubjectSelectionReset`.
     void ResetSelectedSubject();
-    /// After a change of period: the page beside the card shows its content again, unfiltered by game.
-    void ChangePeriodType();
-    /// After the selection went back to all subjects: the page beside the card shows its content again.
+
+    /// What was last shown beside the report card.
+    ContentType CurrentContentType() const { return m_contentType; }
+    void SetContentTypeForReportCard(int contentTypeId);
+    void ShowContentWithReportCard();
+    /// An unknown id shows the games.
+    void ShowContentWithReportCardByContentTypeID(int contentTypeId);
+    /// `type` is `Games` or `Books`.
+    void ShowGamesViewWithReportCard(ContentType type);
+    void ShowTasksViewWithReportCard();
+    void ShowLessonsWithReportCard();
+    void ShowTemplatesWithReportCard();
+    void ShowZentorTicketsWithReportCard();
+    void ShowItemsWithReportCard();
+    /// Refills the catalogue beside the card for the selected subject, or for all.
+    void UpdateGamesViewWithReportCard(ContentType type);
+    /// Hides every content panel, shown or not.
+    void HideAllPanelsWithReportCard();
+    /// Hides at once every content panel but `panel`.
+    void HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel);
+    /// Empties the place beside the report card.
+    void ShowTicketsWithReportCard();
+    /// These three show what the content-type selector holds.
+    void ChangeContentType() override;
+    /// After the selection went back to all subjects.
     void ReChangeSameContentType();
+    /// After a change of period: the same, unfiltered by game.
+    void ChangePeriodType();
+    void ResetAllContentFilters();
+
+    /// Despite its name, true while the period selector holds *all* periods.
+    bool GetIsOnlyCurrentPeriodFilter() const;
+    SubjectPtr GetCurrentSubjectGameFilter() const override;
+    bool IsActualSubject(const qel3::StudySubjectPayload& subject) const override;
+    QueryPairs& ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
+                                        const std::string& key) const override;
+    bool IsReportCardPanelVisible() const override;
 
     /// A press at `now` (game time, in seconds) goes through unless an earlier one locked the rows, and then locks
     /// them until `now + lock`.
     bool TakePressLock(float now, float lock);
 
-    /// The game time until which the report card's rows ignore presses; 0 at start.
-    float report_card_button_pressed_time = 0;
+    Task ShowNewReportCardCoroutine();
+    Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
 
 private:
+    void LoadReportCardData(std::size_t step);
+    Task ShowSelectedSubjectInContent();
+    void MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type);
+
     BannerManager& m_hub;
+
+    SubjectPtr m_selectedSubject;
+    ContentType m_contentType = ContentType::Games;
+    /// The game time until which the report card's rows ignore presses; 0 at start.
+    float report_card_button_pressed_time = 0;
 };
 
 } // namespace orbisk

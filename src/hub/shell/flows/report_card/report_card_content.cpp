@@ -1,3 +1,5 @@
+#include "hub/shell/flows/report_card/report_card_flow.h"
+
 #include "hub/shell/banner_manager.h"
 
 #include "core/values/qel_string_pair.h"
@@ -10,9 +12,13 @@
 #include "data/player/public_items.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/controller/content_state.h"
 #include "hub/shell/controller/game_type.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
+
+#include <fmt/format.h>
+
+// What stands beside the report card, and what the period selector lets through.
 
 namespace orbisk {
 namespace {
@@ -42,14 +48,14 @@ bool IsTaughtAtPupilsLevel(const qel3::StudySubjectPayload& subject)
 
 } // namespace
 
-void BannerManager::ShowContentWithReportCard()
+void ReportCardFlow::ShowContentWithReportCard()
 {
-    const int id = m_content->m_current_content_type_id;
-    DebugLog(fmt::format("ShowContentWithReportCard start m_current_content_type_id = {}", id));
+    const int id = static_cast<int>(m_contentType);
+    m_hub.DebugLog(fmt::format("ShowContentWithReportCard start m_current_content_type_id = {}", id));
     ShowContentWithReportCardByContentTypeID(id);
 }
 
-void BannerManager::ShowContentWithReportCardByContentTypeID(int contentTypeId)
+void ReportCardFlow::ShowContentWithReportCardByContentTypeID(int contentTypeId)
 {
     switch (static_cast<ContentType>(contentTypeId)) {
     case ContentType::Tasks:
@@ -69,123 +75,134 @@ void BannerManager::ShowContentWithReportCardByContentTypeID(int contentTypeId)
     }
 }
 
-void BannerManager::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
+void ReportCardFlow::HideAllPanelsWithReportCard()
 {
-    for (const PanelSlot* content : ContentPanels()) {
+    for (const PanelSlot* content : m_hub.ContentPanels())
+        content->Hide();
+}
+
+void ReportCardFlow::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel)
+{
+    for (const PanelSlot* content : m_hub.ContentPanels()) {
         if (content != &panel)
             content->HideAtOnce();
     }
-    main_back_panel_ui.Show();
+}
+
+void ReportCardFlow::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
+{
+    HideAllPanelsWithReportCardWithoutSelectPanel(panel);
+    m_hub.main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
     // The pages' content-type selectors name what is shown, however the page was reached.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance())
         filters->content_type_filter.SetValue(static_cast<int>(type));
     // Beside the report card the bar names the card; a page on its own names itself.
-    if (!report_card_panel_ui.IsVisible())
-        SetTitle(ContentTypeKey(type));
+    if (!m_hub.report_card_panel_ui.IsVisible())
+        m_hub.Navigation().SetTitle(ContentTypeKey(type));
 }
 
-void BannerManager::ShowGamesViewWithReportCard(ContentType type)
+void ReportCardFlow::ShowGamesViewWithReportCard(ContentType type)
 {
-    MakeRoomBesideReportCard(games_view_panel_ui, type);
-    games_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.games_view_panel_ui, type);
+    m_hub.games_view_panel_ui.Show();
     UpdateGamesViewWithReportCard(type);
 }
 
-void BannerManager::UpdateGamesViewWithReportCard(ContentType type)
+void ReportCardFlow::UpdateGamesViewWithReportCard(ContentType type)
 {
-    if (games_view_panel_ui && GetCurrentSelectedSubject())
-        games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
-    else if (games_view_panel_ui)
-        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
+    if (m_hub.games_view_panel_ui && m_selectedSubject)
+        m_hub.games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
+    else if (m_hub.games_view_panel_ui)
+        m_hub.games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
 }
 
-void BannerManager::ShowTasksViewWithReportCard()
+void ReportCardFlow::ShowTasksViewWithReportCard()
 {
-    MakeRoomBesideReportCard(tasks_view_panel_ui, ContentType::Tasks);
-    tasks_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.tasks_view_panel_ui, ContentType::Tasks);
+    m_hub.tasks_view_panel_ui.Show();
 }
 
-void BannerManager::ShowLessonsWithReportCard()
+void ReportCardFlow::ShowLessonsWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Lessons);
-    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.zentor_content_panel_ui, ContentType::Lessons);
+    if (ZentorContentPanelUI* page = m_hub.zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Lesson);
 }
 
-void BannerManager::ShowTemplatesWithReportCard()
+void ReportCardFlow::ShowTemplatesWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Templates);
-    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.zentor_content_panel_ui, ContentType::Templates);
+    if (ZentorContentPanelUI* page = m_hub.zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Template);
 }
 
-void BannerManager::ShowZentorTicketsWithReportCard()
+void ReportCardFlow::ShowZentorTicketsWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_tickets_panel_ui, ContentType::Tickets);
-    zentor_tickets_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.zentor_tickets_panel_ui, ContentType::Tickets);
+    m_hub.zentor_tickets_panel_ui.Show();
 }
 
-void BannerManager::ShowItemsWithReportCard()
+void ReportCardFlow::ShowItemsWithReportCard()
 {
-    MakeRoomBesideReportCard(items_view_panel_ui, ContentType::Items);
-    items_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.items_view_panel_ui, ContentType::Items);
+    m_hub.items_view_panel_ui.Show();
 }
 
-void BannerManager::ShowTicketsWithReportCard()
+void ReportCardFlow::ShowTicketsWithReportCard()
 {
-    for (const PanelSlot* content : ContentPanels())
+    for (const PanelSlot* content : m_hub.ContentPanels())
         content->HideIfVisible();
-    main_back_panel_ui.Show();
+    m_hub.main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(ContentType::Lessons));
 }
 
-void BannerManager::SetContentTypeForReportCard(int contentTypeId)
+void ReportCardFlow::SetContentTypeForReportCard(int contentTypeId)
 {
-    m_content->m_current_content_type_id = contentTypeId;
+    m_contentType = static_cast<ContentType>(contentTypeId);
 }
 
-void BannerManager::ChangeContentType()
+void ReportCardFlow::ChangeContentType()
 {
-    DebugLogNow("BannerManager ChangeContentType() start");
+    m_hub.DebugLogNow("BannerManager ChangeContentType() start");
     ReChangeSameContentType();
 }
 
-void BannerManager::ReChangeSameContentType()
+void ReportCardFlow::ReChangeSameContentType()
 {
     ShowContentWithReportCardByContentTypeID(SelectedContentType());
 }
 
-void BannerManager::ChangePeriodType()
+void ReportCardFlow::ChangePeriodType()
 {
     ResetAllContentFilters();
     ChangeContentType();
 }
 
-void BannerManager::ResetAllContentFilters()
+void ReportCardFlow::ResetAllContentFilters()
 {
-    if (games_view_panel_ui)
-        games_view_panel_ui->ResetFilterForGamePreview();
+    if (m_hub.games_view_panel_ui)
+        m_hub.games_view_panel_ui->ResetFilterForGamePreview();
 }
 
-bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
+bool ReportCardFlow::GetIsOnlyCurrentPeriodFilter() const
 {
     return SelectedPeriod() == PeriodType::All;
 }
 
-BannerManager::SubjectPtr BannerManager::GetCurrentSubjectGameFilter() const
+ReportCardFlow::SubjectPtr ReportCardFlow::GetCurrentSubjectGameFilter() const
 {
-    return games_view_panel_ui ? games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
+    return m_hub.games_view_panel_ui ? m_hub.games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
 }
 
-bool BannerManager::IsActualSubject(const qel3::StudySubjectPayload& subject) const
+bool ReportCardFlow::IsActualSubject(const qel3::StudySubjectPayload& subject) const
 {
     const PeriodType period = SelectedPeriod();
     return period == PeriodType::All || (period == PeriodType::CurrentLevel && IsTaughtAtPupilsLevel(subject));
 }
 
-BannerManager::QueryPairs& BannerManager::ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
-                                                                  const std::string& key) const
+ReportCardFlow::QueryPairs& ReportCardFlow::ChangeParametrBySubject(const SubjectPtr& subject, QueryPairs& parameters,
+                                                                    const std::string& key) const
 {
     const int id = subject ? subject->Id() : 0;
     if (id > 0) {
