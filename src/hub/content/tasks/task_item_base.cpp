@@ -16,10 +16,10 @@
 #include "data/player/player_profile.h"
 #include "hub/content/details/detail_task_info_panel_ui.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/banner_manager.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/log.h"
@@ -206,9 +206,9 @@ bool TemplateTaskPreview::CheckCustom(int number, const qel3::ConditionItemInfo&
         return false;
     if (&subject.Name() == name)
         return true;
-    const BannerManager* hub = BannerManager::Instance();
+    const IReportCardChoice* card = IReportCardChoice::Current();
     for (const auto& child : subject.Children()) {
-        if (&child->Name() == name && (!hub || hub->IsActualSubject(*child)))
+        if (&child->Name() == name && (!card || card->IsActualSubject(*child)))
             return true;
     }
     return false;

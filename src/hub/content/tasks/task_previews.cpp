@@ -18,8 +18,8 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "hub/content/catalogue/game_preview.h"
-#include "hub/shell/banner_manager.h"
 #include "hub/shell/flows/hub_language.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
 #include "platform/errors.h"
@@ -206,7 +206,7 @@ TaskTemplatePreviewLogic::TryFindingInstence(const qel3::TaskContainer& task)
 bool TaskTemplatePreviewLogic::CheckStudySubject(int studySubjectID) const
 {
     const auto pupil = PlayerProfile::Instance().PupilInfo();
-    const BannerManager* hub = BannerManager::Instance();
+    const IReportCardChoice* card = IReportCardChoice::Current();
     for (const auto& reward : taskTemplate->Payload()->Rewards()) {
         if (TaskPreviewContentUpdater::GetSubjectID(*reward) != studySubjectID)
             continue;
@@ -217,7 +217,7 @@ bool TaskTemplatePreviewLogic::CheckStudySubject(int studySubjectID) const
         } catch (const InvalidOperationError&) {
             subject = nullptr;
         }
-        if (subject && (!hub || hub->IsActualSubject(*subject)))
+        if (subject && (!card || card->IsActualSubject(*subject)))
             return true;
     }
     return false;

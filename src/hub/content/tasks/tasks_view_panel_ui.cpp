@@ -13,7 +13,7 @@
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -116,8 +116,8 @@ void TasksViewPanelUI::Show(float time)
 {
     HUDAnimationPanel::Show(time);
     SetLoadingIndicatorOn(true);
-    const BannerManager* hub = BannerManager::Instance();
-    if (hub && hub->IsReportCardPanelVisible()) {
+    const IReportCardChoice* card = IReportCardChoice::Current();
+    if (card && card->IsReportCardPanelVisible()) {
         filter_line->SetActive(true);
         ClearFilter();
         ShowTasks();
@@ -282,8 +282,8 @@ void TasksViewPanelUI::ClearStatusFilter()
 
 void TasksViewPanelUI::ShowTasks()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    if (hub && hub->GetCurrentSelectedSubject()) {
+    const IReportCardChoice* card = IReportCardChoice::Current();
+    if (card && card->SelectedSubject()) {
         DoOnSubjectPressedOntoReportCard();
         return;
     }
@@ -294,8 +294,8 @@ void TasksViewPanelUI::DoOnSubjectPressedOntoReportCard()
 {
     TryCreatingFilter();
     ClearFilter();
-    const BannerManager* hub = BannerManager::Instance();
-    const auto subject = hub ? hub->GetCurrentSelectedSubject() : nullptr;
+    const IReportCardChoice* card = IReportCardChoice::Current();
+    const auto subject = card ? card->SelectedSubject() : nullptr;
     if (subject) {
         qel3::ComplexCondition group;
         group.Add({FilterFlagType::Custom1, ComparisonType::Equal, subject->Id()});
