@@ -1,5 +1,5 @@
 #include "app_services/app_services.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shell/controller/panel_slot.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"

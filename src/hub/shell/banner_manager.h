@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hub/shell/content_type.h"
-#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/hub_events.h"
 #include "platform/http/http_fwd.h"
 #include "scene/objects/component.h"
@@ -42,6 +41,8 @@ class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
 class HubFacts;
+class HubPanels;
+class PanelSlot;
 class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
@@ -57,7 +58,7 @@ class ShopFlow;
 /// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
 /// others keep their source file in controller/ and their state in a struct that is only declared here, because every
 /// page includes this header.
-class BannerManager : public Component, public HubPanels {
+class BannerManager : public Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -132,6 +133,8 @@ public:
     void DebugLog(std::string_view text) const;
     void DebugLogNow(std::string_view text) const;
 
+    /// The hub's panels, a field for each screen of its table that has one (controller/hub_panels.h).
+    HubPanels& Panels() const { return *m_panels; }
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
     /// The catalogue's kind, the subjects and the report card's choice.
@@ -338,7 +341,7 @@ public:
     // report_card.cpp: opening it, and the selected subject
 
     void OnProfileReportCardPressed();
-    bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
+    bool IsReportCardPanelVisible() const;
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
     void OnReportCardSubjectPressed(SubjectPtr subject);
@@ -537,6 +540,8 @@ private:
     void OnLogoutNoPressed();
     Task SwitchUserRoutine();
 
+    /// Before the flows, which may take its fields.
+    const std::unique_ptr<HubPanels> m_panels;
     const std::unique_ptr<HubFacts> m_facts;
     const std::unique_ptr<ContentState> m_content;
     const std::unique_ptr<NavigationFlow> m_navigation;

@@ -15,6 +15,7 @@
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "platform/log.h"
@@ -304,10 +305,10 @@ void ChangeProfilePanelUI::DoChangeGroups()
 
 void ChangeProfilePanelUI::DoChangeSchool()
 {
-    BannerManager* hub = BannerManager::Instance();
-    if (!change_school_panel_ui || !hub)
+    const auto* topBar = SharedPanels::TopBar();
+    if (!change_school_panel_ui || !topBar)
         return;
-    if (BannerTopPanelUI* bar = hub->banner_top_panel_ui.get()) {
+    if (BannerTopPanelUI* bar = topBar->get()) {
         bar->SetPageNameLocalizer(CHANGE_PROFILE_SCHOOL_NAME_LOCALISATION_KEY);
         bar->SetIsButtonProfileShow(false);
         bar->SetIsButtonBackShow(true);

@@ -9,6 +9,7 @@
 #include "data/economy/money/currency_info.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/themes/color_manager.h"
 #include "hub/shell/themes/qel_icons.h"
@@ -212,7 +213,7 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     if (hub && (!hub->CanStartAnotherApp() || !hub->CanLostFocus()))
         return;
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        if (hub && hub->yes_no_panel_ui)
+        if (hub && *SharedPanels::YesNo())
             hub->RunWithWarningMessage(m_preview->GameInfo());
         return;
     }
@@ -223,12 +224,13 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     }
     // Asked here rather than through the hub's own question, which keeps the busy panel up until the window has lost
     // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
-    if (hub && hub->yes_no_panel_ui)
-        hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                                  {this, [url] {
-                                       if (!PackageBridge::Instance().OpenUrl(url) && BannerManager::Instance())
-                                           BannerManager::Instance()->TellLinkNotOpened();
-                                   }});
+    const auto* question = SharedPanels::YesNo();
+    if (YesNoPanelUI* ask = hub && question ? question->get() : nullptr)
+        ask->Ask(Localize("attantion_window_msg_open_url"),
+                 {this, [url] {
+                      if (!PackageBridge::Instance().OpenUrl(url) && BannerManager::Instance())
+                          BannerManager::Instance()->TellLinkNotOpened();
+                  }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()

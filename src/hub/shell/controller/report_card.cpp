@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
@@ -28,17 +29,17 @@ void BannerManager::OnProfileReportCardPressed()
     OnProfileMissClickPressed();
     SetTitle("profile_report_card");
     // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
-    if (report_card_panel_ui.IsVisible())
+    if (Panels().report_card_panel_ui.IsVisible())
         return;
-    if (games_view_panel_ui)
-        games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+    if (Panels().games_view_panel_ui)
+        Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
     HideAllPanels();
     PlaceReportCard();
-    banner_top_panel_ui.Show();
-    report_card_panel_ui.Show();
-    main_back_panel_ui.Show();
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetFilterObjectOn(false);
+    Panels().banner_top_panel_ui.Show();
+    Panels().report_card_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
+    if (Panels().report_card_panel_ui)
+        Panels().report_card_panel_ui->SetFilterObjectOn(false);
     ShowBusy();
     LoadReportCardData(0);
 }
@@ -60,25 +61,25 @@ void BannerManager::LoadReportCardData(std::size_t step)
 void BannerManager::LoadDataFailed()
 {
     DebugLogNow("LoadDataFailed");
-    processing_panel_ui.Hide();
-    no_server_connection_panel_ui.Show();
+    Panels().processing_panel_ui.Hide();
+    Panels().no_server_connection_panel_ui.Show();
 }
 
 Task BannerManager::ShowNewReportCardCoroutine()
 {
     DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
     co_await NextFrame();
-    if (report_card_panel_ui) {
-        report_card_panel_ui->PeriodTypeUpdateCurrentType();
-        report_card_panel_ui->UnSelectAllCategories();
+    if (Panels().report_card_panel_ui) {
+        Panels().report_card_panel_ui->PeriodTypeUpdateCurrentType();
+        Panels().report_card_panel_ui->UnSelectAllCategories();
     }
     ShowContentWithReportCard();
     ConnectPanelsToReportCardPanel();
     UpdateGamesTableViewOrientation();
-    processing_panel_ui.Hide();
-    if (report_card_panel_ui) {
-        report_card_panel_ui->OnReportCardPanelShowStart();
-        report_card_panel_ui->SetFilterObjectOn(true);
+    Panels().processing_panel_ui.Hide();
+    if (Panels().report_card_panel_ui) {
+        Panels().report_card_panel_ui->OnReportCardPanelShowStart();
+        Panels().report_card_panel_ui->SetFilterObjectOn(true);
     }
     HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
 }
@@ -93,9 +94,9 @@ Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
     if (subject->Id() == GetCurrentSelectedSubjectId())
         co_return;
     m_content->current_subject_selected = std::move(subject);
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetNewSelectedSubject();
-    if (!banner_top_panel_ui.IsVisible())
+    if (Panels().report_card_panel_ui)
+        Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (!Panels().banner_top_panel_ui.IsVisible())
         co_return;
     co_await ShowSelectedSubjectInContent();
     CoverReportCardInPortrait();
@@ -103,25 +104,26 @@ Task BannerManager::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
 
 Task BannerManager::ShowSelectedSubjectInContent()
 {
-    if (games_view_panel_ui.IsVisible()) {
+    if (Panels().games_view_panel_ui.IsVisible()) {
         const auto type = static_cast<ContentType>(m_content->m_current_content_type_id);
         if (type == ContentType::Games || type == ContentType::Books)
             UpdateGamesViewWithReportCard(type);
-    } else if (tasks_view_panel_ui.IsVisible()) {
+    } else if (Panels().tasks_view_panel_ui.IsVisible()) {
         // The entries that the catalogue shows for the subject, in its order.
         std::vector<std::string> techNames;
-        if (const auto* filter = games_view_panel_ui ? games_view_panel_ui->GetGameFilter() : nullptr) {
+        if (const auto* filter =
+                Panels().games_view_panel_ui ? Panels().games_view_panel_ui->GetGameFilter() : nullptr) {
             for (const auto& preview : filter->FilteredItems())
                 techNames.push_back(preview->GameInfo()->TechnicalName());
         }
         for (const std::string& techName : techNames)
             co_await LoadSubjectsTaskCoroutine(techName);
-    } else if (zentor_content_panel_ui.IsVisible()) {
-        zentor_content_panel_ui->UpdateLessons();
-    } else if (items_view_panel_ui.IsVisible()) {
-        items_view_panel_ui->UpdateInfo();
-    } else if (zentor_tickets_panel_ui.IsVisible()) {
-        zentor_tickets_panel_ui->UpdateTickets();
+    } else if (Panels().zentor_content_panel_ui.IsVisible()) {
+        Panels().zentor_content_panel_ui->UpdateLessons();
+    } else if (Panels().items_view_panel_ui.IsVisible()) {
+        Panels().items_view_panel_ui->UpdateInfo();
+    } else if (Panels().zentor_tickets_panel_ui.IsVisible()) {
+        Panels().zentor_tickets_panel_ui->UpdateTickets();
     }
 }
 
@@ -139,17 +141,17 @@ BannerManager::SubjectPtr BannerManager::GetCurrentSelectedSubject() const
 void BannerManager::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_content->current_subject_selected = std::move(subject);
-    if (report_card_panel_ui)
-        report_card_panel_ui->SetNewSelectedSubject();
-    if (items_view_panel_ui.IsVisible())
-        items_view_panel_ui->UpdateInfo();
+    if (Panels().report_card_panel_ui)
+        Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (Panels().items_view_panel_ui.IsVisible())
+        Panels().items_view_panel_ui->UpdateInfo();
 }
 
 void BannerManager::ResetCurrentSelectedSubject()
 {
     m_content->current_subject_selected = nullptr;
-    if (report_card_panel_ui)
-        report_card_panel_ui->DoSubjectSelectionReset();
+    if (Panels().report_card_panel_ui)
+        Panels().report_card_panel_ui->DoSubjectSelectionReset();
 }
 
 } // namespace orbisk

@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "core/values/qel_string_pair.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
@@ -71,72 +72,72 @@ void BannerManager::ShowContentWithReportCardByContentTypeID(int contentTypeId)
 
 void BannerManager::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
 {
-    for (const PanelSlot* content : ContentPanels()) {
+    for (const PanelSlot* content : Panels().ContentPanels()) {
         if (content != &panel)
             content->HideAtOnce();
     }
-    main_back_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
     // The pages' content-type selectors name what is shown, however the page was reached.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance())
         filters->content_type_filter.SetValue(static_cast<int>(type));
     // Beside the report card the bar names the card; a page on its own names itself.
-    if (!report_card_panel_ui.IsVisible())
+    if (!Panels().report_card_panel_ui.IsVisible())
         SetTitle(ContentTypeKey(type));
 }
 
 void BannerManager::ShowGamesViewWithReportCard(ContentType type)
 {
-    MakeRoomBesideReportCard(games_view_panel_ui, type);
-    games_view_panel_ui.Show();
+    MakeRoomBesideReportCard(Panels().games_view_panel_ui, type);
+    Panels().games_view_panel_ui.Show();
     UpdateGamesViewWithReportCard(type);
 }
 
 void BannerManager::UpdateGamesViewWithReportCard(ContentType type)
 {
-    if (games_view_panel_ui && GetCurrentSelectedSubject())
-        games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
-    else if (games_view_panel_ui)
-        games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
+    if (Panels().games_view_panel_ui && GetCurrentSelectedSubject())
+        Panels().games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
+    else if (Panels().games_view_panel_ui)
+        Panels().games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
 }
 
 void BannerManager::ShowTasksViewWithReportCard()
 {
-    MakeRoomBesideReportCard(tasks_view_panel_ui, ContentType::Tasks);
-    tasks_view_panel_ui.Show();
+    MakeRoomBesideReportCard(Panels().tasks_view_panel_ui, ContentType::Tasks);
+    Panels().tasks_view_panel_ui.Show();
 }
 
 void BannerManager::ShowLessonsWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Lessons);
-    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(Panels().zentor_content_panel_ui, ContentType::Lessons);
+    if (ZentorContentPanelUI* page = Panels().zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Lesson);
 }
 
 void BannerManager::ShowTemplatesWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_content_panel_ui, ContentType::Templates);
-    if (ZentorContentPanelUI* page = zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(Panels().zentor_content_panel_ui, ContentType::Templates);
+    if (ZentorContentPanelUI* page = Panels().zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Template);
 }
 
 void BannerManager::ShowZentorTicketsWithReportCard()
 {
-    MakeRoomBesideReportCard(zentor_tickets_panel_ui, ContentType::Tickets);
-    zentor_tickets_panel_ui.Show();
+    MakeRoomBesideReportCard(Panels().zentor_tickets_panel_ui, ContentType::Tickets);
+    Panels().zentor_tickets_panel_ui.Show();
 }
 
 void BannerManager::ShowItemsWithReportCard()
 {
-    MakeRoomBesideReportCard(items_view_panel_ui, ContentType::Items);
-    items_view_panel_ui.Show();
+    MakeRoomBesideReportCard(Panels().items_view_panel_ui, ContentType::Items);
+    Panels().items_view_panel_ui.Show();
 }
 
 void BannerManager::ShowTicketsWithReportCard()
 {
-    for (const PanelSlot* content : ContentPanels())
+    for (const PanelSlot* content : Panels().ContentPanels())
         content->HideIfVisible();
-    main_back_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(ContentType::Lessons));
 }
 
@@ -164,8 +165,8 @@ void BannerManager::ChangePeriodType()
 
 void BannerManager::ResetAllContentFilters()
 {
-    if (games_view_panel_ui)
-        games_view_panel_ui->ResetFilterForGamePreview();
+    if (Panels().games_view_panel_ui)
+        Panels().games_view_panel_ui->ResetFilterForGamePreview();
 }
 
 bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
@@ -175,7 +176,7 @@ bool BannerManager::GetIsOnlyCurrentPeriodFilter() const
 
 BannerManager::SubjectPtr BannerManager::GetCurrentSubjectGameFilter() const
 {
-    return games_view_panel_ui ? games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
+    return Panels().games_view_panel_ui ? Panels().games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
 }
 
 bool BannerManager::IsActualSubject(const qel3::StudySubjectPayload& subject) const

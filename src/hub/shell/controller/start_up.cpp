@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
@@ -39,7 +40,7 @@ void BannerManager::OnCreate()
     BannerManagerDebugLog = Settings::Instance().Get("hub.debug_log", BannerManagerDebugLog);
     // Most panels are built only when they are first needed, and are wired up then.
     Deferred::OnBuilt().Add(this, [this] {
-        for (const PanelSlot* slot : m_panels)
+        for (const PanelSlot* slot : Panels().AllPanels())
             slot->NoteBuilt();
     });
 }
@@ -75,9 +76,9 @@ void BannerManager::Start()
 void BannerManager::FindPanels()
 {
     // Those that are not built yet start hidden when they are.
-    for (const PanelSlot* slot : m_panels) {
+    for (const PanelSlot* slot : Panels().AllPanels()) {
         // The reward notifier looks after its own panel.
-        if (slot != &reward_panel_ui)
+        if (slot != &Panels().reward_panel_ui)
             slot->HideAtOnce();
     }
 }
@@ -86,7 +87,7 @@ void BannerManager::WireFrame()
 {
     m_navigation->Wire();
     m_catalogue->ResetIslandEntry();
-    profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+    Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.SetIslandButtonState(m_catalogue->IsIslandPanelNeed());
         menu.StartInit();
         menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
@@ -102,10 +103,10 @@ void BannerManager::WireFrame()
         menu.OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
         UpdateProfilePanelOrientation();
     });
-    status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
+    Panels().status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
         status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
     });
-    esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
+    Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
         menu.OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
     });
@@ -114,7 +115,7 @@ void BannerManager::WireFrame()
 void BannerManager::WireSession()
 {
     SetupNoServerConnection();
-    squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
+    Panels().squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
         notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
     });
     m_session->Wire();
@@ -122,31 +123,31 @@ void BannerManager::WireSession()
 
 void BannerManager::WirePages()
 {
-    games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
+    Panels().games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
         games.CreatePull(50);
         games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
     });
-    report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+    Panels().report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
     });
-    description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
+    Panels().description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
         details.OnFilterAllTasksByGame.Add(this, &BannerManager::OnDescriptionGameFilterAllTasks);
         details.OnHideComplete.Add(this, &BannerManager::OnDescriptionGameInfoHideComplete);
     });
-    tasks_view_panel_ui.WhenBuilt(this, [this](TasksViewPanelUI& tasks) {
+    Panels().tasks_view_panel_ui.WhenBuilt(this, [this](TasksViewPanelUI& tasks) {
         tasks.OnTaskDetailPressed.Add(this, &BannerManager::OnTaskDetailPressed);
         tasks.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressed);
     });
-    detail_task_info_panel_ui.WhenBuilt(this, [this](DetailTaskInfoPanelUI& details) {
+    Panels().detail_task_info_panel_ui.WhenBuilt(this, [this](DetailTaskInfoPanelUI& details) {
         details.OnGameDetailPressed.Add(this, &BannerManager::OnGameDetailPressedFromTaskDetails);
         details.StartInit();
         details.OnHideComplete.Add(this, &BannerManager::OnDetailTaskInfoHideComplete);
     });
-    zentor_tickets_panel_ui.WhenBuilt(this, [this](ZentorTicketsPanelUI& tickets) {
+    Panels().zentor_tickets_panel_ui.WhenBuilt(this, [this](ZentorTicketsPanelUI& tickets) {
         tickets.OnZentorTicketPressed.Add(this, &BannerManager::OnTicketDetailPressed);
     });
-    detail_zentor_ticket_panel_ui.WhenBuilt(this, [this](HUDAnimationPanel& details) {
+    Panels().detail_zentor_ticket_panel_ui.WhenBuilt(this, [this](HUDAnimationPanel& details) {
         details.OnHideComplete.Add(this, &BannerManager::OnDetailZentorTicketHideComplete);
     });
 

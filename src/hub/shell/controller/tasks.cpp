@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "data/catalogue/games/games.h"
 #include "data/economy/tasks/task_container.h"
@@ -50,21 +51,21 @@ void BannerManager::OnProfileTasksPressed()
     HideAllPanels();
     // The report card may have left the list on half of the screen, or beyond its edge.
     StretchContentPanels();
-    banner_top_panel_ui.Show();
+    Panels().banner_top_panel_ui.Show();
     SetTitle("profile_tasks");
     // The menu lists every task: a game's quests, opened from its details, are not the pupil's choice of list any
     // more, and the page offers no way to drop them.
-    if (tasks_view_panel_ui)
-        tasks_view_panel_ui->ClearFilter();
-    tasks_view_panel_ui.Show();
-    main_back_panel_ui.Show();
+    if (Panels().tasks_view_panel_ui)
+        Panels().tasks_view_panel_ui->ClearFilter();
+    Panels().tasks_view_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
     OnProfileMissClickPressed();
 }
 
 void BannerManager::OnDescriptionGameFilterAllTasks(const GamePtr& game)
 {
     DebugLog("BannerManager OnDescriptionGameFilterAllTasks game_info.Name = " + game->Name()[GetLanguage()]);
-    tasks_view_panel_ui.HideIfVisible();
+    Panels().tasks_view_panel_ui.HideIfVisible();
     const auto showTasks = [this, game] {
         RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(game));
     };
@@ -77,22 +78,22 @@ Task BannerManager::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
              game->Name()[GetLanguage()]);
     const std::string techName = game->TechnicalName();
     HideAllPanels();
-    main_back_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
     co_await LoadSubjectsTaskCoroutine(techName);
     co_await NextFrame();
     ResetAllContentFilters();
     co_await NextFrame();
-    if (tasks_view_panel_ui)
-        tasks_view_panel_ui->FilterByGameTechName(techName);
+    if (Panels().tasks_view_panel_ui)
+        Panels().tasks_view_panel_ui->FilterByGameTechName(techName);
     ShowTasks();
-    banner_top_panel_ui->SetIsButtonBackShow(false);
+    Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
 }
 
 void BannerManager::ShowTasks()
 {
     StretchContentPanels();
     UpdateReportCardOrientation();
-    tasks_view_panel_ui.Show();
+    Panels().tasks_view_panel_ui.Show();
     StopProcessingRoutine();
     SetTitle("profile_tasks");
     m_navigation->StartOpeningPage(ShowTasksCoroutine());
@@ -101,11 +102,11 @@ void BannerManager::ShowTasks()
 Task BannerManager::ShowTasksCoroutine()
 {
     co_await NextFrame();
-    banner_top_panel_ui.Show();
-    main_back_panel_ui.Show();
-    tasks_view_panel_ui.Show();
-    games_view_panel_ui.HideIfVisible();
-    report_card_panel_ui.HideAtOnce();
+    Panels().banner_top_panel_ui.Show();
+    Panels().main_back_panel_ui.Show();
+    Panels().tasks_view_panel_ui.Show();
+    Panels().games_view_panel_ui.HideIfVisible();
+    Panels().report_card_panel_ui.HideAtOnce();
 }
 
 Task BannerManager::LoadSubjectsTaskCoroutine(std::string gameTechName)
@@ -127,7 +128,7 @@ Task BannerManager::LoadPlayerProfileCoroutine(std::string gameTechName)
         LoadIfNeeded(ownTasks);
         co_await WaitWhileLoading(ownTasks);
     }
-    processing_panel_ui.Hide();
+    Panels().processing_panel_ui.Hide();
 }
 
 Task BannerManager::LoadTasksForGameCoroutine(std::string gameTechName)
@@ -166,7 +167,7 @@ Task BannerManager::LoadTaskInfoCoroutine()
     ShowBusy();
     while (IsStillLoading(Games()))
         co_await Wait(GAMES_POLL_INTERVAL);
-    processing_panel_ui.Hide();
+    Panels().processing_panel_ui.Hide();
 }
 
 Task BannerManager::LoadPlayerProfileForReportCardCoroutine()

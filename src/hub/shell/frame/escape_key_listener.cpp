@@ -1,6 +1,7 @@
 #include "hub/shell/frame/escape_key_listener.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "scene/input/keyboard.h"
 #include "scene/widgets/modal.h"
 
@@ -31,7 +32,7 @@ void EscapeKeyListener::Update()
     if (!Keyboard::WentDown(Qt::Key_Escape) || Keyboard::IsTextInputFocused() || wasInModal)
         return;
     BannerManager& hub = *BannerManager::Instance();
-    if (!hub.IsDialogOpen() && !hub.global_blocker_panel_ui.IsVisible())
+    if (!hub.IsDialogOpen() && !SharedPanels::Blocker()->IsVisible())
         hub.ShowEscMenu();
 }
 

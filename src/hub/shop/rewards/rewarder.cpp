@@ -12,6 +12,7 @@
 #include "data/player/private_items.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "hub/shell/hub_events.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "platform/errors.h"
@@ -155,8 +156,8 @@ void Rewarder::StopShowRewardsRoutine()
 
 bool Rewarder::IsStartUpMessageOnScreen()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    const UserMessagePanelUI* messages = hub ? hub->user_message_panel_ui.get() : nullptr;
+    const auto* slot = SharedPanels::UserMessage();
+    const UserMessagePanelUI* messages = slot ? slot->get() : nullptr;
     return messages && messages->IsBusy();
 }
 
