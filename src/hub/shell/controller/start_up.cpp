@@ -95,7 +95,6 @@ void BannerManager::WireFrame()
         menu.OnSchoolBooksPressed.Add(this, &BannerManager::OnProfileSchoolBooksPressed);
         menu.OnReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
         menu.OnCharacterPressed.Add(this, &BannerManager::OnProfileTasksPressed);
-        menu.OnShopItemsPressed.Add(this, &BannerManager::ShowItemShop);
         menu.OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
         menu.OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu.OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);

@@ -20,6 +20,8 @@ ShopFlow::~ShopFlow() = default;
 
 void ShopFlow::Wire()
 {
+    m_hub.Panels().profile_panel_ui.WhenBuilt(
+        this, [this](ProfilePanelUI& menu) { menu.OnShopItemsPressed.Add(this, &ShopFlow::ShowItemShop); });
     if (ShopPanel* shop = ShopPanel::Instance()) {
         shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
         shop->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);

@@ -21,7 +21,7 @@ public:
     /// That of the running hub; null while there is none.
     static ShopFlow* Current();
 
-    /// Subscribes to the shop's purchases; called once, when the hub starts.
+    /// Subscribes to the menu's entry and the shop's purchases; called once, when the hub starts.
     void Wire();
 
     void ShowItemShop();
