@@ -76,8 +76,6 @@ public:
 
     /// The setting "hub.debug_log" switches it on too.
     AUTHORED(bool, BannerManagerDebugLog)
-    /// The hub runs inside the island game.
-    AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
     /// Where the options page is written, which is built when it is first opened.
     AUTHORED_REF_AS(options, Deferred, m_options)
@@ -464,6 +462,9 @@ public:
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 
 private:
+    /// The hub runs inside the island game: read with `IsTervan()`, changed with `SetIsTervan()`.
+    AUTHORED(bool, is_tervan)
+
     // start_up.cpp
     void OnCreate() override;
     void Start() override;

@@ -148,9 +148,9 @@ void AccountsFlow::DoLoggedIn(qel3::IAuth& auth)
     m_hub.SetIsVistalOpenFromLogin(false);
     LoadAtlasFromBundle();
     m_hub.Panels().login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.Panels().games_view_panel_ui.IsVisible())
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.ShowMoreGames(false);
-    else if (!m_hub.is_tervan && m_hub.Navigation().IsOpenedByPage())
+    else if (!m_hub.IsTervan() && m_hub.Navigation().IsOpenedByPage())
         // The quick sign-in hid the bar; without it an open hub would leave the pupil nowhere to go.
         m_hub.Panels().banner_top_panel_ui.Show();
     if (m_state.is_registration_logged_in)
@@ -172,7 +172,7 @@ void AccountsFlow::DoSessionRestored(qel3::IAuth& auth)
     m_hub.YesNoRestoreSessionAbortComplete();
     m_state.login_data_routine = m_hub.StartTask(LoadVistalLoginDataRoutine());
     HubEvents::Instance().OnAutoLoginBySessionSuccess.Raise();
-    if (m_hub.is_tervan)
+    if (m_hub.IsTervan())
         m_hub.Panels().login_panel_ui.Hide();
     StartWelcome();
 }
@@ -203,7 +203,7 @@ Task AccountsFlow::LoadVistalLoginDataRoutine()
     m_state.is_vistal_busy = true;
     if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateProfileButton();
-    if (m_hub.Navigation().IsOpenedByPage() && !m_hub.is_tervan)
+    if (m_hub.Navigation().IsOpenedByPage() && !m_hub.IsTervan())
         m_hub.ShowBusy();
     if (const auto waiting = m_state.m_waiting_before_vistl_load_routine)
         co_await waiting();
@@ -406,7 +406,7 @@ void AccountsFlow::OnLoginGuestHemlor()
 void AccountsFlow::OnLoginCloseHemlor()
 {
     m_hub.SetIsVistalOpenFromLogin(false);
-    if (m_hub.is_tervan) {
+    if (m_hub.IsTervan()) {
         m_hub.Panels().esc_menu_panel_ui.Show();
         return;
     }
@@ -423,7 +423,7 @@ void AccountsFlow::OnLoginEscMenuPressed()
 
 void AccountsFlow::OnShowEscMenu()
 {
-    if (m_hub.is_tervan)
+    if (m_hub.IsTervan())
         m_hub.Panels().esc_menu_panel_ui.Show();
 }
 
@@ -434,7 +434,7 @@ void AccountsFlow::OnFacebookPressed()
     if (!busy)
         return;
     m_hub.Panels().login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.Panels().games_view_panel_ui.IsVisible())
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.Panels().banner_top_panel_ui.Show();
     busy->OnMissClickPressed.AddUnique(this, &AccountsFlow::OnAbortWaitingLogin);
     busy->Show(true);
@@ -458,9 +458,8 @@ void AccountsFlow::DoInternalLogout()
         auth.BreakSession();
 }
 
-void AccountsFlow::SetIsTervan(bool isTervan)
+void AccountsFlow::ShowTervanMode(bool isTervan)
 {
-    m_hub.is_tervan = isTervan;
     if (LoginPanelUI* login = m_hub.Panels().login_panel_ui.get())
         login->UpdateLoginTitleName();
     if (isTervan && m_hub.Panels().banner_top_panel_ui)
@@ -509,7 +508,7 @@ void AccountsFlow::OnAuthenticalUILoginComplete()
     m_hub.SaveCurrentSession();
     m_hub.SetIsVistalOpenFromLogin(false);
     m_hub.Panels().login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.Panels().games_view_panel_ui.IsVisible())
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.ShowMoreGames(true);
     if (m_state.is_registration_logged_in)
         SendDutyLevelEventAfterRegistaration();

@@ -74,7 +74,7 @@ void AccountsFlow::OnRegistrationPressedHemlor(const std::string& name, const st
         return;
     m_hub.ShowBusy();
     m_hub.Panels().registration_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.Panels().games_view_panel_ui.IsVisible())
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.Panels().banner_top_panel_ui.Show();
     AccountsState& state = m_state;
     state.temp_registration_username = name;

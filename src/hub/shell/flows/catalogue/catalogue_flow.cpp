@@ -161,7 +161,7 @@ void CatalogueFlow::ShowThePupilOnOpenPages()
 {
     // The sign-in reopened the catalogue at once, and it may have been filled before the pupil's experience and money
     // had come; until now it showed the guest's figures.
-    if (m_hub.is_tervan)
+    if (m_hub.IsTervan())
         return;
     if (m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.Panels().games_view_panel_ui->UpdateFigures();

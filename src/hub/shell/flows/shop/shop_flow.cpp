@@ -78,16 +78,6 @@ void ShopFlow::OnBuyCompleteOkPressed()
     m_hub.Panels().profile_panel_ui->UpdateProfileInfo();
 }
 
-bool ShopFlow::IsTervan() const
-{
-    return m_hub.IsTervan();
-}
-
-bool ShopFlow::IsSchExist() const
-{
-    return m_hub.IsSCHexist();
-}
-
 bool ShopFlow::IsPupilLoaded() const
 {
     return m_hub.IsVistalLoggedIn();

@@ -33,9 +33,6 @@ public:
 
     // What the shop's pages ask of the hub
 
-    bool IsTervan() const;
-    /// Whether the pupil's school pays in its own currency, as far as the hub knows yet.
-    bool IsSchExist() const;
     /// The chain of loads after a sign-in has completed for the present pupil.
     bool IsPupilLoaded() const;
     /// Offers the sign-in to a guest.
