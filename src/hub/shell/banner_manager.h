@@ -55,9 +55,9 @@ class ShopFlow;
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
 /// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
-/// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
-/// others keep their source file in controller/ and their state in a struct that is only declared here, because every
-/// page includes this header.
+/// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub, and
+/// what each does is said once, where its flow declares it. The others keep their source file in controller/ and their
+/// state in a struct that is only declared here, because every page includes this header.
 class BannerManager : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -156,19 +156,14 @@ public:
     /// What the report card asks of the hub, and the press lock of its rows (flows/report_card/).
     ReportCardFlow& ReportCard() const { return *m_reportCard; }
 
-    // session.cpp: the face of `Session()`
+    // session.cpp: the face of `Session()`, answered by `SessionFlow` (flows/session/session_flow.h)
 
-    /// A handed-over session that is signed in, or else the session file. False for good after a failed restore.
     bool CheckIfAnySessionExist();
-    /// Starts the restore's time-out, and covers the hub.
     void StartFirstServerSetBlocker();
-    /// Ends the time-out and the cover, and withdraws the question whether to stop; for good in this run.
     void OffFirstServerSetBlocker();
-    /// Gives up the restore if no server was remembered.
     void FirstServerSet();
     std::string GetRestoreServerName() const;
     void SaveCurrentServer();
-    /// Writes the present sign-in, readable only by this user.
     void SaveCurrentSession();
     void DeleteCurrentSession();
     void RestoreSessionIfNeed();
@@ -176,14 +171,10 @@ public:
     void SelfPupilDataSuccess_ForAutoSession();
     void SelfPupilDataFailed_AutoSession();
     void OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args);
-    /// True, after signing out again, for the answer to a restore that was given up while the service refreshed it.
     bool DropAbandonedRestore();
-    /// False, after showing the server's message, if the pupil has no duty in the school that the server serves.
     bool CheckIsRightSchool();
     void ShowWrongSchoolMessage();
-    /// Shows the server's message if the pupil's school has no currency.
     bool TryingShowDemoSchoolMessage();
-    /// Every failure of the restore ends here: the notice, no session file, signed out.
     void OnAutoLoginBySessionFailedHandler();
     void RestoreSessionAbort();
     void RestoreSessionBlockerMissClickPressed();
@@ -193,24 +184,20 @@ public:
     void TimeOutRestoreSessionMissClickPressed();
     void DoWrongSchoolMessageYesPressed();
     void DoDemoSchoolMessageYesPressed();
-    /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const;
-    /// Whether this application is the version that the school's catalogue names.
     Task CheckUpdate();
-    /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
     void OnCheckUpdateCompleteUpToDate();
     void OnCheckUpdateCompleteNeedUpdate();
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
 
-    // maintenance.cpp: the face of `Maintenance()`
+    // maintenance.cpp: the face of `Maintenance()`, answered by `MaintenanceFlow`
+    // (flows/maintenance/maintenance_flow.h)
 
     bool IsMaintenanceNow() const;
-    /// Announces maintenance once per schedule, and refuses sign-ins while it lasts.
     void CheckMaintenanceInfo();
-    /// After the caller has selected another school server.
     void DoChangeServer(const qel3::ServerInfo& newServer);
     void ConnectServerWaitingOn();
     void ConnectServerWaitingOff();
@@ -221,7 +208,6 @@ public:
     void StartWaitWindowForTime(int waitTime);
     void StartWaitingAfterSchoolSelected(int waitTime);
     void StopWaitWindowRoutine();
-    /// Both show or hide the wait on the sign-in forms, and tell whether there is one.
     bool CheckIfWaitingForTime();
     bool CheckIfWaitingAfterSelectSchool();
     int CurrentWaitErrorTime() const;
@@ -234,21 +220,16 @@ public:
     void MaintenanceScheduleLoadingFailed();
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
 
-    // leaving.cpp: the face of `Leaving()`
+    // leaving.cpp: the face of `Leaving()`, answered by `LeavingFlow` (flows/leaving/leaving_flow.h)
 
     void Quit();
-    /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
-    /// Starts an installed entry once the pupil has heard that this application closes for it.
     void RunWithWarningMessage(GamePtr entry);
-    /// Tells the pupil that a page did not open.
     void TellLinkNotOpened();
     bool CanStartAnotherApp() const;
-    /// Covers the hub until the application has the focus again.
     void StartAnotherApp();
     bool CanLostFocus() const;
     void StartLostFocus();
-    /// Asks whether to play the lesson in the tutoring application.
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
     const std::string& ZentorLessonUUID() const;
@@ -260,25 +241,23 @@ public:
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
 
-    // school_switch.cpp: the face of `SchoolSwitch()`
+    // school_switch.cpp: the face of `SchoolSwitch()`, answered by `SchoolSwitchFlow`
+    // (flows/school_switch/school_switch_flow.h)
 
-    /// A school row was pressed: its school is selected if the server list still has it.
     void DoOnSelectSchoolPressed(SchoolItemBase& row);
     void SelectNewSchool(const qel3::ServerInfo* school);
-    /// Selects the school last picked in a list again.
     void ReselectSchool();
     void DoOnRefreshSchoolPressed() {}
     void OnNoServerConnectionCloseHemlor();
     void OnNoServerConnectionShowHemlor();
 
-    // navigation.cpp: the face of `Navigation()`: closing pages, the top bar's buttons, and where the pages stand
+    // navigation.cpp: the face of `Navigation()`, answered by `NavigationFlow` (flows/navigation/navigation_flow.h):
+    // closing pages, the top bar's buttons, and where the pages stand
 
-    /// Leaves the frame: the top bar, the background and the profile menu.
     void HideAllPanels();
     bool IsTopPanelOnly() const;
     void VistalClose();
     Task VistalCloseCoroutine();
-    /// Closes the profile menu, and the hub too if no page is open.
     void OnProfileMissClickPressed();
 
     void OnBannerTopProfilePressed();
@@ -298,15 +277,13 @@ public:
     void UpdateGamesTableViewOrientation();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
-    /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
     void ConnectPanelsToReportCardPanel();
 
     /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
     void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
-    // catalogue.cpp: the face of `Catalogue()`
+    // catalogue.cpp: the face of `Catalogue()`, answered by `CatalogueFlow` (flows/catalogue/catalogue_flow.h)
 
-    /// Opens the list of games or books. With `controlProcessingPanel`, the busy panel covers its refresh.
     void ShowMoreGames(bool controlProcessingPanel);
     void MoreGameUpdate(bool controlProcessingPanel);
     void OnProfileGamesPressed();
@@ -314,13 +291,9 @@ public:
     void OnProfileIslandPressed();
     void OnZentorPressed();
     void SetIsIslandPanelNeed(bool isNeeded);
-    /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
-    /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
-    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
-    /// figures.
     void ShowThePupilOnOpenPages();
 
     // details.cpp: what opens over a page
@@ -390,13 +363,14 @@ public:
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 
-    // item_shop.cpp: the face of `Shop()`
+    // item_shop.cpp: the face of `Shop()`, answered by `ShopFlow` (flows/shop/shop_flow.h)
 
     void ShowItemShop();
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
-    // accounts.cpp: the face of `Accounts()`: signing in, and the loads that follow it
+    // accounts.cpp: the face of `Accounts()`, answered by `AccountsFlow` (flows/accounts/accounts_flow.h): signing in,
+    // and the loads that follow it
 
     void NewOnLoginPressed(const std::string& name, const std::string& pass);
     void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
@@ -409,11 +383,9 @@ public:
     void StartWelcome();
     void StopWelcomeRoutine();
     void LoadAtlasFromBundle();
-    /// False, after showing why where there is a reason to show, while no login or registration may start.
     bool CheckIfCanLoginOrRegistration();
     void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
     void DestroyAuthenticationUI();
-    /// Not nested: one unblock ends any number of blocks.
     void BlockVistalControllers();
     void UnblockVistalControllers();
     void OnLoginGuestHemlor();
@@ -422,14 +394,12 @@ public:
     void OnShowEscMenu();
     void OnFacebookPressed();
     void OnAbortWaitingLogin();
-    /// Signs out, or drops the session when the server cannot be reached.
     void DoInternalLogout();
     void ShowChangeProfile();
     void DoShowChangeProfile();
     void SetIsTervan(bool isTervan);
     void OnAuthenticalUILoginComplete();
     void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
-    /// For a login that the hub starts by itself: they hand the service's events back to the usual handlers.
     void OnAutoLoginComplete(qel3::IAuth& auth);
     void OnAutoLoginFailed(const qel3::LoginingInFailedArgs& args);
     void LoggedInFailed();
@@ -447,7 +417,6 @@ public:
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();
-    /// Asks the pupil first.
     void Logout();
     Task LogoutRoutine();
     void ForceLogout();
@@ -457,7 +426,6 @@ public:
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
-    /// For a registration's login that a host follows itself.
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 

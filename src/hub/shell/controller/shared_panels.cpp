@@ -6,36 +6,33 @@
 namespace orbisk {
 namespace {
 
-HubPanels* Table()
+template <class T>
+const PanelOf<T>* FieldOfTheHub(PanelOf<T> HubPanels::*field)
 {
     const BannerManager* hub = BannerManager::Instance();
-    return hub ? &hub->Panels() : nullptr;
+    return hub ? &(hub->Panels().*field) : nullptr;
 }
 
 } // namespace
 
 const PanelOf<YesNoPanelUI>* SharedPanels::YesNo()
 {
-    HubPanels* panels = Table();
-    return panels ? &panels->yes_no_panel_ui : nullptr;
+    return FieldOfTheHub(&HubPanels::yes_no_panel_ui);
 }
 
 const PanelOf<BannerTopPanelUI>* SharedPanels::TopBar()
 {
-    HubPanels* panels = Table();
-    return panels ? &panels->banner_top_panel_ui : nullptr;
+    return FieldOfTheHub(&HubPanels::banner_top_panel_ui);
 }
 
 const PanelOf<GlobalBlockerPanelUI>* SharedPanels::Blocker()
 {
-    HubPanels* panels = Table();
-    return panels ? &panels->global_blocker_panel_ui : nullptr;
+    return FieldOfTheHub(&HubPanels::global_blocker_panel_ui);
 }
 
 const PanelOf<UserMessagePanelUI>* SharedPanels::UserMessage()
 {
-    HubPanels* panels = Table();
-    return panels ? &panels->user_message_panel_ui : nullptr;
+    return FieldOfTheHub(&HubPanels::user_message_panel_ui);
 }
 
 } // namespace orbisk
