@@ -14,8 +14,9 @@
 #include "hub/accounts/form_errors.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
-#include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/shared_panels.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "platform/log.h"
@@ -299,7 +300,7 @@ void ChangeProfilePanelUI::DoChangePassword()
 
 void ChangeProfilePanelUI::DoChangeGroups()
 {
-    if (const BannerManager* hub = BannerManager::Instance())
+    if (const HubFacts* hub = HubFacts::Current())
         hub->DebugLogNow("DoChangeGroups");
 }
 
@@ -325,8 +326,8 @@ void ChangeProfilePanelUI::TopPanelBackPressed()
     if (!change_school_panel_ui || !change_school_panel_ui->IsVisible())
         return;
     change_school_panel_ui->Hide(1.0F);
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ShowChangeProfile();
+    if (AccountsFlow* accounts = AccountsFlow::Current())
+        accounts->ShowChangeProfile();
 }
 
 void ChangeProfilePanelUI::HideProfilePanel()

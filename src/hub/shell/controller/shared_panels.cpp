@@ -35,4 +35,16 @@ const PanelOf<UserMessagePanelUI>* SharedPanels::UserMessage()
     return FieldOfTheHub(&HubPanels::user_message_panel_ui);
 }
 
+OnScreenKeyboard* SharedPanels::Keyboard()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->Keyboard() : nullptr;
+}
+
+OnScreenKeyboard* SharedPanels::BuiltKeyboard()
+{
+    const BannerManager* hub = BannerManager::Instance();
+    return hub ? hub->BuiltKeyboard() : nullptr;
+}
+
 } // namespace orbisk

@@ -32,6 +32,8 @@ public:
     bool IsDMDexist() const;
     /// Null, with an error in the log, until it has arrived after a sign-in.
     std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
+    /// Whether a panel that holds the keyboard, such as a question, is showing or fading out.
+    bool IsDialogOpen() const;
     /// Logs `AtNow(text)` if the debug switch is on.
     void DebugLogNow(std::string_view text) const;
 
