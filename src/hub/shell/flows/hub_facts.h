@@ -10,9 +10,9 @@ class BannerManager;
 class SpriteAtlas;
 
 /// What any page may read of the running hub itself, rather than of one of its flows: whether it runs inside the
-/// island game, its version, whether the server answers, the currencies of the pupil's school, the subjects' icons and
-/// its debug log. Pages that need nothing else of the hub include this instead of the hub's controller. The hub owns
-/// one; pages reach it through `Current()`. Main thread only.
+/// island game, its version, whether the server answers, the currencies of the pupil's school, the subjects' icons,
+/// whether a dialog is open, and its debug log. Pages that need nothing else of the hub include this instead of the
+/// hub's controller. The hub owns one; pages reach it through `Current()`. Main thread only.
 class HubFacts {
 public:
     explicit HubFacts(const BannerManager& hub);
