@@ -1,5 +1,5 @@
 #include "app_services/app_services.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shell/server/server_panels.h"
 #include "hub/shell/session/session_panels.h"
 #include "support/scene/scene_test.h"

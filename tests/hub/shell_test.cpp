@@ -1,5 +1,5 @@
 #include "app_services/app_services.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shell/controller/panel_slot.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
@@ -12,6 +12,7 @@ namespace orbisk::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ShellTest : public SceneTest {
 protected:
@@ -128,6 +129,26 @@ TEST_F(ShellTest, ASlotBuildsItsDeferredPanelWhenShownAndThenWiresAndPlacesIt)
     question.Show();
     EXPECT_EQ(wired, 1);
     EXPECT_EQ(missing.Panel(), nullptr);
+}
+
+TEST_F(ShellTest, EveryWiringOfASlotRunsOnceWhenItsPanelIsBuilt)
+{
+    Load(R"(HubRoot { Deferred { name: "YesNoPanel"; )" + HubScreensQml({"YesNoPanel"}) + " } }");
+    std::vector<PanelSlot*> table;
+    PanelOf<YesNoPanelUI> question{table, "YesNoPanel"};
+    std::vector<std::string> wired;
+    question.WhenBuilt(this, [&](YesNoPanelUI&) { wired.push_back("frame"); });
+    question.WhenBuilt(this, [&](YesNoPanelUI&) { wired.push_back("flow"); });
+    EXPECT_THAT(wired, IsEmpty());
+
+    question.Show();
+    question.Hide();
+    question.Show();
+    EXPECT_THAT(wired, ElementsAre("frame", "flow"));
+
+    // One added once the panel is there runs at once, and alone.
+    question.WhenBuilt(this, [&](YesNoPanelUI&) { wired.push_back("late"); });
+    EXPECT_THAT(wired, ElementsAre("frame", "flow", "late"));
 }
 
 TEST_F(ShellTest, ANameIsCutAfter26Characters)

@@ -30,6 +30,7 @@
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
 #include "platform/runtime/main_loop.h"
@@ -48,7 +49,7 @@ namespace {
 
 TasksViewPanelUI* Tasks()
 {
-    return BannerManager::Instance()->tasks_view_panel_ui.get();
+    return BannerManager::Instance()->Panels().tasks_view_panel_ui.get();
 }
 
 class PupilPages : public Journey {

@@ -4,6 +4,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "journeys/journey.h"
 #include "platform/device/application_identity.h"
@@ -35,7 +36,8 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
             auto& item = Find<QQuickItem>("GamesViewPanel/Table/" + std::string(cell) + "/Card");
             return item.mapRectToItem(&table, item.boundingRect());
         };
-        const qreal spacing = BannerManager::Instance()->games_view_panel_ui->m_grid->property("spacing").toReal();
+        const qreal spacing =
+            BannerManager::Instance()->Panels().games_view_panel_ui->m_grid->property("spacing").toReal();
         const QRectF first = shown("0001");
         const QRectF last = shown(columns == 1 ? "0001" : "0002");
         EXPECT_NEAR(first.left(), 0, 0.5);
@@ -51,7 +53,8 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
         scroll.SetOffset(200);
         Step();
         ASSERT_GT(scroll.Offset(), 0) << "the catalogue is too short to scroll";
-        BannerManager::Instance()->games_view_panel_ui->ShowAllGamePreview(qel3::GameDescriptionData::GameTypes::Game);
+        BannerManager::Instance()->Panels().games_view_panel_ui->ShowAllGamePreview(
+            qel3::GameDescriptionData::GameTypes::Game);
         Step();
         EXPECT_EQ(scroll.Offset(), 0);
     }

@@ -248,7 +248,7 @@ TEST_F(HubPages, EachStepFromATaskToItsGameAndBackNamesItsPage)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
-    TasksViewPanelUI& tasks = *BannerManager::Instance()->tasks_view_panel_ui;
+    TasksViewPanelUI& tasks = *BannerManager::Instance()->Panels().tasks_view_panel_ui;
     ASSERT_TRUE(WaitUntil([&] { return tasks.GetTaskFilter() && tasks.GetTaskFilter()->FilteredCount() > 0; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     const auto firstCard = [&]() -> QQuickItem& {

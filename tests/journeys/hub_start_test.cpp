@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "journeys/journey.h"
 
 namespace orbisk::test {
@@ -25,7 +26,7 @@ TEST_F(Journey, TheScreenUncoversAndTheHubOpensByItselfForAGuest)
     EXPECT_FALSE(BannerManager::Instance()->IsVistalOpen());
 
     // Every row of the hub's table finds its panel, which most build only now.
-    for (const PanelSlot* slot : BannerManager::Instance()->AllPanels())
+    for (const PanelSlot* slot : BannerManager::Instance()->Panels().AllPanels())
         EXPECT_NE(slot->Panel(), nullptr) << slot->Name();
     RunFor(0.5s);
     EXPECT_FALSE(IsShown("LoginPanel"));

@@ -3,6 +3,7 @@
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "journeys/journey.h"
 #include "scene/input/hit_test.h"
 #include "scene/widgets/input.h"
@@ -155,7 +156,7 @@ TEST_F(KeyboardJourney, WhatOpensTakesTheKeyboardFromWhatItCoversAndGivesItBackO
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
     OpenFromTheMenu("Tasks");
-    TasksViewPanelUI& tasks = *BannerManager::Instance()->tasks_view_panel_ui;
+    TasksViewPanelUI& tasks = *BannerManager::Instance()->Panels().tasks_view_panel_ui;
     ASSERT_TRUE(WaitUntil([&] { return tasks.GetTaskFilter() && tasks.GetTaskFilter()->FilteredCount() > 0; }));
     ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
     RunFor(0.5s);

@@ -8,6 +8,7 @@
 #include "data/player/public_items.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"
@@ -36,7 +37,7 @@ namespace demo = school::demo;
 class ShopPages : public Journey {
 protected:
     static ShopPanel& Shop() { return *ShopPanel::Instance(); }
-    static ItemsViewPanelUI& Items() { return *BannerManager::Instance()->items_view_panel_ui; }
+    static ItemsViewPanelUI& Items() { return *BannerManager::Instance()->Panels().items_view_panel_ui; }
 
     /// The first good on the list that the pupil may buy.
     static GoodClickable* FirstForSale()
@@ -184,7 +185,7 @@ TEST_F(ShopPages, TheBusyPanelCoversTheOpeningShopUntilTheServerIsKnownToAnswer)
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     std::vector<std::string> busy;
-    ProcessingPanelUI* panel = BannerManager::Instance()->processing_panel_ui.get();
+    ProcessingPanelUI* panel = BannerManager::Instance()->Panels().processing_panel_ui.get();
     ASSERT_NE(panel, nullptr);
     panel->OnShowStart.Add(this, [&] { busy.emplace_back("shown"); });
     panel->OnHideStart.Add(this, [&] { busy.emplace_back("hidden"); });
@@ -483,7 +484,7 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
 
     BannerManager::Instance()->ShowItemsWithReportCard();
-    ItemsViewPanelUI& page = *BannerManager::Instance()->items_view_panel_ui;
+    ItemsViewPanelUI& page = *BannerManager::Instance()->Panels().items_view_panel_ui;
     const auto labCoat = [&]() -> ItemViewItemBase* {
         for (int i = 0; i < page.infinity_scroll_list->PoolSize(); ++i) {
             ItemViewItemBase* row = page.infinity_scroll_list->RowAt(i);

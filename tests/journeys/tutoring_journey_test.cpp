@@ -5,6 +5,7 @@
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "journeys/journey.h"
@@ -20,12 +21,12 @@ namespace {
 
 ZentorTicketsPanelUI& Tickets()
 {
-    return *BannerManager::Instance()->zentor_tickets_panel_ui;
+    return *BannerManager::Instance()->Panels().zentor_tickets_panel_ui;
 }
 
 ZentorContentPanelUI& Lessons()
 {
-    return *BannerManager::Instance()->zentor_content_panel_ui;
+    return *BannerManager::Instance()->Panels().zentor_content_panel_ui;
 }
 
 std::vector<ZentorTicketItemBase*> ShownTickets()
@@ -177,7 +178,7 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     EXPECT_TRUE(IsShown("BannerTopPanel/Back"));
     EXPECT_TRUE(Shows("Про запрошення"));
     ASSERT_TRUE(WaitForShown("DetailZentorTicketPanel/Lesson"));
-    DetailZentorTicketPanelUI& detail = *BannerManager::Instance()->detail_zentor_ticket_panel_ui;
+    DetailZentorTicketPanelUI& detail = *BannerManager::Instance()->Panels().detail_zentor_ticket_panel_ui;
     EXPECT_EQ(detail.ticketMessageLabel->Text(), row.ticketMessageLabel->Text());
     EXPECT_EQ(detail._contentObj->Container()->UUID(), lessonUuid);
     EXPECT_FALSE(detail.ticketRewardDisciplineLabel->Text().empty());

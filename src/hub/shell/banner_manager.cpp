@@ -8,6 +8,7 @@
 #include "data/player/public_items.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/controller/sign_in_forms.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
@@ -33,11 +34,12 @@
 namespace orbisk {
 
 BannerManager::BannerManager()
-    : m_facts(std::make_unique<HubFacts>(*this)),
+    : m_panels(std::make_unique<HubPanels>()),
+      m_facts(std::make_unique<HubFacts>(*this)),
       m_navigation(std::make_unique<NavigationFlow>(*this)),
       m_session(std::make_unique<SessionFlow>(*this)),
       m_schoolSwitch(std::make_unique<SchoolSwitchFlow>(*this)),
-      m_leaving(std::make_unique<LeavingFlow>(*this, *this, Callback<>{this, &BannerManager::OnZentorPressed})),
+      m_leaving(std::make_unique<LeavingFlow>(*this, *m_panels, Callback<>{this, &BannerManager::OnZentorPressed})),
       m_maintenance(std::make_unique<MaintenanceFlow>(*this)),
       m_shop(std::make_unique<ShopFlow>(*this)),
       m_accounts(std::make_unique<AccountsFlow>(*this)),
@@ -54,7 +56,7 @@ void BannerManager::SetIsCurrentServerReachable(bool isReachable)
     if (m_isCurrentServerReachable == isReachable)
         return;
     m_isCurrentServerReachable = isReachable;
-    ForEachSignInForm(*this, [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
+    ForEachSignInForm(Panels(), [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
 }
 
 std::string BannerManager::GetLanguage() const
@@ -102,8 +104,8 @@ void BannerManager::InitSchoolCurrency()
 
 void BannerManager::AddToExpectDMDChange(int dmdCount)
 {
-    if (profile_panel_ui)
-        profile_panel_ui->AddExpectionMoney(dmdCount);
+    if (Panels().profile_panel_ui)
+        Panels().profile_panel_ui->AddExpectionMoney(dmdCount);
 }
 
 std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
@@ -113,10 +115,15 @@ std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
     return school ? school->Payload() : nullptr;
 }
 
+bool BannerManager::IsReportCardPanelVisible() const
+{
+    return Panels().report_card_panel_ui.IsVisible();
+}
+
 bool BannerManager::IsDialogOpen() const
 {
     // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.
-    return std::ranges::any_of(m_panels, [](const PanelSlot* slot) {
+    return std::ranges::any_of(Panels().AllPanels(), [](const PanelSlot* slot) {
         const HUDAnimationPanel* panel = slot->BuiltPanel();
         return panel && panel->Object().IsActive() && panel->Object().opacity() > 0 &&
                panel->FindInChildren<Modal>() != nullptr;
@@ -145,7 +152,7 @@ OnScreenKeyboard* BannerManager::BuiltKeyboard() const
 
 void BannerManager::ShowBusy()
 {
-    processing_panel_ui->Show(false);
+    Panels().processing_panel_ui->Show(false);
 }
 
 void BannerManager::DebugLog(std::string_view text) const

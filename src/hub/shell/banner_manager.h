@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hub/shell/content_type.h"
-#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/hub_events.h"
 #include "platform/http/http_fwd.h"
 #include "scene/objects/component.h"
@@ -42,6 +41,8 @@ class IAuth;
 } // namespace qel3
 enum class ScreenOrientation;
 class HubFacts;
+class HubPanels;
+class PanelSlot;
 class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
@@ -54,10 +55,10 @@ class DetailsFlow;
 
 /// The hub's controller: it finds and wires the panels, and moves the pupil between them. Main thread only.
 ///
-/// Each section below is one flow. Most are classes of their own in flows/, which own their state, subscriptions and
-/// tasks; their sections here are one-line forwards in controller/, so that every name stays callable on the hub. The
-/// others (tasks and details) keep their source file in controller/.
-class BannerManager : public Component, public HubPanels {
+/// Each section below is one flow, a class of its own in flows/ that owns its state, subscriptions and tasks; its
+/// section here is one-line forwards in controller/, so that every name stays callable on the hub, and what each does
+/// is said once, where its flow declares it.
+class BannerManager : public Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -75,8 +76,6 @@ public:
 
     /// The setting "hub.debug_log" switches it on too.
     AUTHORED(bool, BannerManagerDebugLog)
-    /// The hub runs inside the island game.
-    AUTHORED(bool, is_tervan)
     AUTHORED_TEXT(m_common_hud_version, "v1.01")
     /// Where the options page is written, which is built when it is first opened.
     AUTHORED_REF_AS(options, Deferred, m_options)
@@ -132,6 +131,8 @@ public:
     void DebugLog(std::string_view text) const;
     void DebugLogNow(std::string_view text) const;
 
+    /// The hub's panels, a field for each screen of its table that has one (controller/hub_panels.h).
+    HubPanels& Panels() const { return *m_panels; }
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
@@ -158,19 +159,14 @@ public:
     /// What opens over a page, and the title that the page gets back (flows/details/).
     DetailsFlow& Details() const { return *m_details; }
 
-    // session.cpp: the face of `Session()`
+    // session.cpp: the face of `Session()`, answered by `SessionFlow` (flows/session/session_flow.h)
 
-    /// A handed-over session that is signed in, or else the session file. False for good after a failed restore.
     bool CheckIfAnySessionExist();
-    /// Starts the restore's time-out, and covers the hub.
     void StartFirstServerSetBlocker();
-    /// Ends the time-out and the cover, and withdraws the question whether to stop; for good in this run.
     void OffFirstServerSetBlocker();
-    /// Gives up the restore if no server was remembered.
     void FirstServerSet();
     std::string GetRestoreServerName() const;
     void SaveCurrentServer();
-    /// Writes the present sign-in, readable only by this user.
     void SaveCurrentSession();
     void DeleteCurrentSession();
     void RestoreSessionIfNeed();
@@ -178,14 +174,10 @@ public:
     void SelfPupilDataSuccess_ForAutoSession();
     void SelfPupilDataFailed_AutoSession();
     void OnSessionRestoringFailed(const qel3::LoginingInFailedArgs& args);
-    /// True, after signing out again, for the answer to a restore that was given up while the service refreshed it.
     bool DropAbandonedRestore();
-    /// False, after showing the server's message, if the pupil has no duty in the school that the server serves.
     bool CheckIsRightSchool();
     void ShowWrongSchoolMessage();
-    /// Shows the server's message if the pupil's school has no currency.
     bool TryingShowDemoSchoolMessage();
-    /// Every failure of the restore ends here: the notice, no session file, signed out.
     void OnAutoLoginBySessionFailedHandler();
     void RestoreSessionAbort();
     void RestoreSessionBlockerMissClickPressed();
@@ -195,24 +187,20 @@ public:
     void TimeOutRestoreSessionMissClickPressed();
     void DoWrongSchoolMessageYesPressed();
     void DoDemoSchoolMessageYesPressed();
-    /// Hands the options that a session carries to whoever listens to `OnRestoreGameOptionsFromSession`.
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const;
-    /// Whether this application is the version that the school's catalogue names.
     Task CheckUpdate();
-    /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();
     void OnCheckUpdateCompleteUpToDate();
     void OnCheckUpdateCompleteNeedUpdate();
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
 
-    // maintenance.cpp: the face of `Maintenance()`
+    // maintenance.cpp: the face of `Maintenance()`, answered by `MaintenanceFlow`
+    // (flows/maintenance/maintenance_flow.h)
 
     bool IsMaintenanceNow() const;
-    /// Announces maintenance once per schedule, and refuses sign-ins while it lasts.
     void CheckMaintenanceInfo();
-    /// After the caller has selected another school server.
     void DoChangeServer(const qel3::ServerInfo& newServer);
     void ConnectServerWaitingOn();
     void ConnectServerWaitingOff();
@@ -223,7 +211,6 @@ public:
     void StartWaitWindowForTime(int waitTime);
     void StartWaitingAfterSchoolSelected(int waitTime);
     void StopWaitWindowRoutine();
-    /// Both show or hide the wait on the sign-in forms, and tell whether there is one.
     bool CheckIfWaitingForTime();
     bool CheckIfWaitingAfterSelectSchool();
     int CurrentWaitErrorTime() const;
@@ -236,22 +223,17 @@ public:
     void MaintenanceScheduleLoadingFailed();
     void OnMaintenanceStatusChanged(const qel3::ServerMaintenanceStatusChangedArgs& args);
 
-    // leaving.cpp: the face of `Leaving()`
+    // leaving.cpp: the face of `Leaving()`, answered by `LeavingFlow` (flows/leaving/leaving_flow.h)
 
     void Quit();
     void OnQuitYesPressed();
-    /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
-    /// Starts an installed entry once the pupil has heard that this application closes for it.
     void RunWithWarningMessage(GamePtr entry);
-    /// Tells the pupil that a page did not open.
     void TellLinkNotOpened();
     bool CanStartAnotherApp() const;
-    /// Covers the hub until the application has the focus again.
     void StartAnotherApp();
     bool CanLostFocus() const;
     void StartLostFocus();
-    /// Asks whether to play the lesson in the tutoring application.
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
     /// The lesson's question was answered yes: `CheckZentorStatus`.
@@ -265,25 +247,23 @@ public:
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
 
-    // school_switch.cpp: the face of `SchoolSwitch()`
+    // school_switch.cpp: the face of `SchoolSwitch()`, answered by `SchoolSwitchFlow`
+    // (flows/school_switch/school_switch_flow.h)
 
-    /// A school row was pressed: its school is selected if the server list still has it.
     void DoOnSelectSchoolPressed(SchoolItemBase& row);
     void SelectNewSchool(const qel3::ServerInfo* school);
-    /// Selects the school last picked in a list again.
     void ReselectSchool();
     void DoOnRefreshSchoolPressed() {}
     void OnNoServerConnectionCloseHemlor();
     void OnNoServerConnectionShowHemlor();
 
-    // navigation.cpp: the face of `Navigation()`: closing pages, the top bar's buttons, and where the pages stand
+    // navigation.cpp: the face of `Navigation()`, answered by `NavigationFlow` (flows/navigation/navigation_flow.h):
+    // closing pages, the top bar's buttons, and where the pages stand
 
-    /// Leaves the frame: the top bar, the background and the profile menu.
     void HideAllPanels();
     bool IsTopPanelOnly() const;
     void VistalClose();
     Task VistalCloseCoroutine();
-    /// Closes the profile menu, and the hub too if no page is open.
     void OnProfileMissClickPressed();
     /// The task that is opening a page, or an empty handle.
     const TaskHandle& GetProcessingRoutine() const;
@@ -305,15 +285,13 @@ public:
     void UpdateGamesTableViewOrientation();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
-    /// Gives the report card its width, and the content panels the rest, which in portrait is nothing.
     void ConnectPanelsToReportCardPanel();
 
     /// Opens the shared drop-down list with `items` at `parent_widget` (selector_placement.cpp).
     void CreateOmniSelector(const QQuickItem& parent_widget, std::vector<std::shared_ptr<SelectorItemData>> items);
 
-    // catalogue.cpp: the face of `Catalogue()`
+    // catalogue.cpp: the face of `Catalogue()`, answered by `CatalogueFlow` (flows/catalogue/catalogue_flow.h)
 
-    /// Opens the list of games or books. With `controlProcessingPanel`, the busy panel covers its refresh.
     void ShowMoreGames(bool controlProcessingPanel);
     void MoreGameUpdate(bool controlProcessingPanel);
     void OnProfileGamesPressed();
@@ -321,16 +299,11 @@ public:
     void OnProfileIslandPressed();
     void OnZentorPressed();
     void SetIsIslandPanelNeed(bool isNeeded);
-    /// Null until `SetAllSubjects` has found the subjects ready.
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
-    /// The loads of a refresh of the catalogue, each bound to the flag of the call that started it.
     void SubjectsLoadedSeccess(bool controlProcessingPanel);
     void GamesLoadedSeccess(bool controlProcessingPanel);
-    /// After any sign-out: a page that is still open gives way to the catalogue, as a guest sees it.
     void OnSignedOut();
-    /// Once a sign-in's loads have ended: the catalogue and the game details that stood open show the new pupil's
-    /// figures.
     void ShowThePupilOnOpenPages();
 
     // details.cpp: the face of `Details()`
@@ -348,9 +321,8 @@ public:
     // report_card.cpp: the face of `ReportCard()`: opening it, and the selected subject
 
     void OnProfileReportCardPressed();
-    /// The status panel's button: the same.
     void OnStatusPanelShowReportCardPressed();
-    bool IsReportCardPanelVisible() const { return report_card_panel_ui.IsVisible(); }
+    bool IsReportCardPanelVisible() const;
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
     /// The loads behind it, each after the one before: the subjects, the games, the pupil's own rewards, the card.
@@ -408,13 +380,14 @@ public:
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 
-    // item_shop.cpp: the face of `Shop()`
+    // item_shop.cpp: the face of `Shop()`, answered by `ShopFlow` (flows/shop/shop_flow.h)
 
     void ShowItemShop();
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
-    // accounts.cpp: the face of `Accounts()`: signing in, and the loads that follow it
+    // accounts.cpp: the face of `Accounts()`, answered by `AccountsFlow` (flows/accounts/accounts_flow.h): signing in,
+    // and the loads that follow it
 
     void NewOnLoginPressed(const std::string& name, const std::string& pass);
     void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);
@@ -427,11 +400,9 @@ public:
     void StartWelcome();
     void StopWelcomeRoutine();
     void LoadAtlasFromBundle();
-    /// False, after showing why where there is a reason to show, while no login or registration may start.
     bool CheckIfCanLoginOrRegistration();
     void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
     void DestroyAuthenticationUI();
-    /// Not nested: one unblock ends any number of blocks.
     void BlockVistalControllers();
     void UnblockVistalControllers();
     void OnLoginGuestHemlor();
@@ -440,14 +411,12 @@ public:
     void OnShowEscMenu();
     void OnFacebookPressed();
     void OnAbortWaitingLogin();
-    /// Signs out, or drops the session when the server cannot be reached.
     void DoInternalLogout();
     void ShowChangeProfile();
     void DoShowChangeProfile();
     void SetIsTervan(bool isTervan);
     void OnAuthenticalUILoginComplete();
     void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
-    /// For a login that the hub starts by itself: they hand the service's events back to the usual handlers.
     void OnAutoLoginComplete(qel3::IAuth& auth);
     void OnAutoLoginFailed(const qel3::LoginingInFailedArgs& args);
     void LoggedInFailed();
@@ -465,7 +434,6 @@ public:
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();
-    /// Asks the pupil first.
     void Logout();
     Task LogoutRoutine();
     void ForceLogout();
@@ -475,11 +443,13 @@ public:
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
-    /// For a registration's login that a host follows itself.
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 
 private:
+    /// The hub runs inside the island game: read with `IsTervan()`, changed with `SetIsTervan()`.
+    AUTHORED(bool, is_tervan)
+
     // start_up.cpp
     void OnCreate() override;
     void Start() override;
@@ -547,6 +517,8 @@ private:
     void OnLogoutNoPressed();
     Task SwitchUserRoutine();
 
+    /// Before the flows, which may take its fields.
+    const std::unique_ptr<HubPanels> m_panels;
     const std::unique_ptr<HubFacts> m_facts;
     const std::unique_ptr<NavigationFlow> m_navigation;
     const std::unique_ptr<SessionFlow> m_session;

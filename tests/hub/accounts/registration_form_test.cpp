@@ -2,7 +2,7 @@
 #include "core/log/debugger.h"
 #include "core/log/service_notices.h"
 #include "hub/accounts/registration/registration_panel_ui.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "support/scene/scene_test.h"
 
 namespace orbisk::test {

@@ -4,7 +4,7 @@
 #include "data/player/player_general_data.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"

@@ -4,7 +4,7 @@
 #include "data/catalogue/items/items.h"
 #include "data/player/educational_profile.h"
 #include "data/player/player_general_data.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "scene/widgets/label.h"

@@ -1,6 +1,6 @@
 #include "app_services/app_services.h"
 #include "data/player/private_items.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/rewards/done_quests.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "hub/shop/rewards/rewarder.h"

@@ -3,7 +3,7 @@
 #include "data/economy/shop/purchaser.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_rows.h"

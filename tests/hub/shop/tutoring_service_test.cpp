@@ -10,7 +10,7 @@
 #include "data/catalogue/tutoring/ticket_payload.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
-#include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "scene/widgets/label.h"

@@ -14,7 +14,9 @@
 #include "hub/accounts/form_errors.h"
 #include "hub/accounts/password/password_panels.h"
 #include "hub/accounts/sign_in/email_validation.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
 #include "hub/shell/hub_log.h"
 #include "platform/log.h"
@@ -298,16 +300,16 @@ void ChangeProfilePanelUI::DoChangePassword()
 
 void ChangeProfilePanelUI::DoChangeGroups()
 {
-    if (const BannerManager* hub = BannerManager::Instance())
+    if (const HubFacts* hub = HubFacts::Current())
         hub->DebugLogNow("DoChangeGroups");
 }
 
 void ChangeProfilePanelUI::DoChangeSchool()
 {
-    BannerManager* hub = BannerManager::Instance();
-    if (!change_school_panel_ui || !hub)
+    const auto* topBar = SharedPanels::TopBar();
+    if (!change_school_panel_ui || !topBar)
         return;
-    if (BannerTopPanelUI* bar = hub->banner_top_panel_ui.get()) {
+    if (BannerTopPanelUI* bar = topBar->get()) {
         bar->SetPageNameLocalizer(CHANGE_PROFILE_SCHOOL_NAME_LOCALISATION_KEY);
         bar->SetIsButtonProfileShow(false);
         bar->SetIsButtonBackShow(true);
@@ -324,8 +326,8 @@ void ChangeProfilePanelUI::TopPanelBackPressed()
     if (!change_school_panel_ui || !change_school_panel_ui->IsVisible())
         return;
     change_school_panel_ui->Hide(1.0F);
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ShowChangeProfile();
+    if (AccountsFlow* accounts = AccountsFlow::Current())
+        accounts->ShowChangeProfile();
 }
 
 void ChangeProfilePanelUI::HideProfilePanel()

@@ -12,8 +12,9 @@
 #include "data/schools/group_data_payload.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/flows/hub_language.h"
 #include "platform/text/enum_names.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -46,7 +47,7 @@ std::string LevelName(int level)
 
 std::string LevelText(int level)
 {
-    return qel3::Translations::Instance()[static_cast<DutyLevel>(level)][BannerManager::CurrentLanguage()];
+    return qel3::Translations::Instance()[static_cast<DutyLevel>(level)][CurrentHubLanguage()];
 }
 
 std::string SubjectName(int id)
@@ -55,7 +56,7 @@ std::string SubjectName(int id)
     const auto subjects = general ? general->Subjects() : nullptr;
     if (!subjects || !subjects->Contains(id))
         return std::to_string(id);
-    return subjects->Item(id)->Payload()->Name()[BannerManager::CurrentLanguage()];
+    return subjects->Item(id)->Payload()->Name()[CurrentHubLanguage()];
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void RequestInfoItem::UpdateInfo(const qel3::JsonContainer<qel3::DutyRequestPayl
     for (SceneObject* line : {role_line.get(), discipline_line.get(), groups_line.get(), message_1_line.get()})
         SetActive(line, false);
 
-    const std::string language = BannerManager::CurrentLanguage();
+    const std::string language = CurrentHubLanguage();
     if (status_label)
         status_label->SetText(qel3::Translations::Instance()[request.Status()][language]);
     SetActive(role_line, true);
@@ -291,8 +292,8 @@ void ChangeSchoolInfoPanelUI::DoCanceledRequest(const std::string& canceled_requ
 {
     current_canceled_request_UUID = canceled_request_UUID;
     current_canceled_request_item = &request_item;
-    BannerManager* hub = BannerManager::Instance();
-    if (YesNoPanelUI* question = hub ? hub->yes_no_panel_ui.get() : nullptr)
+    const auto* slot = SharedPanels::YesNo();
+    if (YesNoPanelUI* question = slot ? slot->get() : nullptr)
         question->Ask(Localize(CANCELING_MSG_LOCALISATION_KEY),
                       {this, &ChangeSchoolInfoPanelUI::OnCancelRequestYesPressed});
 }

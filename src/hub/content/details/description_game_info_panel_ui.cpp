@@ -8,7 +8,7 @@
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/money/currency_info.h"
 #include "data/economy/study/study_subject_payload.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
@@ -18,6 +18,7 @@
 #include "platform/device/application_identity.h"
 #include "platform/device/package_bridge.h"
 #include "platform/log.h"
+#include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -214,9 +215,9 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     // A second press while a start or a browser is on its way does nothing.
     if (leaving && (!leaving->CanStartAnotherApp() || !leaving->CanLostFocus()))
         return;
-    BannerManager* hub = BannerManager::Instance();
     if (qel3::ServerSelector::Instance().IsSelected() && entry.Status() == Status::InstalledAndUpToDate) {
-        if (leaving && hub && hub->yes_no_panel_ui)
+        const auto* question = SharedPanels::YesNo();
+        if (leaving && question && *question)
             leaving->RunWithWarningMessage(m_preview->GameInfo());
         return;
     }
@@ -227,14 +228,14 @@ void DescriptionGameInfoPanelUI::DoInstallButtonPressed()
     }
     // Asked here rather than through the hub's own question, which keeps the busy panel up until the window has lost
     // and regained the focus: a browser that opens behind it would leave the pupil waiting for good.
-    if (hub && hub->yes_no_panel_ui)
-        hub->yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                                  {this, [url] {
-                                       if (PackageBridge::Instance().OpenUrl(url))
-                                           return;
-                                       if (LeavingFlow* leaving = LeavingFlow::Current())
-                                           leaving->TellLinkNotOpened();
-                                   }});
+    const auto* question = SharedPanels::YesNo();
+    if (YesNoPanelUI* ask = question ? question->get() : nullptr)
+        ask->Ask(Localize("attantion_window_msg_open_url"), {this, [url] {
+                                                                 if (PackageBridge::Instance().OpenUrl(url))
+                                                                     return;
+                                                                 if (LeavingFlow* leaving = LeavingFlow::Current())
+                                                                     leaving->TellLinkNotOpened();
+                                                             }});
 }
 
 void DescriptionGameInfoPanelUI::DoFilterAllTasksByGame()

@@ -139,7 +139,8 @@ void BannerManager::DoShowChangeProfile()
 
 void BannerManager::SetIsTervan(bool isTervan)
 {
-    m_accounts->SetIsTervan(isTervan);
+    is_tervan = isTervan;
+    m_accounts->ShowTervanMode(isTervan);
 }
 
 void BannerManager::OnAuthenticalUILoginComplete()

@@ -49,6 +49,11 @@ std::shared_ptr<const SpriteAtlas> HubFacts::GetIconAtlas() const
     return m_hub.GetIconAtlas();
 }
 
+bool HubFacts::IsDialogOpen() const
+{
+    return m_hub.IsDialogOpen();
+}
+
 void HubFacts::DebugLogNow(std::string_view text) const
 {
     m_hub.DebugLogNow(text);

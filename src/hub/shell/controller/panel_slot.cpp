@@ -71,9 +71,11 @@ void PanelSlot::Connect(Edge edge, QQuickItem* target, float relative, int absol
 
 void PanelSlot::WhenBuilt(Callback<HUDAnimationPanel&> wire)
 {
-    m_wire = std::move(wire);
-    m_isWired = false;
-    NoteBuilt();
+    m_wires.push_back(std::move(wire));
+    if (HUDAnimationPanel* panel = m_isWired ? BuiltPanel() : nullptr)
+        m_wires.back()(*panel);
+    else
+        NoteBuilt();
 }
 
 void PanelSlot::NoteBuilt() const
@@ -83,7 +85,8 @@ void PanelSlot::NoteBuilt() const
         return;
     for (const auto& [edge, anchor] : std::exchange(m_connections, {}))
         panel->Connect(edge, anchor);
-    m_wire(*panel);
+    for (const Callback<HUDAnimationPanel&>& wire : m_wires)
+        wire(*panel);
 }
 
 void PanelSlot::ThrowMissing() const

@@ -56,7 +56,8 @@ public:
 
     void Connect(Edge edge, QQuickItem* target, float relative, int absolute = 0) const;
 
-    /// Runs `wire` for the panel now if it is built, and else as soon as it is.
+    /// Runs `wire` for the panel now if it is built, and else as soon as it is. Each flow may add its own, such as the
+    /// entry of the menu that it answers.
     void WhenBuilt(Callback<HUDAnimationPanel&> wire);
     /// Tells the slot that a screen has been built, which may be its panel.
     void NoteBuilt() const;
@@ -69,7 +70,7 @@ private:
     PanelRole m_role;
     mutable Ref<HUDAnimationPanel> m_panel;
     mutable bool m_isWired = false;
-    Callback<HUDAnimationPanel&> m_wire;
+    std::vector<Callback<HUDAnimationPanel&>> m_wires;
     /// The connections told before the panel was built.
     mutable std::map<Edge, EdgeAnchor> m_connections;
 };

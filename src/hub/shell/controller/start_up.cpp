@@ -1,4 +1,5 @@
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
@@ -36,7 +37,7 @@ void BannerManager::OnCreate()
     BannerManagerDebugLog = Settings::Instance().Get("hub.debug_log", BannerManagerDebugLog);
     // Most panels are built only when they are first needed, and are wired up then.
     Deferred::OnBuilt().Add(this, [this] {
-        for (const PanelSlot* slot : m_panels)
+        for (const PanelSlot* slot : Panels().AllPanels())
             slot->NoteBuilt();
     });
 }
@@ -72,9 +73,9 @@ void BannerManager::Start()
 void BannerManager::FindPanels()
 {
     // Those that are not built yet start hidden when they are.
-    for (const PanelSlot* slot : m_panels) {
+    for (const PanelSlot* slot : Panels().AllPanels()) {
         // The reward notifier looks after its own panel.
-        if (slot != &reward_panel_ui)
+        if (slot != &Panels().reward_panel_ui)
             slot->HideAtOnce();
     }
 }
@@ -83,7 +84,7 @@ void BannerManager::WireFrame()
 {
     m_navigation->Wire();
     m_catalogue->ResetIslandEntry();
-    profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+    Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.SetIslandButtonState(m_catalogue->IsIslandPanelNeed());
         menu.StartInit();
         menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
@@ -91,7 +92,6 @@ void BannerManager::WireFrame()
         menu.OnSchoolBooksPressed.Add(this, &BannerManager::OnProfileSchoolBooksPressed);
         menu.OnReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
         menu.OnCharacterPressed.Add(this, &BannerManager::OnProfileTasksPressed);
-        menu.OnShopItemsPressed.Add(this, &BannerManager::ShowItemShop);
         menu.OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
         menu.OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
         menu.OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
@@ -99,10 +99,10 @@ void BannerManager::WireFrame()
         menu.OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
         UpdateProfilePanelOrientation();
     });
-    status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
+    Panels().status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
         status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnStatusPanelShowReportCardPressed);
     });
-    esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
+    Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
         menu.OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
     });
@@ -111,7 +111,7 @@ void BannerManager::WireFrame()
 void BannerManager::WireSession()
 {
     SetupNoServerConnection();
-    squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
+    Panels().squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
         notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
     });
     m_session->Wire();
@@ -119,7 +119,7 @@ void BannerManager::WireSession()
 
 void BannerManager::WirePages()
 {
-    games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
+    Panels().games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
         games.CreatePull(50);
         games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
     });

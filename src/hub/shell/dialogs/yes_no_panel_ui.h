@@ -8,7 +8,8 @@ class Label;
 
 /// The one question panel that all flows share.
 ///
-///     hub.yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, &Flow::OnYes}, {this, &Flow::OnNo});
+///     hub.Panels().yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, &Flow::OnYes},
+///                                       {this, &Flow::OnNo});
 class YesNoPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT

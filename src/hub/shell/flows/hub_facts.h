@@ -10,9 +10,9 @@ class BannerManager;
 class SpriteAtlas;
 
 /// What any page may read of the running hub itself, rather than of one of its flows: whether it runs inside the
-/// island game, its version, whether the server answers, the currencies of the pupil's school, the subjects' icons and
-/// its debug log. Pages that need nothing else of the hub include this instead of the hub's controller. The hub owns
-/// one; pages reach it through `Current()`. Main thread only.
+/// island game, its version, whether the server answers, the currencies of the pupil's school, the subjects' icons,
+/// whether a dialog is open, and its debug log. Pages that need nothing else of the hub include this instead of the
+/// hub's controller. The hub owns one; pages reach it through `Current()`. Main thread only.
 class HubFacts {
 public:
     explicit HubFacts(const BannerManager& hub);
@@ -32,6 +32,8 @@ public:
     bool IsDMDexist() const;
     /// Null, with an error in the log, until it has arrived after a sign-in.
     std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
+    /// Whether a panel that holds the keyboard, such as a question, is showing or fading out.
+    bool IsDialogOpen() const;
     /// Logs `AtNow(text)` if the debug switch is on.
     void DebugLogNow(std::string_view text) const;
 

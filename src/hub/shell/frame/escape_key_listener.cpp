@@ -1,6 +1,8 @@
 #include "hub/shell/frame/escape_key_listener.h"
 
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
+#include "hub/shell/flows/hub_facts.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "scene/input/keyboard.h"
 #include "scene/widgets/modal.h"
 
@@ -30,9 +32,8 @@ void EscapeKeyListener::Update()
     const bool wasInModal = std::exchange(m_keyboardWasInModal, IsKeyboardInModal(Object()));
     if (!Keyboard::WentDown(Qt::Key_Escape) || Keyboard::IsTextInputFocused() || wasInModal)
         return;
-    BannerManager& hub = *BannerManager::Instance();
-    if (!hub.IsDialogOpen() && !hub.global_blocker_panel_ui.IsVisible())
-        hub.ShowEscMenu();
+    if (!HubFacts::Current()->IsDialogOpen() && !SharedPanels::Blocker()->IsVisible())
+        NavigationFlow::Current()->ShowEscMenu();
 }
 
 } // namespace orbisk

@@ -1,7 +1,8 @@
 #include "hub/shell/options/auto_keyboard_component.h"
 
 #include "app_services/options/game_options.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
 #include "platform/runtime/runtime.h"
 #include "scene/widgets/input.h"
 #include "ui/keyboard/on_screen_keyboard.h"
@@ -30,10 +31,9 @@ void AutoKeyboardComponent::OnDestroy()
 
 OnScreenKeyboard* AutoKeyboardComponent::TouchKeyboard()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    if (!hub || !GameOptions::CurrentOptionsData().Touch())
+    if (!GameOptions::CurrentOptionsData().Touch())
         return nullptr;
-    return hub->Keyboard();
+    return SharedPanels::Keyboard();
 }
 
 void AutoKeyboardComponent::OnSelect(bool isSelected)
@@ -82,8 +82,8 @@ void AutoKeyboardComponent::Connect()
     if (AutoKeyboardComponent* previous = current.get(); previous && previous != this)
         previous->Disconnect();
     current = this;
-    OnScreenKeyboard* keyboard = BannerManager::Instance()->Keyboard();
-    BannerManager::Instance()->BlockVistalControllers();
+    OnScreenKeyboard* keyboard = SharedPanels::Keyboard();
+    AccountsFlow::Current()->BlockVistalControllers();
     keyboard->ShowPanel();
     m_keyboardField->SetMasked(m_lastInput->IsMasked());
     m_keyboardField->SetText(m_lastInput->Text());
@@ -110,10 +110,10 @@ void AutoKeyboardComponent::Disconnect()
     if (Ref<AutoKeyboardComponent>& current = Runtime::Get<Connection>().component; current.get() == this)
         current = nullptr;
     Unsubscribe();
-    if (BannerManager* hub = BannerManager::Instance()) {
-        if (OnScreenKeyboard* keyboard = hub->BuiltKeyboard())
+    if (AccountsFlow* accounts = AccountsFlow::Current()) {
+        if (OnScreenKeyboard* keyboard = SharedPanels::BuiltKeyboard())
             keyboard->HidePanel();
-        hub->UnblockVistalControllers();
+        accounts->UnblockVistalControllers();
     }
     m_lastInput = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
+#include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/hub_events.h"
@@ -34,8 +35,8 @@ std::shared_ptr<IOwnedItemsData> OwnedItems()
 /// there; the profile helper waits for the whole public data, which the hub loads part by part.
 bool SchFound()
 {
-    const ShopFlow* hub = ShopFlow::Current();
-    return hub ? hub->IsSchExist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
+    const HubFacts* hub = HubFacts::Current();
+    return hub ? hub->IsSCHexist() && Auth::Instance().IsLoggedIn() : ProfileHelper::FoundSchInCurrencies();
 }
 
 /// Signed in, and the hub still loading what follows: the school, and with it the currency of the goods, is not
@@ -481,7 +482,8 @@ void ShopPanel::OnCreate()
 
 void ShopPanel::OnBackPressed()
 {
-    if (ShopFlow* hub = ShopFlow::Current(); hub && hub->IsTervan())
+    const HubFacts* facts = HubFacts::Current();
+    if (ShopFlow* hub = ShopFlow::Current(); hub && facts && facts->IsTervan())
         hub->ShowTervanItemShop();
 }
 

@@ -11,7 +11,8 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
-#include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/shared_panels.h"
+#include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/hub_events.h"
 #include "hub/shop/rewards/reward_panels.h"
 #include "platform/errors.h"
@@ -155,8 +156,8 @@ void Rewarder::StopShowRewardsRoutine()
 
 bool Rewarder::IsStartUpMessageOnScreen()
 {
-    const BannerManager* hub = BannerManager::Instance();
-    const UserMessagePanelUI* messages = hub ? hub->user_message_panel_ui.get() : nullptr;
+    const auto* slot = SharedPanels::UserMessage();
+    const UserMessagePanelUI* messages = slot ? slot->get() : nullptr;
     return messages && messages->IsBusy();
 }
 
@@ -214,8 +215,8 @@ void Rewarder::ShowRewardAttention()
 void Rewarder::OnRewardAttentionOkPressed()
 {
     m_reward_attention->Hide(1);
-    if (BannerManager* hub = BannerManager::Instance())
-        hub->ShowLogin();
+    if (NavigationFlow* navigation = NavigationFlow::Current())
+        navigation->ShowLogin();
 }
 
 void Rewarder::OnRewardAttentionClosePressed()

@@ -21,6 +21,7 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/accounts/welcome/user_message_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
@@ -64,7 +65,7 @@ AccountsFlow::~AccountsFlow() = default;
 
 void AccountsFlow::Wire()
 {
-    m_hub.login_panel_ui.WhenBuilt(this, [this](LoginPanelUI& login) {
+    m_hub.Panels().login_panel_ui.WhenBuilt(this, [this](LoginPanelUI& login) {
         login.OnButtonRegistrationPressed.Add(this, &AccountsFlow::OnOpenRigistrationHemlor);
         login.OnButtonLoginGuestPressed.Add(this, &AccountsFlow::OnLoginGuestHemlor);
         login.OnButtonLoginPressed.Add(this, &AccountsFlow::NewOnLoginPressed);
@@ -89,8 +90,8 @@ void AccountsFlow::Wire()
 
     m_hub.StartTask(LoadScheduleOnceSelected());
 
-    m_hub.login_complete_panel_ui.HideAtOnce();
-    m_hub.user_message_panel_ui.WhenBuilt(this, [](UserMessagePanelUI& messages) {
+    m_hub.Panels().login_complete_panel_ui.HideAtOnce();
+    m_hub.Panels().user_message_panel_ui.WhenBuilt(this, [](UserMessagePanelUI& messages) {
         messages.StartInit();
         messages.Hide(0.0F);
     });
@@ -111,7 +112,7 @@ void AccountsFlow::OnCheckExistUsernameCallback(const std::string& username, boo
 {
     if (isNotExist || username.empty()) {
         WipeSecret(m_state.temp_login_password);
-        m_hub.processing_panel_ui.Hide();
+        m_hub.Panels().processing_panel_ui.Hide();
         return;
     }
     PlayerProfile::Instance().SelfPupilDataLoad(username, {this, &AccountsFlow::SelfPupilDataSuccess_ForLogin},
@@ -121,7 +122,7 @@ void AccountsFlow::OnCheckExistUsernameCallback(const std::string& username, boo
 void AccountsFlow::SelfPupilDataFailed_ForLogin()
 {
     WipeSecret(m_state.temp_login_password);
-    m_hub.processing_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
 }
 
 void AccountsFlow::SelfPupilDataSuccess_ForLogin()
@@ -129,7 +130,7 @@ void AccountsFlow::SelfPupilDataSuccess_ForLogin()
     AccountsState& state = m_state;
     if (!m_hub.CheckIsRightSchool()) {
         WipeSecret(state.temp_login_password);
-        m_hub.processing_panel_ui.Hide();
+        m_hub.Panels().processing_panel_ui.Hide();
         return;
     }
     state.is_registration_logged_in = false;
@@ -146,12 +147,12 @@ void AccountsFlow::DoLoggedIn(qel3::IAuth& auth)
     m_hub.SaveCurrentSession();
     m_hub.SetIsVistalOpenFromLogin(false);
     LoadAtlasFromBundle();
-    m_hub.login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.games_view_panel_ui.IsVisible())
+    m_hub.Panels().login_panel_ui.Hide();
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.ShowMoreGames(false);
-    else if (!m_hub.is_tervan && m_hub.Navigation().IsOpenedByPage())
+    else if (!m_hub.IsTervan() && m_hub.Navigation().IsOpenedByPage())
         // The quick sign-in hid the bar; without it an open hub would leave the pupil nowhere to go.
-        m_hub.banner_top_panel_ui.Show();
+        m_hub.Panels().banner_top_panel_ui.Show();
     if (m_state.is_registration_logged_in)
         SendDutyLevelEventAfterRegistaration();
     else
@@ -171,15 +172,15 @@ void AccountsFlow::DoSessionRestored(qel3::IAuth& auth)
     m_hub.YesNoRestoreSessionAbortComplete();
     m_state.login_data_routine = m_hub.StartTask(LoadVistalLoginDataRoutine());
     HubEvents::Instance().OnAutoLoginBySessionSuccess.Raise();
-    if (m_hub.is_tervan)
-        m_hub.login_panel_ui.Hide();
+    if (m_hub.IsTervan())
+        m_hub.Panels().login_panel_ui.Hide();
     StartWelcome();
 }
 
 void AccountsFlow::DoLoginFailed(const qel3::LoginingInFailedArgs&)
 {
     // The form stays as the pupil left it; a lost connection has its own notice once the busy panel is gone.
-    ProcessingPanelUI* busy = m_hub.processing_panel_ui.get();
+    ProcessingPanelUI* busy = m_hub.Panels().processing_panel_ui.get();
     if (!busy)
         return;
     busy->OnHideComplete.AddUnique(this, &AccountsFlow::OnProcessingPanelHideComplete);
@@ -188,9 +189,9 @@ void AccountsFlow::DoLoginFailed(const qel3::LoginingInFailedArgs&)
 
 void AccountsFlow::OnProcessingPanelHideComplete()
 {
-    m_hub.processing_panel_ui->OnHideComplete.Remove(this, &AccountsFlow::OnProcessingPanelHideComplete);
+    m_hub.Panels().processing_panel_ui->OnHideComplete.Remove(this, &AccountsFlow::OnProcessingPanelHideComplete);
     if (!m_hub.IsCurrentServerReachable())
-        m_hub.no_server_connection_panel_ui.Show();
+        m_hub.Panels().no_server_connection_panel_ui.Show();
 }
 
 // The chain of loads after a sign-in. Each stage starts when the one before it has succeeded.
@@ -200,9 +201,9 @@ Task AccountsFlow::LoadVistalLoginDataRoutine()
     co_await NextFrame();
     m_hub.DebugLogNow("BannerManager LoadVistalLoginDataRoutine() start");
     m_state.is_vistal_busy = true;
-    if (BannerTopPanelUI* bar = m_hub.banner_top_panel_ui.get())
+    if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateProfileButton();
-    if (m_hub.Navigation().IsOpenedByPage() && !m_hub.is_tervan)
+    if (m_hub.Navigation().IsOpenedByPage() && !m_hub.IsTervan())
         m_hub.ShowBusy();
     if (const auto waiting = m_state.m_waiting_before_vistl_load_routine)
         co_await waiting();
@@ -262,8 +263,8 @@ void AccountsFlow::NewReportCardLoadedSeccess()
 void AccountsFlow::LoggedInComplete()
 {
     m_state.m_is_vistal_logged_in = true;
-    m_hub.processing_panel_ui.Hide();
-    if (BannerTopPanelUI* bar = m_hub.banner_top_panel_ui.get())
+    m_hub.Panels().processing_panel_ui.Hide();
+    if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateMoneyInfo();
     m_hub.ShowThePupilOnOpenPages();
     PlayerProfile::Instance().LoadDoneTasks();
@@ -272,11 +273,11 @@ void AccountsFlow::LoggedInComplete()
 
 void AccountsFlow::PupilProfileLoadFailedHandler()
 {
-    m_hub.processing_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
     m_state.is_vistal_busy = false;
     if (Auth::Instance().IsLoggedIn())
         DoInternalLogout();
-    m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().no_server_connection_panel_ui.Show();
 }
 
 // The welcome, two seconds after a sign-in; the start-up messages are asked for at once.
@@ -285,7 +286,7 @@ void AccountsFlow::StartWelcome()
 {
     StopWelcomeRoutine();
     m_state.welcome_routine = m_hub.StartTask(WelcomeRoutine());
-    if (UserMessagePanelUI* messages = m_hub.user_message_panel_ui.get())
+    if (UserMessagePanelUI* messages = m_hub.Panels().user_message_panel_ui.get())
         messages->CheckUserMessages();
 }
 
@@ -300,7 +301,7 @@ Task AccountsFlow::WelcomeRoutine()
     // A registration in the sign-in screens signs the pupil in half-way; the welcome waits until they are done.
     while (m_state.authC_obj)
         co_await NextFrame();
-    if (LoginCompletePanelUI* welcome = m_hub.login_complete_panel_ui.get()) {
+    if (LoginCompletePanelUI* welcome = m_hub.Panels().login_complete_panel_ui.get()) {
         welcome->OnInit();
         welcome->Show();
     }
@@ -334,7 +335,7 @@ bool AccountsFlow::CheckIfCanLoginOrRegistration()
         m_hub.CheckMaintenanceInfo();
         return false;
     }
-    m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().no_server_connection_panel_ui.Show();
     return false;
 }
 
@@ -383,58 +384,58 @@ void AccountsFlow::DestroyAuthenticationUI()
 void AccountsFlow::BlockVistalControllers()
 {
     m_hub.DebugLogNow("BannerManager BlockVistalControllers()");
-    if (HUDAnimationPanel* blocker = m_hub.global_blocker_panel_ui.Panel())
+    if (HUDAnimationPanel* blocker = m_hub.Panels().global_blocker_panel_ui.Panel())
         blocker->Show(0.0F);
 }
 
 void AccountsFlow::UnblockVistalControllers()
 {
     m_hub.DebugLogNow("BannerManager UnblockVistalControllers()");
-    m_hub.global_blocker_panel_ui.HideAtOnce();
+    m_hub.Panels().global_blocker_panel_ui.HideAtOnce();
 }
 
 // The login form's other buttons
 
 void AccountsFlow::OnLoginGuestHemlor()
 {
-    m_hub.login_panel_ui.Hide();
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Hide();
+    m_hub.Panels().banner_top_panel_ui.Show();
     m_hub.ShowMoreGames(true);
 }
 
 void AccountsFlow::OnLoginCloseHemlor()
 {
     m_hub.SetIsVistalOpenFromLogin(false);
-    if (m_hub.is_tervan) {
-        m_hub.esc_menu_panel_ui.Show();
+    if (m_hub.IsTervan()) {
+        m_hub.Panels().esc_menu_panel_ui.Show();
         return;
     }
-    m_hub.login_panel_ui.Hide();
-    if (m_hub.games_view_panel_ui.IsVisible())
-        m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Hide();
+    if (m_hub.Panels().games_view_panel_ui.IsVisible())
+        m_hub.Panels().banner_top_panel_ui.Show();
     HubEvents::Instance().OnLoginCancel.Raise();
 }
 
 void AccountsFlow::OnLoginEscMenuPressed()
 {
-    m_hub.esc_menu_panel_ui.Show();
+    m_hub.Panels().esc_menu_panel_ui.Show();
 }
 
 void AccountsFlow::OnShowEscMenu()
 {
-    if (m_hub.is_tervan)
-        m_hub.esc_menu_panel_ui.Show();
+    if (m_hub.IsTervan())
+        m_hub.Panels().esc_menu_panel_ui.Show();
 }
 
 void AccountsFlow::OnFacebookPressed()
 {
     Auth::Instance().Login(qel3::OAuthProvider::Facebook);
-    ProcessingPanelUI* busy = m_hub.processing_panel_ui.get();
+    ProcessingPanelUI* busy = m_hub.Panels().processing_panel_ui.get();
     if (!busy)
         return;
-    m_hub.login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.games_view_panel_ui.IsVisible())
-        m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Hide();
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
+        m_hub.Panels().banner_top_panel_ui.Show();
     busy->OnMissClickPressed.AddUnique(this, &AccountsFlow::OnAbortWaitingLogin);
     busy->Show(true);
 }
@@ -444,8 +445,8 @@ void AccountsFlow::OnAbortWaitingLogin()
     if (!PlayerProfile::Instance().Abort())
         return;
     DoInternalLogout();
-    m_hub.processing_panel_ui.Hide();
-    m_hub.login_panel_ui.Show();
+    m_hub.Panels().processing_panel_ui.Hide();
+    m_hub.Panels().login_panel_ui.Show();
 }
 
 void AccountsFlow::DoInternalLogout()
@@ -457,13 +458,12 @@ void AccountsFlow::DoInternalLogout()
         auth.BreakSession();
 }
 
-void AccountsFlow::SetIsTervan(bool isTervan)
+void AccountsFlow::ShowTervanMode(bool isTervan)
 {
-    m_hub.is_tervan = isTervan;
-    if (LoginPanelUI* login = m_hub.login_panel_ui.get())
+    if (LoginPanelUI* login = m_hub.Panels().login_panel_ui.get())
         login->UpdateLoginTitleName();
-    if (isTervan && m_hub.banner_top_panel_ui)
-        m_hub.banner_top_panel_ui->UpdateProfileButton();
+    if (isTervan && m_hub.Panels().banner_top_panel_ui)
+        m_hub.Panels().banner_top_panel_ui->UpdateProfileButton();
 }
 
 void AccountsFlow::ShowSchoolSelector()
@@ -481,17 +481,17 @@ void AccountsFlow::ShowSchoolSelector()
 void AccountsFlow::ShowChangeProfile()
 {
     const auto general = PlayerProfile::Instance().GeneralData();
-    if (!general || !general->MaintenanceSchedule() || !m_hub.change_profile_panel_ui)
+    if (!general || !general->MaintenanceSchedule() || !m_hub.Panels().change_profile_panel_ui)
         return;
     m_hub.HideAllPanels();
-    BannerTopPanelUI& bar = *m_hub.banner_top_panel_ui;
+    BannerTopPanelUI& bar = *m_hub.Panels().banner_top_panel_ui;
     bar.SetPageNameLocalizer("profile_change_profile");
     bar.SetIsButtonProfileShow(true);
     bar.SetIsButtonBackShow(false);
-    m_hub.banner_top_panel_ui.Show();
-    m_hub.change_profile_panel_ui->UpdateInfo();
-    m_hub.change_profile_panel_ui.Show();
-    m_hub.change_profile_panel_ui.Connect(Edge::Left, PanelManager::Instance()->GetRootTransform(), 0);
+    m_hub.Panels().banner_top_panel_ui.Show();
+    m_hub.Panels().change_profile_panel_ui->UpdateInfo();
+    m_hub.Panels().change_profile_panel_ui.Show();
+    m_hub.Panels().change_profile_panel_ui.Connect(Edge::Left, PanelManager::Instance()->GetRootTransform(), 0);
 }
 
 void AccountsFlow::DoShowChangeProfile()
@@ -507,8 +507,8 @@ void AccountsFlow::OnAuthenticalUILoginComplete()
     m_hub.DebugLogNow("BannerManager OnAuthenticalUILoginComplete()");
     m_hub.SaveCurrentSession();
     m_hub.SetIsVistalOpenFromLogin(false);
-    m_hub.login_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.games_view_panel_ui.IsVisible())
+    m_hub.Panels().login_panel_ui.Hide();
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.ShowMoreGames(true);
     if (m_state.is_registration_logged_in)
         SendDutyLevelEventAfterRegistaration();
@@ -556,9 +556,9 @@ void AccountsFlow::OnExperienceLoaded()
     if (!experience || !experience->IsReady())
         return;
     const int total = experience->TotalExperience();
-    if (StatusPanelUI* status = m_hub.status_panel_ui.get())
+    if (StatusPanelUI* status = m_hub.Panels().status_panel_ui.get())
         status->SetTotalExperience(total);
-    if (ProfilePanelUI* menu = m_hub.profile_panel_ui.get())
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.get())
         menu->SetTotalExperience(total);
 }
 

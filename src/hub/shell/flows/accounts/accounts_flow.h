@@ -63,7 +63,8 @@ public:
     void DoInternalLogout();
     void ShowChangeProfile();
     void DoShowChangeProfile();
-    void SetIsTervan(bool isTervan);
+    /// After the hub has entered or left the island game: the login form's title and the top bar's profile button.
+    void ShowTervanMode(bool isTervan);
     void OnAuthenticalUILoginComplete();
     void SetWaitingBeforeVistalLoadRoutine(std::function<Task()> routine);
     /// For a login that the hub starts by itself: they hand the service's events back to the usual handlers.

@@ -1,5 +1,6 @@
 // Registering, signing out and switching the user.
 
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 
 #include "app_services/localization/localize.h"
@@ -38,7 +39,7 @@ constexpr char ALL_SHOP_CATEGORIES[] = "all";
 
 void AccountsFlow::WireRegistrationForm()
 {
-    m_hub.registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
+    m_hub.Panels().registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
         form.OnButtonRegisterPressed.Add(this, &AccountsFlow::OnRegistrationPressedHemlor);
         form.OnButtonClosePressed.Add(this, &AccountsFlow::OnRegistrationCloseHemlor);
         form.OnPasswordChanged.Add(this, &AccountsFlow::OnRegistrationPasswordChanged);
@@ -47,18 +48,18 @@ void AccountsFlow::WireRegistrationForm()
 
 void AccountsFlow::OnOpenRigistrationHemlor()
 {
-    if (!m_hub.registration_panel_ui)
+    if (!m_hub.Panels().registration_panel_ui)
         return;
-    m_hub.login_panel_ui.Hide();
-    m_hub.registration_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Hide();
+    m_hub.Panels().registration_panel_ui.Show();
 }
 
 void AccountsFlow::OnRegistrationCloseHemlor()
 {
-    if (!m_hub.registration_panel_ui)
+    if (!m_hub.Panels().registration_panel_ui)
         return;
-    m_hub.login_panel_ui.Show();
-    m_hub.registration_panel_ui.Hide();
+    m_hub.Panels().login_panel_ui.Show();
+    m_hub.Panels().registration_panel_ui.Hide();
 }
 
 void AccountsFlow::OnRegistrationPasswordChanged(const std::string& pass)
@@ -68,12 +69,12 @@ void AccountsFlow::OnRegistrationPasswordChanged(const std::string& pass)
 
 void AccountsFlow::OnRegistrationPressedHemlor(const std::string& name, const std::string& pass)
 {
-    if (!m_hub.registration_panel_ui)
+    if (!m_hub.Panels().registration_panel_ui)
         return;
     m_hub.ShowBusy();
-    m_hub.registration_panel_ui.Hide();
-    if (!m_hub.is_tervan && m_hub.games_view_panel_ui.IsVisible())
-        m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().registration_panel_ui.Hide();
+    if (!m_hub.IsTervan() && m_hub.Panels().games_view_panel_ui.IsVisible())
+        m_hub.Panels().banner_top_panel_ui.Show();
     AccountsState& state = m_state;
     state.temp_registration_username = name;
     state.temp_registration_pass = pass;
@@ -84,9 +85,9 @@ void AccountsFlow::OnRegistrationCompleteCallback(const std::string& username, b
 {
     AccountsState& state = m_state;
     if (!isOk) {
-        m_hub.processing_panel_ui.Hide();
-        m_hub.registration_panel_ui.Show();
-        m_hub.no_server_connection_panel_ui.Show();
+        m_hub.Panels().processing_panel_ui.Hide();
+        m_hub.Panels().registration_panel_ui.Show();
+        m_hub.Panels().no_server_connection_panel_ui.Show();
         return;
     }
     state.is_registration_logged_in = true;
@@ -128,15 +129,15 @@ void AccountsFlow::Registration_SelfPupilDataSuccess()
 void AccountsFlow::WrongSchoolLogout()
 {
     DoInternalLogout();
-    m_hub.processing_panel_ui.Hide();
-    m_hub.login_panel_ui.Show();
+    m_hub.Panels().processing_panel_ui.Hide();
+    m_hub.Panels().login_panel_ui.Show();
 }
 
 // Signing out, after a question
 
 void AccountsFlow::Logout()
 {
-    if (YesNoPanelUI* question = m_hub.yes_no_panel_ui.get())
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
         question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnLogoutYesPressed},
                       {this, &AccountsFlow::OnLogoutNoPressed});
 }
@@ -179,7 +180,7 @@ void AccountsFlow::FastLogout()
         if (const auto experience = publicData->Experience())
             experience->OnLoaded.Remove(this, &AccountsFlow::OnExperienceLoaded);
     // The pages drop what they show of the pupil when the service reports the sign-out.
-    if (ProfilePanelUI* menu = m_hub.profile_panel_ui.get())
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.get())
         menu->PanelLogout();
     m_hub.ShowBusy();
     DoInternalLogout();
@@ -200,16 +201,16 @@ void AccountsFlow::DoLogout()
         filters->content_type_filter.SetValue(0);
         filters->item_shop_category_1_filter.SetValue(ALL_SHOP_CATEGORIES);
     }
-    m_hub.processing_panel_ui.Hide();
-    if (BannerTopPanelUI* bar = m_hub.banner_top_panel_ui.get())
+    m_hub.Panels().processing_panel_ui.Hide();
+    if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
     // A shared computer: the next pupil must find neither the last one's name nor a password in the forms.
-    ForEachSignInForm(m_hub, [](auto& form) { form.ClearInputs(); });
+    ForEachSignInForm(m_hub.Panels(), [](auto& form) { form.ClearInputs(); });
     // What was queued for the previous pupil is not for the next one, nor is the message on screen.
-    if (UserMessagePanelUI* messages = m_hub.user_message_panel_ui.get()) {
+    if (UserMessagePanelUI* messages = m_hub.Panels().user_message_panel_ui.get()) {
         messages->Clear();
-        m_hub.user_message_panel_ui.HideAtOnce();
+        m_hub.Panels().user_message_panel_ui.HideAtOnce();
     }
 }
 
@@ -217,7 +218,7 @@ void AccountsFlow::DoLogout()
 
 void AccountsFlow::SwitchUser()
 {
-    if (YesNoPanelUI* question = m_hub.yes_no_panel_ui.get())
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
         question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnSwitchUserYesPressed},
                       {this, &AccountsFlow::OnLogoutNoPressed});
 }
@@ -231,7 +232,7 @@ Task AccountsFlow::SwitchUserRoutine()
 {
     co_await LogoutRoutine();
     m_hub.SetIsVistalOpenFromLogin(true);
-    m_hub.login_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Show();
 }
 
 void AccountsFlow::ManualLogout()
@@ -249,8 +250,8 @@ void AccountsFlow::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
 {
     if (m_state.was_logout)
         m_hub.Maintenance().ForgetAnnouncedMaintenance();
-    m_hub.processing_panel_ui.Hide();
-    m_hub.login_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
+    m_hub.Panels().login_panel_ui.Hide();
 }
 
 } // namespace orbisk

@@ -1,6 +1,7 @@
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "core/cache/cache_helper.h"
 #include "core/service/auth.h"
@@ -52,15 +53,15 @@ void CatalogueFlow::ShowMoreGames(bool controlProcessingPanel)
         return;
     m_hub.Navigation().StopProcessingRoutine();
     m_hub.UpdateReportCardOrientation();
-    m_hub.report_card_panel_ui.HideAtOnce();
-    for (const PanelSlot* content : m_hub.ContentPanels())
+    m_hub.Panels().report_card_panel_ui.HideAtOnce();
+    for (const PanelSlot* content : m_hub.Panels().ContentPanels())
         content->HideAtOnce();
 
     SetCatalogueTitle();
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
-    m_hub.banner_top_panel_ui.Show();
-    m_hub.main_back_panel_ui.Show();
-    m_hub.games_view_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.Panels().banner_top_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
+    m_hub.Panels().games_view_panel_ui.Show();
     m_hub.Navigation().StretchContentPanels();
     MoreGameUpdate(controlProcessingPanel);
 }
@@ -74,8 +75,8 @@ void CatalogueFlow::MoreGameUpdate(bool controlProcessingPanel)
 {
     if (controlProcessingPanel)
         m_hub.ShowBusy();
-    if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->ShowLoading();
+    if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->ShowLoading();
     qel3::IPlayerProfile& profile = PlayerProfile::Instance();
     profile.GeneralData()->GamesData()->LoadCache(GamesCache());
     if (!qel3::Auth::Instance().IsLoggedIn()) {
@@ -115,14 +116,14 @@ void CatalogueFlow::FillTable(bool controlProcessingPanel)
 {
     m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
     if (controlProcessingPanel)
-        m_hub.processing_panel_ui.Hide();
+        m_hub.Panels().processing_panel_ui.Hide();
 }
 
 Task CatalogueFlow::ShowMoreGameCoroutine()
 {
     co_await NextFrame();
-    if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_currentGameType));
+    if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_currentGameType));
     m_hub.UpdateGamesTableViewOrientation();
     if (!m_hub.Navigation().IsOpenedByPage())
         HubEvents::Instance().OnShowMoreGames.Raise();
@@ -140,8 +141,8 @@ void CatalogueFlow::SetAllSubjects()
     if (!subjects->IsReady())
         return;
     m_allSubjects = subjects;
-    if (m_hub.report_card_panel_ui)
-        m_hub.report_card_panel_ui->SetStudySubjects(subjects);
+    if (m_hub.Panels().report_card_panel_ui)
+        m_hub.Panels().report_card_panel_ui->SetStudySubjects(subjects);
 }
 
 void CatalogueFlow::OnSignedOut()
@@ -157,8 +158,8 @@ Task CatalogueFlow::ReopenCatalogueForGuest()
     // Every page may show something of the pupil's: the figures of a game, the Quests button, the items owned.
     const ShopPanel* shop = ShopPanel::Instance();
     const bool isPageOpen =
-        std::ranges::any_of(m_hub.PagePanels(), &PanelSlot::IsVisible) || (shop && shop->IsVisible());
-    if (qel3::Auth::Instance().IsLoggedIn() || !m_hub.banner_top_panel_ui.IsVisible() || !isPageOpen)
+        std::ranges::any_of(m_hub.Panels().PagePanels(), &PanelSlot::IsVisible) || (shop && shop->IsVisible());
+    if (qel3::Auth::Instance().IsLoggedIn() || !m_hub.Panels().banner_top_panel_ui.IsVisible() || !isPageOpen)
         co_return;
     m_hub.HideAllPanels();
     ShowMoreGames(false);
@@ -168,13 +169,13 @@ void CatalogueFlow::ShowThePupilOnOpenPages()
 {
     // The sign-in reopened the catalogue at once, and it may have been filled before the pupil's experience and money
     // had come; until now it showed the guest's figures.
-    if (m_hub.is_tervan)
+    if (m_hub.IsTervan())
         return;
-    if (m_hub.games_view_panel_ui.IsVisible())
-        m_hub.games_view_panel_ui->UpdateFigures();
-    if (m_hub.description_game_info_panel_ui.IsVisible())
-        m_hub.description_game_info_panel_ui->SetDescriptionGamePreviewInfo(
-            m_hub.description_game_info_panel_ui->GamePreviewInfo());
+    if (m_hub.Panels().games_view_panel_ui.IsVisible())
+        m_hub.Panels().games_view_panel_ui->UpdateFigures();
+    if (m_hub.Panels().description_game_info_panel_ui.IsVisible())
+        m_hub.Panels().description_game_info_panel_ui->SetDescriptionGamePreviewInfo(
+            m_hub.Panels().description_game_info_panel_ui->GamePreviewInfo());
 }
 
 void CatalogueFlow::OnProfileGamesPressed()
@@ -199,7 +200,7 @@ void CatalogueFlow::OpenCatalogue(ContentType type)
 void CatalogueFlow::SetIsIslandPanelNeed(bool isNeeded)
 {
     m_isIslandPanelNeed = isNeeded;
-    if (ProfilePanelUI* menu = m_hub.profile_panel_ui.built())
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.built())
         menu->SetIslandButtonState(isNeeded);
 }
 
@@ -221,13 +222,13 @@ void CatalogueFlow::OnZentorPressed()
 void CatalogueFlow::ShowSingleEntry(const std::string& techName)
 {
     m_hub.HideAllPanels();
-    m_hub.profile_panel_ui.Hide();
-    if (m_hub.games_view_panel_ui) {
-        m_hub.games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
-        if (const GameItemBase* cell = m_hub.games_view_panel_ui->GetGameItemBaseByTechName(techName))
+    m_hub.Panels().profile_panel_ui.Hide();
+    if (m_hub.Panels().games_view_panel_ui) {
+        m_hub.Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+        if (const GameItemBase* cell = m_hub.Panels().games_view_panel_ui->GetGameItemBaseByTechName(techName))
             m_hub.ShowDescriptionGamePanel(cell->GamePreviewInfo());
     }
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
 }
 
 } // namespace orbisk

@@ -1,6 +1,7 @@
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
@@ -66,14 +67,14 @@ void MaintenanceFlow::MaintenanceScheduleLoadedSuccess(qel3::IServerMaintenanceS
     if (std::exchange(m_isScheduleFailed, false)) {
         // The school is back after a failed load: what was said about the outage is no longer true.
         m_scheduleRetry.Stop();
-        m_hub.no_server_connection_panel_ui.HideAtOnce();
-        m_hub.server_re_connection_panel_ui.Show();
+        m_hub.Panels().no_server_connection_panel_ui.HideAtOnce();
+        m_hub.Panels().server_re_connection_panel_ui.Show();
     }
     m_hub.SaveCurrentServer();
     HubEvents::Instance().OnMaintainceSuccess.Raise();
     if (m_hub.CheckIfAnySessionExist())
         m_hub.StartTask(m_hub.CheckUpdate());
-    if (m_hub.login_panel_ui.IsVisible())
+    if (m_hub.Panels().login_panel_ui.IsVisible())
         CheckMaintenanceInfo();
 }
 
@@ -83,10 +84,10 @@ void MaintenanceFlow::MaintenanceScheduleLoadingFailed()
     ConnectServerWaitingOff();
     HubEvents::Instance().OnMaintainceFailed.Raise();
     m_hub.SetIsCurrentServerReachable(false);
-    if (m_hub.login_panel_ui.IsVisible() && !CheckIfWaitingForTime())
-        m_hub.no_server_connection_panel_ui.Show();
-    if (m_hub.registration_panel_ui.IsVisible() && !CheckIfWaitingForTime())
-        m_hub.no_server_connection_panel_ui.Show();
+    if (m_hub.Panels().login_panel_ui.IsVisible() && !CheckIfWaitingForTime())
+        m_hub.Panels().no_server_connection_panel_ui.Show();
+    if (m_hub.Panels().registration_panel_ui.IsVisible() && !CheckIfWaitingForTime())
+        m_hub.Panels().no_server_connection_panel_ui.Show();
     if (m_hub.IsNeedRestoreSession())
         m_hub.OnAutoLoginBySessionFailedHandler();
     Auth::Instance().AbortPinging();
@@ -165,25 +166,25 @@ void MaintenanceFlow::OnMaintenanceStatusChanged(const qel3::ServerMaintenanceSt
         // Once the window has passed, a sign-in must be let through again, and its notice is out of date.
         m_isMaintenanceNow = false;
         if (args.From == MaintenanceStatus::InProgress)
-            m_hub.maintaince_now_panel_ui.HideIfVisible();
+            m_hub.Panels().maintaince_now_panel_ui.HideIfVisible();
         break;
     }
 }
 
 void MaintenanceFlow::ShowMaintenanceInfo()
 {
-    if (!m_hub.maintaince_info_panel_ui || !m_schedule)
+    if (!m_hub.Panels().maintaince_info_panel_ui || !m_schedule)
         return;
-    m_hub.maintaince_info_panel_ui->SetMaintainseInfoMessage(ServerName(), *m_schedule);
-    m_hub.maintaince_info_panel_ui.Show();
+    m_hub.Panels().maintaince_info_panel_ui->SetMaintainseInfoMessage(ServerName(), *m_schedule);
+    m_hub.Panels().maintaince_info_panel_ui.Show();
 }
 
 void MaintenanceFlow::ShowMaintenanceNow()
 {
-    if (!m_hub.maintaince_now_panel_ui || !m_schedule)
+    if (!m_hub.Panels().maintaince_now_panel_ui || !m_schedule)
         return;
-    m_hub.maintaince_now_panel_ui->SetMaintainceNowMessage(ServerName(), *m_schedule);
-    m_hub.maintaince_now_panel_ui.Show();
+    m_hub.Panels().maintaince_now_panel_ui->SetMaintainceNowMessage(ServerName(), *m_schedule);
+    m_hub.Panels().maintaince_now_panel_ui.Show();
 }
 
 void MaintenanceFlow::DoChangeServer(const qel3::ServerInfo& /*newServer*/)
@@ -199,21 +200,21 @@ void MaintenanceFlow::DoChangeServer(const qel3::ServerInfo& /*newServer*/)
 void MaintenanceFlow::ConnectServerWaitingOn()
 {
     m_isServerConnecting = true;
-    if (!m_hub.server_connecting_processing_panel_ui)
+    if (!m_hub.Panels().server_connecting_processing_panel_ui)
         return;
-    m_hub.server_connecting_processing_panel_ui->OnMissClickPressed.AddUnique(this,
-                                                                              &MaintenanceFlow::OnAbortConnectServer);
-    m_hub.server_connecting_processing_panel_ui.Show();
+    m_hub.Panels().server_connecting_processing_panel_ui->OnMissClickPressed.AddUnique(
+        this, &MaintenanceFlow::OnAbortConnectServer);
+    m_hub.Panels().server_connecting_processing_panel_ui.Show();
 }
 
 void MaintenanceFlow::ConnectServerWaitingOff()
 {
     m_isServerConnecting = false;
-    if (!m_hub.server_connecting_processing_panel_ui)
+    if (!m_hub.Panels().server_connecting_processing_panel_ui)
         return;
-    m_hub.server_connecting_processing_panel_ui->OnMissClickPressed.Remove(this,
-                                                                           &MaintenanceFlow::OnAbortConnectServer);
-    m_hub.server_connecting_processing_panel_ui.HideIfVisible();
+    m_hub.Panels().server_connecting_processing_panel_ui->OnMissClickPressed.Remove(
+        this, &MaintenanceFlow::OnAbortConnectServer);
+    m_hub.Panels().server_connecting_processing_panel_ui.HideIfVisible();
 }
 
 void MaintenanceFlow::OnAbortConnectServer()
@@ -230,25 +231,25 @@ void MaintenanceFlow::OnServerLostConnection(const HttpRequestPtr& request)
 {
     m_hub.DebugLogNow("OnServerLostConnection");
     // One word about the connection at a time: the latest.
-    m_hub.server_re_connection_panel_ui.HideAtOnce();
-    if (m_hub.banner_top_panel_ui.IsVisible() || m_hub.login_panel_ui.IsVisible() ||
-        m_hub.registration_panel_ui.IsVisible() || !request)
-        m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().server_re_connection_panel_ui.HideAtOnce();
+    if (m_hub.Panels().banner_top_panel_ui.IsVisible() || m_hub.Panels().login_panel_ui.IsVisible() ||
+        m_hub.Panels().registration_panel_ui.IsVisible() || !request)
+        m_hub.Panels().no_server_connection_panel_ui.Show();
     else
-        m_hub.server_lost_connection_panel_ui.Show();
-    m_hub.processing_panel_ui.HideIfVisible();
+        m_hub.Panels().server_lost_connection_panel_ui.Show();
+    m_hub.Panels().processing_panel_ui.HideIfVisible();
     m_hub.SetIsCurrentServerReachable(false);
 }
 
 void MaintenanceFlow::OnServerFindConnection()
 {
     m_hub.DebugLogNow("OnServerFindConnection");
-    if (m_hub.games_view_panel_ui.IsVisible())
+    if (m_hub.Panels().games_view_panel_ui.IsVisible())
         m_hub.MoreGameUpdate(true);
     // What was said about the outage is no longer true, and the notice that it is over takes its place.
-    m_hub.server_lost_connection_panel_ui.HideAtOnce();
-    m_hub.no_server_connection_panel_ui.HideAtOnce();
-    m_hub.server_re_connection_panel_ui.Show();
+    m_hub.Panels().server_lost_connection_panel_ui.HideAtOnce();
+    m_hub.Panels().no_server_connection_panel_ui.HideAtOnce();
+    m_hub.Panels().server_re_connection_panel_ui.Show();
     m_hub.SetIsCurrentServerReachable(true);
     // Closing the no-connection panel stops listening for outages; the server is back, so listen again.
     auto& lost = Auth::Instance().OnServerBeacmeUnreachable;
@@ -257,7 +258,7 @@ void MaintenanceFlow::OnServerFindConnection()
 
 void MaintenanceFlow::ShowServerConectionProblem()
 {
-    m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().no_server_connection_panel_ui.Show();
 }
 
 void MaintenanceFlow::SubscribeNoServerConnection()
@@ -285,7 +286,7 @@ void MaintenanceFlow::StopListeningForOutages()
 void MaintenanceFlow::SetupNoServerConnection()
 {
     m_hub.DebugLogNow("BannerManager SetupNoServerConnection()");
-    m_hub.no_server_connection_panel_ui.WhenBuilt(this, [this](NoServerConectionPanelUI& notice) {
+    m_hub.Panels().no_server_connection_panel_ui.WhenBuilt(this, [this](NoServerConectionPanelUI& notice) {
         notice.OnButtonClosePressed.Add(&m_hub, &BannerManager::OnNoServerConnectionCloseHemlor);
     });
 }
@@ -293,7 +294,7 @@ void MaintenanceFlow::SetupNoServerConnection()
 void MaintenanceFlow::ResetNoServerConnection()
 {
     m_hub.DebugLogNow("BannerManager ResetNoServerConnection()");
-    if (NoServerConectionPanelUI* notice = m_hub.no_server_connection_panel_ui.built())
+    if (NoServerConectionPanelUI* notice = m_hub.Panels().no_server_connection_panel_ui.built())
         notice->OnButtonClosePressed.Remove(&m_hub, &BannerManager::OnNoServerConnectionCloseHemlor);
 }
 
@@ -354,7 +355,7 @@ void MaintenanceFlow::StopWaitWindowRoutine()
 
 void MaintenanceFlow::ShowWaitingWindows(int seconds, bool show)
 {
-    ForEachSignInForm(m_hub, [seconds, show](auto& form) {
+    ForEachSignInForm(m_hub.Panels(), [seconds, show](auto& form) {
         form.SetWaitingTime(seconds);
         if (show)
             form.ShowWaitingWindow();
@@ -363,7 +364,7 @@ void MaintenanceFlow::ShowWaitingWindows(int seconds, bool show)
 
 void MaintenanceFlow::HideWaitingWindows()
 {
-    ForEachSignInForm(m_hub, [](auto& form) { form.HideWaitingWindow(); });
+    ForEachSignInForm(m_hub.Panels(), [](auto& form) { form.HideWaitingWindow(); });
 }
 
 bool MaintenanceFlow::CheckIfWaitingForTime()

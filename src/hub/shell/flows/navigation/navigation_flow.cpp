@@ -1,6 +1,7 @@
 #include "hub/shell/flows/navigation/navigation_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "core/service/auth.h"
 #include "hub/accounts/login/login_panel_ui.h"
@@ -60,7 +61,7 @@ NavigationFlow::~NavigationFlow() = default;
 
 void NavigationFlow::Wire()
 {
-    m_hub.banner_top_panel_ui.WhenBuilt(this, [this](BannerTopPanelUI& bar) {
+    m_hub.Panels().banner_top_panel_ui.WhenBuilt(this, [this](BannerTopPanelUI& bar) {
         bar.StartInit();
         bar.SetIsButtonBackShow(false);
         bar.UpdateMoneyInfo();
@@ -80,8 +81,8 @@ void NavigationFlow::StartOpeningPage(Task task)
 
 void NavigationFlow::HideAllPanels()
 {
-    m_hub.banner_top_panel_ui->SetIsButtonEscShow(true);
-    for (const PanelSlot* page : m_hub.PagePanels())
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonEscShow(true);
+    for (const PanelSlot* page : m_hub.Panels().PagePanels())
         page->HideIfVisible();
     if (ShopPanel* shop = ShopPanel::Instance(); shop && shop->IsVisible())
         shop->HidePanel();
@@ -92,17 +93,17 @@ void NavigationFlow::HideAllPanels()
 bool NavigationFlow::IsTopPanelOnly() const
 {
     const ShopPanel* shop = ShopPanel::Instance();
-    return std::ranges::none_of(m_hub.PagePanels(), &PanelSlot::IsVisible) &&
+    return std::ranges::none_of(m_hub.Panels().PagePanels(), &PanelSlot::IsVisible) &&
            !(m_hub.BuiltEscMenu() && m_hub.BuiltEscMenu()->IsVisible()) && !(shop && shop->IsVisible());
 }
 
 void NavigationFlow::VistalClose()
 {
     HideAllPanels();
-    m_hub.main_back_panel_ui.Hide();
-    m_hub.banner_top_panel_ui.Hide();
-    m_hub.status_panel_ui.Hide();
-    m_hub.profile_panel_ui.Hide();
+    m_hub.Panels().main_back_panel_ui.Hide();
+    m_hub.Panels().banner_top_panel_ui.Hide();
+    m_hub.Panels().status_panel_ui.Hide();
+    m_hub.Panels().profile_panel_ui.Hide();
     m_hub.ResetAllContentFilters();
     if (m_isVistalOpen)
         HubEvents::Instance().OnCloseMoreGames.Raise();
@@ -118,14 +119,14 @@ Task NavigationFlow::VistalCloseCoroutine()
 
 void NavigationFlow::OnProfileMissClickPressed()
 {
-    m_hub.profile_panel_ui.Hide();
+    m_hub.Panels().profile_panel_ui.Hide();
     if (IsTopPanelOnly())
         VistalClose();
 }
 
 void NavigationFlow::OnBannerTopProfilePressed()
 {
-    if (!m_hub.banner_top_panel_ui.IsVisible())
+    if (!m_hub.Panels().banner_top_panel_ui.IsVisible())
         return;
     UpdateProfilePanelOrientation();
     ShowProfileButtonPressed();
@@ -138,13 +139,13 @@ void NavigationFlow::OnBannerTopProfileNotLoggedInPressed()
 
 void NavigationFlow::OnBannerTopBackPressed()
 {
-    if (!m_hub.banner_top_panel_ui.IsVisible() || m_hub.CloseDetail())
+    if (!m_hub.Panels().banner_top_panel_ui.IsVisible() || m_hub.CloseDetail())
         return;
-    if (m_hub.change_profile_panel_ui.IsVisible()) {
-        m_hub.change_profile_panel_ui->TopPanelBackPressed();
+    if (m_hub.Panels().change_profile_panel_ui.IsVisible()) {
+        m_hub.Panels().change_profile_panel_ui->TopPanelBackPressed();
         return;
     }
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
     if (m_isShowGamesAfterReportCard) {
         ConnectPanelsToReportCardPanel();
         UpdateGamesTableViewOrientation();
@@ -156,7 +157,7 @@ void NavigationFlow::OnBannerTopBackPressed()
 void NavigationFlow::OnBannerTopLoginPressed()
 {
     // The bar stays behind the form, so that the page under it keeps its title.
-    m_hub.login_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Show();
 }
 
 void NavigationFlow::OnBannerTopEscPressed()
@@ -165,7 +166,7 @@ void NavigationFlow::OnBannerTopEscPressed()
         m_hub.StartTask(VistalCloseCoroutine());
     } else if (!IsSignedIn() && m_hub.BuiltEscMenu() && m_hub.BuiltEscMenu()->IsVisible()) {
         m_hub.BuiltEscMenu()->HideEsc();
-        m_hub.banner_top_panel_ui.Hide();
+        m_hub.Panels().banner_top_panel_ui.Hide();
     } else {
         m_hub.OnProfileIslandPressed();
     }
@@ -174,7 +175,7 @@ void NavigationFlow::OnBannerTopEscPressed()
 void NavigationFlow::ShowTopPanelWithProfile()
 {
     m_isVistalOpen = true;
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui.Show();
     OnBannerTopProfilePressed();
 }
 
@@ -184,41 +185,41 @@ void NavigationFlow::ShowProfileButtonPressed()
         m_hub.ShowAuthenticalUI();
         return;
     }
-    m_hub.profile_panel_ui.Show();
-    m_hub.profile_panel_ui->UpdateProfileInfo();
+    m_hub.Panels().profile_panel_ui.Show();
+    m_hub.Panels().profile_panel_ui->UpdateProfileInfo();
 }
 
 void NavigationFlow::ShowLogin()
 {
     m_isVistalOpenFromLogin = true;
-    m_hub.login_panel_ui.Show();
+    m_hub.Panels().login_panel_ui.Show();
 }
 
 void NavigationFlow::OnOptionsPressed()
 {
     HideAllPanels();
-    m_hub.main_back_panel_ui.Hide();
+    m_hub.Panels().main_back_panel_ui.Hide();
     HubEvents::Instance().OnOptionButtonPressed.Raise();
     OnProfileMissClickPressed();
     SetTitle("profile_options");
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui.Show();
     if (VistalEscMenu* options = m_hub.EscMenu())
         options->ShowEsc();
 }
 
 void NavigationFlow::ShowEscMenu()
 {
-    m_hub.esc_menu_panel_ui.Show();
+    m_hub.Panels().esc_menu_panel_ui.Show();
 }
 
 void NavigationFlow::CloseMainBackPanel()
 {
-    m_hub.main_back_panel_ui.Hide();
+    m_hub.Panels().main_back_panel_ui.Hide();
 }
 
 void NavigationFlow::SetTitle(const std::string& key)
 {
-    m_hub.banner_top_panel_ui->SetPageNameLocalizer(key);
+    m_hub.Panels().banner_top_panel_ui->SetPageNameLocalizer(key);
 }
 
 void NavigationFlow::StopProcessingRoutine()
@@ -230,24 +231,25 @@ void NavigationFlow::AnchorPanels()
 {
     PlaceReportCard();
     // The pages hang from the top bar, once it is built.
-    BannerTopPanelUI* bar = m_hub.banner_top_panel_ui.built();
+    BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.built();
     if (!bar)
         return;
     bar->SetPersonalRootUITransformForTopPanel(Root(), 0, 0, 1, 0, 1, 0, 1, -TOP_BAR_HEIGHT);
     QQuickItem* barBottom = bar->GetBottomTransform();
-    for (const PanelSlot* page : m_hub.PagePanels())
+    for (const PanelSlot* page : m_hub.Panels().PagePanels())
         page->Connect(Edge::Top, barBottom, 0, TOP_BAR_OVERLAP);
-    m_hub.main_back_panel_ui.Connect(Edge::Top, barBottom, 0, TOP_BAR_OVERLAP);
+    m_hub.Panels().main_back_panel_ui.Connect(Edge::Top, barBottom, 0, TOP_BAR_OVERLAP);
 }
 
 void NavigationFlow::PlaceReportCard()
 {
-    Place(m_hub.report_card_panel_ui, 0, IsPortrait(DisplayDevice::Instance().Orientation()) ? 1 : REPORT_CARD_SHARE);
+    Place(m_hub.Panels().report_card_panel_ui, 0,
+          IsPortrait(DisplayDevice::Instance().Orientation()) ? 1 : REPORT_CARD_SHARE);
 }
 
 void NavigationFlow::StretchContentPanels(float left)
 {
-    for (const PanelSlot* content : m_hub.ContentPanels())
+    for (const PanelSlot* content : m_hub.Panels().ContentPanels())
         Place(*content, left, left + 1);
 }
 
@@ -257,8 +259,8 @@ void NavigationFlow::ConnectPanelsToReportCardPanel()
     if (IsPortrait(DisplayDevice::Instance().Orientation())) {
         // Beyond the edge rather than squeezed against it, so that the lists keep their layout.
         StretchContentPanels(1);
-    } else if (HUDAnimationPanel* card = m_hub.report_card_panel_ui.Panel()) {
-        for (const PanelSlot* content : m_hub.ContentPanels()) {
+    } else if (HUDAnimationPanel* card = m_hub.Panels().report_card_panel_ui.Panel()) {
+        for (const PanelSlot* content : m_hub.Panels().ContentPanels()) {
             content->Connect(Edge::Right, Root(), 1);
             content->Connect(Edge::Left, card->GetRightTransform(), 1, -REPORT_CARD_OVERLAP);
         }
@@ -269,12 +271,12 @@ void NavigationFlow::ConnectPanelsToReportCardPanel()
 void NavigationFlow::CoverReportCardInPortrait()
 {
     UpdateReportCardOrientation();
-    if (!IsPortrait(DisplayDevice::Instance().Orientation()) || !m_hub.report_card_panel_ui.IsVisible())
+    if (!IsPortrait(DisplayDevice::Instance().Orientation()) || !m_hub.Panels().report_card_panel_ui.IsVisible())
         return;
     StretchContentPanels();
-    Place(m_hub.report_card_panel_ui, -1, 0);
+    Place(m_hub.Panels().report_card_panel_ui, -1, 0);
     UpdateGamesTableViewOrientation();
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(true);
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(true);
     m_isShowGamesAfterReportCard = true;
 }
 
@@ -290,12 +292,12 @@ void NavigationFlow::OnCheckDeviceOrientation(ScreenOrientation orientation)
     else if (IsLandscape(orientation))
         PanelManager::Instance()->ChangeUIRootConstrainToWidth();
 
-    if (m_hub.games_view_panel_ui.IsVisible())
+    if (m_hub.Panels().games_view_panel_ui.IsVisible())
         UpdateGamesTableViewOrientation();
-    if (m_hub.report_card_panel_ui.IsVisible()) {
+    if (m_hub.Panels().report_card_panel_ui.IsVisible()) {
         // With the report card uncovered, back would close the whole hub.
         if (m_isShowGamesAfterReportCard && !m_hub.IsDetailVisible())
-            m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+            m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
         ConnectPanelsToReportCardPanel();
     }
     UpdateProfilePanelOrientation();
@@ -303,7 +305,7 @@ void NavigationFlow::OnCheckDeviceOrientation(ScreenOrientation orientation)
 
 void NavigationFlow::UpdateProfilePanelOrientation()
 {
-    ProfilePanelUI* menu = m_hub.profile_panel_ui.built();
+    ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.built();
     if (!menu)
         return;
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
@@ -325,13 +327,13 @@ Task NavigationFlow::UpdateTableViewOrientationCoroutine()
     co_await NextFrame();
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
     if (IsLandscape(orientation) || IsPortrait(orientation)) {
-        if (m_hub.games_view_panel_ui)
-            m_hub.games_view_panel_ui->RepositionAllCellsByRow(
+        if (m_hub.Panels().games_view_panel_ui)
+            m_hub.Panels().games_view_panel_ui->RepositionAllCellsByRow(
                 IsLandscape(orientation) && !m_hub.IsReportCardPanelVisible() ? 2 : 1);
     }
     co_await NextFrame();
-    if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->FastReposition();
+    if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->FastReposition();
 }
 
 } // namespace orbisk

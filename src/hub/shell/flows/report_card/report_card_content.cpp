@@ -1,6 +1,7 @@
 #include "hub/shell/flows/report_card/report_card_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "core/values/qel_string_pair.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
@@ -77,13 +78,13 @@ void ReportCardFlow::ShowContentWithReportCardByContentTypeID(int contentTypeId)
 
 void ReportCardFlow::HideAllPanelsWithReportCard()
 {
-    for (const PanelSlot* content : m_hub.ContentPanels())
+    for (const PanelSlot* content : m_hub.Panels().ContentPanels())
         content->Hide();
 }
 
 void ReportCardFlow::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSlot& panel)
 {
-    for (const PanelSlot* content : m_hub.ContentPanels()) {
+    for (const PanelSlot* content : m_hub.Panels().ContentPanels()) {
         if (content != &panel)
             content->HideAtOnce();
     }
@@ -92,68 +93,68 @@ void ReportCardFlow::HideAllPanelsWithReportCardWithoutSelectPanel(const PanelSl
 void ReportCardFlow::MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type)
 {
     HideAllPanelsWithReportCardWithoutSelectPanel(panel);
-    m_hub.main_back_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(type));
     // The pages' content-type selectors name what is shown, however the page was reached.
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance())
         filters->content_type_filter.SetValue(static_cast<int>(type));
     // Beside the report card the bar names the card; a page on its own names itself.
-    if (!m_hub.report_card_panel_ui.IsVisible())
+    if (!m_hub.Panels().report_card_panel_ui.IsVisible())
         m_hub.Navigation().SetTitle(ContentTypeKey(type));
 }
 
 void ReportCardFlow::ShowGamesViewWithReportCard(ContentType type)
 {
-    MakeRoomBesideReportCard(m_hub.games_view_panel_ui, type);
-    m_hub.games_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.Panels().games_view_panel_ui, type);
+    m_hub.Panels().games_view_panel_ui.Show();
     UpdateGamesViewWithReportCard(type);
 }
 
 void ReportCardFlow::UpdateGamesViewWithReportCard(ContentType type)
 {
-    if (m_hub.games_view_panel_ui && m_selectedSubject)
-        m_hub.games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
-    else if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
+    if (m_hub.Panels().games_view_panel_ui && m_selectedSubject)
+        m_hub.Panels().games_view_panel_ui->ShowGamePreviewBySubject(GameTypeOf(type));
+    else if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->ShowAllGamePreview(GameTypeOf(type));
 }
 
 void ReportCardFlow::ShowTasksViewWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.tasks_view_panel_ui, ContentType::Tasks);
-    m_hub.tasks_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.Panels().tasks_view_panel_ui, ContentType::Tasks);
+    m_hub.Panels().tasks_view_panel_ui.Show();
 }
 
 void ReportCardFlow::ShowLessonsWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.zentor_content_panel_ui, ContentType::Lessons);
-    if (ZentorContentPanelUI* page = m_hub.zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.Panels().zentor_content_panel_ui, ContentType::Lessons);
+    if (ZentorContentPanelUI* page = m_hub.Panels().zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Lesson);
 }
 
 void ReportCardFlow::ShowTemplatesWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.zentor_content_panel_ui, ContentType::Templates);
-    if (ZentorContentPanelUI* page = m_hub.zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.Panels().zentor_content_panel_ui, ContentType::Templates);
+    if (ZentorContentPanelUI* page = m_hub.Panels().zentor_content_panel_ui.get())
         page->Show(1, ZentorContentType::Template);
 }
 
 void ReportCardFlow::ShowZentorTicketsWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.zentor_tickets_panel_ui, ContentType::Tickets);
-    m_hub.zentor_tickets_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.Panels().zentor_tickets_panel_ui, ContentType::Tickets);
+    m_hub.Panels().zentor_tickets_panel_ui.Show();
 }
 
 void ReportCardFlow::ShowItemsWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.items_view_panel_ui, ContentType::Items);
-    m_hub.items_view_panel_ui.Show();
+    MakeRoomBesideReportCard(m_hub.Panels().items_view_panel_ui, ContentType::Items);
+    m_hub.Panels().items_view_panel_ui.Show();
 }
 
 void ReportCardFlow::ShowTicketsWithReportCard()
 {
-    for (const PanelSlot* content : m_hub.ContentPanels())
+    for (const PanelSlot* content : m_hub.Panels().ContentPanels())
         content->HideIfVisible();
-    m_hub.main_back_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
     SetContentTypeForReportCard(static_cast<int>(ContentType::Lessons));
 }
 
@@ -181,8 +182,8 @@ void ReportCardFlow::ChangePeriodType()
 
 void ReportCardFlow::ResetAllContentFilters()
 {
-    if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->ResetFilterForGamePreview();
+    if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->ResetFilterForGamePreview();
 }
 
 bool ReportCardFlow::GetIsOnlyCurrentPeriodFilter() const
@@ -192,7 +193,8 @@ bool ReportCardFlow::GetIsOnlyCurrentPeriodFilter() const
 
 ReportCardFlow::SubjectPtr ReportCardFlow::GetCurrentSubjectGameFilter() const
 {
-    return m_hub.games_view_panel_ui ? m_hub.games_view_panel_ui->GetCurrentSubjectGameFilter() : nullptr;
+    return m_hub.Panels().games_view_panel_ui ? m_hub.Panels().games_view_panel_ui->GetCurrentSubjectGameFilter()
+                                              : nullptr;
 }
 
 bool ReportCardFlow::IsActualSubject(const qel3::StudySubjectPayload& subject) const

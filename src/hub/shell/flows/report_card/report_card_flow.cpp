@@ -1,6 +1,7 @@
 #include "hub/shell/flows/report_card/report_card_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
@@ -32,7 +33,7 @@ ReportCardFlow::~ReportCardFlow() = default;
 
 void ReportCardFlow::Wire()
 {
-    m_hub.report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+    m_hub.Panels().report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
     });
@@ -44,17 +45,17 @@ void ReportCardFlow::OnProfileReportCardPressed()
     m_hub.OnProfileMissClickPressed();
     m_hub.Navigation().SetTitle("profile_report_card");
     // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
-    if (m_hub.report_card_panel_ui.IsVisible())
+    if (m_hub.Panels().report_card_panel_ui.IsVisible())
         return;
-    if (m_hub.games_view_panel_ui)
-        m_hub.games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+    if (m_hub.Panels().games_view_panel_ui)
+        m_hub.Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
     m_hub.HideAllPanels();
     m_hub.Navigation().PlaceReportCard();
-    m_hub.banner_top_panel_ui.Show();
-    m_hub.report_card_panel_ui.Show();
-    m_hub.main_back_panel_ui.Show();
-    if (m_hub.report_card_panel_ui)
-        m_hub.report_card_panel_ui->SetFilterObjectOn(false);
+    m_hub.Panels().banner_top_panel_ui.Show();
+    m_hub.Panels().report_card_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
+    if (m_hub.Panels().report_card_panel_ui)
+        m_hub.Panels().report_card_panel_ui->SetFilterObjectOn(false);
     m_hub.ShowBusy();
     LoadReportCardData(0);
 }
@@ -79,25 +80,25 @@ void ReportCardFlow::ReportCardDataLoaded(std::size_t step)
 void ReportCardFlow::LoadDataFailed()
 {
     m_hub.DebugLogNow("LoadDataFailed");
-    m_hub.processing_panel_ui.Hide();
-    m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().processing_panel_ui.Hide();
+    m_hub.Panels().no_server_connection_panel_ui.Show();
 }
 
 Task ReportCardFlow::ShowNewReportCardCoroutine()
 {
     m_hub.DebugLogNow("BannerManager ShowNewReportCardCoroutine() start");
     co_await NextFrame();
-    if (m_hub.report_card_panel_ui) {
-        m_hub.report_card_panel_ui->PeriodTypeUpdateCurrentType();
-        m_hub.report_card_panel_ui->UnSelectAllCategories();
+    if (m_hub.Panels().report_card_panel_ui) {
+        m_hub.Panels().report_card_panel_ui->PeriodTypeUpdateCurrentType();
+        m_hub.Panels().report_card_panel_ui->UnSelectAllCategories();
     }
     ShowContentWithReportCard();
     m_hub.ConnectPanelsToReportCardPanel();
     m_hub.UpdateGamesTableViewOrientation();
-    m_hub.processing_panel_ui.Hide();
-    if (m_hub.report_card_panel_ui) {
-        m_hub.report_card_panel_ui->OnReportCardPanelShowStart();
-        m_hub.report_card_panel_ui->SetFilterObjectOn(true);
+    m_hub.Panels().processing_panel_ui.Hide();
+    if (m_hub.Panels().report_card_panel_ui) {
+        m_hub.Panels().report_card_panel_ui->OnReportCardPanelShowStart();
+        m_hub.Panels().report_card_panel_ui->SetFilterObjectOn(true);
     }
     HubEvents::Instance().OnReportCardLoadAndOpen.Raise();
 }
@@ -112,9 +113,9 @@ Task ReportCardFlow::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
     if (subject->Id() == GetCurrentSelectedSubjectId())
         co_return;
     m_selectedSubject = std::move(subject);
-    if (m_hub.report_card_panel_ui)
-        m_hub.report_card_panel_ui->SetNewSelectedSubject();
-    if (!m_hub.banner_top_panel_ui.IsVisible())
+    if (m_hub.Panels().report_card_panel_ui)
+        m_hub.Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (!m_hub.Panels().banner_top_panel_ui.IsVisible())
         co_return;
     co_await ShowSelectedSubjectInContent();
     m_hub.Navigation().CoverReportCardInPortrait();
@@ -122,24 +123,25 @@ Task ReportCardFlow::OnReportCardSubjectPressedCoroutine(SubjectPtr subject)
 
 Task ReportCardFlow::ShowSelectedSubjectInContent()
 {
-    if (m_hub.games_view_panel_ui.IsVisible()) {
+    if (m_hub.Panels().games_view_panel_ui.IsVisible()) {
         if (m_contentType == ContentType::Games || m_contentType == ContentType::Books)
             UpdateGamesViewWithReportCard(m_contentType);
-    } else if (m_hub.tasks_view_panel_ui.IsVisible()) {
+    } else if (m_hub.Panels().tasks_view_panel_ui.IsVisible()) {
         // The entries that the catalogue shows for the subject, in its order.
         std::vector<std::string> techNames;
-        if (const auto* filter = m_hub.games_view_panel_ui ? m_hub.games_view_panel_ui->GetGameFilter() : nullptr) {
+        if (const auto* filter =
+                m_hub.Panels().games_view_panel_ui ? m_hub.Panels().games_view_panel_ui->GetGameFilter() : nullptr) {
             for (const auto& preview : filter->FilteredItems())
                 techNames.push_back(preview->GameInfo()->TechnicalName());
         }
         for (const std::string& techName : techNames)
             co_await m_hub.LoadSubjectsTaskCoroutine(techName);
-    } else if (m_hub.zentor_content_panel_ui.IsVisible()) {
-        m_hub.zentor_content_panel_ui->UpdateLessons();
-    } else if (m_hub.items_view_panel_ui.IsVisible()) {
-        m_hub.items_view_panel_ui->UpdateInfo();
-    } else if (m_hub.zentor_tickets_panel_ui.IsVisible()) {
-        m_hub.zentor_tickets_panel_ui->UpdateTickets();
+    } else if (m_hub.Panels().zentor_content_panel_ui.IsVisible()) {
+        m_hub.Panels().zentor_content_panel_ui->UpdateLessons();
+    } else if (m_hub.Panels().items_view_panel_ui.IsVisible()) {
+        m_hub.Panels().items_view_panel_ui->UpdateInfo();
+    } else if (m_hub.Panels().zentor_tickets_panel_ui.IsVisible()) {
+        m_hub.Panels().zentor_tickets_panel_ui->UpdateTickets();
     }
 }
 
@@ -151,22 +153,22 @@ int ReportCardFlow::GetCurrentSelectedSubjectId() const
 void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_selectedSubject = std::move(subject);
-    if (m_hub.report_card_panel_ui)
-        m_hub.report_card_panel_ui->SetNewSelectedSubject();
-    if (m_hub.items_view_panel_ui.IsVisible())
-        m_hub.items_view_panel_ui->UpdateInfo();
+    if (m_hub.Panels().report_card_panel_ui)
+        m_hub.Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (m_hub.Panels().items_view_panel_ui.IsVisible())
+        m_hub.Panels().items_view_panel_ui->UpdateInfo();
 }
 
 void ReportCardFlow::ResetSelectedSubject()
 {
     m_selectedSubject = nullptr;
-    if (m_hub.report_card_panel_ui)
-        m_hub.report_card_panel_ui->DoSubjectSelectionReset();
+    if (m_hub.Panels().report_card_panel_ui)
+        m_hub.Panels().report_card_panel_ui->DoSubjectSelectionReset();
 }
 
 bool ReportCardFlow::IsReportCardPanelVisible() const
 {
-    return m_hub.report_card_panel_ui.IsVisible();
+    return m_hub.Panels().report_card_panel_ui.IsVisible();
 }
 
 bool ReportCardFlow::TakePressLock(float now, float lock)

@@ -4,6 +4,7 @@
 #include "core/service/auth.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/server/server_panels.h"
@@ -81,11 +82,11 @@ void SchoolSwitchFlow::ReselectSchool()
 
 void SchoolSwitchFlow::OnNoServerConnectionCloseHemlor()
 {
-    m_hub.no_server_connection_panel_ui.Hide();
+    m_hub.Panels().no_server_connection_panel_ui.Hide();
     NavigationFlow& navigation = m_hub.Navigation();
     if (navigation.IsOpeningPage()) {
         navigation.StopProcessingRoutine();
-        m_hub.processing_panel_ui.HideIfVisible();
+        m_hub.Panels().processing_panel_ui.HideIfVisible();
     }
     m_hub.VistalClose();
     // Until the server answers again: OnServerFindConnection listens once more.
@@ -94,7 +95,7 @@ void SchoolSwitchFlow::OnNoServerConnectionCloseHemlor()
 
 void SchoolSwitchFlow::OnNoServerConnectionShowHemlor()
 {
-    m_hub.no_server_connection_panel_ui.Show();
+    m_hub.Panels().no_server_connection_panel_ui.Show();
 }
 
 } // namespace orbisk

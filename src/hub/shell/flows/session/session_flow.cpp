@@ -1,6 +1,7 @@
 #include "hub/shell/flows/session/session_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "app_services/localization/localize.h"
 #include "connection/auth/auth_requests.h"
@@ -76,21 +77,21 @@ SessionFlow::~SessionFlow() = default;
 
 void SessionFlow::Wire()
 {
-    m_hub.blocker_login_panel_ui.WhenBuilt(this, [this](BlockerLoginPanelUI& blocker) {
+    m_hub.Panels().blocker_login_panel_ui.WhenBuilt(this, [this](BlockerLoginPanelUI& blocker) {
         blocker.OnMissClickPressed.Add(this, &SessionFlow::RestoreSessionBlockerMissClickPressed);
     });
-    m_hub.timeout_restore_session_panel_ui.WhenBuilt(this, [this](TimeOutRestoreSessionPanelUI& notice) {
+    m_hub.Panels().timeout_restore_session_panel_ui.WhenBuilt(this, [this](TimeOutRestoreSessionPanelUI& notice) {
         notice.OnMissClickPressed.Add(this, &SessionFlow::TimeOutRestoreSessionMissClickPressed);
     });
-    m_hub.demo_school_message_panel_ui.WhenBuilt(this, [this](DemoSchoolMessagePanelUI& message) {
+    m_hub.Panels().demo_school_message_panel_ui.WhenBuilt(this, [this](DemoSchoolMessagePanelUI& message) {
         message.SetMessageText("This is demo school - any currency not found");
         message.OnButtonYesPressed.Add(this, &SessionFlow::DoDemoSchoolMessageYesPressed);
     });
-    m_hub.wrong_school_message_panel_ui.WhenBuilt(this, [this](WrongSchoolMessagePanelUI& message) {
+    m_hub.Panels().wrong_school_message_panel_ui.WhenBuilt(this, [this](WrongSchoolMessagePanelUI& message) {
         message.SetMessageText("This is wrong school - login right school");
         message.OnButtonYesPressed.Add(this, &SessionFlow::DoWrongSchoolMessageYesPressed);
     });
-    m_hub.check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
+    m_hub.Panels().check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
         update.OnButtonClosePressed.Add(this, &SessionFlow::CheckUpdateClosePressed);
         update.OnButtonUpdatePressed.Add(this, &SessionFlow::CheckUpdateClosePressed);
         update.OnCheckUpdateCompleteNeedUpdate.Add(this, &SessionFlow::OnCheckUpdateCompleteNeedUpdate);
@@ -124,7 +125,7 @@ void SessionFlow::StartFirstServerSetBlocker()
     std::exchange(m_timeoutRestoreSessionRoutine, {}).Stop();
     m_timeoutRestoreSessionRoutine = m_hub.StartTask(TimeOutRestoreSessionCoroutine());
     if (m_isNeedStartBlockForRestoreSession)
-        m_hub.blocker_login_panel_ui.Show();
+        m_hub.Panels().blocker_login_panel_ui.Show();
 }
 
 Task SessionFlow::TimeOutRestoreSessionCoroutine()
@@ -147,17 +148,17 @@ void SessionFlow::OffFirstServerSetBlocker()
         m_road = Road::Ended;
     std::exchange(m_timeoutRestoreSessionRoutine, {}).Stop();
     std::exchange(m_retryRestoreRoutine, {}).Stop();
-    if (m_hub.blocker_login_panel_ui)
-        m_hub.blocker_login_panel_ui->SetRetrying(false);
+    if (m_hub.Panels().blocker_login_panel_ui)
+        m_hub.Panels().blocker_login_panel_ui->SetRetrying(false);
     YesNoRestoreSessionAbortComplete();
-    m_hub.blocker_login_panel_ui.HideIfVisible();
+    m_hub.Panels().blocker_login_panel_ui.HideIfVisible();
 }
 
 void SessionFlow::RestoreSessionBlockerMissClickPressed()
 {
-    m_hub.yes_no_panel_ui->Ask(Localize("attantion_window_msg_restore_session_abort"),
-                               {this, &SessionFlow::OnRestoreSessionAbortYesPressed},
-                               {this, &SessionFlow::OnRestoreSessionAbortNoPressed});
+    m_hub.Panels().yes_no_panel_ui->Ask(Localize("attantion_window_msg_restore_session_abort"),
+                                        {this, &SessionFlow::OnRestoreSessionAbortYesPressed},
+                                        {this, &SessionFlow::OnRestoreSessionAbortNoPressed});
 }
 
 void SessionFlow::OnRestoreSessionAbortYesPressed()
@@ -181,8 +182,8 @@ void SessionFlow::OnRestoreSessionAbortNoPressed()
 void SessionFlow::YesNoRestoreSessionAbortComplete()
 {
     // Only this question: another flow's question that is open stays open.
-    if (m_hub.yes_no_panel_ui)
-        m_hub.yes_no_panel_ui->Withdraw({this, &SessionFlow::OnRestoreSessionAbortYesPressed});
+    if (m_hub.Panels().yes_no_panel_ui)
+        m_hub.Panels().yes_no_panel_ui->Withdraw({this, &SessionFlow::OnRestoreSessionAbortYesPressed});
 }
 
 void SessionFlow::RestoreSessionAbort()
@@ -199,9 +200,9 @@ void SessionFlow::OnAutoLoginBySessionFailedHandler()
     m_isNeedRestoreSession = false;
     OffFirstServerSetBlocker();
     if (CheckIfAnySessionExist()) {
-        m_hub.DebugLogNow("BannerManager m_hub.timeout_restore_session_panel_ui.Show(1f)");
+        m_hub.DebugLogNow("BannerManager m_hub.Panels().timeout_restore_session_panel_ui.Show(1f)");
         if (m_isNeedStartBlockForRestoreSession)
-            m_hub.timeout_restore_session_panel_ui.Show();
+            m_hub.Panels().timeout_restore_session_panel_ui.Show();
     }
     DeleteCurrentSession();
     HubEvents::Instance().OnAutoLoginBySessionFailed.Raise();
@@ -210,7 +211,7 @@ void SessionFlow::OnAutoLoginBySessionFailedHandler()
 
 void SessionFlow::TimeOutRestoreSessionMissClickPressed()
 {
-    m_hub.timeout_restore_session_panel_ui.Hide();
+    m_hub.Panels().timeout_restore_session_panel_ui.Hide();
 }
 
 void SessionFlow::FirstServerSet()
@@ -289,7 +290,7 @@ void SessionFlow::RestoreCurrentSession()
         m_hub.DebugLog("BannerManager RestoreCurrentSession() input_session.IsAlive = " + BoolName(session->IsAlive()));
     }
 
-    if (LoginPanelUI* form = m_hub.login_panel_ui.get())
+    if (LoginPanelUI* form = m_hub.Panels().login_panel_ui.get())
         form->SetLoginUserNameInUi(session->Username());
     if (m_hub.IsMaintenanceNow()) {
         m_hub.CheckMaintenanceInfo();
@@ -330,7 +331,7 @@ void SessionFlow::SelfPupilDataSuccess_ForAutoSession()
             return;
         }
     }
-    m_hub.processing_panel_ui.HideIfVisible();
+    m_hub.Panels().processing_panel_ui.HideIfVisible();
     if (m_isNeedRestoreSession)
         OnAutoLoginBySessionFailedHandler();
 }
@@ -338,7 +339,7 @@ void SessionFlow::SelfPupilDataSuccess_ForAutoSession()
 void SessionFlow::SelfPupilDataFailed_AutoSession()
 {
     m_hub.DebugLogNow("BannerManager SelfPupilDataFailed_AutoSession");
-    m_hub.processing_panel_ui.HideIfVisible();
+    m_hub.Panels().processing_panel_ui.HideIfVisible();
     if (m_isNeedRestoreSession)
         OnAutoLoginBySessionFailedHandler();
 }
@@ -365,9 +366,9 @@ void SessionFlow::RetryRestoreLater()
     m_hub.DebugLogNow("BannerManager RetryRestoreLater");
     // The session stays, and the time-out waits for the next attempt: the school did answer.
     std::exchange(m_timeoutRestoreSessionRoutine, {}).Stop();
-    if (m_hub.blocker_login_panel_ui)
-        m_hub.blocker_login_panel_ui->SetRetrying(true);
-    m_hub.processing_panel_ui.HideIfVisible();
+    if (m_hub.Panels().blocker_login_panel_ui)
+        m_hub.Panels().blocker_login_panel_ui->SetRetrying(true);
+    m_hub.Panels().processing_panel_ui.HideIfVisible();
     m_retryRestoreRoutine = m_hub.StartTask(RetryRestoreCoroutine());
 }
 
@@ -415,15 +416,15 @@ void SessionFlow::ShowWrongSchoolMessage()
     DeleteCurrentSession();
     PlayerProfile::Instance().Abort();
     const std::string text = ServerSetting(qel3::Constants::DEMO_SCHOOL_MESSAGE_SERVER_INFO_KEY);
-    if (!text.empty() && m_hub.wrong_school_message_panel_ui) {
-        m_hub.wrong_school_message_panel_ui->SetMessageText(text);
-        m_hub.wrong_school_message_panel_ui.Show();
+    if (!text.empty() && m_hub.Panels().wrong_school_message_panel_ui) {
+        m_hub.Panels().wrong_school_message_panel_ui->SetMessageText(text);
+        m_hub.Panels().wrong_school_message_panel_ui.Show();
     }
 }
 
 void SessionFlow::DoWrongSchoolMessageYesPressed()
 {
-    m_hub.wrong_school_message_panel_ui.Hide();
+    m_hub.Panels().wrong_school_message_panel_ui.Hide();
     m_hub.StartTask(m_hub.LogoutRoutine());
 }
 
@@ -439,16 +440,16 @@ bool SessionFlow::TryingShowDemoSchoolMessage()
             return false;
     }
     const std::string text = ServerSetting(qel3::Constants::DEMO_SCHOOL_MESSAGE_SERVER_INFO_KEY);
-    if (text.empty() || !m_hub.demo_school_message_panel_ui)
+    if (text.empty() || !m_hub.Panels().demo_school_message_panel_ui)
         return false;
-    m_hub.demo_school_message_panel_ui->SetMessageText(text);
-    m_hub.demo_school_message_panel_ui.Show();
+    m_hub.Panels().demo_school_message_panel_ui->SetMessageText(text);
+    m_hub.Panels().demo_school_message_panel_ui.Show();
     return true;
 }
 
 void SessionFlow::DoDemoSchoolMessageYesPressed()
 {
-    m_hub.demo_school_message_panel_ui.Hide();
+    m_hub.Panels().demo_school_message_panel_ui.Hide();
     if (!m_hub.IsTervan())
         m_hub.StartTask(m_hub.LogoutRoutine());
 }
@@ -472,8 +473,8 @@ Task SessionFlow::CheckUpdate()
     LogInfo(AtNow("BannerManager CheckUpdate()"));
     m_isUpToDateVersion = false;
     co_await NextFrame();
-    if (m_hub.check_update_panel_ui)
-        m_hub.check_update_panel_ui->Check(qel3::ApplicationManifest::TechName());
+    if (m_hub.Panels().check_update_panel_ui)
+        m_hub.Panels().check_update_panel_ui->Check(qel3::ApplicationManifest::TechName());
     else
         OnCheckUpdateFailed();
 }
@@ -488,14 +489,15 @@ void SessionFlow::OnCheckUpdateCompleteNeedUpdate()
 {
     OnAutoLoginBySessionFailedHandler();
     // The update panel says why the pupil is signed out; the notice of a restore that timed out would blame the school.
-    m_hub.timeout_restore_session_panel_ui.HideAtOnce();
+    m_hub.Panels().timeout_restore_session_panel_ui.HideAtOnce();
     m_isUpToDateVersion = false;
 }
 
 void SessionFlow::OnCheckUpdateFailed()
 {
     // An error of the school's own, or an answer that makes no sense, says nothing of the session.
-    const HttpResponsePtr answer = m_hub.check_update_panel_ui ? m_hub.check_update_panel_ui->LastAnswer() : nullptr;
+    const HttpResponsePtr answer =
+        m_hub.Panels().check_update_panel_ui ? m_hub.Panels().check_update_panel_ui->LastAnswer() : nullptr;
     if (answer && !qel3::IsRefusal(answer))
         RetryRestoreLater();
     else
@@ -504,14 +506,14 @@ void SessionFlow::OnCheckUpdateFailed()
 
 void SessionFlow::CheckUpdateClosePressed()
 {
-    m_hub.check_update_panel_ui.Hide();
+    m_hub.Panels().check_update_panel_ui.Hide();
 }
 
 bool SessionFlow::IsUpdateVersion()
 {
     if (m_isUpToDateVersion)
         return true;
-    m_hub.check_update_panel_ui.Show();
+    m_hub.Panels().check_update_panel_ui.Show();
     return false;
 }
 

@@ -98,6 +98,7 @@ public:
     void RestoreGameOptionsFromSession(const qel3::SessionData& session);
     const std::string& GetSessionOptions() const { return m_sessionOptions; }
 
+    /// Whether this application is the version that the school's catalogue names.
     Task CheckUpdate();
     /// Shows the update panel unless the last check found this version up to date.
     bool IsUpdateVersion();

@@ -1,6 +1,7 @@
 #include "hub/shell/flows/shop/shop_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
@@ -19,6 +20,8 @@ ShopFlow::~ShopFlow() = default;
 
 void ShopFlow::Wire()
 {
+    m_hub.Panels().profile_panel_ui.WhenBuilt(
+        this, [this](ProfilePanelUI& menu) { menu.OnShopItemsPressed.Add(this, &ShopFlow::ShowItemShop); });
     if (ShopPanel* shop = ShopPanel::Instance()) {
         shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
         shop->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);
@@ -31,12 +34,12 @@ void ShopFlow::ShowItemShop()
     LogInfo(AtNow("BannerManager BaseShowItemShop"));
     NavigationFlow& navigation = m_hub.Navigation();
     navigation.StopProcessingRoutine();
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui.Show();
     navigation.HideAllPanels();
-    m_hub.profile_panel_ui.Hide();
-    m_hub.main_back_panel_ui.Show();
+    m_hub.Panels().profile_panel_ui.Hide();
+    m_hub.Panels().main_back_panel_ui.Show();
     navigation.SetTitle("profile_shop_items");
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
     navigation.StartOpeningPage(ShowItemShopCoroutine());
 }
 
@@ -47,13 +50,13 @@ void ShopFlow::ShowTervanItemShop()
 
 Task ShopFlow::ShowItemShopCoroutine()
 {
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui.Show();
     if (ShopPanel* shop = ShopPanel::Instance())
         shop->ShowPanel();
     co_await NextFrame();
     m_hub.ShowBusy();
     if (m_hub.IsCurrentServerReachable())
-        m_hub.processing_panel_ui.HideIfVisible();
+        m_hub.Panels().processing_panel_ui.HideIfVisible();
     else
         m_hub.LoadDataFailed();
 }
@@ -66,23 +69,13 @@ void ShopFlow::OnShopItemsBuyComplete()
 void ShopFlow::OnShopItemsBuyFailed()
 {
     LogInfo(AtNow("BannerManager OnShopItemsBuyFailed()"));
-    if (m_hub.banner_top_panel_ui.IsVisible())
+    if (m_hub.Panels().banner_top_panel_ui.IsVisible())
         HubEvents::Instance().OnShopItemsBuyFailedForTervan.Raise();
 }
 
 void ShopFlow::OnBuyCompleteOkPressed()
 {
-    m_hub.profile_panel_ui->UpdateProfileInfo();
-}
-
-bool ShopFlow::IsTervan() const
-{
-    return m_hub.IsTervan();
-}
-
-bool ShopFlow::IsSchExist() const
-{
-    return m_hub.IsSCHexist();
+    m_hub.Panels().profile_panel_ui->UpdateProfileInfo();
 }
 
 bool ShopFlow::IsPupilLoaded() const
@@ -97,19 +90,19 @@ void ShopFlow::AskToSignIn()
 
 void ShopFlow::ShowNoMoney(const qel3::CurrencyInfo& currency)
 {
-    if (m_hub.no_money_panel_ui)
-        m_hub.no_money_panel_ui->ShowFor(currency);
+    if (m_hub.Panels().no_money_panel_ui)
+        m_hub.Panels().no_money_panel_ui->ShowFor(currency);
 }
 
 void ShopFlow::ShowBusy(bool withAbort)
 {
-    if (m_hub.processing_panel_ui)
-        m_hub.processing_panel_ui->Show(withAbort);
+    if (m_hub.Panels().processing_panel_ui)
+        m_hub.Panels().processing_panel_ui->Show(withAbort);
 }
 
 void ShopFlow::HideBusy()
 {
-    m_hub.processing_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
 }
 
 } // namespace orbisk

@@ -21,7 +21,7 @@ public:
     /// That of the running hub; null while there is none.
     static ShopFlow* Current();
 
-    /// Subscribes to the shop's purchases; called once, when the hub starts.
+    /// Subscribes to the menu's entry and the shop's purchases; called once, when the hub starts.
     void Wire();
 
     void ShowItemShop();
@@ -33,9 +33,6 @@ public:
 
     // What the shop's pages ask of the hub
 
-    bool IsTervan() const;
-    /// Whether the pupil's school pays in its own currency, as far as the hub knows yet.
-    bool IsSchExist() const;
     /// The chain of loads after a sign-in has completed for the present pupil.
     bool IsPupilLoaded() const;
     /// Offers the sign-in to a guest.

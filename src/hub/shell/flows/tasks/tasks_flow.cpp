@@ -1,6 +1,7 @@
 #include "hub/shell/flows/tasks/tasks_flow.h"
 
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/hub_panels.h"
 
 #include "data/catalogue/games/games.h"
 #include "data/economy/tasks/task_container.h"
@@ -56,14 +57,14 @@ void TasksFlow::OnProfileTasksPressed()
     m_hub.HideAllPanels();
     // The report card may have left the list on half of the screen, or beyond its edge.
     m_hub.Navigation().StretchContentPanels();
-    m_hub.banner_top_panel_ui.Show();
+    m_hub.Panels().banner_top_panel_ui.Show();
     m_hub.Navigation().SetTitle("profile_tasks");
     // The menu lists every task: a game's quests, opened from its details, are not the pupil's choice of list any
     // more, and the page offers no way to drop them.
-    if (m_hub.tasks_view_panel_ui)
-        m_hub.tasks_view_panel_ui->ClearFilter();
-    m_hub.tasks_view_panel_ui.Show();
-    m_hub.main_back_panel_ui.Show();
+    if (m_hub.Panels().tasks_view_panel_ui)
+        m_hub.Panels().tasks_view_panel_ui->ClearFilter();
+    m_hub.Panels().tasks_view_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
     m_hub.OnProfileMissClickPressed();
 }
 
@@ -71,7 +72,7 @@ void TasksFlow::OnDescriptionGameFilterAllTasks(const GamePtr& game)
 {
     m_hub.DebugLog("BannerManager OnDescriptionGameFilterAllTasks game_info.Name = " +
                    game->Name()[m_hub.GetLanguage()]);
-    m_hub.tasks_view_panel_ui.HideIfVisible();
+    m_hub.Panels().tasks_view_panel_ui.HideIfVisible();
     const auto showTasks = [this, game] {
         RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(game));
     };
@@ -84,22 +85,22 @@ Task TasksFlow::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
                    game->Name()[m_hub.GetLanguage()]);
     const std::string techName = game->TechnicalName();
     m_hub.HideAllPanels();
-    m_hub.main_back_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
     co_await LoadSubjectsTaskCoroutine(techName);
     co_await NextFrame();
     m_hub.ResetAllContentFilters();
     co_await NextFrame();
-    if (m_hub.tasks_view_panel_ui)
-        m_hub.tasks_view_panel_ui->FilterByGameTechName(techName);
+    if (m_hub.Panels().tasks_view_panel_ui)
+        m_hub.Panels().tasks_view_panel_ui->FilterByGameTechName(techName);
     ShowTasks();
-    m_hub.banner_top_panel_ui->SetIsButtonBackShow(false);
+    m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
 }
 
 void TasksFlow::ShowTasks()
 {
     m_hub.Navigation().StretchContentPanels();
     m_hub.UpdateReportCardOrientation();
-    m_hub.tasks_view_panel_ui.Show();
+    m_hub.Panels().tasks_view_panel_ui.Show();
     m_hub.Navigation().StopProcessingRoutine();
     m_hub.Navigation().SetTitle("profile_tasks");
     m_hub.Navigation().StartOpeningPage(ShowTasksCoroutine());
@@ -108,11 +109,11 @@ void TasksFlow::ShowTasks()
 Task TasksFlow::ShowTasksCoroutine()
 {
     co_await NextFrame();
-    m_hub.banner_top_panel_ui.Show();
-    m_hub.main_back_panel_ui.Show();
-    m_hub.tasks_view_panel_ui.Show();
-    m_hub.games_view_panel_ui.HideIfVisible();
-    m_hub.report_card_panel_ui.HideAtOnce();
+    m_hub.Panels().banner_top_panel_ui.Show();
+    m_hub.Panels().main_back_panel_ui.Show();
+    m_hub.Panels().tasks_view_panel_ui.Show();
+    m_hub.Panels().games_view_panel_ui.HideIfVisible();
+    m_hub.Panels().report_card_panel_ui.HideAtOnce();
 }
 
 Task TasksFlow::LoadSubjectsTaskCoroutine(std::string gameTechName)
@@ -134,7 +135,7 @@ Task TasksFlow::LoadPlayerProfileCoroutine(std::string gameTechName)
         LoadIfNeeded(ownTasks);
         co_await WaitWhileLoading(ownTasks);
     }
-    m_hub.processing_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
 }
 
 Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
@@ -173,7 +174,7 @@ Task TasksFlow::LoadTaskInfoCoroutine()
     m_hub.ShowBusy();
     while (IsStillLoading(Games()))
         co_await Wait(GAMES_POLL_INTERVAL);
-    m_hub.processing_panel_ui.Hide();
+    m_hub.Panels().processing_panel_ui.Hide();
 }
 
 Task TasksFlow::LoadPlayerProfileForReportCardCoroutine()
