@@ -49,6 +49,7 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void EnterPanels();
+    void EnterBlockingPanels();
     void OnRestoreGameOptionsFromSession();
 
     /// What stands once per scene, and must not outlive it.
