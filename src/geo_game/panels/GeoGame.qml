@@ -16,7 +16,7 @@ Panel {
     Globe {}
 
     // Menus: Layer.Page.
-    MainMenuScreen { id: mainMenu; query: queryDialog.manager; options: options.manager }
+    MainMenuScreen { id: mainMenu; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
     Deferred { name: "GameModeSelectPanel"; ModeSelectScreen {} }
     Deferred { name: "ContinentSelectPanel"; ContinentSelectScreen {} }
     Deferred { name: "GameContinentSelectPanel"; QuizContinentSelectScreen {} }
@@ -30,10 +30,10 @@ Panel {
     PauseButton { menu: pause.manager }
 
     // Dialogs: Layer.Dialog, and the pause menu at Layer.Menu.
-    PauseMenu { id: pause; query: queryDialog.manager; options: options.manager }
+    PauseMenu { id: pause; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
     Deferred { name: "TutorialPanel"; TutorialScreen {} }
-    GameOptionsScreen { id: options; reset: reset.manager }
-    ResetGameScreen { id: reset }
+    Deferred { name: "OptionsPanel"; GameOptionsScreen { reset: resetDialog.manager } }
+    ResetGameScreen { id: resetDialog }
     QueryDialog { id: queryDialog }
 
     // The intro stands over everything until it hides.

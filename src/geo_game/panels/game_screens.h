@@ -21,6 +21,8 @@ inline constexpr std::string_view Round = "RoundPanels";
 inline constexpr std::string_view CountryCard = "CountryInfoPanel";
 inline constexpr std::string_view Search = "SearchBar";
 inline constexpr std::string_view Tutorial = "TutorialPanel";
+/// Opened by the main menu and the pause menu, which name it themselves.
+inline constexpr std::string_view Options = "OptionsPanel";
 } // namespace GameScreen
 
 /// The panel `T` that stands in `screen`, which is built first if need be; null if the scene has neither.

@@ -352,9 +352,10 @@ TEST_F(PanelsTest, TheHiddenScreensAreBuiltWhenFirstAskedForAndThenKeepWhatThePu
         const Deferred* standIn = Deferred::Naming(screen);
         return standIn && standIn->IsBuilt();
     };
-    for (std::string_view screen : {GameScreen::ModeSelect, GameScreen::ContinentSelect,
-                                    GameScreen::QuizContinentSelect, GameScreen::SelectionBars, GameScreen::Round,
-                                    GameScreen::CountryCard, GameScreen::Search, GameScreen::Tutorial}) {
+    for (std::string_view screen :
+         {GameScreen::ModeSelect, GameScreen::ContinentSelect, GameScreen::QuizContinentSelect,
+          GameScreen::SelectionBars, GameScreen::Round, GameScreen::CountryCard, GameScreen::Search,
+          GameScreen::Tutorial, GameScreen::Options}) {
         EXPECT_NE(Deferred::Naming(screen), nullptr) << screen;
         EXPECT_FALSE(built(screen)) << screen << " at the main menu";
     }
@@ -387,7 +388,7 @@ TEST_F(PanelsTest, TheHiddenScreensAreBuiltWhenFirstAskedForAndThenKeepWhatThePu
     EXPECT_FALSE(Shows("Fewer facts"));
 }
 
-TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShut)
+TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShutAndTheOptionsLeadBackToIt)
 {
     Start();
     GameSaveManager::Save().TutorialDone = true;
@@ -401,6 +402,13 @@ TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShut)
     EXPECT_FALSE(IsShown("EscapeMenuPanel"));
 
     Choose({"TutorialPanel/Ok", "EscapeMenuButtonPanel/Pause"});
+    EXPECT_TRUE(IsShown("EscapeMenuPanel"));
+
+    // The options, built as the pause menu first opens them, lead back to it.
+    Choose({"EscapeMenuPanel/Options"});
+    ASSERT_TRUE(IsShown("OptionsPanel/Language"));
+    EXPECT_FALSE(IsShown("EscapeMenuPanel"));
+    Choose({"OptionsPanel/Cancel"});
     EXPECT_TRUE(IsShown("EscapeMenuPanel"));
 }
 

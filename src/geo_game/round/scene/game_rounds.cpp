@@ -98,8 +98,11 @@ void GameRounds::OnCreate()
     hub.OnRestoreGameOptionsFromSession.Add(this, &GameRounds::OnRestoreGameOptionsFromSession);
     hub.OnAutoLoginBySessionSuccess.Add(this, [] { QELFirstLogin::SendFirstLoginToQEL(); });
     EnterGameScreens(GamePanels::Instance());
-    // A screen built late may hold one that the pause menu stays shut over.
-    Deferred::OnBuilt().Add(this, [this](SceneObject& /*screen*/) { EnterBlockingPanels(); });
+    // A screen of the game built late may hold one that the pause menu stays shut over.
+    Deferred::OnBuilt().Add(this, [this](SceneObject& screen) {
+        if (screen.parentItem() == &Object())
+            EnterBlockingPanels(screen);
+    });
 }
 
 void GameRounds::Start()
@@ -125,24 +128,26 @@ void GameRounds::EnterPanels()
     enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
     enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
 
-    // The pause menu stays shut over the options and the query, which are found by name, being the hub's kinds.
-    SceneObject* root = FindAllInParents<SceneObject>().back();
-    for (AbstractGenericPanelManager* panel : root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
-        for (const char* name : {"OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
-            if (panel->Name() == name)
-                m_escapeMenuHost->Blocking.emplace_back(panel);
-    EnterBlockingPanels();
+    EnterBlockingPanels(*FindAllInParents<SceneObject>().back());
 }
 
-void GameRounds::EnterBlockingPanels()
+void GameRounds::EnterBlockingPanels(SceneObject& within)
 {
-    // And over these, which may be built after the start.
+    // The pause menu stays shut over these, also when they are built after the start.
     std::vector<Ref<AbstractGenericPanelManager>>& blocking = m_escapeMenuHost->Blocking;
+    const auto enter = [&](AbstractGenericPanelManager* panel) {
+        if (panel && std::ranges::find(blocking, panel, &Ref<AbstractGenericPanelManager>::get) == blocking.end())
+            blocking.emplace_back(panel);
+    };
     for (AbstractGenericPanelManager* panel : std::initializer_list<AbstractGenericPanelManager*>{
              IntroPanel::Instance(), MainMenuPanel::Instance(), TutorialPanel::Instance(), EndGamePanel::Instance(),
              ResetGamePanel::Instance()})
-        if (panel && std::ranges::find(blocking, panel, &Ref<AbstractGenericPanelManager>::get) == blocking.end())
-            blocking.emplace_back(panel);
+        enter(panel);
+    // The options and the query are found by name, being the hub's kinds.
+    for (AbstractGenericPanelManager* panel : within.FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
+        for (const char* name : {"OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
+            if (panel->Name() == name)
+                enter(panel);
 }
 
 void GameRounds::OnDestroy()
