@@ -1,5 +1,6 @@
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/globe/view/globe_item.h"
+#include "geo_game/panels/game_screens.h"
 #include "hub/shell/banner_manager.h"
 #include "journeys/journey.h"
 
@@ -30,6 +31,14 @@ TEST_F(GeoStartTest, TheGameStartsOnItsMainMenuAndComesBackWhenTheHubCloses)
 
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalOpen(); }));
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // A start, the hub's first page included, builds nothing of the game that it does not show.
+    for (std::string_view screen :
+         {GameScreen::ModeSelect, GameScreen::ContinentSelect, GameScreen::QuizContinentSelect,
+          GameScreen::SelectionBars, GameScreen::Round, GameScreen::CountryCard, GameScreen::Search,
+          GameScreen::Tutorial, GameScreen::Options}) {
+        const Deferred* standIn = Deferred::Naming(screen);
+        EXPECT_TRUE(standIn && !standIn->IsBuilt()) << screen;
+    }
     // Under the hub's opaque backdrop the globe is not drawn; it is again as soon as the backdrop starts to fade.
     const QQuickItem& globe = Find<GlobeItem>();
     const QQuickItem& backdrop = Find<QQuickItem>("MainBackPanel");

@@ -222,11 +222,52 @@ TEST_F(PicturesTest, BorderKeepsItsThickness)
     EXPECT_EQ(stretched.pixelColor(5, 18), Qt::blue);
 }
 
+TEST_F(PicturesTest, ABuiltInSpriteIsHeldAtThePixelsItIsDrawnAtAndDecodedAgainForALargerOne)
+{
+    // The built-in art is 128 or 256 pixels a side and mostly drawn at 24 to 56 units.
+    Load(R"(Box { anchors.fill: parent }  Sprite { objectName: "Small"; size: 24; spriteName: "art_globe" })");
+    Grab();
+    Sprite& small = Find<Sprite>("Small");
+    const qreal density = small.ScreenDensity();
+    const auto pixels = [&](qreal units) {
+        return QSize(int(std::ceil(units * density)), int(std::ceil(units * density)));
+    };
+    // Held in steps of 8 pixels, so that a widget growing over a few frames decodes fewer times.
+    const auto held = [&](qreal units) { return QSize(1, 1) * ((pixels(units).width() + 7) / 8 * 8); };
+    EXPECT_EQ(small.PixelSize(), held(24));
+    const auto files = SpriteAtlas::FromFolder(BuiltInArtFolder("sprites"));
+    const AtlasSprite* whole = files->Find("art_globe");
+    ASSERT_TRUE(whole);
+    ASSERT_GT(whole->image.width(), held(80).width());
+
+    // Drawn as it was from the whole: at most a step of a channel or two apart.
+    const QImage drawn = Grab().copy(0, 0, pixels(24).width(), pixels(24).height());
+    const QImage expected = RenderPicture(whole->image, {.size = pixels(24)});
+    int mostApart = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            const qreal alpha = b.alphaF();
+            // The screen shows the picture over white.
+            const auto over = [&](int channel) { return int(std::lround(channel * alpha + 255 * (1 - alpha))); };
+            mostApart = std::max({mostApart, std::abs(a.red() - over(b.red())), std::abs(a.green() - over(b.green())),
+                                  std::abs(a.blue() - over(b.blue()))});
+        }
+    EXPECT_LE(mostApart, 12);
+
+    // Grown, it is decoded again from its file, as large as it is now drawn.
+    small.setSize({80, 80});
+    Grab();
+    EXPECT_EQ(small.PixelSize(), held(80));
+}
+
 TEST_F(PicturesTest, ArtIsBuiltInAndAMissingNameIsReported)
 {
-    Load(R"(Sprite { objectName: "Known"; size: 50; spriteName: "star" }  Sprite { size: 50; spriteName: "no_such" })");
+    Load(
+        R"(Sprite { objectName: "Known"; size: 200; spriteName: "star" }  Sprite { size: 50; spriteName: "no_such" })");
     Grab();
-    EXPECT_EQ(Find<Sprite>("Known").PixelSize(), QSize(128, 128));
+    EXPECT_EQ(Find<Sprite>("Known").PixelSize(), QSize(128, 128)) << "drawn larger than its file, from the whole";
     EXPECT_THAT(TakeQtWarnings(), testing::Contains(testing::HasSubstr("no_such")));
 
     const QRawFont embedded(BuiltInArtFolder("fonts") + "/Inter-Regular.otf", 18);

@@ -2,7 +2,8 @@ import QtQuick
 import Orbisk
 
 // The geography game: the globe, and over it the menus and the panels of a round. Its panels stand in the order of
-// their depths, from back to front. The hub's pages come over it when they open.
+// their depths, from back to front. The hub's pages come over it when they open. What is hidden at start stands in a
+// `Deferred` and is built when the game first asks for it (game_screens.h names them).
 Panel {
     // For the debugger's direct start: GeoGame { rounds.startInRound: true }.
     property alias rounds: rounds
@@ -15,25 +16,25 @@ Panel {
     Globe {}
 
     // Menus: Layer.Page.
-    MainMenuScreen { id: mainMenu; query: query.manager; options: options.manager }
-    ModeSelectScreen {}
-    ContinentSelectScreen {}
-    QuizContinentSelectScreen {}
+    MainMenuScreen { id: mainMenu; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
+    Deferred { name: "GameModeSelectPanel"; ModeSelectScreen {} }
+    Deferred { name: "ContinentSelectPanel"; ContinentSelectScreen {} }
+    Deferred { name: "GameContinentSelectPanel"; QuizContinentSelectScreen {} }
 
     // What stands beside the menus and a round: Layer.Bar.
-    SelectionBars {}
-    RoundPanels { query: query.manager }
-    CountryCard {}
-    SearchBar {}
+    Deferred { name: "SelectionBars"; SelectionBars {} }
+    Deferred { name: "RoundPanels"; RoundPanels { query: queryDialog.manager } }
+    Deferred { name: "CountryInfoPanel"; CountryCard {} }
+    Deferred { name: "SearchBar"; SearchBar {} }
     TutorialButton {}
     PauseButton { menu: pause.manager }
 
     // Dialogs: Layer.Dialog, and the pause menu at Layer.Menu.
-    PauseMenu { id: pause; query: query.manager; options: options.manager }
-    TutorialScreen {}
-    GameOptionsScreen { id: options; reset: reset.manager }
-    ResetGameScreen { id: reset }
-    QueryDialog { id: query }
+    PauseMenu { id: pause; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
+    Deferred { name: "TutorialPanel"; TutorialScreen {} }
+    Deferred { name: "OptionsPanel"; GameOptionsScreen { reset: resetDialog.manager } }
+    ResetGameScreen { id: resetDialog }
+    QueryDialog { id: queryDialog }
 
     // The intro stands over everything until it hides.
     IntroScreen {}

@@ -6,6 +6,7 @@ import Orbisk
 GamePanel {
     property alias query: manager.queryPanelManager
     property alias options: manager.optionsPanelManager
+    property alias optionsScreen: manager.optionsScreenName
 
     objectName: "MainMenuPanel"
 

@@ -8,6 +8,7 @@ Panel {
     id: root
     property GenericQueryEscapePanelManager query
 
+    objectName: "RoundPanels"
     anchors.fill: parent
     depth: Layer.Bar
 

@@ -4,6 +4,7 @@ import Orbisk
 
 // The search of exploration at the top of the screen, with its list of found countries below it.
 Panel {
+    objectName: "SearchBar"
     anchors.fill: parent
     depth: Layer.Details
 

@@ -4,6 +4,7 @@ import Orbisk
 
 // What stands beside the selections: the ways back, the chosen mode and the message of a locked continent.
 Panel {
+    objectName: "SelectionBars"
     anchors.fill: parent
     depth: Layer.Bar
 

@@ -2,6 +2,7 @@
 
 #include "app_services/localization/label_localizer_boss.h"
 #include "geo_game/panels/game_mode_select_panel.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/panels/menu_globe.h"
 #include "geo_game/round/game_controller.h"
@@ -66,7 +67,7 @@ void GameContinentClickable::OnClick()
     }
     if (IsStartedFromBook())
         return;
-    if (MessagePanel* message = MessagePanel::Instance())
+    if (auto* message = AskFor<MessagePanel>(GameScreen::SelectionBars))
         message->ShowContinentMessage(ContinentGameSettings->Continent, LOCK_MESSAGE_SECONDS);
 }
 
@@ -88,12 +89,12 @@ void ContinentSelectPanel::OnClickableWasClicked(GenericClickable& clickable)
 Task ContinentSelectPanel::ShowSelection()
 {
     SetGlobeInput(true, false);
-    if (auto* back = BackToGameModeSelectButtonPanel::Instance())
+    if (auto* back = AskFor<BackToGameModeSelectButtonPanel>(GameScreen::SelectionBars))
         back->ShowPanel();
     // Before a round there is nothing to pause or restart; after a book's round, the pause menu is the way back.
     if (auto* escape = EscapeMenuButtonPanel::Instance(); escape && IsStartedFromBook())
         escape->ShowPanel();
-    if (auto* info = ContinentSelectInfoPanel::Instance()) {
+    if (auto* info = AskFor<ContinentSelectInfoPanel>(GameScreen::SelectionBars)) {
         info->SetGameMode(GameMode);
         info->ShowPanel();
     }
@@ -237,7 +238,7 @@ void BackToGameModeSelectButtonPanel::OnClickableWasClicked(GenericClickable& /*
         quiz->HidePanel();
     if (ContinentSelectPanel* training = ContinentSelectPanel::Instance())
         training->HidePanel();
-    if (GameModeSelectPanel* modes = GameModeSelectPanel::Instance())
+    if (auto* modes = AskFor<GameModeSelectPanel>(GameScreen::ModeSelect))
         modes->ShowPanel();
     HidePanel();
 }

@@ -7,6 +7,7 @@
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/panels/country_facts_format.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/round/exploration_game_controller.h"
 #include "geo_game/round/training_game_controller.h"
 #include "scene/tweens/sequence.h"
@@ -180,7 +181,7 @@ Task CountryInfoPanel::HidePanelImplementation()
 {
     // Training has no search bar.
     if (IsExploring())
-        if (SearchPanel* search = SearchPanel::Instance())
+        if (auto* search = AskFor<SearchPanel>(GameScreen::Search))
             search->ShowPanel();
     OnHide.Raise();
     co_await ClickablesPanel::HidePanelImplementation();

@@ -1,6 +1,7 @@
 #include "geo_game/panels/game_mode_select_panel.h"
 
 #include "geo_game/panels/continent_select_panels.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/menu_globe.h"
 #include "geo_game/round/game_controller.h"
 #include "geo_game/round/game_data_manager.h"
@@ -104,7 +105,7 @@ void GameModeSelectPanel::UpdateStarProgress()
 Task GameModeSelectPanel::ShowPanelImplementation()
 {
     SetGlobeInput(false, false);
-    if (BackToMenuButtonPanel* back = BackToMenuButtonPanel::Instance())
+    if (auto* back = AskFor<BackToMenuButtonPanel>(GameScreen::SelectionBars))
         back->ShowPanel();
     // As on the continents: only a book's game has a round to go back to.
     if (EscapeMenuButtonPanel* escape = EscapeMenuButtonPanel::Instance();
@@ -134,7 +135,7 @@ void GameModeSelectPanel::OnClickableWasClicked(GenericClickable& clickable)
     HidePanel();
     switch (button->GameMode) {
     case GameMode::Training:
-        if (ContinentSelectPanel* training = ContinentSelectPanel::Instance()) {
+        if (auto* training = AskFor<ContinentSelectPanel>(GameScreen::ContinentSelect)) {
             training->GameMode = GameMode::Training;
             training->ShowPanel();
         }
@@ -146,7 +147,7 @@ void GameModeSelectPanel::OnClickableWasClicked(GenericClickable& clickable)
     case GameMode::Country:
     case GameMode::Capital:
     case GameMode::Flag:
-        if (GameContinentSelectPanel* quiz = GameContinentSelectPanel::Instance()) {
+        if (auto* quiz = AskFor<GameContinentSelectPanel>(GameScreen::QuizContinentSelect)) {
             quiz->GameMode = button->GameMode;
             quiz->ShowPanel();
         }

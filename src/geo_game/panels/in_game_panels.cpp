@@ -5,6 +5,7 @@
 #include "geo_game/globe/countries/country_database.h"
 #include "geo_game/globe/motion/globe_controller.h"
 #include "geo_game/panels/country_card_panels.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/round/game_controller.h"
 #include "geo_game/round/game_data_manager.h"
 #include "geo_game/round/game_sounds.h"
@@ -542,7 +543,7 @@ void TrainingSelectedCountryInfoPanel::OnClickableWasClicked(GenericClickable& c
             training->SwitchPanelsToContinent();
     } else if (IsNotNullAndEqualsTo(InfoButton, clickable)) {
         // The card's showing hides this panel, and its hiding brings it back.
-        if (CountryInfoPanel* card = CountryInfoPanel::Instance())
+        if (auto* card = AskFor<CountryInfoPanel>(GameScreen::CountryCard))
             card->ShowPanel();
     }
 }

@@ -9,6 +9,7 @@
 #include "geo_game/globe/view/map_panel.h"
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/game_mode_select_panel.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/menu_globe.h"
 #include "geo_game/round/game_controller.h"
 #include "geo_game/round/game_sounds.h"
@@ -81,7 +82,7 @@ Task MainMenuPanel::HidePanelImplementation()
 void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
 {
     if (IsNotNullAndEqualsTo(PlayButton, clickable)) {
-        Show(GameModeSelectPanel::Instance());
+        Show(AskFor<GameModeSelectPanel>(GameScreen::ModeSelect));
         HidePanel();
         return;
     }
@@ -160,7 +161,7 @@ void TutorialPanel::OnClickableWasClicked(GenericClickable& clickable)
 void TutorialButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
 {
     GameController::Pause(true);
-    Show(TutorialPanel::Instance());
+    Show(AskFor<TutorialPanel>(GameScreen::Tutorial));
 }
 
 void ResetGamePanel::ShowResetGamePanel()

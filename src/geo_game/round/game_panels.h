@@ -5,6 +5,7 @@
 #include "platform/runtime/owner.h"
 #include "platform/runtime/runtime.h"
 
+#include <functional>
 #include <vector>
 
 namespace orbisk {
@@ -14,7 +15,8 @@ class CountryClickable;
 
 // What the game flow needs of the screens. The panels of the scene implement these faces themselves and enter
 // themselves in `GamePanels` when they are created, so that the flow calls them by their own names without knowing
-// Qt. A panel that is missing is skipped.
+// Qt. A screen that is hidden at start is built only when one of its panels is first asked for. A panel that is
+// missing is skipped.
 
 /// A panel that the flow shows and hides.
 class IGamePanel : public virtual Owner {
@@ -121,41 +123,71 @@ private:
     Lifetime m_lifetime;
 };
 
+/// A panel of `GamePanels`, which may stand in a screen that is built only when the panel is first asked for. Asking
+/// (`get`, `->`, a test, `Show`) builds the screen first; `Built` and `Hide` never do, since a screen that was never
+/// built shows nothing to hide.
+template <class T>
+class PanelSlot {
+public:
+    PanelSlot& operator=(T* panel)
+    {
+        m_panel = panel;
+        return *this;
+    }
+
+    /// How the screen that holds the panel is built. Building it enters the panel here.
+    void BuildWith(std::function<void()> build) { m_build = std::move(build); }
+
+    T* get() const
+    {
+        if (!m_panel && m_build)
+            m_build();
+        return m_panel.get();
+    }
+    T* Built() const { return m_panel.get(); }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    PanelRef<T> m_panel;
+    std::function<void()> m_build;
+};
+
 /// The panels of the running scene. A panel enters itself when it is created; a later one replaces an earlier one.
 struct GamePanels {
     static GamePanels& Instance() { return Runtime::Get<GamePanels>(); }
 
-    PanelRef<IGamePanel> IntroPanel;
-    PanelRef<IGamePanel> MainMenuPanel;
-    PanelRef<IGamePanel> EscapeMenuPanel;
-    PanelRef<IGamePanel> EscapeMenuButtonPanel;
-    PanelRef<IGamePanel> GameModeSelectPanel;
+    PanelSlot<IGamePanel> IntroPanel;
+    PanelSlot<IGamePanel> MainMenuPanel;
+    PanelSlot<IGamePanel> EscapeMenuPanel;
+    PanelSlot<IGamePanel> EscapeMenuButtonPanel;
+    PanelSlot<IGamePanel> GameModeSelectPanel;
     /// The continents of training.
-    PanelRef<IGamePanel> ContinentSelectPanel;
-    PanelRef<IGameContinentSelectPanel> GameContinentSelectPanel;
-    PanelRef<IMapPanel> MapPanel;
-    PanelRef<IGameScorePanel> GameScorePanel;
-    PanelRef<ICounterPanel> CounterPanel;
-    PanelRef<IEndGameButtonPanel> EndGameButtonPanel;
-    PanelRef<IEndGamePanel> EndGamePanel;
-    PanelRef<IGamePanel> RandomButtonPanel;
-    PanelRef<ITrainingContinentInfoPanel> TrainingSelectedContinentInfoPanel;
-    PanelRef<ITrainingCountryInfoPanel> TrainingSelectedCountryInfoPanel;
-    PanelRef<ICountryInfoPanel> CountryInfoPanel;
-    PanelRef<ISearchPanel> SearchPanel;
+    PanelSlot<IGamePanel> ContinentSelectPanel;
+    PanelSlot<IGameContinentSelectPanel> GameContinentSelectPanel;
+    PanelSlot<IMapPanel> MapPanel;
+    PanelSlot<IGameScorePanel> GameScorePanel;
+    PanelSlot<ICounterPanel> CounterPanel;
+    PanelSlot<IEndGameButtonPanel> EndGameButtonPanel;
+    PanelSlot<IEndGamePanel> EndGamePanel;
+    PanelSlot<IGamePanel> RandomButtonPanel;
+    PanelSlot<ITrainingContinentInfoPanel> TrainingSelectedContinentInfoPanel;
+    PanelSlot<ITrainingCountryInfoPanel> TrainingSelectedCountryInfoPanel;
+    PanelSlot<ICountryInfoPanel> CountryInfoPanel;
+    PanelSlot<ISearchPanel> SearchPanel;
 };
 
 template <class T>
-void Show(const PanelRef<T>& panel)
+void Show(const PanelSlot<T>& panel)
 {
     if (T* shown = panel.get())
         shown->ShowPanel();
 }
 
 template <class T>
-void Hide(const PanelRef<T>& panel)
+void Hide(const PanelSlot<T>& panel)
 {
-    if (T* hidden = panel.get())
+    if (T* hidden = panel.Built())
         hidden->HidePanel();
 }
 

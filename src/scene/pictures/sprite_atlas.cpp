@@ -2,14 +2,32 @@
 
 #include "platform/runtime/runtime.h"
 #include "scene/pictures/built_in_art.h"
+#include "scene/pictures/picture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 
 #include <ranges>
 #include <utility>
 
 namespace orbisk {
 namespace {
+
+bool Covers(QSize held, QSize shown)
+{
+    return held.width() >= shown.width() && held.height() >= shown.height();
+}
+
+constexpr int SIZE_STEP = 8;
+
+/// A widget that grows over a few frames asks for fewer sizes. The sizes of the look are whole steps, which are drawn
+/// from a picture of their own size, as sharp as from the whole.
+QSize InSteps(QSize shown)
+{
+    const auto step = [](int pixels) { return (pixels + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP; };
+    return {step(shown.width()), step(shown.height())};
+}
 
 struct BuiltInSprites {
     std::shared_ptr<const SpriteAtlas> atlas = SpriteAtlas::FromFolder(BuiltInArtFolder("sprites"));
@@ -26,7 +44,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromFolder(const QString& folder, std:
 {
     auto atlas = std::make_shared<SpriteAtlas>(std::move(name));
     for (const QFileInfo& file : QDir(folder).entryInfoList({"*.png", "*.jpg", "*.webp"}, QDir::Files)) {
-        atlas->m_entries[file.completeBaseName().toStdString()].undecodedFile = file.filePath();
+        atlas->m_entries[file.completeBaseName().toStdString()].file = file.filePath();
     }
     return atlas;
 }
@@ -38,15 +56,22 @@ void SpriteAtlas::Add(std::string name, QImage image, QMargins border)
     m_entries.insert_or_assign(std::move(name), Entry{.sprite = {std::move(image), border}});
 }
 
-const AtlasSprite* SpriteAtlas::Find(std::string_view name) const
+const AtlasSprite* SpriteAtlas::Find(std::string_view name, QSize shownPixels) const
 {
     const auto found = m_entries.find(name);
     if (found == m_entries.end()) {
         return nullptr;
     }
     Entry& entry = found->second;
-    if (!entry.undecodedFile.isEmpty()) {
-        entry.sprite.image.load(std::exchange(entry.undecodedFile, {}));
+    QImage& held = entry.sprite.image;
+    shownPixels = InSteps(shownPixels);
+    if (!entry.file.isEmpty() && (held.isNull() || !Covers(held.size(), shownPixels))) {
+        QFile file(entry.file);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        held = DecodePicture(std::string_view(bytes.constData(), bytes.size()), shownPixels);
+        // Once whole, the file has nothing more to give.
+        if (held.isNull() || held.size() == QImageReader(entry.file).size())
+            entry.file.clear();
     }
     return &entry.sprite;
 }

@@ -90,6 +90,11 @@ QSize Graphic::PixelSize() const
     return Picture().image.size();
 }
 
+AtlasSprite Graphic::PictureShownAt(QSize /*shownPixels*/) const
+{
+    return Picture();
+}
+
 void Graphic::Redraw()
 {
     m_isStale = true;
@@ -140,9 +145,11 @@ void Graphic::updatePolish()
         return;
     }
     m_isStale = false;
-    const AtlasSprite picture = Picture();
-    m_area = AreaFor(picture);
     m_density = ScreenDensity();
+    const qreal shownDensity = std::min(m_density, MOST_PIXELS_A_SIDE / std::max({width(), height(), 1.0}));
+    const AtlasSprite picture =
+        PictureShownAt({int(std::ceil(width() * shownDensity)), int(std::ceil(height() * shownDensity))});
+    m_area = AreaFor(picture);
     const auto start = SteadyClock::now();
     m_rendered = size().isEmpty() ? QImage() : RenderPicture(picture.image, StyleFor(picture));
     budget.Spend(SteadyClock::now() - start);

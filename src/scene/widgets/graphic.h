@@ -53,6 +53,9 @@ Q_SIGNALS:
 protected:
     /// What to draw; its image may be null. Call `Redraw` when the answer changes.
     virtual AtlasSprite Picture() const = 0;
+    /// What to draw over `shownPixels`, the pixels of the screen that the widget covers; `Picture` unless the picture
+    /// is kept at the size it is shown.
+    virtual AtlasSprite PictureShownAt(QSize shownPixels) const;
     void Redraw();
 
     void updatePolish() override;

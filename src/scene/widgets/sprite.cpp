@@ -29,7 +29,12 @@ QMargins Sprite::Border() const
 
 AtlasSprite Sprite::Picture() const
 {
-    const AtlasSprite* found = m_atlas->Find(SpriteName());
+    return PictureShownAt({});
+}
+
+AtlasSprite Sprite::PictureShownAt(QSize shownPixels) const
+{
+    const AtlasSprite* found = m_atlas->Find(SpriteName(), shownPixels);
     return found ? *found : AtlasSprite();
 }
 

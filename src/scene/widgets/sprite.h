@@ -33,6 +33,7 @@ Q_SIGNALS:
 
 protected:
     AtlasSprite Picture() const override;
+    AtlasSprite PictureShownAt(QSize shownPixels) const override;
     void updatePolish() override;
 
 private:

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// The pause menu. Give it the managers of the query and the options that it opens.
+// The pause menu. Give it the managers of the query and the options that it opens, or the name of the options' stand-in.
 GameDialog {
     property alias manager: manager
     property alias query: manager.queryPanelManager
     property alias options: manager.optionsPanelManager
     property alias mobileOptions: manager.optionsPanelManagerMobile
+    /// Or the name of the stand-in that builds the options as they first open.
+    property alias optionsScreen: manager.optionsScreenName
 
     objectName: "EscapeMenuPanel"
     depth: Layer.Menu

@@ -1,5 +1,6 @@
 #include "ui/escape/generic_main_escape_panel_manager.h"
 
+#include "scene/objects/deferred.h"
 #include "scene/stage/display_device.h"
 #include "scene/stage/scene.h"
 #include "ui/escape/escape_menu_host.h"
@@ -41,8 +42,13 @@ bool Menu::OpenQueryFor(const GenericClickable& clickable)
 
 void Menu::OpenOptionsFor(const GenericClickable& clickable)
 {
+    if (!IsNotNullAndEqualsTo(OptionsButton, clickable))
+        return;
+    if (Deferred* standIn =
+            OptionsPanelManager || OptionsScreenName.empty() ? nullptr : Deferred::Naming(OptionsScreenName))
+        OptionsPanelManager = standIn->Get<GenericOptionsEscapePanelManager>();
     GenericOptionsEscapePanelManager* options = GetOptionsPanelManagerForCurrentPlatform();
-    if (!options || !IsNotNullAndEqualsTo(OptionsButton, clickable))
+    if (!options)
         return;
     options->OnPanelHide.AddUnique(this, &Menu::HandleOptionsClosed);
     options->ShowPanel();

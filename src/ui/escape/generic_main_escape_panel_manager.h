@@ -22,6 +22,9 @@ public:
     AUTHORED_REF(GenericQueryEscapePanelManager, QueryPanelManager)
     AUTHORED_REF(GenericOptionsEscapePanelManager, OptionsPanelManager)
     AUTHORED_REF(GenericOptionsEscapePanelManager, OptionsPanelManagerMobile)
+    /// Of the `Deferred` that holds the options, when they are built only as they first open; `OptionsPanelManager`
+    /// is then the one found in it.
+    AUTHORED_TEXT(OptionsScreenName)
     AUTHORED_TEXT(MainMenuSceneName)
 
     void OnClickableWasClicked(GenericClickable& clickable) override;

@@ -5,6 +5,7 @@
 #include "geo_game/globe/motion/continent_view.h"
 #include "geo_game/panels/continent_select_panels.h"
 #include "geo_game/panels/country_card_panels.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "geo_game/round/exploration_game_controller.h"
@@ -13,11 +14,13 @@
 #include "geo_game/round/game_sounds.h"
 #include "geo_game/service/game_save_manager.h"
 #include "platform/runtime/main_loop.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/texture.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
+#include "ui/escape/escape_menu_button_panel.h"
 
 #include <QDir>
 #include <QImage>
@@ -342,6 +345,73 @@ TEST_F(PanelsTest, ClosingTheCardInTrainingBringsBackNoSearchBar)
     EXPECT_FALSE(IsShown("SearchPanel"));
 }
 
+TEST_F(PanelsTest, TheHiddenScreensAreBuiltWhenFirstAskedForAndThenKeepWhatThePupilLeft)
+{
+    Start();
+    const auto built = [](std::string_view screen) {
+        const Deferred* standIn = Deferred::Naming(screen);
+        return standIn && standIn->IsBuilt();
+    };
+    for (std::string_view screen :
+         {GameScreen::ModeSelect, GameScreen::ContinentSelect, GameScreen::QuizContinentSelect,
+          GameScreen::SelectionBars, GameScreen::Round, GameScreen::CountryCard, GameScreen::Search,
+          GameScreen::Tutorial, GameScreen::Options}) {
+        EXPECT_NE(Deferred::Naming(screen), nullptr) << screen;
+        EXPECT_FALSE(built(screen)) << screen << " at the main menu";
+    }
+
+    // The way into exploration builds what it shows, whole and answering, and nothing else.
+    Choose({"MainMenuPanel/Play"});
+    EXPECT_TRUE(IsShown("GameModeSelectPanel/Exploration"));
+    EXPECT_TRUE(IsShown("BackToMenuButtonPanel/Back"));
+    Choose({"GameModeSelectPanel/Exploration"});
+    ASSERT_TRUE(WaitForShown("SearchPanel"));
+    EXPECT_TRUE(IsShown("RandomButtonPanel/Random"));
+    EXPECT_TRUE(IsShown("EndGameButtonPanel/Exit"));
+    EXPECT_FALSE(built(GameScreen::ContinentSelect));
+    EXPECT_FALSE(built(GameScreen::QuizContinentSelect));
+    TypeInto("SearchPanel/Search", "Ukr");
+    RunFor(500ms);
+    Click(FindText("Ukraine"));
+    RunFor(1.5s);
+    ASSERT_TRUE(IsShown("CountryInfoPanel"));
+    EXPECT_EQ(TextOf("CountryInfoPanel/Name"), "Ukraine");
+    Screenshot("card_built_late");
+
+    // Shown again, the card is the one the pupil left: its facts stay folded away.
+    Choose({"CountryInfoPanel/MoreFacts", "CountryInfoPanel/Close"});
+    GameController::CountryClicked(CountryOf("PL"));
+    RunFor(1.5s);
+    ASSERT_TRUE(IsShown("CountryInfoPanel"));
+    EXPECT_EQ(TextOf("CountryInfoPanel/Name"), "Poland");
+    EXPECT_TRUE(Shows("More facts"));
+    EXPECT_FALSE(Shows("Fewer facts"));
+}
+
+TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShutAndTheOptionsLeadBackToIt)
+{
+    Start();
+    GameSaveManager::Save().TutorialDone = true;
+    Choose({"MainMenuPanel/Play", "GameModeSelectPanel/Exploration"});
+    ASSERT_TRUE(WaitForShown("EscapeMenuButtonPanel/Pause"));
+    Choose({"TutorialButtonPanel/Help"});
+    ASSERT_TRUE(IsShown("TutorialPanel"));
+    // As a press of the pause button that the dialog does not cover would.
+    EscapeMenuButtonPanel::Instance()->OnClickableWasClicked(Find<GenericClickable>("EscapeMenuButtonPanel/Pause"));
+    RunFor(500ms);
+    EXPECT_FALSE(IsShown("EscapeMenuPanel"));
+
+    Choose({"TutorialPanel/Ok", "EscapeMenuButtonPanel/Pause"});
+    EXPECT_TRUE(IsShown("EscapeMenuPanel"));
+
+    // The options, built as the pause menu first opens them, lead back to it.
+    Choose({"EscapeMenuPanel/Options"});
+    ASSERT_TRUE(IsShown("OptionsPanel/Language"));
+    EXPECT_FALSE(IsShown("EscapeMenuPanel"));
+    Choose({"OptionsPanel/Cancel"});
+    EXPECT_TRUE(IsShown("EscapeMenuPanel"));
+}
+
 TEST_F(PanelsTest, TheFirstTutorialWaitsForItsBarBeforeOkAndLaterOnesDoNot)
 {
     Start();
@@ -426,7 +496,7 @@ TEST_F(PanelsTest, AQuizCountsDownKeepsTheScoreAndFillsTheStarToEightyPercent)
         stars += key == GameSounds::StarUnlockKey;
         return nullptr;
     };
-    auto& counter = *CounterPanel::Instance();
+    auto& counter = *AskFor<CounterPanel>(GameScreen::Round);
     std::vector<std::string> shown;
     counter.StartCountdown(0.1F, 3, 0.7F);
     while (counter.IsCounting()) {

@@ -2,6 +2,7 @@
 
 #include "app_services/audio/audio_player.h"
 #include "app_services/options/game_options.h"
+#include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
 #include "hub/shell/flows/session/session_flow.h"
@@ -96,6 +97,12 @@ void GameRounds::OnCreate()
     HubEvents& hub = HubEvents::Instance();
     hub.OnRestoreGameOptionsFromSession.Add(this, &GameRounds::OnRestoreGameOptionsFromSession);
     hub.OnAutoLoginBySessionSuccess.Add(this, [] { QELFirstLogin::SendFirstLoginToQEL(); });
+    EnterGameScreens(GamePanels::Instance());
+    // A screen of the game built late may hold one that the pause menu stays shut over.
+    Deferred::OnBuilt().Add(this, [this](SceneObject& screen) {
+        if (screen.parentItem() == &Object())
+            EnterBlockingPanels(screen);
+    });
 }
 
 void GameRounds::Start()
@@ -111,7 +118,7 @@ void GameRounds::Start()
 void GameRounds::EnterPanels()
 {
     GamePanels& panels = GamePanels::Instance();
-    const auto enter = [this](PanelRef<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
+    const auto enter = [this](PanelSlot<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
         if (!panel)
             return;
         auto face = std::make_unique<EscapePanelFace>(*panel);
@@ -121,17 +128,26 @@ void GameRounds::EnterPanels()
     enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
     enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
 
-    // The pause menu stays shut over these; the options and the query are found by name, being the hub's kinds.
-    for (AbstractGenericPanelManager* blocking : std::initializer_list<AbstractGenericPanelManager*>{
+    EnterBlockingPanels(*FindAllInParents<SceneObject>().back());
+}
+
+void GameRounds::EnterBlockingPanels(SceneObject& within)
+{
+    // The pause menu stays shut over these, also when they are built after the start.
+    std::vector<Ref<AbstractGenericPanelManager>>& blocking = m_escapeMenuHost->Blocking;
+    const auto enter = [&](AbstractGenericPanelManager* panel) {
+        if (panel && std::ranges::find(blocking, panel, &Ref<AbstractGenericPanelManager>::get) == blocking.end())
+            blocking.emplace_back(panel);
+    };
+    for (AbstractGenericPanelManager* panel : std::initializer_list<AbstractGenericPanelManager*>{
              IntroPanel::Instance(), MainMenuPanel::Instance(), TutorialPanel::Instance(), EndGamePanel::Instance(),
              ResetGamePanel::Instance()})
-        if (blocking)
-            m_escapeMenuHost->Blocking.emplace_back(blocking);
-    SceneObject* root = FindAllInParents<SceneObject>().back();
-    for (AbstractGenericPanelManager* panel : root->FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
+        enter(panel);
+    // The options and the query are found by name, being the hub's kinds.
+    for (AbstractGenericPanelManager* panel : within.FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
         for (const char* name : {"OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
             if (panel->Name() == name)
-                m_escapeMenuHost->Blocking.emplace_back(panel);
+                enter(panel);
 }
 
 void GameRounds::OnDestroy()

@@ -49,6 +49,8 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void EnterPanels();
+    /// Of the scene at start, and of each screen built later.
+    void EnterBlockingPanels(SceneObject& within);
     void OnRestoreGameOptionsFromSession();
 
     /// What stands once per scene, and must not outlive it.
