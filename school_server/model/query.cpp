@@ -6,6 +6,8 @@
 #include "school_server/model/lookups.h"
 #include "school_server/model/payloads.h"
 
+#include <cmath>
+
 namespace orbisk::school {
 namespace {
 
@@ -79,6 +81,9 @@ std::optional<std::size_t> ReadCount(const Fields& fields, const char* name)
 Query::Query(const Fields& fields) : offset(ReadCount(fields, "offset").value_or(0)), limit(ReadCount(fields, "limit"))
 {
     for (const auto& [key, text] : fields) {
+        if (key != "offset" && key != "limit") {
+            m_key += fmt::format("{}\n{}\n", key, text);
+        }
         if (key == "ordering") {
             m_orderings.push_back({Checked(Split(TrimStart(text, "-"), '.')), text.starts_with('-')});
         } else if (key != "offset" && key != "limit") {
@@ -99,14 +104,24 @@ void Query::AddFilter(const std::string& key, const std::string& text)
     Filter& filter = m_filters[key];
     filter.path = Checked(path);
     filter.alternatives.push_back(MakeLookup(lookup, isDate ? DateAsNumber(text) : text));
+
+    // A type asked for exactly narrows the candidates; one of several alternatives does not.
+    const bool isType = path == Path{"type"} || path == Path{"payload", "type"};
+    if (isType && lookup == "exact") {
+        const auto number = TryParseNumber<double>(text);
+        const bool whole = number && *number == std::trunc(*number) && std::abs(*number) < 1e9;
+        m_typeRepeated = m_typeRepeated || filter.alternatives.size() > 1 || !whole || (m_type && *m_type != *number);
+        m_type = m_typeRepeated ? std::nullopt : std::optional<int>(static_cast<int>(*number));
+    }
 }
 
-std::vector<const Container*> Query::Select(const std::list<Container>& containers, const Visibility& visible) const
+std::vector<const Container*> Query::Select(std::span<const Container* const> candidates,
+                                            const Visibility& visible) const
 {
     std::vector<const Container*> matches;
-    for (const Container& container : containers) {
-        if (visible(container) && Matches(container)) {
-            matches.push_back(&container);
+    for (const Container* container : candidates) {
+        if (visible(*container) && Matches(*container)) {
+            matches.push_back(container);
         }
     }
     std::ranges::stable_sort(matches, [this](const auto* left, const auto* right) { return IsBefore(*left, *right); });

@@ -4,7 +4,8 @@
 #include "school_server/wire/http_message.h"
 
 #include <functional>
-#include <list>
+#include <optional>
+#include <span>
 
 namespace orbisk::school {
 
@@ -21,8 +22,13 @@ public:
     std::size_t offset = 0;
     std::optional<std::size_t> limit;
 
-    /// All visible matches, in the order asked for.
-    std::vector<const Container*> Select(const std::list<Container>& containers, const Visibility& visible) const;
+    /// The visible ones of `candidates` that match, in the order asked for. Candidates come in the order of their
+    /// creation, which the order asked for keeps among equals.
+    std::vector<const Container*> Select(std::span<const Container* const> candidates, const Visibility& visible) const;
+    /// The type that every match has, where the search asks for one exactly.
+    std::optional<int> Type() const { return m_type; }
+    /// The filters and orderings as text: two searches with the same key find the same, whatever their pages.
+    const std::string& Key() const { return m_key; }
     /// The part of them that offset and limit ask for.
     std::span<const Container* const> Page(std::span<const Container* const> matches) const;
 
@@ -43,6 +49,9 @@ private:
 
     std::map<std::string, Filter> m_filters;
     std::vector<Ordering> m_orderings;
+    std::optional<int> m_type;
+    bool m_typeRepeated = false;
+    std::string m_key;
 };
 
 } // namespace orbisk::school

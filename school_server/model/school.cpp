@@ -4,6 +4,8 @@ namespace orbisk::school {
 namespace {
 
 constexpr std::int64_t MICROSECONDS = 1'000'000;
+/// Searches kept at once; more are rare between two changes, and all are dropped when one more comes.
+constexpr std::size_t KEPT_SEARCHES = 64;
 
 std::int64_t RealMicroseconds()
 {
@@ -70,6 +72,44 @@ Container& School::Get(const std::string& owner, const std::string& name)
     return Existing(Find(owner, name), name + " of " + owner);
 }
 
+const std::vector<const Container*>& School::Select(const Query& query, const std::string& viewer,
+                                                    const Query::Visibility& visible) const
+{
+    std::string key = viewer + '\0' + query.Key();
+    if (const auto kept = m_searches.find(key); kept != m_searches.end()) {
+        return kept->second;
+    }
+    auto matches = query.Select(Candidates(query.Type()), visible);
+    if (m_searches.size() >= KEPT_SEARCHES) {
+        m_searches.clear();
+    }
+    return m_searches.emplace(std::move(key), std::move(matches)).first->second;
+}
+
+std::span<const Container* const> School::Candidates(std::optional<int> type) const
+{
+    if (!m_indexed) {
+        m_all.clear();
+        m_byType.clear();
+        for (const Container& container : m_containers) {
+            m_all.push_back(&container);
+            m_byType[container.type].push_back(&container);
+        }
+        m_indexed = true;
+    }
+    if (!type) {
+        return m_all;
+    }
+    const auto found = m_byType.find(*type);
+    return found == m_byType.end() ? std::span<const Container* const>() : found->second;
+}
+
+void School::Changed()
+{
+    m_indexed = false;
+    m_searches.clear();
+}
+
 File& School::GetFile(const std::string& uuid)
 {
     const auto found = files.find(uuid);
@@ -88,6 +128,7 @@ Container& School::Put(Container container)
     accounts.Reserve(container.owner);
 
     Container& stored = *place->second = std::move(container);
+    Changed();
     Announce(stored, "CONTAINER_UPDATED:");
     return stored;
 }
@@ -103,11 +144,13 @@ void School::Remove(const std::string& uuid)
 {
     Announce(Get(uuid), "CONTAINER_EXPIRED:");
     m_containers.erase(m_byUuid.extract(uuid).mapped());
+    Changed();
 }
 
 Json& School::Change(Container& container)
 {
     container.modified = Stamp();
+    Changed();
     Announce(container, "CONTAINER_UPDATED:");
     return container.value;
 }

@@ -2,6 +2,7 @@
 
 #include "school_server/model/accounts.h"
 #include "school_server/model/payloads.h"
+#include "school_server/model/query.h"
 #include "school_server/model/records.h"
 #include "school_server/wire/http_message.h"
 
@@ -29,6 +30,11 @@ public:
 
     /// In the order of their creation.
     const std::list<Container>& Containers() const { return m_containers; }
+    /// The matches of a search, in its order, as seen by `viewer` (a login, or a name for a view such as one past all
+    /// permissions) through `visible`. They are kept until the next Put, Remove or Change, so that each further page
+    /// of a search costs a page, and a search of one type looks at that type's containers alone.
+    const std::vector<const Container*>& Select(const Query& query, const std::string& viewer,
+                                                const Query::Visibility& visible) const;
     Container* Find(const std::string& uuid);
     Container* Find(const std::string& owner, const std::string& name);
     /// These throw a Refusal (404) where Find gives null.
@@ -52,8 +58,18 @@ public:
 private:
     void Announce(const Container& container, const std::string& prefix);
 
+    void Changed();
+    std::span<const Container* const> Candidates(std::optional<int> type) const;
+
     std::list<Container> m_containers;
     std::unordered_map<std::string, std::list<Container>::iterator> m_byUuid;
+
+    // Made again from the containers on the first search after a change.
+    mutable bool m_indexed = false;
+    mutable std::vector<const Container*> m_all;
+    mutable std::unordered_map<int, std::vector<const Container*>> m_byType;
+    mutable std::unordered_map<std::string, std::vector<const Container*>> m_searches;
+
     std::int64_t m_clockOffset = 0;
     std::int64_t m_lastStamp = 0;
 };
