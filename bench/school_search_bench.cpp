@@ -82,11 +82,12 @@ int main()
         server.Edit(entry, [](school::Container&) {});
         page(PAGE, 0)();
     };
-    const std::size_t last = count > PAGE ? (count - 1) / PAGE * PAGE : 0;
+    // The last full page, so that both pages hold as many entries.
+    const std::size_t last = count >= 2 * PAGE ? (count / PAGE - 1) * PAGE : 0;
     const auto [first, far] = bench::TimesInTurns(afterAChange, page(PAGE, last), bench::Caches::AsLeft, 5);
     const double small = bench::TimeOf(page(SMALL_PAGE, count - std::min(count, SMALL_PAGE)), 5);
     bench::Report("school_search.catalogue_entries", static_cast<double>(count));
     bench::Report("school_search.first_page_s", first);
-    bench::Report("school_search.last_page_s", far);
+    bench::Report("school_search.last_full_page_s", far);
     bench::ReportAtMost("school_search.last_small_page_ms", small * 1000, 20);
 }
