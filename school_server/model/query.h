@@ -25,8 +25,13 @@ public:
     /// The visible ones of `candidates` that match, in the order asked for. Candidates come in the order of their
     /// creation, which the order asked for keeps among equals.
     std::vector<const Container*> Select(std::span<const Container* const> candidates, const Visibility& visible) const;
-    /// The type that every match has, where the search asks for one exactly.
-    std::optional<int> Type() const { return m_type; }
+    /// A field of the envelope that a match must equal exactly, with the texts of which it must equal one.
+    struct Exact {
+        enum class Field { Uuid, Name, Type } field;
+        std::vector<std::string> values;
+    };
+    /// What narrows the candidates: every match is among the containers that one of these names, for each of them.
+    std::vector<Exact> Exacts() const;
     /// The filters and orderings as text: two searches with the same key find the same, whatever their pages.
     const std::string& Key() const { return m_key; }
     /// The part of them that offset and limit ask for.
@@ -45,12 +50,12 @@ private:
 
     void AddFilter(const std::string& key, const std::string& text);
     bool Matches(const Container& container) const;
-    bool IsBefore(const Container& left, const Container& right) const;
+    /// Compares the values of two matches that the orderings read.
+    bool IsBefore(const std::vector<json::value>& left, const std::vector<json::value>& right) const;
 
     std::map<std::string, Filter> m_filters;
     std::vector<Ordering> m_orderings;
-    std::optional<int> m_type;
-    bool m_typeRepeated = false;
+    std::map<std::string, Exact> m_exacts; ///< By key.
     std::string m_key;
 };
 

@@ -93,10 +93,11 @@ TEST_F(SchoolContainersTest, PagesLinkOnAndCarryAnEtag)
 
 TEST_F(SchoolContainersTest, PagesFollowEveryChangeOfTheSchool)
 {
-    // Walks the pages of a search two by two; the alternative type asked for looks at every container.
-    const auto pages = [&](const std::string& type) {
+    // Walks the pages of a search two by two. The school looks at the containers of the type, the names or the uuids
+    // asked for, or at every container for a type asked for as one of a list.
+    const auto pages = [&](const std::string& search) {
         std::string names;
-        Json page = guest.Get("containers/paginated_find/?" + type + "&ordering=-payload.value.n&limit=2").Parsed();
+        Json page = guest.Get("containers/paginated_find/?" + search + "&ordering=-payload.value.n&limit=2").Parsed();
         for (names = Names(page.at("results")); page.at("next").is_string(); names += Names(page.at("results"))) {
             page = guest.Get(Read<std::string>(page, "next")).Parsed();
         }
@@ -115,6 +116,8 @@ TEST_F(SchoolContainersTest, PagesFollowEveryChangeOfTheSchool)
         EXPECT_EQ(pages("payload__type=900"), names);
         EXPECT_EQ(pages("type=900.0"), names);
         EXPECT_EQ(pages("payload__type__in=900"), names);
+        EXPECT_EQ(pages("name=e&name=d&name=c&name=b&name=a&type=900"), names);
+        EXPECT_EQ(pages("uuid=e&uuid=x&uuid=a&uuid=d&uuid=a&uuid=b&uuid=c&type=900"), names);
     }
 }
 
