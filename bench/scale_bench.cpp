@@ -475,8 +475,10 @@ std::string KindOf(const school::Request& request)
 double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder, std::string_view name)
 {
     server.ClearLogs();
+    const auto started = SteadyClock::now();
     Part part({"start", folder.Settings().string()}, folder.Root());
     part.Await("signed_in");
+    fmt::print("{}_signed_in_s {:.1f}\n", name, Seconds(SteadyClock::now() - started).count());
     const auto end = SteadyClock::now() + START_LIMIT;
     std::size_t count = server.Requests().size();
     for (auto still = SteadyClock::now(); SteadyClock::now() - still < REQUESTS_SETTLED && SteadyClock::now() < end;) {
