@@ -5,7 +5,8 @@
 //
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
-// under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap.
+// under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap. ORBISK_SCALE_ONLY_STARTS
+// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -444,12 +445,40 @@ std::vector<int> Sizes()
     return sizes;
 }
 
-/// Requests that a start sends until it has signed in and the requests have stopped coming.
-double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder)
+/// A request's endpoint, with the uuids in its path left out; for a search, also the types it asks for and whether
+/// it asks for a later page.
+std::string KindOf(const school::Request& request)
+{
+    std::string kind = request.method + " ";
+    for (std::size_t at = 0; at < request.path.size();) {
+        const std::size_t end = std::min(request.path.find('/', at), request.path.size());
+        const std::string_view piece = std::string_view(request.path).substr(at, end - at);
+        kind += piece.size() == 32 ? std::string_view("*") : piece;
+        kind += end < request.path.size() ? "/" : "";
+        at = end + 1;
+    }
+    if (request.path.find("find") != std::string::npos) {
+        for (const auto* fields : {&request.query, &request.form}) {
+            for (const auto& [key, value] : *fields) {
+                if (key == "payload__type" || key == "type" || key == "name")
+                    kind += fmt::format(" {}={}", key, value);
+                if (key == "offset" && value != "0")
+                    kind += " later page";
+            }
+        }
+    }
+    return kind;
+}
+
+/// Requests that a start sends until it has signed in and the requests have stopped coming. With
+/// ORBISK_SCALE_LIST_REQUESTS set, also prints how many of each kind it sent.
+double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder, std::string_view name)
 {
     server.ClearLogs();
+    const auto started = SteadyClock::now();
     Part part({"start", folder.Settings().string()}, folder.Root());
     part.Await("signed_in");
+    fmt::print("{}_signed_in_s {:.1f}\n", name, Seconds(SteadyClock::now() - started).count());
     const auto end = SteadyClock::now() + START_LIMIT;
     std::size_t count = server.Requests().size();
     for (auto still = SteadyClock::now(); SteadyClock::now() - still < REQUESTS_SETTLED && SteadyClock::now() < end;) {
@@ -462,6 +491,13 @@ double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder
     part.End();
     if (const auto ended = part.EndedAtKilobytes())
         fmt::print("start_ended_at_resident_mb {:.0f} OVER\n", *ended / 1024);
+    if (const char* list = std::getenv("ORBISK_SCALE_LIST_REQUESTS"); list && *list) {
+        std::map<std::string, int> kinds;
+        for (const school::Request& request : server.Requests())
+            ++kinds[KindOf(request)];
+        for (const auto& [kind, times] : kinds)
+            fmt::print("{} {} x {}\n", name, times, kind);
+    }
     return static_cast<double>(count);
 }
 
@@ -488,7 +524,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
     std::fflush(stdout);
 
     Figures figures;
-    {
+    // ORBISK_SCALE_ONLY_STARTS leaves the pages out, for a quick look at the starts' requests.
+    if (const char* onlyStarts = std::getenv("ORBISK_SCALE_ONLY_STARTS"); !onlyStarts || !*onlyStarts) {
         const ClientFolder folder(server);
         Part part({"pages", folder.Settings().string()}, folder.Root());
         if (const auto signedIn = part.Await("signed_in_s"))
@@ -535,8 +572,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
     }
     {
         const ClientFolder folder(server);
-        figures.requests = RequestsOfAStart(server, folder);
-        const double again = RequestsOfAStart(server, folder);
+        figures.requests = RequestsOfAStart(server, folder, prefix + "_requests_first_start");
+        const double again = RequestsOfAStart(server, folder, prefix + "_requests_second_start");
         fmt::print("{}_requests_first_start {:.0f}\n", prefix, figures.requests);
         // The pupil's history should not add requests to a start.
         if (first) {

@@ -33,7 +33,7 @@ void DropOldest(std::vector<Entry>& log)
 std::vector<Container> Search(const School& school, const Fields& fields)
 {
     const Query query(fields);
-    const auto matches = query.Select(school.Containers(), [](const Container&) { return true; });
+    const auto& matches = school.Select(query, "past permissions", [](const Container&) { return true; });
     std::vector<Container> found;
     for (const Container* each : query.Page(matches)) {
         found.push_back(*each);

@@ -56,8 +56,8 @@ Fields SearchFields(const Request& request)
 /// The number of matches, and the envelopes of the page.
 std::pair<std::size_t, JsonArray> Search(const Call& call, const Query& query)
 {
-    const auto matches =
-        query.Select(call.school.Containers(), [&](const Container& each) { return MayFind(call.user, each); });
+    const auto& matches =
+        call.school.Select(query, "user " + call.user, [&](const Container& each) { return MayFind(call.user, each); });
     JsonArray page;
     for (const Container* each : query.Page(matches)) {
         page.push_back(Envelope(*each, call.service.BaseUrl()));

@@ -79,6 +79,9 @@ std::optional<std::size_t> ReadCount(const Fields& fields, const char* name)
 Query::Query(const Fields& fields) : offset(ReadCount(fields, "offset").value_or(0)), limit(ReadCount(fields, "limit"))
 {
     for (const auto& [key, text] : fields) {
+        if (key != "offset" && key != "limit") {
+            m_key += fmt::format("{}\n{}\n", key, text);
+        }
         if (key == "ordering") {
             m_orderings.push_back({Checked(Split(TrimStart(text, "-"), '.')), text.starts_with('-')});
         } else if (key != "offset" && key != "limit") {
@@ -99,18 +102,54 @@ void Query::AddFilter(const std::string& key, const std::string& text)
     Filter& filter = m_filters[key];
     filter.path = Checked(path);
     filter.alternatives.push_back(MakeLookup(lookup, isDate ? DateAsNumber(text) : text));
-}
 
-std::vector<const Container*> Query::Select(const std::list<Container>& containers, const Visibility& visible) const
-{
-    std::vector<const Container*> matches;
-    for (const Container& container : containers) {
-        if (visible(container) && Matches(container)) {
-            matches.push_back(&container);
+    if (lookup == "exact") {
+        using enum Exact::Field;
+        const std::optional<Exact::Field> field = path == Path{"uuid"}   ? std::optional(Uuid)
+                                                  : path == Path{"name"} ? std::optional(Name)
+                                                  : path == Path{"type"} || path == Path{"payload", "type"}
+                                                      ? std::optional(Type)
+                                                      : std::nullopt;
+        if (field) {
+            Exact& exact = m_exacts.try_emplace(key, Exact{*field, {}}).first->second;
+            exact.values.push_back(text);
         }
     }
-    std::ranges::stable_sort(matches, [this](const auto* left, const auto* right) { return IsBefore(*left, *right); });
-    return matches;
+}
+
+std::vector<const Container*> Query::Select(std::span<const Container* const> candidates,
+                                            const Visibility& visible) const
+{
+    // The values that a match is ordered by are read once, rather than at each comparison.
+    std::vector<std::pair<std::vector<Json>, const Container*>> matches;
+    for (const Container* container : candidates) {
+        if (visible(*container) && Matches(*container)) {
+            std::vector<Json> values;
+            for (const Ordering& ordering : m_orderings) {
+                values.push_back(Resolve(*container, ordering.path));
+            }
+            matches.emplace_back(std::move(values), container);
+        }
+    }
+    if (!m_orderings.empty()) {
+        std::ranges::stable_sort(
+            matches, [this](const auto& left, const auto& right) { return IsBefore(left.first, right.first); });
+    }
+    std::vector<const Container*> ordered;
+    ordered.reserve(matches.size());
+    for (const auto& [values, container] : matches) {
+        ordered.push_back(container);
+    }
+    return ordered;
+}
+
+std::vector<Query::Exact> Query::Exacts() const
+{
+    std::vector<Exact> exacts;
+    for (const auto& [key, exact] : m_exacts) {
+        exacts.push_back(exact);
+    }
+    return exacts;
 }
 
 std::span<const Container* const> Query::Page(std::span<const Container* const> matches) const
@@ -130,15 +169,16 @@ bool Query::Matches(const Container& container) const
     return true;
 }
 
-bool Query::IsBefore(const Container& left, const Container& right) const
+bool Query::IsBefore(const std::vector<Json>& left, const std::vector<Json>& right) const
 {
     // Values of different sorts do not compare, so they are grouped first, with what is missing at the end.
     const auto sort = [](const Json& value) {
         return value.is_number() ? 0 : value.is_string() ? 1 : value.is_bool() ? 2 : 3;
     };
-    for (const auto& [path, descending] : m_orderings) {
-        const Json first = Resolve(left, path);
-        const Json second = Resolve(right, path);
+    for (std::size_t each = 0; each < m_orderings.size(); ++each) {
+        const bool descending = m_orderings[each].descending;
+        const Json& first = left[each];
+        const Json& second = right[each];
         if (sort(first) != sort(second)) {
             return sort(first) < sort(second);
         }

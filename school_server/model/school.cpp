@@ -1,9 +1,15 @@
 #include "school_server/model/school.h"
 
+#include "platform/text/number_text.h"
+
+#include <cmath>
+
 namespace orbisk::school {
 namespace {
 
 constexpr std::int64_t MICROSECONDS = 1'000'000;
+/// Searches kept at once; more are rare between two changes, and all are dropped when one more comes.
+constexpr std::size_t KEPT_SEARCHES = 64;
 
 std::int64_t RealMicroseconds()
 {
@@ -70,6 +76,106 @@ Container& School::Get(const std::string& owner, const std::string& name)
     return Existing(Find(owner, name), name + " of " + owner);
 }
 
+const std::vector<const Container*>& School::Select(const Query& query, const std::string& viewer,
+                                                    const Query::Visibility& visible) const
+{
+    std::string key = viewer + '\0' + query.Key();
+    if (const auto kept = m_searches.find(key); kept != m_searches.end()) {
+        return kept->second;
+    }
+    auto matches = query.Select(Candidates(query), visible);
+    if (m_searches.size() >= KEPT_SEARCHES) {
+        m_searches.clear();
+    }
+    return m_searches.emplace(std::move(key), std::move(matches)).first->second;
+}
+
+void School::Index(const Container& container) const
+{
+    std::uint64_t order = 0;
+    if (const auto indexed = m_indexed.find(&container); indexed != m_indexed.end()) {
+        order = indexed->second.order;
+        Unindex(container);
+    } else {
+        order = ++m_created;
+    }
+    m_byType[container.type].emplace(order, &container);
+    m_byName[container.name].emplace(order, &container);
+    m_indexed.emplace(&container, Indexed{order, container.type, container.name});
+}
+
+void School::Unindex(const Container& container) const
+{
+    const auto indexed = m_indexed.find(&container);
+    if (indexed == m_indexed.end()) {
+        return;
+    }
+    const auto& [order, type, name] = indexed->second;
+    if (const auto ofType = m_byType.find(type);
+        ofType != m_byType.end() && ofType->second.erase(order) && ofType->second.empty()) {
+        m_byType.erase(ofType);
+    }
+    if (const auto named = m_byName.find(name);
+        named != m_byName.end() && named->second.erase(order) && named->second.empty()) {
+        m_byName.erase(named);
+    }
+    m_indexed.erase(indexed);
+    m_changed.erase(&container);
+}
+
+std::vector<const Container*> School::Candidates(const Query& query) const
+{
+    for (const Container* container : std::exchange(m_changed, {})) {
+        Index(*container);
+    }
+    std::optional<Ordered> fewest;
+    for (const Query::Exact& exact : query.Exacts()) {
+        Ordered named;
+        const auto add = [&](const auto& index, const auto& key) {
+            if (const auto found = index.find(key); found != index.end()) {
+                named.insert(found->second.begin(), found->second.end());
+            }
+        };
+        bool narrows = true;
+        for (const std::string& value : exact.values) {
+            if (exact.field == Query::Exact::Field::Uuid) {
+                if (const auto found = m_byUuid.find(value); found != m_byUuid.end()) {
+                    named.emplace(m_indexed.at(&*found->second).order, &*found->second);
+                }
+            } else if (exact.field == Query::Exact::Field::Name) {
+                add(m_byName, value);
+            } else if (const auto number = TryParseNumber<double>(value);
+                       number && *number == std::trunc(*number) && std::abs(*number) < 1e9) {
+                add(m_byType, static_cast<int>(*number));
+            } else {
+                narrows = false; // Such a text is compared as its filter reads it.
+            }
+        }
+        if (narrows && (!fewest || named.size() < fewest->size())) {
+            fewest = std::move(named);
+        }
+    }
+    std::vector<const Container*> candidates;
+    if (!fewest) {
+        for (const Container& container : m_containers) {
+            candidates.push_back(&container);
+        }
+        return candidates;
+    }
+    for (const auto& [order, container] : *fewest) {
+        candidates.push_back(container);
+    }
+    return candidates;
+}
+
+void School::Changed(const Container* container)
+{
+    if (container) {
+        m_changed.insert(container);
+    }
+    m_searches.clear();
+}
+
 File& School::GetFile(const std::string& uuid)
 {
     const auto found = files.find(uuid);
@@ -88,6 +194,9 @@ Container& School::Put(Container container)
     accounts.Reserve(container.owner);
 
     Container& stored = *place->second = std::move(container);
+    Index(stored);
+    m_changed.erase(&stored);
+    Changed();
     Announce(stored, "CONTAINER_UPDATED:");
     return stored;
 }
@@ -102,12 +211,15 @@ const File& School::PutFile(File file)
 void School::Remove(const std::string& uuid)
 {
     Announce(Get(uuid), "CONTAINER_EXPIRED:");
+    Unindex(Get(uuid));
     m_containers.erase(m_byUuid.extract(uuid).mapped());
+    Changed();
 }
 
 Json& School::Change(Container& container)
 {
     container.modified = Stamp();
+    Changed(&container);
     Announce(container, "CONTAINER_UPDATED:");
     return container.value;
 }

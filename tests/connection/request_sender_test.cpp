@@ -70,6 +70,48 @@ TEST_F(RequestSenderTest, NothingIsResentWithoutAWaitOnceDisposedOrAfterSignOut)
     EXPECT_THAT(Server().Requests("auth/account/"), SizeIs(3));
 }
 
+TEST_F(RequestSenderTest, LaterPagesOfAScrolledListWaitBehindWhatAnotherScreenAsksFor)
+{
+    SignInQuietly();
+    Server().ClearLogs();
+    // The lessons' pages find the server busy for as long as the test holds them.
+    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__type=1020", .times = Fault::ALWAYS});
+    const auto search = [&](std::string_view query) {
+        auto request = Make<HttpRequest>(
+            Uri(std::string(qel3::Constants::ENDPOINT_CONTAINERS_PAGINATED_FIND) + "?" + std::string(query)));
+        GetAuth().Send(request);
+        return request;
+    };
+    std::vector<HttpRequestPtr> pages;
+    for (int offset = 1; offset < 30; ++offset)
+        pages.push_back(search(fmt::format("payload__type=1020&limit=1&offset={}", offset)));
+    const HttpRequestPtr aborted = pages[10];
+    EXPECT_TRUE(GetAuth().AbortRequest(aborted));
+    EXPECT_EQ(aborted->State(), HttpRequestState::Aborted);
+
+    const HttpRequestPtr first = search("payload__type=31&limit=1&offset=0");
+    SendAccountRequest();
+    ASSERT_TRUE(RunUntil([&] { return first->Response() && !m_statuses.empty(); }));
+    EXPECT_EQ(first->Response()->StatusCode(), 200);
+    EXPECT_THAT(m_statuses, ElementsAre(200));
+    EXPECT_EQ(Server().HungCount(), 4);
+
+    Server().ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return GetAuth().ActiveRequests().ToList().empty(); }));
+    for (const HttpRequestPtr& page : pages) {
+        if (page != aborted)
+            EXPECT_EQ(page->Response() ? page->Response()->StatusCode() : 0, 200) << page->GetUri().Query();
+    }
+    std::vector<std::string> arrived;
+    for (const school::Request& request : Server().Requests("payload__type=1020"))
+        arrived.push_back(request.Field("offset"));
+    EXPECT_THAT(arrived, SizeIs(28));
+    EXPECT_THAT(arrived, Not(Contains("11")));
+    // Of those that waited, the latest asked for, whose rows are the ones in view, goes first.
+    const auto at = [&](const char* offset) { return std::ranges::find(arrived, offset) - arrived.begin(); };
+    EXPECT_LT(at("29"), at("5"));
+}
+
 TEST(ThrottlingCountdownTest, TheWaitIsReadFromItsPlaceInTheServersWords)
 {
     struct Row {

@@ -175,6 +175,16 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
                 std::ranges::any_of(request.form, [](const auto& field) { return field.first == "last_modified__gt"; }))
                 << "fetched afresh: " << request.body.substr(0, 200);
     }
+    // However many rewards were kept, one search of those changed since checks them all.
+    const auto checksOfRewards = std::ranges::count_if(again, [&](const school::Request& request) {
+        const bool byDate = !request.Field("last_modified__gt").empty();
+        const bool ofRewards =
+            request.Field("payload__type") == "6" || std::ranges::any_of(request.form, [&](const auto& field) {
+                return field.first == "uuid" && std::ranges::find(rewards, field.second) != rewards.end();
+            });
+        return byDate && ofRewards;
+    });
+    EXPECT_EQ(checksOfRewards, 1) << Tally(again);
     EXPECT_EQ(Data()->Tasks()->Count(), taskCount);
     EXPECT_EQ(Data()->OwnRewards()->All().size(), grantCount);
     for (const std::string& uuid : {rewards.front(), rewards.back()})

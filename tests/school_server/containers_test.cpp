@@ -91,6 +91,36 @@ TEST_F(SchoolContainersTest, PagesLinkOnAndCarryAnEtag)
     EXPECT_EQ(guest.Get(path).status, 200);
 }
 
+TEST_F(SchoolContainersTest, PagesFollowEveryChangeOfTheSchool)
+{
+    // Walks the pages of a search two by two. The school looks at the containers of the type, the names or the uuids
+    // asked for, or at every container for a type asked for as one of a list.
+    const auto pages = [&](const std::string& search) {
+        std::string names;
+        Json page = guest.Get("containers/paginated_find/?" + search + "&ordering=-payload.value.n&limit=2").Parsed();
+        for (names = Names(page.at("results")); page.at("next").is_string(); names += Names(page.at("results"))) {
+            page = guest.Get(Read<std::string>(page, "next")).Parsed();
+        }
+        return names;
+    };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[] {}, "bac"},
+        {[&] { server.SetValue("excel", "b", ParseJson(R"({"n": 1})")); }, "acb"},
+        {[&] { server.Put({.uuid = "d", .name = "d", .type = 901, .value = ParseJson(R"({"n": 5})")}); }, "acb"},
+        {[&] { server.Edit("d", [](Container& d) { d.type = 900; }); }, "adcb"},
+        {[&] { server.Put({.uuid = "e", .name = "e", .type = 900, .value = ParseJson(R"({"n": 5})")}); }, "adecb"},
+        {[&] { server.Remove("a"); }, "decb"},
+    };
+    for (const auto& [change, names] : steps) {
+        change();
+        EXPECT_EQ(pages("payload__type=900"), names);
+        EXPECT_EQ(pages("type=900.0"), names);
+        EXPECT_EQ(pages("payload__type__in=900"), names);
+        EXPECT_EQ(pages("name=e&name=d&name=c&name=b&name=a&type=900"), names);
+        EXPECT_EQ(pages("uuid=e&uuid=x&uuid=a&uuid=d&uuid=a&uuid=b&uuid=c&type=900"), names);
+    }
+}
+
 TEST_F(SchoolContainersTest, EnvelopeOmitsWhatIsUnset)
 {
     JsonObject envelope = guest.Get("containers/c/").Parsed().as_object();

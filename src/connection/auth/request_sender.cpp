@@ -19,6 +19,17 @@ namespace orbisk::qel3 {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
+constexpr std::size_t LATER_PAGES_AT_ONCE = 4;
+
+/// A page of a search other than its first, asked in the address or in the form.
+bool IsLaterPage(const HttpRequest& request)
+{
+    if (!request.GetUri().Path().ends_with("containers/paginated_find/"))
+        return false;
+    const auto isLater = [](const auto& field) { return field.first == "offset" && field.second != "0"; };
+    return std::ranges::any_of(DecodeForm(request.GetUri().Query()), isLater) ||
+           std::ranges::any_of(request.Fields(), isLater);
+}
 
 /// The server's own words for an error; empty if the body has none.
 std::string ErrorDetails(const HttpResponse& response)
@@ -81,9 +92,33 @@ void RequestSender::Send(const HttpRequestPtr& request, bool ignoreMaintenance)
         {this, [this, atSend = m_cancellations](const HttpRequestPtr& ended, const HttpResponsePtr& response) {
              HandleRequest(ended, response, atSend == m_cancellations);
          }});
+    if (IsLaterPage(*request)) {
+        if (m_pagesInFlight.size() >= LATER_PAGES_AT_ONCE) {
+            m_waitingPages.push_back(request);
+            const std::scoped_lock lock(m_mutex);
+            m_active.push_back(request);
+            return;
+        }
+        m_pagesInFlight.push_back(request);
+    }
     request->Send();
     const std::scoped_lock lock(m_mutex);
     m_active.push_back(request);
+}
+
+void RequestSender::MakeRoom(const HttpRequestPtr& ended)
+{
+    std::erase(m_pagesInFlight, ended);
+    while (m_pagesInFlight.size() < LATER_PAGES_AT_ONCE && !m_waitingPages.empty()) {
+        const HttpRequestPtr next = m_waitingPages.back();
+        m_waitingPages.pop_back();
+        if (next->IsDisposed()) {
+            Unlist(next);
+            continue;
+        }
+        m_pagesInFlight.push_back(next);
+        next->Send();
+    }
 }
 
 bool RequestSender::Abort(const HttpRequestPtr& request)
@@ -91,7 +126,12 @@ bool RequestSender::Abort(const HttpRequestPtr& request)
     if (!Unlist(request))
         return false;
     request->SetInspector(nullptr);
+    if (std::erase(m_waitingPages, request) > 0) {
+        request->Complete(HttpRequestState::Aborted, nullptr);
+        return true;
+    }
     request->Abort();
+    MakeRoom(request);
     return true;
 }
 
@@ -134,6 +174,7 @@ bool RequestSender::Unlist(const HttpRequestPtr& request)
 void RequestSender::HandleRequest(const HttpRequestPtr& request, const HttpResponsePtr& response, bool mayResend)
 {
     Unlist(request);
+    MakeRoom(request);
     if (!response) {
         if (request->IsNetworkFailure()) {
             // Each request that gets no answer is named, whichever of them found the server gone first. The query is

@@ -360,11 +360,18 @@ void ContainerCacheBase::TakeKept(KeptFile file)
 
 void ContainerCacheBase::CheckKept(std::vector<std::string> uuids)
 {
-    const std::size_t size = std::min(SEARCH_SIZE, uuids.size());
+    UrlFields fields = KeepingBetweenStarts().changes;
+    const std::size_t size = fields.empty() ? std::min(SEARCH_SIZE, uuids.size()) : uuids.size();
     std::vector<std::string> part(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
     uuids.erase(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
-    const HttpRequestPtr request = ContainerRequests::PaginatedFindByPost(
-        ByUuids(part, {{Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN)}}));
+    const UrlFields since = {{Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN)}};
+    if (fields.empty()) {
+        fields = ByUuids(part, since);
+    } else {
+        fields.insert(fields.end(), since.begin(), since.end());
+        fields.emplace_back(Constants::FIND_PARAM_LIMIT, std::to_string(SEARCH_SIZE));
+    }
+    const HttpRequestPtr request = ContainerRequests::PaginatedFindByPost(fields);
     request->OnFinished.Add(
         this, [this, part, rest = std::move(uuids)](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
             DoOnKeptChecked(part, rest, finished, response);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/container_envelope.h"
+#include "platform/identity/uri.h"
 #include "platform/time/date_time.h"
 
 #include <optional>
@@ -27,6 +28,9 @@ protected:
     struct Keeping {
         /// The name of its file; empty keeps nothing.
         std::string name;
+        /// A search that finds every container it may keep, so that one search tells which changed since the last
+        /// start. Without one, the kept containers are asked for by uuid, as many a search as a page holds.
+        UrlFields changes = {};
     };
 
     /// Throws if the envelope cannot be read.
