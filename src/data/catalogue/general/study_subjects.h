@@ -56,7 +56,8 @@ protected:
 private:
     struct Entry {
         std::shared_ptr<StudySubjectContainer> container;
-        Json source;
+        /// The envelope as it came, as compact text for the cache.
+        std::string source;
     };
 
     void AddLoadedSubject(const Json& envelope, bool rewrite);

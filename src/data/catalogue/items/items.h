@@ -59,7 +59,9 @@ private:
     DateTime m_minDateTime;
     /// A newer version moves to the end of the first, and keeps its place in the second.
     OrderedMap<std::string, ItemPtr> m_items;
-    OrderedMap<std::string, Json> m_containersCache;
+    /// Each envelope as it came, as compact text for the cache: a parsed copy beside the container read from it would
+    /// hold several times the memory.
+    OrderedMap<std::string, std::string> m_containersCache;
 };
 
 } // namespace orbisk::qel3
