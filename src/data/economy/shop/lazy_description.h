@@ -4,29 +4,36 @@
 
 namespace orbisk::qel3 {
 
-/// A description that stays JSON until somebody asks for it: a list reads far more of them than it shows.
+/// A description that stays compact JSON text until somebody asks for it: a list reads far more of them than it shows,
+/// and a parsed document of each would hold several times the memory of its text.
 class LazyDescription {
 public:
     /// The same object on every call; an empty description if the JSON was null. Throws if it cannot be read.
     std::shared_ptr<IComplexDescription> Get() const
     {
         if (!m_description) {
-            m_description = m_raw.is_null() ? Make<ComplexDescription>() : Make<ComplexDescription>(m_raw);
-            m_raw = nullptr;
+            m_description = m_raw.empty() ? Make<ComplexDescription>() : Make<ComplexDescription>(ParseJson(m_raw));
+            m_raw.clear();
         }
         return m_description;
     }
 
     void Deserialize(const Json& json)
     {
-        m_raw = json;
+        m_raw = json.is_null() ? std::string() : WriteJson(json);
         m_description.reset();
     }
 
-    Json Serialize() const { return m_description ? m_description->Serialize() : m_raw; }
+    Json Serialize() const
+    {
+        if (m_description)
+            return m_description->Serialize();
+        return m_raw.empty() ? Json() : ParseJson(m_raw);
+    }
 
 private:
-    mutable Json m_raw;
+    /// Empty for null, and once it has been read.
+    mutable std::string m_raw;
     mutable std::shared_ptr<ComplexDescription> m_description;
 };
 
