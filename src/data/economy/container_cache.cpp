@@ -64,7 +64,7 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const
     if (!isNew)
         return place->second;
     if (!m_keptName.empty()) {
-        m_envelopes[entry->UUID()] = WriteJson(envelope);
+        m_envelopes[entry->UUID()] = PackedText(WriteJson(envelope));
         m_isKeptDirty = true;
     }
     OnEntryAdded(entry);
@@ -436,7 +436,7 @@ void ContainerCacheBase::StoreWhenIdle()
             add(uuid, WriteJson(envelope));
     }
     for (const auto& [uuid, envelope] : m_envelopes)
-        add(uuid, envelope);
+        add(uuid, envelope.Text());
     *text += "}}";
     // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
     const auto store = [name = m_keptName, text](const CachingToolsSet& tools) { tools.writer(name, *text); };

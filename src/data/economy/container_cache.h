@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/container_envelope.h"
+#include "data/economy/packed_text.h"
 #include "platform/identity/uri.h"
 #include "platform/time/date_time.h"
 
@@ -106,9 +107,9 @@ private:
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;
-    /// The envelopes as they came, of what is to be kept, as compact text: a parsed copy of each beside the container
-    /// read from it would hold several times the memory.
-    std::unordered_map<std::string, std::string> m_envelopes;
+    /// The envelopes as they came, of what is to be kept, as packed compact text: a parsed copy of each beside the
+    /// container read from it would hold several times the memory.
+    std::unordered_map<std::string, PackedText> m_envelopes;
     /// Kept from an earlier start and not yet taken; once `m_keptCheck` is over, each is as new as the server's.
     std::unordered_map<std::string, Json> m_kept;
     /// When the kept copies were last known to be current, less an allowance.

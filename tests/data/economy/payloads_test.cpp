@@ -4,6 +4,7 @@
 #include "data/economy/rewards/owned_rewards_table_payload.h"
 #include "data/economy/rewards/reward_payload.h"
 #include "data/economy/samples.h"
+#include "data/economy/shop/lazy_description.h"
 #include "data/economy/shop/pay_systems.h"
 #include "data/economy/study/experience_table_payload.h"
 #include "data/economy/study/skills.h"
@@ -252,6 +253,35 @@ TEST_F(PayloadsTest, PaySystemsKnowTheirCurrenciesAndPlatforms)
         DeviceInfo::Instance().platform = platform;
         EXPECT_EQ(inApp.IsSupportedOnCurrentPlatform(), isSupported);
     }
+}
+
+TEST_F(PayloadsTest, AShopDescriptionIsReadWhenAskedForAndWrittenBackAsItCame)
+{
+    const std::string written = fmt::format(
+        R"({{"sv":2,"name":{},"description":{},"detailed_description":{},"number":4,"icon_name":"i","texture":null}})",
+        LocalizedString("Compass").ToJson(), LocalizedString("Finds north").ToJson(),
+        LocalizedString("A brass compass").ToJson());
+    const struct {
+        std::string text, name, afterReading;
+    } cases[] = {{written, "Compass", written},
+                 {"null", ComplexDescription().Name().Default(), ComplexDescription().ToJson()}};
+    for (const auto& [text, name, afterReading] : cases) {
+        LazyDescription unread;
+        unread.Deserialize(ParseJson(text));
+        EXPECT_EQ(WriteJson(unread.Serialize()), text);
+
+        LazyDescription read;
+        read.Deserialize(ParseJson(text));
+        EXPECT_EQ(read.Get()->Name().Default(), name);
+        EXPECT_EQ(read.Get(), read.Get());
+        EXPECT_EQ(WriteJson(read.Serialize()), afterReading);
+    }
+    // One that cannot be read fails each time it is asked for, rather than once and then as empty.
+    LazyDescription unreadable;
+    unreadable.Deserialize(7);
+    EXPECT_THROW(unreadable.Get(), InvalidCastError);
+    EXPECT_THROW(unreadable.Get(), InvalidCastError);
+    EXPECT_EQ(WriteJson(unreadable.Serialize()), "7");
 }
 
 } // namespace

@@ -85,7 +85,7 @@ std::vector<std::shared_ptr<GameDescriptionData>> Games::Entries() const
 std::string Games::ToJson() const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_answer;
+    return m_answer.Text();
 }
 
 void Games::DoLoad()
@@ -121,9 +121,10 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
         m_gathered.clear();
         answer = WriteJson(page);
     }
+    PackedText packed(answer);
     {
         const std::scoped_lock lock(m_mutex);
-        m_answer = std::move(answer);
+        m_answer = std::move(packed);
     }
     SetIsReady(true);
 }
@@ -149,8 +150,9 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnsw
 {
     auto entries = TakeResults(TryParseJson(text).value_or(Json()));
     if (entries) {
+        PackedText packed(text);
         const std::scoped_lock lock(m_mutex);
-        m_answer = text;
+        m_answer = std::move(packed);
     }
     return entries;
 }

@@ -3,6 +3,7 @@
 #include "core/containers/json_container.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/game_descriptions_set.h"
+#include "data/economy/packed_text.h"
 
 #include <atomic>
 #include <map>
@@ -78,7 +79,8 @@ private:
     /// The first of `m_games` for each owner, made again after a change.
     mutable std::map<std::string, GamePtr, std::less<>> m_byOwner;
     mutable bool m_isByOwnerStale = true;
-    std::string m_answer;
+    /// Packed: it is read only to be written to the cache, and a large school's is several megabytes of text.
+    PackedText m_answer;
     /// The entries of the pages before the one that is awaited, as the server sent them.
     JsonArray m_gathered;
     /// The two flags of the load, in a form that a cache thread may read.

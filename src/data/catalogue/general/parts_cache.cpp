@@ -20,11 +20,11 @@ void PartsCache::ReadParts(const std::function<void(const Json&)>& add) const
         ReadOrSkip(PartKey(number), [&] { add(ParseJson(m_tools.reader(PartKey(number)))); });
 }
 
-void PartsCache::Write(const std::vector<Json>& parts, const DateTime& minDate) const
+void PartsCache::Write(const std::vector<std::string>& parts, const DateTime& minDate) const
 {
     int number = 1;
-    for (const Json& part : parts)
-        m_tools.writer(PartKey(number++), WriteJson(part));
+    for (const std::string& part : parts)
+        m_tools.writer(PartKey(number++), part);
     DeletePartsFrom(number);
     m_tools.writer(MinDateKey(), minDate.ToIsoString());
 }

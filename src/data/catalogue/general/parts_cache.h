@@ -22,8 +22,8 @@ public:
     /// Hands `add` each element in order. A damaged one is logged and skipped.
     void ReadParts(const std::function<void(const Json&)>& add) const;
 
-    /// Leaves nothing of a longer list that was there.
-    void Write(const std::vector<Json>& parts, const DateTime& minDate) const;
+    /// Each part is an element's JSON text. Leaves nothing of a longer list that was there.
+    void Write(const std::vector<std::string>& parts, const DateTime& minDate) const;
     void Clear() const;
 
 private:

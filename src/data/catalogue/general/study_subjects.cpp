@@ -102,7 +102,7 @@ void StudySubjects::AddLoadedSubject(const Json& envelope, bool rewrite)
         return Debugger::AutoLog(Debugging::W_QEL_00004_STUDY_SUBJECT_WITH_SAME_ID_ALREADY_LOADED);
     }
     const std::scoped_lock lock(m_mutex);
-    m_subjects.insert_or_assign(id, {container, envelope});
+    m_subjects.insert_or_assign(id, {container, PackedText(WriteJson(envelope))});
 }
 
 void StudySubjects::FinishLoading()
@@ -130,9 +130,9 @@ void StudySubjects::StoreCache(const CachingToolsSet& toolSet)
     // A store that disposal has overtaken must not replace the cache by an empty list.
     if (m_subjects.empty())
         return;
-    std::vector<Json> sources;
+    std::vector<std::string> sources;
     for (const auto& [id, entry] : m_subjects)
-        sources.push_back(entry.source);
+        sources.push_back(entry.source.Text());
     const DateTime minDate = m_minDateTime;
     lock.unlock();
 

@@ -2,6 +2,7 @@
 
 #include "core/containers/json_container.h"
 #include "data/catalogue/general/search_item.h"
+#include "data/economy/packed_text.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "platform/collections/ordered_map.h"
 
@@ -56,7 +57,8 @@ protected:
 private:
     struct Entry {
         std::shared_ptr<StudySubjectContainer> container;
-        Json source;
+        /// The envelope as it came, as packed compact text for the cache.
+        PackedText source;
     };
 
     void AddLoadedSubject(const Json& envelope, bool rewrite);

@@ -67,6 +67,7 @@ void Items::AddItem(const Json& envelope)
 {
     const auto item = Make<ItemContainer>(envelope);
     const std::string uuid = item->UUID();
+    PackedText source(WriteJson(envelope));
 
     const std::scoped_lock lock(m_mutex);
     if (const auto held = Checked(m_items).find(uuid); held != m_items.end()) {
@@ -76,7 +77,7 @@ void Items::AddItem(const Json& envelope)
         m_items.erase(held);
     }
     m_items.emplace(uuid, item);
-    m_containersCache.insert_or_assign(uuid, envelope);
+    m_containersCache.insert_or_assign(uuid, std::move(source));
     m_minDateTime = std::max(m_minDateTime, item->LastModified());
 }
 
@@ -97,9 +98,14 @@ void Items::StoreCache(const CachingToolsSet& toolSet)
 {
     const std::scoped_lock filesLock(m_filesMutex);
     std::unique_lock lock(m_mutex);
-    const std::vector<Json> sources = m_containersCache.Values();
+    const std::vector<PackedText> packed = m_containersCache.Values();
     const DateTime minDate = m_minDateTime;
     lock.unlock();
+
+    std::vector<std::string> sources;
+    sources.reserve(packed.size());
+    for (const PackedText& source : packed)
+        sources.push_back(source.Text());
 
     PartsCache(toolSet, CACHE_STEM).Write(sources, minDate);
 }

@@ -3,6 +3,7 @@
 #include "core/containers/json_container.h"
 #include "data/catalogue/general/search_item.h"
 #include "data/economy/items/item_payload.h"
+#include "data/economy/packed_text.h"
 #include "platform/collections/ordered_map.h"
 
 #include <mutex>
@@ -59,7 +60,9 @@ private:
     DateTime m_minDateTime;
     /// A newer version moves to the end of the first, and keeps its place in the second.
     OrderedMap<std::string, ItemPtr> m_items;
-    OrderedMap<std::string, Json> m_containersCache;
+    /// Each envelope as it came, as packed compact text for the cache: a parsed copy beside the container read from it
+    /// would hold several times the memory.
+    OrderedMap<std::string, PackedText> m_containersCache;
 };
 
 } // namespace orbisk::qel3
