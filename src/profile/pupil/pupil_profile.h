@@ -3,6 +3,7 @@
 #include "data/player/educational_profile.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace orbisk::qel3 {
 
@@ -84,6 +85,13 @@ private:
     std::optional<std::vector<std::string>> m_groupmates;
     std::optional<std::vector<std::shared_ptr<IPlayerProfile>>> m_groupmatesProfiles;
     std::optional<Subjects> m_currentSubjects;
+
+    /// How often each template was done, by its uuid, as of the listed count of done tasks.
+    struct DoneCounts {
+        int listed = -1;
+        std::unordered_map<std::string, int> byTemplate;
+    };
+    mutable DoneCounts m_doneCounts;
 };
 
 } // namespace orbisk::qel3
