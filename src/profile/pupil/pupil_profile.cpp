@@ -53,6 +53,12 @@ PupilProfile::PupilProfile(DutyPtr duty, std::shared_ptr<IExperienceData> experi
 {
     if (IsUsable(m_games))
         ReportDuplicateOwners(*m_games);
+    // Each load links the subjects into their tree again.
+    if (m_subjects) {
+        for (Event<IStudySubjects&>* event :
+             {&m_subjects->OnLoadingStarted, &m_subjects->OnLoaded, &m_subjects->OnLoadingFailed})
+            event->Add(this, [this](IStudySubjects&) { m_studySubjects = {}; });
+    }
 }
 
 const IExperienceData* PupilProfile::Experience() const

@@ -69,6 +69,7 @@ private:
     std::shared_ptr<StudySubjectPayload> FindSubject(int id) const;
     int TimesDone(const std::string& templateUUID) const;
     Templates TemplatesOf(const GameKey& game) const;
+    Subjects ListStudySubjects(const CurriculumInfo& curriculum, bool justRoot) const;
 
     bool IsComplete(const SubjectInfo& subject, const PeriodInfo& period) const;
     StudyProgress CountTasks(const PeriodInfo& period) const;
@@ -92,6 +93,15 @@ private:
         std::unordered_map<std::string, int> byTemplate;
     };
     mutable DoneCounts m_doneCounts;
+
+    /// The curriculum's subjects with their parents, as of one curriculum and one load of the subjects.
+    struct StudySubjects {
+        std::weak_ptr<CurriculumInfo> curriculum;
+        bool readable = false;
+        std::optional<Subjects> all;
+        std::optional<Subjects> roots;
+    };
+    mutable StudySubjects m_studySubjects;
 };
 
 } // namespace orbisk::qel3
