@@ -75,18 +75,19 @@ void GameItemBase::GamePreviewInfoUpdate()
     if (!m_preview || !m_gameIconTexture)
         return;
     ShowName();
-    const bool hasIcon = m_preview->IconSD().has_value();
-    if (hasIcon) {
-        m_gameIconTexture->SetImage(*m_preview->IconSD());
-    } else {
-        m_gameIconTexture->SetImage({});
-        m_preview->OnIconLoadComplete.AddUnique(this, &GameItemBase::OnIconArrived);
-        m_preview->FetchIcon();
-    }
-    m_gameIconTexture->SetActive(hasIcon);
-    m_gameIconDefaultSprite->SetActive(!hasIcon);
     UpdateExpData(*m_preview->GameInfo());
     UpdateMoneyData(*m_preview->GameInfo());
+    const bool hasIcon = m_preview->IconSD().has_value();
+    m_gameIconTexture->SetActive(hasIcon);
+    m_gameIconDefaultSprite->SetActive(!hasIcon);
+    if (hasIcon) {
+        m_gameIconTexture->SetImage(*m_preview->IconSD());
+        return;
+    }
+    m_gameIconTexture->SetImage({});
+    m_preview->OnIconLoadComplete.AddUnique(this, &GameItemBase::OnIconArrived);
+    // Last: an icon already decoded for another entry comes at once, and shows itself through this again.
+    m_preview->FetchIcon();
 }
 
 void GameItemBase::OnIconArrived(TemplateGamePreview& preview)
