@@ -314,7 +314,11 @@ GameItemBase* GamesViewPanelUI::GetGameItemBaseByTechName(const std::string& tec
 GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const
 {
     const auto found = m_byTechName.find(game.TechnicalName());
-    return found == m_byTechName.end() ? nullptr : found->second;
+    if (found == m_byTechName.end())
+        return nullptr;
+    // Shown on its own, maybe before any cell has shown it.
+    found->second->TakeIconIfThere();
+    return found->second;
 }
 
 void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)
