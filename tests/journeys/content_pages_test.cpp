@@ -266,6 +266,35 @@ TEST_F(ALargeCatalogue, KeepsItsCellsToTheViewAndShowsEveryEntryWithItsOwnIconAt
     EXPECT_FALSE(cell->m_gameIconDefaultSprite->IsActive());
 }
 
+TEST_F(ALargeCatalogue, ACellThatMovesOnWhileItsIconIsOnItsWayShowsItsOwnEntrysIcon)
+{
+    // Once the icons of the cells in view have come, each cell shows that of its own entry.
+    const auto expectOwnIcons = [&](std::string_view where) {
+        std::vector<Ref<GameItemBase>> cells;
+        for (const Ref<GameItemBase>& cell : Page().GetObjList()) {
+            if (cell->GamePreviewInfo() && Scroll().IsInView(cell->Object()))
+                cells.push_back(cell);
+        }
+        ASSERT_FALSE(cells.empty()) << where;
+        ASSERT_TRUE(WaitUntil([&] {
+            return std::ranges::all_of(cells, [](const Ref<GameItemBase>& cell) {
+                return cell->GamePreviewInfo()->IconSD().has_value() && cell->m_gameIconTexture->IsActive();
+            });
+        })) << where;
+        for (const Ref<GameItemBase>& cell : cells)
+            EXPECT_EQ(cell->m_gameIconTexture->Image(), *cell->GamePreviewInfo()->IconSD())
+                << where << ": " << cell->m_gameNameLabel->Text();
+    };
+    // The first view's icons are asked for, and before they come its cells move on to the added entries.
+    Step();
+    Scroll().SetOffset(Scroll().ContentLength() / 2);
+    Step();
+    expectOwnIcons("halfway");
+    Scroll().SetOffset(0);
+    Step();
+    expectOwnIcons("back at the top");
+}
+
 TEST_F(ALargeCatalogue, AFilterShowsItsEntriesInOrderAndAllComeBackAfter)
 {
     // Every other entry, a list of its own: the cells must show it and nothing of the full list.

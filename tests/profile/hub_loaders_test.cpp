@@ -7,6 +7,8 @@
 #include "data/catalogue/curriculum/unit_info.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
+#include "data/catalogue/general/study_subjects.h"
+#include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/educational_profile.h"
@@ -207,6 +209,34 @@ TEST_F(HubLoadersTest, TaskProgressCountsEachTemplateOnceInTheCurrentPeriodOrInA
     ASSERT_TRUE(RunUntil([&] { return Private().DoneTasks()->All().size() == done + 2; }));
     EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, true), (StudyProgress{2, 4}));
     EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, false), (StudyProgress{3, 5}));
+}
+
+TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
+{
+    SignInAndLoad();
+    for (const Loader loader : {Loader{&QEL3PlayerProfile::SubjectsLoad}, Loader{&QEL3PlayerProfile::ReportCardLoad}})
+        ASSERT_TRUE(RunLoader(loader));
+    const auto pupil = Profile().PupilInfo();
+    ASSERT_TRUE(pupil);
+    const auto subjects = Profile().GeneralData()->Subjects();
+    // Each subject of the list is the one that the subjects hold now, and the roots are those without a parent.
+    const auto expectCurrent = [&] {
+        const auto all = pupil->GetStudySubjects(false);
+        const auto roots = pupil->GetStudySubjects(true);
+        EXPECT_GT(all.size(), roots.size());
+        EXPECT_FALSE(roots.empty());
+        for (const auto& subject : all)
+            EXPECT_EQ(subject, subjects->Item(subject->Id())->Payload()) << subject->Id();
+        for (const auto& root : roots)
+            EXPECT_TRUE(root->Parents().empty()) << root->Id();
+    };
+    expectCurrent();
+    const auto before = pupil->GetStudySubjects(false);
+
+    // A new load brings every subject anew.
+    ASSERT_TRUE(Load(*subjects));
+    ASSERT_NE(subjects->Item(before.front()->Id())->Payload(), before.front());
+    expectCurrent();
 }
 
 TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)

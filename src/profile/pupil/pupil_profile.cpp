@@ -53,6 +53,12 @@ PupilProfile::PupilProfile(DutyPtr duty, std::shared_ptr<IExperienceData> experi
 {
     if (IsUsable(m_games))
         ReportDuplicateOwners(*m_games);
+    // Each load links the subjects into their tree again.
+    if (m_subjects) {
+        for (Event<IStudySubjects&>* event :
+             {&m_subjects->OnLoadingStarted, &m_subjects->OnLoaded, &m_subjects->OnLoadingFailed})
+            event->Add(this, [this](IStudySubjects&) { m_studySubjects = {}; });
+    }
 }
 
 const IExperienceData* PupilProfile::Experience() const
@@ -67,10 +73,19 @@ std::shared_ptr<StudySubjectPayload> PupilProfile::FindSubject(int id) const
 
 int PupilProfile::TimesDone(const std::string& templateUUID) const
 {
-    if (!IsUsable(m_doneTasks))
+    if (!IsUsable(m_doneTasks)) {
+        m_doneCounts = {};
         return 0;
-    return static_cast<int>(std::ranges::count_if(
-        m_doneTasks->All(), [&](const auto& task) { return task->Payload()->TemplateUUID() == templateUUID; }));
+    }
+    // The done tasks only grow, and an instance that comes again keeps its template, so the counts hold until the
+    // list grows. Every cell and every line of the report card asks, so they are counted once for all.
+    if (const int listed = m_doneTasks->Count(); listed != m_doneCounts.listed) {
+        m_doneCounts = {.listed = listed};
+        for (const auto& task : m_doneTasks->All())
+            ++m_doneCounts.byTemplate[task->Payload()->TemplateUUID()];
+    }
+    const auto found = m_doneCounts.byTemplate.find(templateUUID);
+    return found == m_doneCounts.byTemplate.end() ? 0 : found->second;
 }
 
 PupilProfile::Templates PupilProfile::TemplatesOf(const GameKey& game) const

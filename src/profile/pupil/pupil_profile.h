@@ -3,6 +3,7 @@
 #include "data/player/educational_profile.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace orbisk::qel3 {
 
@@ -68,6 +69,7 @@ private:
     std::shared_ptr<StudySubjectPayload> FindSubject(int id) const;
     int TimesDone(const std::string& templateUUID) const;
     Templates TemplatesOf(const GameKey& game) const;
+    Subjects ListStudySubjects(const CurriculumInfo& curriculum, bool justRoot) const;
 
     bool IsComplete(const SubjectInfo& subject, const PeriodInfo& period) const;
     StudyProgress CountTasks(const PeriodInfo& period) const;
@@ -84,6 +86,22 @@ private:
     std::optional<std::vector<std::string>> m_groupmates;
     std::optional<std::vector<std::shared_ptr<IPlayerProfile>>> m_groupmatesProfiles;
     std::optional<Subjects> m_currentSubjects;
+
+    /// How often each template was done, by its uuid, as of the listed count of done tasks.
+    struct DoneCounts {
+        int listed = -1;
+        std::unordered_map<std::string, int> byTemplate;
+    };
+    mutable DoneCounts m_doneCounts;
+
+    /// The curriculum's subjects with their parents, as of one curriculum and one load of the subjects.
+    struct StudySubjects {
+        std::weak_ptr<CurriculumInfo> curriculum;
+        bool readable = false;
+        std::optional<Subjects> all;
+        std::optional<Subjects> roots;
+    };
+    mutable StudySubjects m_studySubjects;
 };
 
 } // namespace orbisk::qel3

@@ -2,6 +2,7 @@
 
 #include "core/containers/json_container.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/catalogue/general/study_subjects.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/player/public_items.h"
@@ -79,9 +80,21 @@ PupilProfile::Subjects PupilProfile::CurrentStudySubjects()
 
 PupilProfile::Subjects PupilProfile::GetStudySubjects(bool justRoot) const
 {
-    Subjects subjects;
+    // Each row of the rewards asks for them, so they are listed once per curriculum and load of the subjects.
     const auto curriculum = Curriculum();
-    for (const auto& node : curriculum->SubItems()) {
+    if (const bool readable = m_subjects && !m_subjects->IsDisposed();
+        m_studySubjects.curriculum.lock() != curriculum || m_studySubjects.readable != readable)
+        m_studySubjects = {.curriculum = curriculum, .readable = readable};
+    auto& listed = justRoot ? m_studySubjects.roots : m_studySubjects.all;
+    if (!listed)
+        listed = ListStudySubjects(*curriculum, justRoot);
+    return *listed;
+}
+
+PupilProfile::Subjects PupilProfile::ListStudySubjects(const CurriculumInfo& curriculum, bool justRoot) const
+{
+    Subjects subjects;
+    for (const auto& node : curriculum.SubItems()) {
         const auto subject = FindSubject(node->SubjectId());
         if (!subject)
             continue;

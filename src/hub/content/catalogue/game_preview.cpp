@@ -24,11 +24,15 @@ bool IsActual(const qel3::StudySubjectPayload& subject)
 std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry, bool fetchIcon)
 {
     std::shared_ptr<TemplateGamePreview> preview(new TemplateGamePreview(std::move(entry)));
-    if (preview->m_game->Icon()->IsReady())
-        preview->TakeIcon();
-    else if (fetchIcon)
+    if (fetchIcon)
         preview->FetchIcon();
     return preview;
+}
+
+void TemplateGamePreview::TakeIconIfThere()
+{
+    if (!m_iconSD && !m_isIconAwaited && m_game->Icon()->IsReady())
+        IconLoadComplete();
 }
 
 void TemplateGamePreview::FetchIcon()
@@ -65,18 +69,22 @@ std::string TemplateGamePreview::URL() const
     return m_game->URL();
 }
 
-void TemplateGamePreview::TakeIcon()
-{
-    const auto bytes = m_game->Icon()->TextureSD() ? m_game->Icon()->TextureSD() : m_game->Icon()->TextureHD();
-    if (bytes)
-        m_iconSD = TexturesRuntimeCache::Get(ByteView(*bytes));
-}
-
 void TemplateGamePreview::IconLoadComplete()
 {
-    m_isIconAwaited = false;
-    TakeIcon();
-    OnIconLoadComplete.Raise(*this);
+    const auto& icon = *m_game->Icon();
+    const auto bytes = icon.TextureSD() ? icon.TextureSD() : icon.TextureHD();
+    if (!bytes) {
+        m_isIconAwaited = false;
+        OnIconLoadComplete.Raise(*this);
+        return;
+    }
+    // Decoded off the main thread: a page fills many cells a frame, and each icon arrives by itself.
+    m_isIconAwaited = true;
+    TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& decoded) {
+                                                          m_isIconAwaited = false;
+                                                          m_iconSD = decoded;
+                                                          OnIconLoadComplete.Raise(*this);
+                                                      }});
 }
 
 void TemplateGamePreview::IconLoadingFailed()

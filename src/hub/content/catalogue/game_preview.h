@@ -27,13 +27,16 @@ class TemplateGamePreview : public qel3::IFilterable, public virtual Owner {
 public:
     using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
 
-    /// Takes the entry's icon when it is there; otherwise starts its download at once, or, with `fetchIcon` false,
-    /// leaves that to `FetchIcon` when the icon is to be shown.
+    /// Takes the entry's icon, and starts its download when the entry lacks it; with `fetchIcon` false, leaves both to
+    /// `FetchIcon` or `TakeIconIfThere` when the icon is to be shown.
     static std::shared_ptr<TemplateGamePreview> Make(GamePtr entry, bool fetchIcon = true);
 
     /// Starts the icon's download when the entry lacks it and the server can be reached; a download under way is
-    /// joined, and nothing is asked for twice.
+    /// joined, and nothing is asked for twice. An icon that is there is decoded off the main thread, and
+    /// `OnIconLoadComplete` tells when it can be shown.
     void FetchIcon();
+    /// The same for an icon that the entry has, without a download.
+    void TakeIconIfThere();
 
     Event<TemplateGamePreview&> OnIconLoadComplete;
     Event<TemplateGamePreview&> OnIconLoadingFailed;
@@ -53,7 +56,6 @@ public:
 
 private:
     explicit TemplateGamePreview(GamePtr entry) : m_game(std::move(entry)) {}
-    void TakeIcon();
     void IconLoadComplete();
     void IconLoadingFailed();
 

@@ -77,18 +77,19 @@ void GameItemBase::GamePreviewInfoUpdate()
     if (!m_preview || !m_gameIconTexture)
         return;
     ShowName();
-    const bool hasIcon = m_preview->IconSD().has_value();
-    if (hasIcon) {
-        m_gameIconTexture->SetImage(*m_preview->IconSD());
-    } else {
-        m_gameIconTexture->SetImage({});
-        m_preview->OnIconLoadComplete.AddUnique(this, &GameItemBase::OnIconArrived);
-        m_preview->FetchIcon();
-    }
-    m_gameIconTexture->SetActive(hasIcon);
-    m_gameIconDefaultSprite->SetActive(!hasIcon);
     UpdateExpData(*m_preview->GameInfo());
     UpdateMoneyData(*m_preview->GameInfo());
+    const bool hasIcon = m_preview->IconSD().has_value();
+    m_gameIconTexture->SetActive(hasIcon);
+    m_gameIconDefaultSprite->SetActive(!hasIcon);
+    if (hasIcon) {
+        m_gameIconTexture->SetImage(*m_preview->IconSD());
+        return;
+    }
+    m_gameIconTexture->SetImage({});
+    m_preview->OnIconLoadComplete.AddUnique(this, &GameItemBase::OnIconArrived);
+    // Last: an icon already decoded for another entry comes at once, and shows itself through this again.
+    m_preview->FetchIcon();
 }
 
 void GameItemBase::OnIconArrived(TemplateGamePreview& preview)
@@ -315,7 +316,11 @@ GameItemBase* GamesViewPanelUI::GetGameItemBaseByTechName(const std::string& tec
 GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const
 {
     const auto found = m_byTechName.find(game.TechnicalName());
-    return found == m_byTechName.end() ? nullptr : found->second;
+    if (found == m_byTechName.end())
+        return nullptr;
+    // Shown on its own, maybe before any cell has shown it.
+    found->second->TakeIconIfThere();
+    return found->second;
 }
 
 void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)
