@@ -185,11 +185,11 @@ TEST_F(ShopTest, OwnedItemsThatCannotLoadLeaveTheGoodsShownWithoutAskingAgainAnd
 
     asked = 0;
     Shop().Load();
-    RunFor(2s);
-
-    EXPECT_LE(asked, 2);
     // Not known to be owned, the compass is offered like any other good.
-    ASSERT_TRUE(Row("compass"));
+    ASSERT_TRUE(WaitUntil([this] { return Row("compass") && Row("compass")->IsActive; }));
+    // And the owned items are not asked for again and again while the goods stand.
+    RunFor(2s);
+    EXPECT_LE(asked, 2);
     EXPECT_TRUE(Row("compass")->IsActive);
     Server().SetHook({});
 }
