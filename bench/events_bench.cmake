@@ -1,0 +1,1 @@
+orbisk_benchmark(events_bench SOURCES events_bench.cpp LINK orbisk_platform)
