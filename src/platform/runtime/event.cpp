@@ -53,7 +53,10 @@ void EventBase::Insert(const DelegateBase& handler, Place place)
         return;
     List dead;
     const std::scoped_lock lock(m_mutex);
-    dead = Extract(m_handlers, [](const DelegateBase& held) { return !held; });
+    if (m_handlers.size() >= m_sweepAt) {
+        dead = Extract(m_handlers, [](const DelegateBase& held) { return !held; });
+        m_sweepAt = std::max<std::size_t>(16, 2 * m_handlers.size());
+    }
     if (place == Place::BackIfAbsent && std::ranges::any_of(m_handlers, SameAs(handler)))
         return;
     m_handlers.insert(place == Place::Front ? m_handlers.begin() : m_handlers.end(), handler);

@@ -35,6 +35,9 @@ protected:
 private:
     mutable std::mutex m_mutex;
     List m_handlers;
+    /// The size at which an insert next sweeps out the handlers of dead owners: twice the size after the last sweep,
+    /// so that a long list of subscribers costs each insert a constant on average, not a walk of them all.
+    std::size_t m_sweepAt = 16;
 };
 
 } // namespace detail

@@ -75,6 +75,28 @@ TEST(Event, HandlerMayDropItsOwnerAndDestroyTheSender)
     EXPECT_EQ(heard, "-x7");
 }
 
+TEST(Event, LetsGoOfWhatTheHandlersOfDeadOwnersHeldAsNewOnesComeIn)
+{
+    std::string heard;
+    Listener alive(heard);
+    const auto held = std::make_shared<int>(0);
+    Sample event;
+    {
+        std::vector<std::unique_ptr<Listener>> gone;
+        for (int i = 0; i < 1000; ++i) {
+            gone.push_back(std::make_unique<Listener>(heard));
+            event.Add(gone.back().get(), [held] {});
+        }
+    }
+    ASSERT_EQ(event.Count(), 0u);
+    // However many subscribers came and went, the list sweeps them out within a few inserts per dead handler.
+    for (int i = 0; i < 2000 && held.use_count() > 1; ++i)
+        event.Add(&alive, &Listener::Neither);
+    EXPECT_EQ(held.use_count(), 1);
+    event.Raise("", 0);
+    EXPECT_FALSE(heard.empty());
+}
+
 TEST(Event, RaiseAndClearKeepsWhatHandlersAdd)
 {
     std::string heard;
