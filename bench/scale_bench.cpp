@@ -6,7 +6,9 @@
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
 // under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap. ORBISK_SCALE_ONLY_STARTS
-// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind.
+// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind. ORBISK_SCALE_PAGES opens
+// only the pages named, such as "games,books" for a quicker round; a page beside the report card needs "report_card"
+// named before it.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -322,6 +324,20 @@ void MeasurePage(const Page& page)
     Say(fmt::format("{}_heap_kb", page.name), HeapInUseKilobytes());
 }
 
+/// The pages that ORBISK_SCALE_PAGES names, or all.
+bool IsAsked(const Page& page)
+{
+    const char* given = std::getenv("ORBISK_SCALE_PAGES");
+    if (!given || !*given)
+        return true;
+    std::istringstream words(given);
+    for (std::string word; std::getline(words, word, ',');) {
+        if (word == page.name)
+            return true;
+    }
+    return false;
+}
+
 int RunPages(const fs::path& settings)
 {
     const Runtime runtime;
@@ -331,7 +347,8 @@ int RunPages(const fs::path& settings)
     Say("signed_in_s", Seconds(SteadyClock::now() - started).count());
     for (const Page& page : PAGES) {
         try {
-            MeasurePage(page);
+            if (IsAsked(page))
+                MeasurePage(page);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}: {}\n", page.name, error.what());
         }
@@ -533,6 +550,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
         for (const Page& page : PAGES) {
             const std::string name = fmt::format("{}_{}", prefix, page.name);
             auto said = part.ReadUntil(fmt::format("{}_done", page.name));
+            if (!IsAsked(page))
+                continue;
             const auto figure = [&](const char* what) {
                 const auto found = said.find(fmt::format("{}_{}", page.name, what));
                 return found == said.end() ? std::nullopt : std::optional(found->second);
