@@ -55,7 +55,7 @@ void SingleCurriculumData::TakeSource(std::string source)
     auto received = Make<CurriculumContainer>(source);
     if (!m_curriculum || m_curriculum->LastModified() < received->LastModified())
         Replace(std::move(received));
-    m_source = std::move(source);
+    m_source = PackedText(source);
 }
 
 std::optional<std::string> SingleCurriculumData::CacheKey() const
@@ -69,15 +69,15 @@ bool SingleCurriculumData::LoadCache(const CachingToolsSet& toolSet)
 {
     const std::scoped_lock lock(m_mutex);
     const auto key = CacheKey();
-    return key && m_source.empty() && toolSet.checker(*key) &&
+    return key && m_source.IsEmpty() && toolSet.checker(*key) &&
            ReadOrSkip(*key, [&] { TakeSource(toolSet.reader(*key)); });
 }
 
 void SingleCurriculumData::StoreCache(const CachingToolsSet& toolSet)
 {
     const std::scoped_lock lock(m_mutex);
-    if (const auto key = CacheKey(); key && !m_source.empty())
-        toolSet.writer(*key, m_source);
+    if (const auto key = CacheKey(); key && !m_source.IsEmpty())
+        toolSet.writer(*key, m_source.Text());
 }
 
 void SingleCurriculumData::ClearCache(const CachingToolsSet& toolSet)

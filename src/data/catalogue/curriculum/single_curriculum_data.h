@@ -3,6 +3,7 @@
 #include "core/containers/json_container.h"
 #include "core/loading/data_item.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
+#include "data/economy/packed_text.h"
 #include "data/economy/versioned_value.h"
 
 #include <mutex>
@@ -51,7 +52,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::shared_ptr<CurriculumContainer> m_curriculum;
-    std::string m_source;
+    /// The answer as received, for the cache; packed, since a large school's curriculum is megabytes of text.
+    PackedText m_source;
 };
 
 } // namespace orbisk::qel3
