@@ -63,6 +63,18 @@ TEST_F(Journey, OptionsChangedInTheHubAreKeptHoweverThePageCloses)
     EXPECT_THAT(*stored, testing::HasSubstr(touch ? R"(\"Touch\":false)" : R"(\"Touch\":true)"));
 }
 
+TEST_F(Journey, TheSqueezeOutNoticeClosesOnItsOk)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager::Instance()->ShowSqueezeOutAttention();
+    ASSERT_TRUE(WaitForShown("SqueezeOutAttentionPanel/Ok"));
+    RunFor(0.5s);
+    Click("SqueezeOutAttentionPanel/Ok");
+    EXPECT_TRUE(WaitForHidden("SqueezeOutAttentionPanel"));
+}
+
 TEST_F(Journey, ALessonThatThePupilAgreedToTravelsWithEverySessionUntilALaterNo)
 {
     Launch();

@@ -134,6 +134,18 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     EXPECT_TRUE(WaitForShown("ChangeProfilePanel"));
 }
 
+TEST_F(HubPages, TheStatusPanelsButtonOpensTheReportCard)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    BannerManager::Instance()->Panels().status_panel_ui.Show();
+    ASSERT_TRUE(WaitForShown("StatusPanel/ReportCard"));
+    RunFor(0.5s);
+    Click("StatusPanel/ReportCard");
+    EXPECT_TRUE(WaitForShown("ReportCardPanel"));
+    EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_EQ(Title(), Localize("profile_report_card"));
+}
+
 TEST_F(HubPages, TheControllersListOpensAtTheTopLeftCornerOfItsWidget)
 {
     Launch();

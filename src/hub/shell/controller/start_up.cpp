@@ -3,13 +3,7 @@
 
 #include "assets/provider/assets_provider.h"
 #include "connection/servers/server_selector.h"
-#include "connection/session/session_data.h"
-#include "core/log/service_notices.h"
 #include "core/service/auth.h"
-#include "hub/content/catalogue/games_view_panel_ui.h"
-#include "hub/content/report_card/report_card_panel_ui.h"
-#include "hub/shell/dialogs/esc_menu_panel_ui.h"
-#include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/details/details_flow.h"
@@ -19,10 +13,8 @@
 #include "hub/shell/flows/report_card/report_card_flow.h"
 #include "hub/shell/flows/session/session_flow.h"
 #include "hub/shell/flows/shop/shop_flow.h"
-#include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shell/flows/tasks/tasks_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
-#include "hub/shell/server/server_panels.h"
-#include "hub/shell/session/session_panels.h"
 #include "hub/shell/sole_instance.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
@@ -59,15 +51,12 @@ void BannerManager::Start()
     m_accounts->Wire();
     AnchorPanels();
 
-    SubscribeNoServerConnection();
+    m_maintenance->Wire();
     PanelManager::OnOrientationChange().Add(m_navigation.get(), &NavigationFlow::OnCheckDeviceOrientation);
     PanelManager::Instance()->StartCheckDiviceOrientation();
 
     SelectFirstServer();
     LookForSession();
-    qel3::ServiceNotices::OnThrottled().Add(m_maintenance.get(), &MaintenanceFlow::DoOnThrottled);
-    qel3::SessionSources::Instance().pendingLessonName = {this,
-                                                          [this] { return m_leaving->ZentorLessonContainerName(); }};
 }
 
 void BannerManager::FindPanels()
@@ -87,46 +76,23 @@ void BannerManager::WireFrame()
     Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.SetIslandButtonState(m_catalogue->IsIslandPanelNeed());
         menu.StartInit();
-        menu.OnMissClickPressed.Add(this, &BannerManager::OnProfileMissClickPressed);
-        menu.OnGamesPressed.Add(this, &BannerManager::OnProfileGamesPressed);
-        menu.OnSchoolBooksPressed.Add(this, &BannerManager::OnProfileSchoolBooksPressed);
-        menu.OnReportCardPressed.Add(this, &BannerManager::OnProfileReportCardPressed);
-        menu.OnCharacterPressed.Add(this, &BannerManager::OnProfileTasksPressed);
-        menu.OnZentorPressed.Add(this, &BannerManager::OnZentorPressed);
-        menu.OnIslandPressed.Add(this, &BannerManager::OnProfileIslandPressed);
-        menu.OnOptionsPressed.Add(this, &BannerManager::OnOptionsPressed);
-        menu.OnLogoutPressed.Add(this, &BannerManager::Logout);
-        menu.OnChangeProfilePressed.Add(this, &BannerManager::DoShowChangeProfile);
         UpdateProfilePanelOrientation();
-    });
-    Panels().status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
-        status.OnButtonShowReportCardPressed.Add(this, &BannerManager::OnStatusPanelShowReportCardPressed);
-    });
-    Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
-        menu.OnButtonOptionsPressed.Add(this, &BannerManager::OnEscMenuOptionsPressed);
-        menu.OnButtonExitPressed.Add(this, &BannerManager::OnEscMenuExitPressed);
     });
 }
 
 void BannerManager::WireSession()
 {
-    SetupNoServerConnection();
-    Panels().squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
-        notice.OnButtonOkPressed.Add(this, &BannerManager::SqueezeOutOkPressed);
-    });
+    m_leaving->Wire();
     m_session->Wire();
 }
 
 void BannerManager::WirePages()
 {
-    Panels().games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
-        games.CreatePull(50);
-        games.OnGameClickPressed.Add(this, &BannerManager::OnBannerTableViewGameClickPressed);
-    });
     m_details->Wire();
 
     m_catalogue->Wire();
     m_reportCard->Wire();
+    m_tasks->Wire();
 
     m_shop->Wire();
 }

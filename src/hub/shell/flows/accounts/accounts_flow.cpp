@@ -80,6 +80,10 @@ void AccountsFlow::Wire()
         login.OnButtonSelectSchoolPressed.Add(this, &AccountsFlow::ShowSchoolSelector);
     });
     WireRegistrationForm();
+    m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+        menu.OnLogoutPressed.Add(this, &AccountsFlow::Logout);
+        menu.OnChangeProfilePressed.Add(this, &AccountsFlow::DoShowChangeProfile);
+    });
 
     qel3::IAuth& auth = Auth::Instance();
     auth.OnLoggedIn.Add(this, &AccountsFlow::DoLoggedIn);

@@ -33,7 +33,8 @@ public:
     /// while the first pupil's figures still stand.
     bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in; }
 
-    /// Subscribes to the sign-in forms and to the authentication service; called once, when the hub starts.
+    /// Subscribes to the sign-in forms, the menu's sign-out and change of profile, and the authentication service;
+    /// called once, when the hub starts.
     void Wire();
     void NewOnLoginPressed(const std::string& name, const std::string& pass);
     void OnCheckExistUsernameCallback(const std::string& username, bool isNotExist);

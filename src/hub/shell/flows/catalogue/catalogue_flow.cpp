@@ -45,6 +45,13 @@ void CatalogueFlow::Wire()
 {
     qel3::Auth::Instance().OnLogout.Add(this, &CatalogueFlow::OnSignedOut);
     qel3::Auth::Instance().OnSessionBroke.Add(this, &CatalogueFlow::OnSignedOut);
+    m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+        menu.OnGamesPressed.Add(this, &CatalogueFlow::OnProfileGamesPressed);
+        menu.OnSchoolBooksPressed.Add(this, &CatalogueFlow::OnProfileSchoolBooksPressed);
+        menu.OnZentorPressed.Add(this, &CatalogueFlow::OnZentorPressed);
+        menu.OnIslandPressed.Add(this, &CatalogueFlow::OnProfileIslandPressed);
+    });
+    m_hub.Panels().games_view_panel_ui.WhenBuilt(this, [](GamesViewPanelUI& games) { games.CreatePull(50); });
 }
 
 void CatalogueFlow::ShowMoreGames(bool controlProcessingPanel)

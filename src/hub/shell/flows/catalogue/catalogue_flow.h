@@ -25,7 +25,7 @@ public:
     /// That of the running hub; null while there is none.
     static CatalogueFlow* Current();
 
-    /// Subscribes to the sign-outs; called once, when the hub starts.
+    /// Subscribes to the sign-outs and to the menu's entries that open the catalogue; called once, when the hub starts.
     void Wire();
 
     /// What the catalogue page lists: `Games` or `Books`.

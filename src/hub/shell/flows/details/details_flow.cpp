@@ -32,7 +32,9 @@ DetailsFlow::~DetailsFlow() = default;
 
 void DetailsFlow::Wire()
 {
-    // The catalogue's cells are wired with the rest of the catalogue's table, when the hub starts.
+    m_hub.Panels().games_view_panel_ui.WhenBuilt(this, [this](GamesViewPanelUI& games) {
+        games.OnGameClickPressed.Add(this, &DetailsFlow::OnBannerTableViewGameClickPressed);
+    });
     m_hub.Panels().description_game_info_panel_ui.WhenBuilt(this, [this](DescriptionGameInfoPanelUI& details) {
         details.OnFilterAllTasksByGame.Add(&m_hub, &BannerManager::OnDescriptionGameFilterAllTasks);
         details.OnHideComplete.Add(this, &DetailsFlow::OnDescriptionGameInfoHideComplete);

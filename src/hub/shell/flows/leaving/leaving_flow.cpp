@@ -1,11 +1,13 @@
 #include "hub/shell/flows/leaving/leaving_flow.h"
 
 #include "app_services/localization/localize.h"
+#include "connection/session/session_data.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/games.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/dialogs/esc_menu_panel_ui.h"
 #include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/session/session_panels.h"
@@ -37,6 +39,16 @@ LeavingFlow::LeavingFlow(Behaviour& host, HubPanels& panels, Callback<> openTuto
 {}
 
 LeavingFlow::~LeavingFlow() = default;
+
+void LeavingFlow::Wire()
+{
+    qel3::SessionSources::Instance().pendingLessonName = {this, [this] { return ZentorLessonContainerName(); }};
+    m_panels.esc_menu_panel_ui.WhenBuilt(
+        this, [this](EscMenuPanelUI& menu) { menu.OnButtonExitPressed.Add(this, &LeavingFlow::Quit); });
+    m_panels.squeeze_out_attention_panel_ui.WhenBuilt(this, [this](SqueezeOutAttentionPanelUI& notice) {
+        notice.OnButtonOkPressed.Add(this, &LeavingFlow::SqueezeOutOkPressed);
+    });
+}
 
 void LeavingFlow::Quit()
 {

@@ -38,6 +38,10 @@ public:
     /// That of the running hub; null while there is none.
     static LeavingFlow* Current();
 
+    /// Subscribes to the escape menu's exit and the squeeze-out notice, and names the lesson that a started
+    /// application is to play; called once, when the hub starts.
+    void Wire();
+
     void Quit();
     /// The quit question's yes: the application quits a frame later, once the question has begun to close.
     void OnQuitYesPressed();

@@ -5,6 +5,7 @@
 
 #include "connection/maintenance/maintenance_schedule.h"
 #include "connection/servers/server_selector.h"
+#include "core/log/service_notices.h"
 #include "core/service/auth.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
@@ -40,6 +41,13 @@ std::string ServerName()
 MaintenanceFlow::MaintenanceFlow(BannerManager& hub) : m_hub(hub) {}
 
 MaintenanceFlow::~MaintenanceFlow() = default;
+
+void MaintenanceFlow::Wire()
+{
+    SetupNoServerConnection();
+    SubscribeNoServerConnection();
+    qel3::ServiceNotices::OnThrottled().Add(this, &MaintenanceFlow::DoOnThrottled);
+}
 
 void MaintenanceFlow::LoadMaintenanceSchedule()
 {

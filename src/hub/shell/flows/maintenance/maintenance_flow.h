@@ -27,6 +27,10 @@ public:
     /// That of the running hub; null while there is none.
     static MaintenanceFlow* Current();
 
+    /// Subscribes to the no-connection panel, to the server's loss and return, and to the service's throttling;
+    /// called once, when the hub starts.
+    void Wire();
+
     void LoadMaintenanceSchedule();
     bool IsMaintenanceNow() const;
     /// Announces maintenance once per schedule, and refuses sign-ins while it lasts.

@@ -72,6 +72,13 @@ void NavigationFlow::Wire()
         bar.OnButtonEscPressed.Add(this, &NavigationFlow::OnBannerTopEscPressed);
         AnchorPanels();
     });
+    m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+        menu.OnMissClickPressed.Add(this, &NavigationFlow::OnProfileMissClickPressed);
+        menu.OnOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
+    });
+    m_hub.Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
+        menu.OnButtonOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
+    });
 }
 
 void NavigationFlow::StartOpeningPage(Task task)

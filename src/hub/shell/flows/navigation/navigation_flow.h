@@ -21,7 +21,8 @@ public:
     /// That of the running hub; null while there is none.
     static NavigationFlow* Current();
 
-    /// Subscribes to the top bar's buttons; called once, when the hub starts.
+    /// Subscribes to the top bar's buttons, and to the menus' entries that close a page or open the options; called
+    /// once, when the hub starts.
     void Wire();
 
     /// From the first filling of the catalogue, or a form opened over the hub, until the hub is closed.

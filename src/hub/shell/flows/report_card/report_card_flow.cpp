@@ -8,7 +8,9 @@
 #include "data/player/player_profile.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/shell/dialogs/status_panel_ui.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
+#include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/routine_manager.h"
 #include "hub/shop/items/items_view_panel_ui.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
@@ -36,6 +38,12 @@ void ReportCardFlow::Wire()
     m_hub.Panels().report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
+    });
+    m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
+        menu.OnReportCardPressed.Add(this, &ReportCardFlow::OnProfileReportCardPressed);
+    });
+    m_hub.Panels().status_panel_ui.WhenBuilt(this, [this](StatusPanelUI& status) {
+        status.OnButtonShowReportCardPressed.Add(this, &ReportCardFlow::OnProfileReportCardPressed);
     });
 }
 

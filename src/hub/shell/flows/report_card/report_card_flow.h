@@ -27,7 +27,8 @@ public:
     /// The running hub's, or null when no hub runs.
     static ReportCardFlow* Current();
 
-    /// Listens to the card's rows once it is built; called once, when the hub starts.
+    /// Listens to the card's rows, and to the menu's entry and the status panel's button that open the card; called
+    /// once, when the hub starts.
     void Wire();
 
     /// Pressed again while it is open, only the profile menu closes.

@@ -12,6 +12,7 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
+#include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/routine_manager.h"
 
 namespace orbisk {
@@ -51,6 +52,12 @@ Task WaitWhileLoading(Loadable item)
 TasksFlow::TasksFlow(BannerManager& hub) : m_hub(hub) {}
 
 TasksFlow::~TasksFlow() = default;
+
+void TasksFlow::Wire()
+{
+    m_hub.Panels().profile_panel_ui.WhenBuilt(
+        this, [this](ProfilePanelUI& menu) { menu.OnCharacterPressed.Add(this, &TasksFlow::OnProfileTasksPressed); });
+}
 
 void TasksFlow::OnProfileTasksPressed()
 {

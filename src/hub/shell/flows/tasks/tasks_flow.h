@@ -24,6 +24,9 @@ public:
     explicit TasksFlow(BannerManager& hub);
     ~TasksFlow() override;
 
+    /// Subscribes to the menu's entry that opens the tasks; called once, when the hub starts.
+    void Wire();
+
     /// Lists every task, whatever an entry's details had filtered.
     void OnProfileTasksPressed();
     /// Loads the tasks of one catalogue entry once the pupil's own rewards have come, and lists only those; nothing
