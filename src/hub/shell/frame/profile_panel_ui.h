@@ -26,7 +26,7 @@ public:
     Event<> OnGamesPressed;
     Event<> OnSchoolBooksPressed;
     Event<> OnReportCardPressed;
-    /// The tasks.
+    /// The "Tasks" entry, whatever its name: the tasks flow opens the pupil's tasks page on it.
     Event<> OnCharacterPressed;
     Event<> OnShopItemsPressed;
     Event<> OnZentorPressed;
