@@ -120,6 +120,51 @@ bool BannerManager::IsReportCardPanelVisible() const
     return Panels().report_card_panel_ui.IsVisible();
 }
 
+PanelOf<YesNoPanelUI>& BannerManager::GetYesNoPanel() const
+{
+    return m_panels->yes_no_panel_ui;
+}
+
+PanelOf<ProcessingPanelUI>& BannerManager::GetProcessingPanel() const
+{
+    return m_panels->processing_panel_ui;
+}
+
+PanelOf<ProfilePanelUI>& BannerManager::GetProfilePanel() const
+{
+    return m_panels->profile_panel_ui;
+}
+
+PanelOf<ReportCardPanelUI>& BannerManager::GetReportCardPanel() const
+{
+    return m_panels->report_card_panel_ui;
+}
+
+PanelOf<GamesViewPanelUI>& BannerManager::GetGamesViewPanel() const
+{
+    return m_panels->games_view_panel_ui;
+}
+
+PanelOf<TasksViewPanelUI>& BannerManager::GetTasksViewPanel() const
+{
+    return m_panels->tasks_view_panel_ui;
+}
+
+PanelOf<ChangeProfilePanelUI>& BannerManager::GetChangeProfilePanel() const
+{
+    return m_panels->change_profile_panel_ui;
+}
+
+PanelOf<RegistrationPanelUI>& BannerManager::GetRegistrationPanel() const
+{
+    return m_panels->registration_panel_ui;
+}
+
+PanelOf<NoServerConectionPanelUI>& BannerManager::GetNoServerConectionPanel() const
+{
+    return m_panels->no_server_connection_panel_ui;
+}
+
 bool BannerManager::IsDialogOpen() const
 {
     // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.

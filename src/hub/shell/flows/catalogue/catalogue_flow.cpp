@@ -84,7 +84,7 @@ void CatalogueFlow::MoreGameUpdate(bool controlProcessingPanel)
         return;
     }
     profile.SubjectsLoad({this, [this, controlProcessingPanel] { SubjectsLoadedSeccess(controlProcessingPanel); }},
-                         {this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }});
+                         {this, [this, controlProcessingPanel] { SubjectsLoadedFailed(controlProcessingPanel); }});
 }
 
 void CatalogueFlow::SubjectsLoadedSeccess(bool controlProcessingPanel)
@@ -93,12 +93,16 @@ void CatalogueFlow::SubjectsLoadedSeccess(bool controlProcessingPanel)
     LoadGames(controlProcessingPanel);
 }
 
+void CatalogueFlow::SubjectsLoadedFailed(bool controlProcessingPanel)
+{
+    LoadGames(controlProcessingPanel);
+}
+
 void CatalogueFlow::LoadGames(bool controlProcessingPanel)
 {
-    // After a failure the table shows what the cache had.
     PlayerProfile::Instance().GamesLoad(
         {this, [this, controlProcessingPanel] { GamesLoadedSeccess(controlProcessingPanel); }},
-        {this, [this, controlProcessingPanel] { FillTable(controlProcessingPanel); }});
+        {this, [this, controlProcessingPanel] { GamesLoadedFailed(controlProcessingPanel); }});
 }
 
 void CatalogueFlow::GamesLoadedSeccess(bool controlProcessingPanel)
@@ -112,6 +116,11 @@ void CatalogueFlow::GamesLoadedSeccess(bool controlProcessingPanel)
     FillTable(controlProcessingPanel);
 }
 
+void CatalogueFlow::GamesLoadedFailed(bool controlProcessingPanel)
+{
+    FillTable(controlProcessingPanel);
+}
+
 void CatalogueFlow::FillTable(bool controlProcessingPanel)
 {
     m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
@@ -119,9 +128,14 @@ void CatalogueFlow::FillTable(bool controlProcessingPanel)
         m_hub.Panels().processing_panel_ui.Hide();
 }
 
-Task CatalogueFlow::ShowMoreGameCoroutine()
+Task CatalogueFlow::LoadGameDataPlayerProfileCoroutine()
 {
     co_await NextFrame();
+}
+
+Task CatalogueFlow::ShowMoreGameCoroutine()
+{
+    co_await LoadGameDataPlayerProfileCoroutine();
     if (m_hub.Panels().games_view_panel_ui)
         m_hub.Panels().games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_currentGameType));
     m_hub.UpdateGamesTableViewOrientation();
