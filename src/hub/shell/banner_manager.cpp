@@ -14,6 +14,7 @@
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/details/details_flow.h"
+#include "hub/shell/flows/game_hub.h"
 #include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
@@ -118,6 +119,33 @@ std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
 bool BannerManager::IsReportCardPanelVisible() const
 {
     return Panels().report_card_panel_ui.IsVisible();
+}
+
+namespace {
+
+/// The running hub's answers to the game, from the flows that own them.
+class GameHub final : public IGameHub {
+public:
+    void ShowMoreGames(bool controlProcessingPanel) override
+    {
+        if (BannerManager* hub = BannerManager::Instance())
+            hub->Catalogue().ShowMoreGames(controlProcessingPanel);
+    }
+
+    const std::string& GetSessionOptions() const override
+    {
+        static const std::string none;
+        const BannerManager* hub = BannerManager::Instance();
+        return hub ? hub->Session().GetSessionOptions() : none;
+    }
+};
+
+} // namespace
+
+IGameHub* IGameHub::Current()
+{
+    static GameHub answers;
+    return BannerManager::Instance() ? &answers : nullptr;
 }
 
 PanelOf<YesNoPanelUI>& BannerManager::GetYesNoPanel() const
