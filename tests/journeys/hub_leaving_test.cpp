@@ -1,6 +1,8 @@
 #include "app_services/options/game_options.h"
 #include "connection/session/session_data.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/panel_slot.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "journeys/journey.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
@@ -98,6 +100,33 @@ TEST_F(Journey, ALessonThatThePupilAgreedToTravelsWithEverySessionUntilALaterNo)
     Click("YesNoPanel/No");
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
     EXPECT_THAT(handedOver(), testing::Not(testing::HasSubstr("lesson_fractions")));
+}
+
+TEST_F(Journey, AQuestionsCompletionClosesOnlyThatQuestion)
+{
+    Launch();
+    ASSERT_TRUE(WaitForShown("BannerTopPanel"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    BannerManager& hub = *BannerManager::Instance();
+
+    hub.Quit();
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    hub.YesNoZentorLessonComplete();
+    hub.YesNoOpenURLComplete();
+    // Still the quit question, and still answerable.
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return Bridge().quitCount == 1; }));
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+
+    hub.AttentionZentorLessonRun("lesson_fractions_1");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    hub.YesNoQuitComplete();
+    hub.YesNoZentorLessonComplete();
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    // Closed unanswered: the lesson was neither refused nor started, and a late press answers nothing.
+    EXPECT_EQ(hub.ZentorLessonContainerName(), "lesson_fractions_1");
+    hub.GetYesNoPanel()->DoButtonNoPressed();
+    EXPECT_EQ(hub.ZentorLessonContainerName(), "lesson_fractions_1");
 }
 
 TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)

@@ -15,7 +15,7 @@
 #include "geo_game/round/game_sounds.h"
 #include "geo_game/service/app_interactions_helper.h"
 #include "geo_game/service/game_save_manager.h"
-#include "hub/shell/flows/catalogue/catalogue_flow.h"
+#include "hub/shell/flows/game_hub.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/input.h"
 #include "scene/widgets/texture.h"
@@ -88,10 +88,10 @@ void MainMenuPanel::OnClickableWasClicked(GenericClickable& clickable)
     }
     if (IsNotNullAndEqualsTo(VistalButton, clickable)) {
         // The hub's list needs a signed-in pupil.
-        CatalogueFlow* catalogue = CatalogueFlow::Current();
-        if (!catalogue || !qel3::PlayerProfile::Instance().GeneralData())
+        IGameHub* hub = IGameHub::Current();
+        if (!hub || !qel3::PlayerProfile::Instance().GeneralData())
             return;
-        catalogue->ShowMoreGames(true);
+        hub->ShowMoreGames(true);
         return;
     }
     if (OpenQueryFor(clickable))

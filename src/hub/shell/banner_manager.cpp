@@ -14,6 +14,7 @@
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/details/details_flow.h"
+#include "hub/shell/flows/game_hub.h"
 #include "hub/shell/flows/hub_facts.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
@@ -118,6 +119,78 @@ std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
 bool BannerManager::IsReportCardPanelVisible() const
 {
     return Panels().report_card_panel_ui.IsVisible();
+}
+
+namespace {
+
+/// The running hub's answers to the game, from the flows that own them.
+class GameHub final : public IGameHub {
+public:
+    void ShowMoreGames(bool controlProcessingPanel) override
+    {
+        if (BannerManager* hub = BannerManager::Instance())
+            hub->Catalogue().ShowMoreGames(controlProcessingPanel);
+    }
+
+    const std::string& GetSessionOptions() const override
+    {
+        static const std::string none;
+        const BannerManager* hub = BannerManager::Instance();
+        return hub ? hub->Session().GetSessionOptions() : none;
+    }
+};
+
+} // namespace
+
+IGameHub* IGameHub::Current()
+{
+    static GameHub answers;
+    return BannerManager::Instance() ? &answers : nullptr;
+}
+
+PanelOf<YesNoPanelUI>& BannerManager::GetYesNoPanel() const
+{
+    return m_panels->yes_no_panel_ui;
+}
+
+PanelOf<ProcessingPanelUI>& BannerManager::GetProcessingPanel() const
+{
+    return m_panels->processing_panel_ui;
+}
+
+PanelOf<ProfilePanelUI>& BannerManager::GetProfilePanel() const
+{
+    return m_panels->profile_panel_ui;
+}
+
+PanelOf<ReportCardPanelUI>& BannerManager::GetReportCardPanel() const
+{
+    return m_panels->report_card_panel_ui;
+}
+
+PanelOf<GamesViewPanelUI>& BannerManager::GetGamesViewPanel() const
+{
+    return m_panels->games_view_panel_ui;
+}
+
+PanelOf<TasksViewPanelUI>& BannerManager::GetTasksViewPanel() const
+{
+    return m_panels->tasks_view_panel_ui;
+}
+
+PanelOf<ChangeProfilePanelUI>& BannerManager::GetChangeProfilePanel() const
+{
+    return m_panels->change_profile_panel_ui;
+}
+
+PanelOf<RegistrationPanelUI>& BannerManager::GetRegistrationPanel() const
+{
+    return m_panels->registration_panel_ui;
+}
+
+PanelOf<NoServerConectionPanelUI>& BannerManager::GetNoServerConectionPanel() const
+{
+    return m_panels->no_server_connection_panel_ui;
 }
 
 bool BannerManager::IsDialogOpen() const

@@ -43,6 +43,17 @@ enum class ScreenOrientation;
 class HubFacts;
 class HubPanels;
 class PanelSlot;
+template <class T>
+class PanelOf;
+class YesNoPanelUI;
+class ProcessingPanelUI;
+class ProfilePanelUI;
+class ReportCardPanelUI;
+class GamesViewPanelUI;
+class TasksViewPanelUI;
+class ChangeProfilePanelUI;
+class RegistrationPanelUI;
+class NoServerConectionPanelUI;
 class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
@@ -133,6 +144,16 @@ public:
 
     /// The hub's panels, a field for each screen of its table that has one (controller/hub_panels.h).
     HubPanels& Panels() const { return *m_panels; }
+    /// Some of those fields by themselves. Include the panel's own header to use more than a `PanelSlot` offers.
+    PanelOf<YesNoPanelUI>& GetYesNoPanel() const;
+    PanelOf<ProcessingPanelUI>& GetProcessingPanel() const;
+    PanelOf<ProfilePanelUI>& GetProfilePanel() const;
+    PanelOf<ReportCardPanelUI>& GetReportCardPanel() const;
+    PanelOf<GamesViewPanelUI>& GetGamesViewPanel() const;
+    PanelOf<TasksViewPanelUI>& GetTasksViewPanel() const;
+    PanelOf<ChangeProfilePanelUI>& GetChangeProfilePanel() const;
+    PanelOf<RegistrationPanelUI>& GetRegistrationPanel() const;
+    PanelOf<NoServerConectionPanelUI>& GetNoServerConectionPanel() const;
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
@@ -195,6 +216,7 @@ public:
     void OnCheckUpdateCompleteNeedUpdate();
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
+    void CheckUpdateUpdatePressed();
 
     // maintenance.cpp: the face of `Maintenance()`, answered by `MaintenanceFlow`
     // (flows/maintenance/maintenance_flow.h)
@@ -227,6 +249,8 @@ public:
 
     void Quit();
     void OnQuitYesPressed();
+    void OnQuitNoPressed();
+    void YesNoQuitComplete();
     void OpenURLWithWarningMessage(std::string url);
     void RunWithWarningMessage(GamePtr entry);
     void TellLinkNotOpened();
@@ -236,13 +260,16 @@ public:
     void StartLostFocus();
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
-    /// The lesson's question was answered yes: `CheckZentorStatus`.
     void OnZentorLessonYesPressed();
+    void OnZentorLessonNoPressed();
+    void YesNoZentorLessonComplete();
     const std::string& ZentorLessonUUID() const;
     const std::string& ZentorLessonContainerName() const;
     void SetZentorLessonContainerName(std::string name);
     void ShowSqueezeOutAttention();
     void SqueezeOutOkPressed();
+    void OnOpenURLYesPressed();
+    void OnOpenURLNoPressed();
     void YesNoOpenURLComplete();
     void OnEscMenuOptionsPressed();
     void OnEscMenuExitPressed();
@@ -282,6 +309,9 @@ public:
     void CloseMainBackPanel();
 
     void OnCheckDeviceOrientation(ScreenOrientation orientation);
+    /// The login form calls these as it shows and hides. The hub keeps the screen's orientation as it is.
+    void SetVistalScreenOrientationForMobile() {}
+    void BackToOriginScreenOrientationAfterVistalForMobile() {}
     void UpdateGamesTableViewOrientation();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
@@ -302,7 +332,12 @@ public:
     std::shared_ptr<qel3::IStudySubjects> GetAllSubjects() const;
     void SetAllSubjects();
     void SubjectsLoadedSeccess(bool controlProcessingPanel);
+    void SubjectsLoadedFailed(bool controlProcessingPanel);
     void GamesLoadedSeccess(bool controlProcessingPanel);
+    void GamesLoadedFailed(bool controlProcessingPanel);
+    /// The games' view has shown; nothing waits for it.
+    void OnTableViewShowComplete() {}
+    Task LoadGameDataPlayerProfileCoroutine();
     void OnSignedOut();
     void ShowThePupilOnOpenPages();
 
@@ -323,6 +358,9 @@ public:
     void OnProfileReportCardPressed();
     void OnStatusPanelShowReportCardPressed();
     bool IsReportCardPanelVisible() const;
+    /// The card's fades; nothing waits for them.
+    void OnReportCardHideStart() {}
+    void OnReportCardShowComplete() {}
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
     /// The loads behind it, each after the one before: the subjects, the games, the pupil's own rewards, the card.
@@ -373,6 +411,8 @@ public:
     // tasks.cpp: the face of `Tasks()`
 
     void OnProfileTasksPressed();
+    /// The tasks' view has shown; nothing waits for it.
+    void OnTaskViewShowComplete() {}
     void OnDescriptionGameFilterAllTasks(const GamePtr& game);
     void ShowTasks();
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
@@ -383,6 +423,8 @@ public:
     // item_shop.cpp: the face of `Shop()`, answered by `ShopFlow` (flows/shop/shop_flow.h)
 
     void ShowItemShop();
+    void OnShopItemsPressed();
+    void OnShopItemsBuyPressed();
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
@@ -407,6 +449,7 @@ public:
     void UnblockVistalControllers();
     void OnLoginGuestHemlor();
     void OnLoginCloseHemlor();
+    void SetOffLoginCloseButton();
     void OnLoginEscMenuPressed();
     void OnShowEscMenu();
     void OnFacebookPressed();
@@ -443,6 +486,7 @@ public:
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
+    void OnProfileLogoutPressed();
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
 

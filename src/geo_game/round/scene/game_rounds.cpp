@@ -5,7 +5,7 @@
 #include "geo_game/panels/game_screens.h"
 #include "geo_game/panels/in_game_panels.h"
 #include "geo_game/panels/main_menu_panels.h"
-#include "hub/shell/flows/session/session_flow.h"
+#include "hub/shell/flows/game_hub.h"
 #include "hub/shell/hub_events.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/input/keyboard.h"
@@ -179,8 +179,8 @@ void GameRounds::OnRestoreGameOptionsFromSession()
 {
     GameOptions::RestoreOptions(false);
     // The options of the session that the hub restored, which need not be the one this process was started with.
-    if (const SessionFlow* session = SessionFlow::Current())
-        GameOptions::CurrentOptionsData().Deserialize(session->GetSessionOptions(), true);
+    if (const IGameHub* hub = IGameHub::Current())
+        GameOptions::CurrentOptionsData().Deserialize(hub->GetSessionOptions(), true);
     GameOptions::SaveOptions();
 }
 

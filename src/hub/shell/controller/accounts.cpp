@@ -97,6 +97,11 @@ void BannerManager::OnLoginGuestHemlor()
     m_accounts->OnLoginGuestHemlor();
 }
 
+void BannerManager::SetOffLoginCloseButton()
+{
+    m_accounts->SetOffLoginCloseButton();
+}
+
 void BannerManager::OnLoginCloseHemlor()
 {
     m_accounts->OnLoginCloseHemlor();
@@ -246,6 +251,11 @@ void BannerManager::DoLogout()
 void BannerManager::SwitchUser()
 {
     m_accounts->SwitchUser();
+}
+
+void BannerManager::OnProfileLogoutPressed()
+{
+    m_accounts->OnProfileLogoutPressed();
 }
 
 void BannerManager::ManualLogout()

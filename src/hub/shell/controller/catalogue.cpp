@@ -62,9 +62,24 @@ void BannerManager::SubjectsLoadedSeccess(bool controlProcessingPanel)
     m_catalogue->SubjectsLoadedSeccess(controlProcessingPanel);
 }
 
+void BannerManager::SubjectsLoadedFailed(bool controlProcessingPanel)
+{
+    m_catalogue->SubjectsLoadedFailed(controlProcessingPanel);
+}
+
 void BannerManager::GamesLoadedSeccess(bool controlProcessingPanel)
 {
     m_catalogue->GamesLoadedSeccess(controlProcessingPanel);
+}
+
+void BannerManager::GamesLoadedFailed(bool controlProcessingPanel)
+{
+    m_catalogue->GamesLoadedFailed(controlProcessingPanel);
+}
+
+Task BannerManager::LoadGameDataPlayerProfileCoroutine()
+{
+    return m_catalogue->LoadGameDataPlayerProfileCoroutine();
 }
 
 void BannerManager::OnSignedOut()

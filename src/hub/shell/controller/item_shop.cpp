@@ -17,6 +17,16 @@ void BannerManager::ShowItemShop()
     m_shop->ShowItemShop();
 }
 
+void BannerManager::OnShopItemsPressed()
+{
+    m_shop->OnShopItemsPressed();
+}
+
+void BannerManager::OnShopItemsBuyPressed()
+{
+    m_shop->OnShopItemsBuyPressed();
+}
+
 void BannerManager::ShowTervanItemShop()
 {
     m_shop->ShowTervanItemShop();

@@ -62,9 +62,39 @@ void BannerManager::OnQuitYesPressed()
     m_leaving->OnQuitYesPressed();
 }
 
+void BannerManager::OnQuitNoPressed()
+{
+    m_leaving->OnQuitNoPressed();
+}
+
+void BannerManager::YesNoQuitComplete()
+{
+    m_leaving->YesNoQuitComplete();
+}
+
+void BannerManager::OnOpenURLYesPressed()
+{
+    m_leaving->OnOpenURLYesPressed();
+}
+
+void BannerManager::OnOpenURLNoPressed()
+{
+    m_leaving->OnOpenURLNoPressed();
+}
+
 void BannerManager::OnZentorLessonYesPressed()
 {
-    m_leaving->CheckZentorStatus();
+    m_leaving->OnZentorLessonYesPressed();
+}
+
+void BannerManager::OnZentorLessonNoPressed()
+{
+    m_leaving->OnZentorLessonNoPressed();
+}
+
+void BannerManager::YesNoZentorLessonComplete()
+{
+    m_leaving->YesNoZentorLessonComplete();
 }
 
 void BannerManager::AttentionZentorLessonRun(std::string lessonContainerName)

@@ -192,4 +192,9 @@ void BannerManager::CheckUpdateClosePressed()
     m_session->CheckUpdateClosePressed();
 }
 
+void BannerManager::CheckUpdateUpdatePressed()
+{
+    m_session->CheckUpdateUpdatePressed();
+}
+
 } // namespace orbisk

@@ -407,6 +407,12 @@ void AccountsFlow::OnLoginGuestHemlor()
     m_hub.ShowMoreGames(true);
 }
 
+void AccountsFlow::SetOffLoginCloseButton()
+{
+    if (m_hub.Panels().login_panel_ui)
+        m_hub.Panels().login_panel_ui->EnableCloseButton(false);
+}
+
 void AccountsFlow::OnLoginCloseHemlor()
 {
     m_hub.SetIsVistalOpenFromLogin(false);

@@ -93,6 +93,10 @@ public:
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
+    /// The profile menu's entry.
+    void OnProfileLogoutPressed() { Logout(); }
+    /// Takes the close button off the login form; the pupil then has to sign in.
+    void SetOffLoginCloseButton();
     /// For a registration's login that a host follows itself.
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }

@@ -91,7 +91,7 @@ void CatalogueFlow::MoreGameUpdate(bool controlProcessingPanel)
         return;
     }
     profile.SubjectsLoad({this, [this, controlProcessingPanel] { SubjectsLoadedSeccess(controlProcessingPanel); }},
-                         {this, [this, controlProcessingPanel] { LoadGames(controlProcessingPanel); }});
+                         {this, [this, controlProcessingPanel] { SubjectsLoadedFailed(controlProcessingPanel); }});
 }
 
 void CatalogueFlow::SubjectsLoadedSeccess(bool controlProcessingPanel)
@@ -100,12 +100,16 @@ void CatalogueFlow::SubjectsLoadedSeccess(bool controlProcessingPanel)
     LoadGames(controlProcessingPanel);
 }
 
+void CatalogueFlow::SubjectsLoadedFailed(bool controlProcessingPanel)
+{
+    LoadGames(controlProcessingPanel);
+}
+
 void CatalogueFlow::LoadGames(bool controlProcessingPanel)
 {
-    // After a failure the table shows what the cache had.
     PlayerProfile::Instance().GamesLoad(
         {this, [this, controlProcessingPanel] { GamesLoadedSeccess(controlProcessingPanel); }},
-        {this, [this, controlProcessingPanel] { FillTable(controlProcessingPanel); }});
+        {this, [this, controlProcessingPanel] { GamesLoadedFailed(controlProcessingPanel); }});
 }
 
 void CatalogueFlow::GamesLoadedSeccess(bool controlProcessingPanel)
@@ -119,6 +123,11 @@ void CatalogueFlow::GamesLoadedSeccess(bool controlProcessingPanel)
     FillTable(controlProcessingPanel);
 }
 
+void CatalogueFlow::GamesLoadedFailed(bool controlProcessingPanel)
+{
+    FillTable(controlProcessingPanel);
+}
+
 void CatalogueFlow::FillTable(bool controlProcessingPanel)
 {
     m_hub.Navigation().StartOpeningPage(ShowMoreGameCoroutine());
@@ -126,9 +135,14 @@ void CatalogueFlow::FillTable(bool controlProcessingPanel)
         m_hub.Panels().processing_panel_ui.Hide();
 }
 
-Task CatalogueFlow::ShowMoreGameCoroutine()
+Task CatalogueFlow::LoadGameDataPlayerProfileCoroutine()
 {
     co_await NextFrame();
+}
+
+Task CatalogueFlow::ShowMoreGameCoroutine()
+{
+    co_await LoadGameDataPlayerProfileCoroutine();
     if (m_hub.Panels().games_view_panel_ui)
         m_hub.Panels().games_view_panel_ui->ShowAllGamePreview(GameTypeOf(m_currentGameType));
     m_hub.UpdateGamesTableViewOrientation();

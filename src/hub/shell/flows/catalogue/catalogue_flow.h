@@ -55,8 +55,14 @@ public:
     /// The subjects' load, then the games' load, of a refresh; with `controlProcessingPanel` the busy panel ends with
     /// the refresh.
     void SubjectsLoadedSeccess(bool controlProcessingPanel);
+    /// The games are loaded all the same, with no subjects kept.
+    void SubjectsLoadedFailed(bool controlProcessingPanel);
     void GamesLoadedSeccess(bool controlProcessingPanel);
+    /// The table shows what the cache had.
+    void GamesLoadedFailed(bool controlProcessingPanel);
     Task ShowMoreGameCoroutine();
+    /// Ends a frame later; the table is filled after it.
+    Task LoadGameDataPlayerProfileCoroutine();
 
 private:
     void OpenCatalogue(ContentType type);

@@ -52,12 +52,25 @@ void LeavingFlow::Wire()
 
 void LeavingFlow::Quit()
 {
-    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, &LeavingFlow::OnQuitYesPressed});
+    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_quit"), {this, &LeavingFlow::OnQuitYesPressed},
+                                  {this, &LeavingFlow::OnQuitNoPressed});
 }
 
 void LeavingFlow::OnQuitYesPressed()
 {
+    YesNoQuitComplete();
     m_host.StartTask(QuitCoroutine());
+}
+
+void LeavingFlow::OnQuitNoPressed()
+{
+    YesNoQuitComplete();
+}
+
+void LeavingFlow::YesNoQuitComplete()
+{
+    if (m_panels.yes_no_panel_ui)
+        m_panels.yes_no_panel_ui->Withdraw({this, &LeavingFlow::OnQuitYesPressed});
 }
 
 Task LeavingFlow::QuitCoroutine()
@@ -69,13 +82,19 @@ Task LeavingFlow::QuitCoroutine()
 void LeavingFlow::OpenURLWithWarningMessage(std::string url)
 {
     m_tempUrl = std::move(url);
-    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"),
-                                  {this,
-                                   [this] {
-                                       m_host.StartTask(OpenURLCoroutine(m_tempUrl));
-                                       YesNoOpenURLComplete();
-                                   }},
-                                  {this, &LeavingFlow::YesNoOpenURLComplete});
+    m_panels.yes_no_panel_ui->Ask(Localize("attantion_window_msg_open_url"), {this, &LeavingFlow::OnOpenURLYesPressed},
+                                  {this, &LeavingFlow::OnOpenURLNoPressed});
+}
+
+void LeavingFlow::OnOpenURLYesPressed()
+{
+    m_host.StartTask(OpenURLCoroutine(m_tempUrl));
+    YesNoOpenURLComplete();
+}
+
+void LeavingFlow::OnOpenURLNoPressed()
+{
+    YesNoOpenURLComplete();
 }
 
 void LeavingFlow::YesNoOpenURLComplete()
@@ -173,8 +192,27 @@ void LeavingFlow::OnApplicationFocus(bool hasFocus)
 void LeavingFlow::AttentionZentorLessonRun(std::string lessonContainerName)
 {
     m_zentorLessonContainerName = std::move(lessonContainerName);
-    m_panels.yes_no_panel_ui->Ask(Localize("attantion_zentor_lesson_msg"), {this, &LeavingFlow::CheckZentorStatus},
-                                  {this, [this] { m_zentorLessonContainerName.clear(); }});
+    m_panels.yes_no_panel_ui->Ask(Localize("attantion_zentor_lesson_msg"),
+                                  {this, &LeavingFlow::OnZentorLessonYesPressed},
+                                  {this, &LeavingFlow::OnZentorLessonNoPressed});
+}
+
+void LeavingFlow::OnZentorLessonYesPressed()
+{
+    YesNoZentorLessonComplete();
+    CheckZentorStatus();
+}
+
+void LeavingFlow::OnZentorLessonNoPressed()
+{
+    m_zentorLessonContainerName.clear();
+    YesNoZentorLessonComplete();
+}
+
+void LeavingFlow::YesNoZentorLessonComplete()
+{
+    if (m_panels.yes_no_panel_ui)
+        m_panels.yes_no_panel_ui->Withdraw({this, &LeavingFlow::OnZentorLessonYesPressed});
 }
 
 void LeavingFlow::CheckZentorStatus()

@@ -45,8 +45,14 @@ public:
     void Quit();
     /// The quit question's yes: the application quits a frame later, once the question has begun to close.
     void OnQuitYesPressed();
+    void OnQuitNoPressed();
+    /// Closes the quit question, if it is still open; another flow's question stays.
+    void YesNoQuitComplete();
     /// Asks first. Only web addresses are ever opened.
     void OpenURLWithWarningMessage(std::string url);
+    /// The link's question was answered yes: the link opens a frame later.
+    void OnOpenURLYesPressed();
+    void OnOpenURLNoPressed();
     /// Starts an installed entry once the pupil has heard that this application closes for it.
     void RunWithWarningMessage(GamePtr entry);
     /// Tells the pupil that a page did not open.
@@ -62,6 +68,12 @@ public:
     /// Asks whether to play the lesson in the tutoring application.
     void AttentionZentorLessonRun(std::string lessonContainerName);
     void CheckZentorStatus();
+    /// The lesson's question was answered yes: `CheckZentorStatus`.
+    void OnZentorLessonYesPressed();
+    /// The lesson's question was answered no: no lesson is handed on.
+    void OnZentorLessonNoPressed();
+    /// Closes the lesson's question, if it is still open; another flow's question stays.
+    void YesNoZentorLessonComplete();
     const std::string& ZentorLessonUUID() const { return m_zentorLessonUUID; }
     /// While set, every session handed to another application carries the command to play this lesson.
     const std::string& ZentorLessonContainerName() const { return m_zentorLessonContainerName; }

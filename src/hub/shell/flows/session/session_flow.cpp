@@ -509,6 +509,11 @@ void SessionFlow::CheckUpdateClosePressed()
     m_hub.Panels().check_update_panel_ui.Hide();
 }
 
+void SessionFlow::CheckUpdateUpdatePressed()
+{
+    m_hub.Panels().check_update_panel_ui.Hide();
+}
+
 bool SessionFlow::IsUpdateVersion()
 {
     if (m_isUpToDateVersion)

@@ -107,6 +107,8 @@ public:
     void OnCheckUpdateCompleteNeedUpdate();
     void OnCheckUpdateFailed();
     void CheckUpdateClosePressed();
+    /// The link to the update is opened by the panel itself; the hub only hides it.
+    void CheckUpdateUpdatePressed();
 
 private:
     Task TimeOutRestoreSessionCoroutine();

@@ -29,6 +29,11 @@ void ShopFlow::Wire()
     }
 }
 
+void ShopFlow::OnShopItemsBuyPressed()
+{
+    LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()"));
+}
+
 void ShopFlow::ShowItemShop()
 {
     LogInfo(AtNow("BannerManager BaseShowItemShop"));

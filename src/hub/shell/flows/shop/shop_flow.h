@@ -25,6 +25,10 @@ public:
     void Wire();
 
     void ShowItemShop();
+    /// The profile menu's entry.
+    void OnShopItemsPressed() { ShowItemShop(); }
+    /// The shop's buy button; what is bought is told by `OnShopItemsBuyComplete` or `OnShopItemsBuyFailed`.
+    void OnShopItemsBuyPressed();
     void ShowTervanItemShop();
     Task ShowItemShopCoroutine();
     void OnShopItemsBuyComplete();
