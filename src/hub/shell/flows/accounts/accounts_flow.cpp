@@ -81,7 +81,7 @@ void AccountsFlow::Wire()
     });
     WireRegistrationForm();
     m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
-        menu.OnLogoutPressed.Add(this, &AccountsFlow::Logout);
+        menu.OnLogoutPressed.Add(this, &AccountsFlow::OnProfileLogoutPressed);
         menu.OnChangeProfilePressed.Add(this, &AccountsFlow::DoShowChangeProfile);
     });
 

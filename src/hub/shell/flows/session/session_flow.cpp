@@ -93,7 +93,7 @@ void SessionFlow::Wire()
     });
     m_hub.Panels().check_update_panel_ui.WhenBuilt(this, [this](CheckUpdatePanelUI& update) {
         update.OnButtonClosePressed.Add(this, &SessionFlow::CheckUpdateClosePressed);
-        update.OnButtonUpdatePressed.Add(this, &SessionFlow::CheckUpdateClosePressed);
+        update.OnButtonUpdatePressed.Add(this, &SessionFlow::CheckUpdateUpdatePressed);
         update.OnCheckUpdateCompleteNeedUpdate.Add(this, &SessionFlow::OnCheckUpdateCompleteNeedUpdate);
         update.OnCheckUpdateCompleteUpToDate.Add(this, &SessionFlow::OnCheckUpdateCompleteUpToDate);
         update.OnCheckUpdateFailed.Add(this, &SessionFlow::OnCheckUpdateFailed);

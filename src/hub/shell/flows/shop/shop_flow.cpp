@@ -21,9 +21,9 @@ ShopFlow::~ShopFlow() = default;
 void ShopFlow::Wire()
 {
     m_hub.Panels().profile_panel_ui.WhenBuilt(
-        this, [this](ProfilePanelUI& menu) { menu.OnShopItemsPressed.Add(this, &ShopFlow::ShowItemShop); });
+        this, [this](ProfilePanelUI& menu) { menu.OnShopItemsPressed.Add(this, &ShopFlow::OnShopItemsPressed); });
     if (ShopPanel* shop = ShopPanel::Instance()) {
-        shop->OnPurchasePressed.Add(this, [] { LogInfo(AtNow("BannerManager OnShopItemsPurchasePressed()")); });
+        shop->OnPurchasePressed.Add(this, &ShopFlow::OnShopItemsBuyPressed);
         shop->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);
         shop->OnBuyFailed.Add(this, &ShopFlow::OnShopItemsBuyFailed);
     }
