@@ -8,8 +8,10 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRawFont>
+#include <QTemporaryDir>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace orbisk::test {
@@ -213,6 +215,46 @@ TEST_F(PicturesTest, AScreenFullOfPicturesIsDrawnOverAFewFramesToTheLast)
         });
     };
     EXPECT_EQ(filled(), 40);
+}
+
+TEST_F(PicturesTest, SpritesDecodedFromTheirFilesAreDrawnOverAFewFramesToo)
+{
+    Load(R"(Box { anchors.fill: parent }
+            SceneObject { objectName: "Wall"; anchors.fill: parent; active: false
+                Flow { anchors.fill: parent; Repeater { model: 20; Sprite { size: 40 } } } })");
+    // Red with noise in its low bits, so that the files are slow to decode yet cheap to draw at this size: what
+    // holds a frame up here is the decoding.
+    QImage noisy(768, 768, QImage::Format_RGB32);
+    std::mt19937 noise(7);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb(200 + int(noise() % 56), int(noise() % 56), int(noise() % 56)));
+    const QTemporaryDir folder;
+    for (int file = 0; file < 20; ++file)
+        ASSERT_TRUE(noisy.save(folder.filePath(QString("noisy_%1.png").arg(file))));
+    const auto atlas = SpriteAtlas::FromFolder(folder.path());
+    auto& wall = Find<SceneObject>("Wall");
+    const auto sprites = wall.FindAllInChildren<Sprite>(Inactive::Include);
+    ASSERT_EQ(sprites.size(), 20U);
+    for (int index = 0; index < 20; ++index) {
+        sprites[index]->SetSpriteName(fmt::format("noisy_{}", index));
+        sprites[index]->SetAtlas(atlas);
+    }
+    const auto drawn = [&] {
+        const QImage screen = Grab();
+        return std::ranges::count_if(sprites, [&](const Sprite* sprite) {
+            const QColor middle =
+                screen.pixelColor(sprite->mapToScene({sprite->width() / 2, sprite->height() / 2}).toPoint());
+            return middle.red() > 180 && middle.green() < 80;
+        });
+    };
+    Step();
+    Step();
+
+    wall.SetActive(true);
+    const auto first = drawn();
+    EXPECT_LT(first, 20);
+    EXPECT_TRUE(RunUntil([&] { return drawn() == 20; }));
 }
 
 TEST_F(PicturesTest, BorderKeepsItsThickness)

@@ -147,10 +147,11 @@ void Graphic::updatePolish()
     m_isStale = false;
     m_density = ScreenDensity();
     const qreal shownDensity = std::min(m_density, MOST_PIXELS_A_SIDE / std::max({width(), height(), 1.0}));
+    // Finding the picture counts too: a sprite shown larger than before is decoded again from its file.
+    const auto start = SteadyClock::now();
     const AtlasSprite picture =
         PictureShownAt({int(std::ceil(width() * shownDensity)), int(std::ceil(height() * shownDensity))});
     m_area = AreaFor(picture);
-    const auto start = SteadyClock::now();
     m_rendered = size().isEmpty() ? QImage() : RenderPicture(picture.image, StyleFor(picture));
     budget.Spend(SteadyClock::now() - start);
     m_renderedSize = m_rendered.size();

@@ -408,6 +408,10 @@ TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShutAndTheOpti
     Choose({"EscapeMenuPanel/Options"});
     ASSERT_TRUE(IsShown("OptionsPanel/Language"));
     EXPECT_FALSE(IsShown("EscapeMenuPanel"));
+    // And they too keep the pause menu shut while they are open.
+    EscapeMenuButtonPanel::Instance()->OnClickableWasClicked(Find<GenericClickable>("EscapeMenuButtonPanel/Pause"));
+    RunFor(500ms);
+    EXPECT_FALSE(IsShown("EscapeMenuPanel"));
     Choose({"OptionsPanel/Cancel"});
     EXPECT_TRUE(IsShown("EscapeMenuPanel"));
 }

@@ -143,11 +143,10 @@ void GameRounds::EnterBlockingPanels(SceneObject& within)
              IntroPanel::Instance(), MainMenuPanel::Instance(), TutorialPanel::Instance(), EndGamePanel::Instance(),
              ResetGamePanel::Instance()})
         enter(panel);
-    // The options and the query are found by name, being the hub's kinds.
+    // The options are found by their kind, and the query, being the hub's kind, by its name.
     for (AbstractGenericPanelManager* panel : within.FindAllInChildren<AbstractGenericPanelManager>(Inactive::Include))
-        for (const char* name : {"OrbiskOptionsPanel", "OrbiskOptionsPanelMobile", "QueryPanel"})
-            if (panel->Name() == name)
-                enter(panel);
+        if (dynamic_cast<OrbiskOptionsPanel*>(panel) || panel->Name() == "QueryPanel")
+            enter(panel);
 }
 
 void GameRounds::OnDestroy()
