@@ -91,7 +91,8 @@ TEST_F(RequestSenderTest, LaterPagesOfAScrolledListWaitBehindWhatAnotherScreenAs
 
     const HttpRequestPtr first = search("payload__type=31&limit=1&offset=0");
     SendAccountRequest();
-    ASSERT_TRUE(RunUntil([&] { return first->Response() && !m_statuses.empty(); }));
+    // The four pages let through may still be on their way to the server when the first page's answer comes.
+    ASSERT_TRUE(RunUntil([&] { return first->Response() && !m_statuses.empty() && Server().HungCount() >= 4; }));
     EXPECT_EQ(first->Response()->StatusCode(), 200);
     EXPECT_THAT(m_statuses, ElementsAre(200));
     EXPECT_EQ(Server().HungCount(), 4);
