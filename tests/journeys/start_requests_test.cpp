@@ -156,8 +156,14 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     });
     ASSERT_NO_FATAL_FAILURE(AwaitTheKeptFiles());
     ASSERT_GE(Data()->Tasks()->Count(), 1000);
-    EXPECT_LE(large.size(), small.size() + 2) << small.size() << " requests with 10 more, " << large.size()
-                                              << " with 1,000 more:" << Tally(small) << "\nagainst" << Tally(large);
+    // The pictures follow what the first page shows, and how much of it is drawn before the loads end, which on a busy
+    // machine differs from start to start: they are bounded by the page rather than by the history.
+    const auto pictures = [](const std::vector<school::Request>& start) { return CountOf(start, "/render/"); };
+    EXPECT_LE(large.size() - pictures(large), small.size() - pictures(small) + 2)
+        << small.size() << " requests with 10 more, " << large.size() << " with 1,000 more:" << Tally(small)
+        << "\nagainst" << Tally(large);
+    for (const auto* start : {&small, &large})
+        EXPECT_LE(pictures(*start), 20u) << Tally(*start);
     for (const auto* start : {&small, &large})
         EXPECT_EQ(CountOf(*start, "/containers/" + curriculum + "/"), 1u);
 
