@@ -16,6 +16,16 @@ void BannerManager::OnDescriptionGameFilterAllTasks(const GamePtr& game)
     m_tasks->OnDescriptionGameFilterAllTasks(game);
 }
 
+void BannerManager::OwnRewardsLoadedSeccess()
+{
+    m_tasks->OwnRewardsLoadedSeccess();
+}
+
+void BannerManager::OwnRewardsLoadedFailed()
+{
+    m_tasks->OwnRewardsLoadedFailed();
+}
+
 Task BannerManager::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
 {
     return m_tasks->DescriptionGameFilterAllTaskCoroutine(std::move(game));
@@ -29,6 +39,11 @@ void BannerManager::ShowTasks()
 Task BannerManager::ShowTasksCoroutine()
 {
     return m_tasks->ShowTasksCoroutine();
+}
+
+void BannerManager::CompleteShowTasks()
+{
+    m_tasks->CompleteShowTasks();
 }
 
 Task BannerManager::LoadSubjectsTaskCoroutine(std::string gameTechName)

@@ -80,10 +80,22 @@ void TasksFlow::OnDescriptionGameFilterAllTasks(const GamePtr& game)
     m_hub.DebugLog("BannerManager OnDescriptionGameFilterAllTasks game_info.Name = " +
                    game->Name()[m_hub.GetLanguage()]);
     m_hub.Panels().tasks_view_panel_ui.HideIfVisible();
-    const auto showTasks = [this, game] {
-        RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(game));
-    };
-    PlayerProfile::Instance().OwnRewardsLoad({this, showTasks}, {});
+    m_tempGame = game;
+    PlayerProfile::Instance().OwnRewardsLoad({this, &TasksFlow::OwnRewardsLoadedSeccess},
+                                             {this, &TasksFlow::OwnRewardsLoadedFailed});
+}
+
+void TasksFlow::OwnRewardsLoadedSeccess()
+{
+    GamePtr game = std::move(m_tempGame);
+    m_tempGame.reset();
+    if (game)
+        RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(std::move(game)));
+}
+
+void TasksFlow::OwnRewardsLoadedFailed()
+{
+    m_tempGame.reset();
 }
 
 Task TasksFlow::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
@@ -116,6 +128,11 @@ void TasksFlow::ShowTasks()
 Task TasksFlow::ShowTasksCoroutine()
 {
     co_await NextFrame();
+    CompleteShowTasks();
+}
+
+void TasksFlow::CompleteShowTasks()
+{
     m_hub.Panels().banner_top_panel_ui.Show();
     m_hub.Panels().main_back_panel_ui.Show();
     m_hub.Panels().tasks_view_panel_ui.Show();

@@ -16,7 +16,7 @@ class BannerManager;
 
 /// The tasks page: opening it from the profile menu, or for the tasks of one catalogue entry, and the loads of an
 /// entry's tasks and of the pupil's own that stand behind it. It keeps no state between presses: the entry whose tasks
-/// are wanted travels with the loads. The hub owns one. Main thread only.
+/// are wanted is kept only while the pupil's own rewards load. The hub owns one. Main thread only.
 class TasksFlow : public Owner {
 public:
     using GamePtr = std::shared_ptr<qel3::GameDescriptionData>;
@@ -32,10 +32,15 @@ public:
     /// Loads the tasks of one catalogue entry once the pupil's own rewards have come, and lists only those; nothing
     /// opens if the rewards fail.
     void OnDescriptionGameFilterAllTasks(const GamePtr& game);
+    /// The end of the rewards' load: on success the kept entry's tasks open; either way the entry is let go.
+    void OwnRewardsLoadedSeccess();
+    void OwnRewardsLoadedFailed();
     Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
     /// Opens the tasks page, stopping the page that was opening.
     void ShowTasks();
     Task ShowTasksCoroutine();
+    /// Shows the top bar, the background and the tasks view over the games view and the card.
+    void CompleteShowTasks();
 
     /// Loads an entry's tasks and the pupil's own, behind the busy panel.
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
@@ -52,6 +57,8 @@ public:
 
 private:
     BannerManager& m_hub;
+    /// The entry whose tasks wait for the pupil's own rewards; null between presses.
+    GamePtr m_tempGame;
 };
 
 } // namespace orbisk
