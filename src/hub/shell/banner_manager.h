@@ -429,6 +429,8 @@ public:
     void ShowTasks();
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
     Task LoadAllTasksCoroutine();
+    void DoOnDoneTasksLoaded();
+    void DoOnDoneTasksLoadingFailed();
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 

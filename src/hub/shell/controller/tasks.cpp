@@ -76,4 +76,14 @@ Task BannerManager::LoadPlayerProfileForReportCardCoroutine()
     return m_tasks->LoadPlayerProfileForReportCardCoroutine();
 }
 
+void BannerManager::DoOnDoneTasksLoaded()
+{
+    m_tasks->DoOnDoneTasksLoaded();
+}
+
+void BannerManager::DoOnDoneTasksLoadingFailed()
+{
+    m_tasks->DoOnDoneTasksLoadingFailed();
+}
+
 } // namespace orbisk

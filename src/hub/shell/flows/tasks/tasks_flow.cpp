@@ -207,4 +207,14 @@ Task TasksFlow::LoadPlayerProfileForReportCardCoroutine()
     co_await NextFrame();
 }
 
+void TasksFlow::DoOnDoneTasksLoaded()
+{
+    m_hub.DebugLogNow("DoOnDoneTasksLoaded  complete");
+}
+
+void TasksFlow::DoOnDoneTasksLoadingFailed()
+{
+    m_hub.DebugLogNow("DoOnDoneTasksLoaded  failed");
+}
+
 } // namespace orbisk

@@ -54,6 +54,9 @@ public:
     Task LoadTaskInfoCoroutine();
     /// Shows the busy panel and leaves it up.
     Task LoadPlayerProfileForReportCardCoroutine();
+    /// The ends of a load of the pupil's task list started outside these flows: each only logs.
+    void DoOnDoneTasksLoaded();
+    void DoOnDoneTasksLoadingFailed();
 
 private:
     BannerManager& m_hub;
