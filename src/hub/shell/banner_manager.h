@@ -429,6 +429,8 @@ public:
     void ShowTasks();
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
     Task LoadAllTasksCoroutine();
+    void DoTaskLoaded(qel3::GameDescriptionData& entry);
+    void DoTaskLoadingFailed(qel3::GameDescriptionData& entry);
     void DoOnDoneTasksLoaded();
     void DoOnDoneTasksLoadingFailed();
     Task LoadTaskInfoCoroutine();

@@ -16,6 +16,16 @@ void BannerManager::OnDescriptionGameFilterAllTasks(const GamePtr& game)
     m_tasks->OnDescriptionGameFilterAllTasks(game);
 }
 
+void BannerManager::DoTaskLoaded(qel3::GameDescriptionData& entry)
+{
+    m_tasks->DoTaskLoaded(entry);
+}
+
+void BannerManager::DoTaskLoadingFailed(qel3::GameDescriptionData& entry)
+{
+    m_tasks->DoTaskLoadingFailed(entry);
+}
+
 void BannerManager::OwnRewardsLoadedSeccess()
 {
     m_tasks->OwnRewardsLoadedSeccess();

@@ -166,15 +166,16 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
 {
     m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine start tech_name_game = " + gameTechName + ",");
     co_await WaitWhileLoading(Games());
+    m_isTaskLoadFailed = false;
     const GamePtr game = Games()->Item(gameTechName);
     if (!game)
         co_return;
     if (!game->IsReady() && !game->IsLoading()) {
         m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine  game_descriptions.Load,");
-        game->Load();
+        game->Load({this, &TasksFlow::DoTaskLoaded}, {this, &TasksFlow::DoTaskLoadingFailed});
     }
     co_await WaitWhileLoading(game);
-    if (game->IsDisposed() || !game->IsReady())
+    if (m_isTaskLoadFailed || game->IsDisposed() || !game->IsReady())
         co_return;
 
     std::vector<Loadable> payloads;
@@ -183,6 +184,13 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
     for (const Loadable& payload : payloads)
         co_await WaitWhileLoading(payload);
     co_await NextFrame();
+}
+
+void TasksFlow::DoTaskLoaded(qel3::GameDescriptionData&) {}
+
+void TasksFlow::DoTaskLoadingFailed(qel3::GameDescriptionData&)
+{
+    m_isTaskLoadFailed = true;
 }
 
 Task TasksFlow::LoadAllTasksCoroutine()

@@ -48,6 +48,10 @@ public:
     /// Waits for the entry's description and each of its tasks; ends early if the entry is unknown, its load fails,
     /// or a sign-out disposes it.
     Task LoadTasksForGameCoroutine(std::string gameTechName);
+    /// The ends of the entry's description load that `LoadTasksForGameCoroutine` starts: a success changes nothing,
+    /// and a failure ends the wait at once.
+    void DoTaskLoaded(qel3::GameDescriptionData& entry);
+    void DoTaskLoadingFailed(qel3::GameDescriptionData& entry);
     /// Starts the load of every entry's tasks that has not begun.
     Task LoadAllTasksCoroutine();
     /// Keeps the busy panel up until the games list has loaded.
@@ -62,6 +66,8 @@ private:
     BannerManager& m_hub;
     /// The entry whose tasks wait for the pupil's own rewards; null between presses.
     GamePtr m_tempGame;
+    /// Set by the last description load that `LoadTasksForGameCoroutine` started, when it failed.
+    bool m_isTaskLoadFailed = false;
 };
 
 } // namespace orbisk
