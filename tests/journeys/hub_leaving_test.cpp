@@ -127,6 +127,15 @@ TEST_F(Journey, AQuestionsCompletionClosesOnlyThatQuestion)
     EXPECT_EQ(hub.ZentorLessonContainerName(), "lesson_fractions_1");
     hub.GetYesNoPanel()->DoButtonNoPressed();
     EXPECT_EQ(hub.ZentorLessonContainerName(), "lesson_fractions_1");
+
+    // The link's completion closes the link's question, and a late yes opens nothing.
+    hub.OpenURLWithWarningMessage("https://school.example/update");
+    ASSERT_TRUE(WaitForShown("YesNoPanel"));
+    hub.YesNoOpenURLComplete();
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    hub.GetYesNoPanel()->DoButtonYesPressed();
+    RunFor(0.5s);
+    EXPECT_TRUE(Bridge().openedUrls.empty());
 }
 
 TEST_F(Journey, ALinkOpensOnlyAfterAYesAndOnlyIfItIsAWebAddress)

@@ -193,6 +193,21 @@ PanelOf<NoServerConectionPanelUI>& BannerManager::GetNoServerConectionPanel() co
     return m_panels->no_server_connection_panel_ui;
 }
 
+PanelOf<BannerTopPanelUI>& BannerManager::GetTopPanel() const
+{
+    return m_panels->banner_top_panel_ui;
+}
+
+PanelOf<BannerTopPanelUI>& BannerManager::GetTopPanelUI() const
+{
+    return m_panels->banner_top_panel_ui;
+}
+
+PanelOf<BannerTopPanelUI>& BannerManager::GetBannerTopPanel() const
+{
+    return m_panels->banner_top_panel_ui;
+}
+
 bool BannerManager::IsDialogOpen() const
 {
     // A dialog that this very stroke has closed is still fading out, and must not be followed by the menu.

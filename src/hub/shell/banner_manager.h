@@ -54,6 +54,7 @@ class TasksViewPanelUI;
 class ChangeProfilePanelUI;
 class RegistrationPanelUI;
 class NoServerConectionPanelUI;
+class BannerTopPanelUI;
 class LeavingFlow;
 class ReportCardFlow;
 class MaintenanceFlow;
@@ -154,6 +155,10 @@ public:
     PanelOf<ChangeProfilePanelUI>& GetChangeProfilePanel() const;
     PanelOf<RegistrationPanelUI>& GetRegistrationPanel() const;
     PanelOf<NoServerConectionPanelUI>& GetNoServerConectionPanel() const;
+    /// The top bar, under each of its three names.
+    PanelOf<BannerTopPanelUI>& GetTopPanel() const;
+    PanelOf<BannerTopPanelUI>& GetTopPanelUI() const;
+    PanelOf<BannerTopPanelUI>& GetBannerTopPanel() const;
     /// What pages read of the hub itself (flows/hub_facts.h).
     const HubFacts& Facts() const { return *m_facts; }
     /// Closing pages, the top bar's buttons, and where the pages stand (flows/navigation/).
@@ -368,6 +373,11 @@ public:
     void ReportCardLoadedSeccess_1();
     void ReportCardLoadedSeccess_2();
     void ReportCardLoadedSeccess();
+    /// A load of that chain has failed: each runs `LoadDataFailed`.
+    void ReportCardLoadedFailed_0();
+    void ReportCardLoadedFailed_1();
+    void ReportCardLoadedFailed_2();
+    void ReportCardLoadedFailed();
     void OnReportCardSubjectPressed(SubjectPtr subject);
     /// 0 and null while none is selected.
     int GetCurrentSelectedSubjectId() const;
@@ -414,9 +424,15 @@ public:
     /// The tasks' view has shown; nothing waits for it.
     void OnTaskViewShowComplete() {}
     void OnDescriptionGameFilterAllTasks(const GamePtr& game);
+    void OwnRewardsLoadedSeccess();
+    void OwnRewardsLoadedFailed();
     void ShowTasks();
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
     Task LoadAllTasksCoroutine();
+    void DoTaskLoaded(qel3::GameDescriptionData& entry);
+    void DoTaskLoadingFailed(qel3::GameDescriptionData& entry);
+    void DoOnDoneTasksLoaded();
+    void DoOnDoneTasksLoadingFailed();
     Task LoadTaskInfoCoroutine();
     Task LoadPlayerProfileForReportCardCoroutine();
 
@@ -474,6 +490,11 @@ public:
     void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
     void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
     void OnRegistrationPasswordChanged(const std::string& pass);
+    /// The form's show-complete and username edits need nothing of the hub. The repeated password is compared by the
+    /// form itself before it registers, so the hub keeps no second copy of it.
+    void OnRegistrationShowCompleteHemlor() {}
+    void OnRegistrationLoginChanged(const std::string& /*username*/) {}
+    void OnRegistrationRePasswordChanged(const std::string& /*repass*/) {}
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();
@@ -534,6 +555,7 @@ private:
     // tasks.cpp
     Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
     Task ShowTasksCoroutine();
+    void CompleteShowTasks();
     Task LoadPlayerProfileCoroutine(std::string gameTechName);
     Task LoadTasksForGameCoroutine(std::string gameTechName);
 
@@ -557,8 +579,9 @@ private:
     Task WelcomeRoutine();
 
     void Registration_SelfPupilDataSuccess();
-    void OnLogoutYesPressed();
-    void OnLogoutNoPressed();
+    void DoLogoutYesPressed();
+    void DoLogoutNoPressed();
+    void YesNoLogoutComplete();
     Task SwitchUserRoutine();
 
     /// Before the flows, which may take its fields.

@@ -338,14 +338,19 @@ void BannerManager::Registration_SelfPupilDataSuccess()
     m_accounts->Registration_SelfPupilDataSuccess();
 }
 
-void BannerManager::OnLogoutYesPressed()
+void BannerManager::DoLogoutYesPressed()
 {
-    m_accounts->OnLogoutYesPressed();
+    m_accounts->DoLogoutYesPressed();
 }
 
-void BannerManager::OnLogoutNoPressed()
+void BannerManager::DoLogoutNoPressed()
 {
-    m_accounts->OnLogoutNoPressed();
+    m_accounts->DoLogoutNoPressed();
+}
+
+void BannerManager::YesNoLogoutComplete()
+{
+    m_accounts->YesNoLogoutComplete();
 }
 
 Task BannerManager::SwitchUserRoutine()

@@ -52,6 +52,26 @@ void BannerManager::ReportCardLoadedSeccess()
     m_reportCard->ReportCardDataLoaded(3);
 }
 
+void BannerManager::ReportCardLoadedFailed_0()
+{
+    m_reportCard->LoadDataFailed();
+}
+
+void BannerManager::ReportCardLoadedFailed_1()
+{
+    m_reportCard->LoadDataFailed();
+}
+
+void BannerManager::ReportCardLoadedFailed_2()
+{
+    m_reportCard->LoadDataFailed();
+}
+
+void BannerManager::ReportCardLoadedFailed()
+{
+    m_reportCard->LoadDataFailed();
+}
+
 Task BannerManager::ShowNewReportCardCoroutine()
 {
     return m_reportCard->ShowNewReportCardCoroutine();

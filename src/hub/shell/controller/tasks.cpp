@@ -16,6 +16,26 @@ void BannerManager::OnDescriptionGameFilterAllTasks(const GamePtr& game)
     m_tasks->OnDescriptionGameFilterAllTasks(game);
 }
 
+void BannerManager::DoTaskLoaded(qel3::GameDescriptionData& entry)
+{
+    m_tasks->DoTaskLoaded(entry);
+}
+
+void BannerManager::DoTaskLoadingFailed(qel3::GameDescriptionData& entry)
+{
+    m_tasks->DoTaskLoadingFailed(entry);
+}
+
+void BannerManager::OwnRewardsLoadedSeccess()
+{
+    m_tasks->OwnRewardsLoadedSeccess();
+}
+
+void BannerManager::OwnRewardsLoadedFailed()
+{
+    m_tasks->OwnRewardsLoadedFailed();
+}
+
 Task BannerManager::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
 {
     return m_tasks->DescriptionGameFilterAllTaskCoroutine(std::move(game));
@@ -29,6 +49,11 @@ void BannerManager::ShowTasks()
 Task BannerManager::ShowTasksCoroutine()
 {
     return m_tasks->ShowTasksCoroutine();
+}
+
+void BannerManager::CompleteShowTasks()
+{
+    m_tasks->CompleteShowTasks();
 }
 
 Task BannerManager::LoadSubjectsTaskCoroutine(std::string gameTechName)
@@ -59,6 +84,16 @@ Task BannerManager::LoadTaskInfoCoroutine()
 Task BannerManager::LoadPlayerProfileForReportCardCoroutine()
 {
     return m_tasks->LoadPlayerProfileForReportCardCoroutine();
+}
+
+void BannerManager::DoOnDoneTasksLoaded()
+{
+    m_tasks->DoOnDoneTasksLoaded();
+}
+
+void BannerManager::DoOnDoneTasksLoadingFailed()
+{
+    m_tasks->DoOnDoneTasksLoadingFailed();
 }
 
 } // namespace orbisk

@@ -115,8 +115,10 @@ public:
     void PupilProfileLoadFailedHandler();
     Task WelcomeRoutine();
     void Registration_SelfPupilDataSuccess();
-    void OnLogoutYesPressed();
-    void OnLogoutNoPressed();
+    void DoLogoutYesPressed();
+    void DoLogoutNoPressed();
+    /// Withdraws the sign-out question, and only that one.
+    void YesNoLogoutComplete();
     Task SwitchUserRoutine();
 
 private:

@@ -138,18 +138,26 @@ void AccountsFlow::WrongSchoolLogout()
 void AccountsFlow::Logout()
 {
     if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
-        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnLogoutYesPressed},
-                      {this, &AccountsFlow::OnLogoutNoPressed});
+        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::DoLogoutYesPressed},
+                      {this, &AccountsFlow::DoLogoutNoPressed});
 }
 
-void AccountsFlow::OnLogoutYesPressed()
+void AccountsFlow::DoLogoutYesPressed()
 {
+    YesNoLogoutComplete();
     m_hub.StartTask(LogoutRoutine());
 }
 
-void AccountsFlow::OnLogoutNoPressed()
+void AccountsFlow::DoLogoutNoPressed()
 {
+    YesNoLogoutComplete();
     HubEvents::Instance().OnLogoutNoPressed.Raise();
+}
+
+void AccountsFlow::YesNoLogoutComplete()
+{
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
+        question->Withdraw({this, &AccountsFlow::DoLogoutYesPressed});
 }
 
 Task AccountsFlow::LogoutRoutine()
@@ -220,7 +228,7 @@ void AccountsFlow::SwitchUser()
 {
     if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
         question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnSwitchUserYesPressed},
-                      {this, &AccountsFlow::OnLogoutNoPressed});
+                      {this, &AccountsFlow::DoLogoutNoPressed});
 }
 
 void AccountsFlow::OnSwitchUserYesPressed()

@@ -100,6 +100,8 @@ void LeavingFlow::OnOpenURLNoPressed()
 void LeavingFlow::YesNoOpenURLComplete()
 {
     m_tempUrl.clear();
+    if (m_panels.yes_no_panel_ui)
+        m_panels.yes_no_panel_ui->Withdraw({this, &LeavingFlow::OnOpenURLYesPressed});
 }
 
 Task LeavingFlow::OpenURLCoroutine(std::string url)

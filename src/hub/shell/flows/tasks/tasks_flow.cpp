@@ -80,10 +80,22 @@ void TasksFlow::OnDescriptionGameFilterAllTasks(const GamePtr& game)
     m_hub.DebugLog("BannerManager OnDescriptionGameFilterAllTasks game_info.Name = " +
                    game->Name()[m_hub.GetLanguage()]);
     m_hub.Panels().tasks_view_panel_ui.HideIfVisible();
-    const auto showTasks = [this, game] {
-        RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(game));
-    };
-    PlayerProfile::Instance().OwnRewardsLoad({this, showTasks}, {});
+    m_tempGame = game;
+    PlayerProfile::Instance().OwnRewardsLoad({this, &TasksFlow::OwnRewardsLoadedSeccess},
+                                             {this, &TasksFlow::OwnRewardsLoadedFailed});
+}
+
+void TasksFlow::OwnRewardsLoadedSeccess()
+{
+    GamePtr game = std::move(m_tempGame);
+    m_tempGame.reset();
+    if (game)
+        RoutineManager::Instance()->StartTask(DescriptionGameFilterAllTaskCoroutine(std::move(game)));
+}
+
+void TasksFlow::OwnRewardsLoadedFailed()
+{
+    m_tempGame.reset();
 }
 
 Task TasksFlow::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
@@ -116,6 +128,11 @@ void TasksFlow::ShowTasks()
 Task TasksFlow::ShowTasksCoroutine()
 {
     co_await NextFrame();
+    CompleteShowTasks();
+}
+
+void TasksFlow::CompleteShowTasks()
+{
     m_hub.Panels().banner_top_panel_ui.Show();
     m_hub.Panels().main_back_panel_ui.Show();
     m_hub.Panels().tasks_view_panel_ui.Show();
@@ -149,15 +166,16 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
 {
     m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine start tech_name_game = " + gameTechName + ",");
     co_await WaitWhileLoading(Games());
+    m_isTaskLoadFailed = false;
     const GamePtr game = Games()->Item(gameTechName);
     if (!game)
         co_return;
     if (!game->IsReady() && !game->IsLoading()) {
         m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine  game_descriptions.Load,");
-        game->Load();
+        game->Load({this, &TasksFlow::DoTaskLoaded}, {this, &TasksFlow::DoTaskLoadingFailed});
     }
     co_await WaitWhileLoading(game);
-    if (game->IsDisposed() || !game->IsReady())
+    if (m_isTaskLoadFailed || game->IsDisposed() || !game->IsReady())
         co_return;
 
     std::vector<Loadable> payloads;
@@ -166,6 +184,13 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
     for (const Loadable& payload : payloads)
         co_await WaitWhileLoading(payload);
     co_await NextFrame();
+}
+
+void TasksFlow::DoTaskLoaded(qel3::GameDescriptionData&) {}
+
+void TasksFlow::DoTaskLoadingFailed(qel3::GameDescriptionData&)
+{
+    m_isTaskLoadFailed = true;
 }
 
 Task TasksFlow::LoadAllTasksCoroutine()
@@ -188,6 +213,16 @@ Task TasksFlow::LoadPlayerProfileForReportCardCoroutine()
 {
     m_hub.ShowBusy();
     co_await NextFrame();
+}
+
+void TasksFlow::DoOnDoneTasksLoaded()
+{
+    m_hub.DebugLogNow("DoOnDoneTasksLoaded  complete");
+}
+
+void TasksFlow::DoOnDoneTasksLoadingFailed()
+{
+    m_hub.DebugLogNow("DoOnDoneTasksLoaded  failed");
 }
 
 } // namespace orbisk
