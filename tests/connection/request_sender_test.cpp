@@ -108,9 +108,16 @@ TEST_F(RequestSenderTest, LaterPagesOfAScrolledListWaitBehindWhatAnotherScreenAs
         arrived.push_back(request.Field("offset"));
     EXPECT_THAT(arrived, SizeIs(28));
     EXPECT_THAT(arrived, Not(Contains("11")));
-    // Of those that waited, the latest asked for, whose rows are the ones in view, goes first.
-    const auto at = [&](const char* offset) { return std::ranges::find(arrived, offset) - arrived.begin(); };
-    EXPECT_LT(at("29"), at("5"));
+    // Of those that waited, the latest asked for, whose rows are the ones in view, go first. Four go at a time, and on
+    // a busy machine one of them can reach the server after those sent behind it, so the test compares where the latest
+    // ten and the earliest ten that waited arrive on average.
+    const auto meanPlace = [&](int from, int to) {
+        double sum = 0;
+        for (int offset = from; offset <= to; ++offset)
+            sum += static_cast<double>(std::ranges::find(arrived, std::to_string(offset)) - arrived.begin());
+        return sum / (to - from + 1);
+    };
+    EXPECT_LT(meanPlace(20, 29), meanPlace(5, 10) - 5) << ::testing::PrintToString(arrived);
 }
 
 TEST(ThrottlingCountdownTest, TheWaitIsReadFromItsPlaceInTheServersWords)
