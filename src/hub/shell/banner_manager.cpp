@@ -200,12 +200,12 @@ PanelOf<BannerTopPanelUI>& BannerManager::GetTopPanel() const
 
 PanelOf<BannerTopPanelUI>& BannerManager::GetTopPanelUI() const
 {
-    return m_panels->banner_top_panel_ui;
+    return GetTopPanel();
 }
 
 PanelOf<BannerTopPanelUI>& BannerManager::GetBannerTopPanel() const
 {
-    return m_panels->banner_top_panel_ui;
+    return GetTopPanel();
 }
 
 bool BannerManager::IsDialogOpen() const
