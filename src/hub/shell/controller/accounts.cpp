@@ -208,6 +208,21 @@ void BannerManager::OnRegistrationPasswordChanged(const std::string& pass)
     m_accounts->OnRegistrationPasswordChanged(pass);
 }
 
+void BannerManager::OnRegistrationShowCompleteHemlor()
+{
+    m_accounts->OnRegistrationShowCompleteHemlor();
+}
+
+void BannerManager::OnRegistrationLoginChanged(const std::string& username)
+{
+    m_accounts->OnRegistrationLoginChanged(username);
+}
+
+void BannerManager::OnRegistrationRePasswordChanged(const std::string& repass)
+{
+    m_accounts->OnRegistrationRePasswordChanged(repass);
+}
+
 void BannerManager::SendDutyLevelEventAfterRegistaration()
 {
     m_accounts->SendDutyLevelEventAfterRegistaration();

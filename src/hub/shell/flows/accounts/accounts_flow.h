@@ -80,6 +80,10 @@ public:
     void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
     void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
     void OnRegistrationPasswordChanged(const std::string& pass);
+    void OnRegistrationRePasswordChanged(const std::string& repass);
+    /// The form's show-complete and username edits need nothing of the hub.
+    void OnRegistrationShowCompleteHemlor() {}
+    void OnRegistrationLoginChanged(const std::string& /*username*/) {}
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();

@@ -40,9 +40,12 @@ constexpr char ALL_SHOP_CATEGORIES[] = "all";
 void AccountsFlow::WireRegistrationForm()
 {
     m_hub.Panels().registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
+        form.OnShowComplete.Add(this, &AccountsFlow::OnRegistrationShowCompleteHemlor);
         form.OnButtonRegisterPressed.Add(this, &AccountsFlow::OnRegistrationPressedHemlor);
         form.OnButtonClosePressed.Add(this, &AccountsFlow::OnRegistrationCloseHemlor);
+        form.OnLoginChanged.Add(this, &AccountsFlow::OnRegistrationLoginChanged);
         form.OnPasswordChanged.Add(this, &AccountsFlow::OnRegistrationPasswordChanged);
+        form.OnRePasswordChanged.Add(this, &AccountsFlow::OnRegistrationRePasswordChanged);
     });
 }
 
@@ -65,6 +68,11 @@ void AccountsFlow::OnRegistrationCloseHemlor()
 void AccountsFlow::OnRegistrationPasswordChanged(const std::string& pass)
 {
     m_state.temp_registration_pass = pass;
+}
+
+void AccountsFlow::OnRegistrationRePasswordChanged(const std::string& repass)
+{
+    m_state.temp_registration_repass = repass;
 }
 
 void AccountsFlow::OnRegistrationPressedHemlor(const std::string& name, const std::string& pass)
@@ -93,6 +101,7 @@ void AccountsFlow::OnRegistrationCompleteCallback(const std::string& username, b
     state.is_registration_logged_in = true;
     Auth::Instance().Login(username, state.temp_registration_pass);
     WipeSecret(state.temp_registration_pass);
+    WipeSecret(state.temp_registration_repass);
 }
 
 void AccountsFlow::SendDutyLevelEventAfterRegistaration()
