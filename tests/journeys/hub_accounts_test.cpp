@@ -10,6 +10,8 @@
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/panel_slot.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
@@ -275,6 +277,53 @@ TEST_F(AccountsJourney, TheHubHearsEveryEventOfTheRegistrationForm)
     EXPECT_TRUE(form.OnLoginChanged.Contains({accounts, &AccountsFlow::OnRegistrationLoginChanged}));
     EXPECT_TRUE(form.OnPasswordChanged.Contains({accounts, &AccountsFlow::OnRegistrationPasswordChanged}));
     EXPECT_TRUE(form.OnRePasswordChanged.Contains({accounts, &AccountsFlow::OnRegistrationRePasswordChanged}));
+}
+
+TEST_F(AccountsJourney, SwitchingTheUserAsksFirstAndAfterAYesSignsOutBeforeTheLoginForm)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    BannerManager& hub = *BannerManager::Instance();
+    AccountsFlow& accounts = hub.Accounts();
+    int declined = 0;
+    HubEvents::Instance().OnLogoutNoPressed.Add(this, [&] { ++declined; });
+    const auto ask = [&] {
+        accounts.SwitchUser();
+        ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+        EXPECT_EQ(hub.GetYesNoPanel()->MessageText(), Localize("attantion_window_msg_logout"));
+        RunFor(0.5s);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(ask());
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_EQ(declined, 1);
+
+    // Its completion closes its own question, unanswered, and no other.
+    ASSERT_NO_FATAL_FAILURE(ask());
+    accounts.YesNoSwitchUserComplete();
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    hub.GetYesNoPanel()->DoButtonYesPressed();
+    hub.Quit();
+    ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
+    accounts.YesNoSwitchUserComplete();
+    RunFor(0.5s);
+    EXPECT_TRUE(IsShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_EQ(declined, 1);
+    EXPECT_TRUE(std::filesystem::exists(SessionFile()));
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(IsShown("LoginPanel"));
+
+    ASSERT_NO_FATAL_FAILURE(ask());
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    EXPECT_FALSE(std::filesystem::exists(SessionFile()));
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    EXPECT_TRUE(hub.IsVistalOpenFromLogin());
+    EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(Bridge().quitCount, 0);
 }
 
 } // namespace

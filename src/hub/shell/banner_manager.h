@@ -580,6 +580,9 @@ private:
     void DoLogoutYesPressed();
     void DoLogoutNoPressed();
     void YesNoLogoutComplete();
+    void DoSwitchUserYesPressed();
+    void DoSwitchUserNoPressed();
+    void YesNoSwitchUserComplete();
     Task SwitchUserRoutine();
 
     /// Before the flows, which may take its fields.

@@ -368,6 +368,21 @@ void BannerManager::YesNoLogoutComplete()
     m_accounts->YesNoLogoutComplete();
 }
 
+void BannerManager::DoSwitchUserYesPressed()
+{
+    m_accounts->DoSwitchUserYesPressed();
+}
+
+void BannerManager::DoSwitchUserNoPressed()
+{
+    m_accounts->DoSwitchUserNoPressed();
+}
+
+void BannerManager::YesNoSwitchUserComplete()
+{
+    m_accounts->YesNoSwitchUserComplete();
+}
+
 Task BannerManager::SwitchUserRoutine()
 {
     return m_accounts->SwitchUserRoutine();

@@ -123,12 +123,16 @@ public:
     void DoLogoutNoPressed();
     /// Withdraws the sign-out question, and only that one.
     void YesNoLogoutComplete();
+    /// The switch-user question asks as the sign-out one does, with handlers of its own.
+    void DoSwitchUserYesPressed();
+    void DoSwitchUserNoPressed();
+    /// Withdraws the switch-user question, and only that one.
+    void YesNoSwitchUserComplete();
     Task SwitchUserRoutine();
 
 private:
     void ShowSchoolSelector();
     void WireRegistrationForm();
-    void OnSwitchUserYesPressed();
 
     BannerManager& m_hub;
     AccountsState m_state;

@@ -236,13 +236,26 @@ void AccountsFlow::DoLogout()
 void AccountsFlow::SwitchUser()
 {
     if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
-        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnSwitchUserYesPressed},
-                      {this, &AccountsFlow::DoLogoutNoPressed});
+        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::DoSwitchUserYesPressed},
+                      {this, &AccountsFlow::DoSwitchUserNoPressed});
 }
 
-void AccountsFlow::OnSwitchUserYesPressed()
+void AccountsFlow::DoSwitchUserYesPressed()
 {
+    YesNoSwitchUserComplete();
     m_hub.StartTask(SwitchUserRoutine());
+}
+
+void AccountsFlow::DoSwitchUserNoPressed()
+{
+    YesNoSwitchUserComplete();
+    HubEvents::Instance().OnLogoutNoPressed.Raise();
+}
+
+void AccountsFlow::YesNoSwitchUserComplete()
+{
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
+        question->Withdraw({this, &AccountsFlow::DoSwitchUserYesPressed});
 }
 
 Task AccountsFlow::SwitchUserRoutine()
