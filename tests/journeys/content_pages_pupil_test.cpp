@@ -35,6 +35,7 @@
 #include "journeys/journey.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/layout/coordinates.h"
+#include "scene/stage/display_device.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
@@ -243,6 +244,29 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_GT(listed.Count(), ofTheGame);
     EXPECT_TRUE(std::ranges::any_of(listed, [](const auto& card) { return !card->CheckGameTechName("star_counter"); }));
     EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
+}
+
+// The tasks page takes the whole width when it has opened over the report card, even if the orientation hook ran in
+// the frame that it took to open, while the card was still up and the pages beside it were anchored to it.
+TEST_F(PupilPages, TheTasksOpenedOverTheReportCardTakeTheWholeWidthWhateverTheOrientationHookDidMeanwhile)
+{
+    SignIn();
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(1s);
+    BannerManager& hub = *BannerManager::Instance();
+
+    hub.ShowTasks();
+    hub.OnCheckDeviceOrientation(DisplayDevice::Instance().Orientation());
+    ASSERT_TRUE(WaitForShown("TaskViewPanel"));
+    ASSERT_TRUE(WaitForHidden("ReportCardPanel"));
+    RunFor(1s);
+    const QQuickItem& root = Scene::Instance().Root();
+    QQuickItem& tasks = Find("TaskViewPanel");
+    const QRectF box = tasks.mapRectToItem(&root, QRectF(0, 0, tasks.width(), tasks.height()));
+    EXPECT_NEAR(box.left(), 0, 1);
+    EXPECT_NEAR(box.width(), root.width(), 1);
 }
 
 TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)

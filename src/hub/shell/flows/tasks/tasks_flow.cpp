@@ -117,7 +117,6 @@ Task TasksFlow::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
 
 void TasksFlow::ShowTasks()
 {
-    m_hub.Navigation().StretchContentPanels();
     m_hub.UpdateReportCardOrientation();
     m_hub.Panels().tasks_view_panel_ui.Show();
     m_hub.Navigation().StopProcessingRoutine();
@@ -137,6 +136,9 @@ void TasksFlow::CompleteShowTasks()
     m_hub.Panels().main_back_panel_ui.Show();
     m_hub.Panels().tasks_view_panel_ui.Show();
     m_hub.Panels().games_view_panel_ui.HideIfVisible();
+    // Here rather than when the opening starts: an orientation change meanwhile, with the report card still up, has
+    // anchored the pages to the card again.
+    m_hub.Navigation().StretchContentPanels();
     m_hub.Panels().report_card_panel_ui.HideAtOnce();
 }
 
