@@ -246,6 +246,42 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
 }
 
+// A failed load of the game's description ends the wait for its tasks there and then: the busy panel goes once the
+// pupil's own tasks are in, and the list opens on the game, even while another listener of the game tries the
+// description again.
+TEST_F(PupilPages, AGamesQuestsOpenOnceItsDescriptionHasFailedWhateverLoadsItAgain)
+{
+    SignIn();
+    OpenFromTheMenu("Games");
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+    const auto game = qel3::PlayerProfile::Instance().GeneralData()->GamesData()->Item("star_counter");
+    ASSERT_TRUE(game);
+    ASSERT_FALSE(game->IsReady() || game->IsLoading());
+    int failures = 0;
+    game->OnLoadingFailed.Add(this, [&](qel3::GameDescriptionData& failed) {
+        if (++failures == 1)
+            failed.Load();
+    });
+    const std::string ofTheGame = "owner__username=star_counter";
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = ofTheGame});
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = ofTheGame});
+
+    Click("DescriptionGameInfoPanel/Quests");
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1; }));
+    EXPECT_TRUE(game->IsLoading());
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(game->IsLoading()) << "the busy panel waited for the second load";
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() && Tasks()->Object().IsActive(); }));
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+        EXPECT_TRUE(card->CheckGameTechName("star_counter"));
+    Server().ClearFaults();
+    ASSERT_TRUE(WaitUntil([&] { return game->IsReady(); }));
+    EXPECT_EQ(failures, 1);
+}
+
 // The tasks page takes the whole width when it has opened over the report card, even if the orientation hook ran in
 // the frame that it took to open, while the card was still up and the pages beside it were anchored to it.
 TEST_F(PupilPages, TheTasksOpenedOverTheReportCardTakeTheWholeWidthWhateverTheOrientationHookDidMeanwhile)

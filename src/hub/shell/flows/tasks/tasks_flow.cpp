@@ -176,7 +176,10 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
         m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine  game_descriptions.Load,");
         game->Load({this, &TasksFlow::DoTaskLoaded}, {this, &TasksFlow::DoTaskLoadingFailed});
     }
-    co_await WaitWhileLoading(game);
+    // The failure of the load started here ends the wait at once, even where a listener of the entry has started
+    // another load of it.
+    while (IsStillLoading(game) && !m_isTaskLoadFailed)
+        co_await NextFrame();
     if (m_isTaskLoadFailed || game->IsDisposed() || !game->IsReady())
         co_return;
 
