@@ -303,6 +303,7 @@ TEST_F(PupilPages, TheTasksOpenedOverTheReportCardTakeTheWholeWidthWhateverTheOr
     const QRectF box = tasks.mapRectToItem(&root, QRectF(0, 0, tasks.width(), tasks.height()));
     EXPECT_NEAR(box.left(), 0, 1);
     EXPECT_NEAR(box.width(), root.width(), 1);
+    ScreenshotBothWays("tasks_over_the_report_card");
 }
 
 TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)
