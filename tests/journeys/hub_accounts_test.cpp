@@ -283,11 +283,10 @@ TEST_F(AccountsJourney, SwitchingTheUserAsksFirstAndAfterAYesSignsOutBeforeTheLo
 {
     ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
     BannerManager& hub = *BannerManager::Instance();
-    AccountsFlow& accounts = hub.Accounts();
     int declined = 0;
     HubEvents::Instance().OnLogoutNoPressed.Add(this, [&] { ++declined; });
     const auto ask = [&] {
-        accounts.SwitchUser();
+        hub.SwitchUser();
         ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
         EXPECT_EQ(hub.GetYesNoPanel()->MessageText(), Localize("attantion_window_msg_logout"));
         RunFor(0.5s);
@@ -300,12 +299,12 @@ TEST_F(AccountsJourney, SwitchingTheUserAsksFirstAndAfterAYesSignsOutBeforeTheLo
 
     // Its completion closes its own question, unanswered, and no other.
     ASSERT_NO_FATAL_FAILURE(ask());
-    accounts.YesNoSwitchUserComplete();
+    hub.YesNoSwitchUserComplete();
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
     hub.GetYesNoPanel()->DoButtonYesPressed();
     hub.Quit();
     ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
-    accounts.YesNoSwitchUserComplete();
+    hub.YesNoSwitchUserComplete();
     RunFor(0.5s);
     EXPECT_TRUE(IsShown("YesNoPanel"));
     Click("YesNoPanel/No");

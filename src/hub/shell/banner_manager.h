@@ -502,6 +502,9 @@ public:
     void FastLogout();
     void DoLogout();
     void SwitchUser();
+    void DoSwitchUserYesPressed();
+    void DoSwitchUserNoPressed();
+    void YesNoSwitchUserComplete();
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
@@ -580,9 +583,6 @@ private:
     void DoLogoutYesPressed();
     void DoLogoutNoPressed();
     void YesNoLogoutComplete();
-    void DoSwitchUserYesPressed();
-    void DoSwitchUserNoPressed();
-    void YesNoSwitchUserComplete();
     Task SwitchUserRoutine();
 
     /// Before the flows, which may take its fields.
