@@ -15,6 +15,10 @@ namespace orbisk::qel3 {
 namespace {
 
 constexpr char CACHE_STEM[] = "subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b";
+constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
+/// Room for a subject written in the same instant as the latest one held, or by a server whose clocks differ a little:
+/// a subject asked for again costs only bytes.
+constexpr std::int64_t CHANGE_ALLOWANCE_SECONDS = 300;
 
 /// `path` holds the subjects below `subject`, so that a loop in the server's data ends.
 void AppendSubtree(const StudySubjectPayload::Ptr& subject, std::vector<StudySubjectPayload::Ptr> path,
@@ -84,7 +88,14 @@ void StudySubjects::DoLoad()
     UrlFields query = ServiceContainersQuery(ContainerType::QEL3StudySubject);
     // The service has always been sent the owner twice.
     query.emplace_back(Constants::FIND_PARAM_OWNER_USERNAME, "0");
-    const HttpRequestPtr request = FirstPageRequest(std::move(query));
+    // What an earlier start kept is as new as its latest change, and a load keeps what it holds: only the subjects
+    // changed since are asked for, so that a start with the subjects kept costs one page however many the school has.
+    UrlFields since;
+    if (const auto latest = LatestChange()) {
+        const DateTime from = DateTime::FromUnixSeconds(latest->ToUnixSeconds() - CHANGE_ALLOWANCE_SECONDS);
+        since.emplace_back(Constants::FIND_PARAM_MODIFIED_AFTER, from.ToString(DATE_PATTERN));
+    }
+    const HttpRequestPtr request = FirstPageRequest(std::move(query), since);
 
     Debugger::Log(fmt::format("Load additional subjects: {} current loaded subjects: {}",
                               Helper::PrepareURI(request->GetUri()).ToString(),
@@ -103,6 +114,15 @@ void StudySubjects::AddLoadedSubject(const Json& envelope, bool rewrite)
     }
     const std::scoped_lock lock(m_mutex);
     m_subjects.insert_or_assign(id, {container, PackedText(WriteJson(envelope))});
+}
+
+std::optional<DateTime> StudySubjects::LatestChange() const
+{
+    const std::scoped_lock lock(m_mutex);
+    std::optional<DateTime> latest;
+    for (const auto& [id, entry] : m_subjects)
+        latest = std::max(latest.value_or(entry.container->LastModified()), entry.container->LastModified());
+    return latest;
 }
 
 void StudySubjects::FinishLoading()

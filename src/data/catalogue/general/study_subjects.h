@@ -62,6 +62,8 @@ private:
     };
 
     void AddLoadedSubject(const Json& envelope, bool rewrite);
+    /// The latest change to a subject held, on the server's clock; nothing while none is held.
+    std::optional<DateTime> LatestChange() const;
 
     /// Held across file operations, and taken before `m_mutex`, so that a lookup never waits for the disk.
     std::mutex m_filesMutex;
