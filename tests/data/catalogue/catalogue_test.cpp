@@ -34,6 +34,20 @@ protected:
                       [&](school::Container& container) { change(AsObject(container.value)); });
     }
 
+    /// A thousand more entries than the demo school's own, "extra_0" to "extra_999", after them in the catalogue's
+    /// order: the first page holds a thousand, the second the rest.
+    void AddAPageOfEntries()
+    {
+        school::Container entry = Server().Get("word_bee", "gamedata");
+        for (int n = 0; n < 1000; ++n) {
+            entry.uuid.clear();
+            entry.owner = "extra_" + std::to_string(n);
+            AsObject(entry.value)["tech_name"] = entry.owner;
+            AsObject(entry.value)["order"] = 100 + n;
+            Server().Put(entry);
+        }
+    }
+
     /// Makes this process one that the atlas has started for an exercise.
     void BeStartedByABook()
     {
@@ -183,15 +197,7 @@ TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
 
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 {
-    // A thousand more entries than the demo school's own: the first answer holds a thousand, the second the rest.
-    school::Container entry = Server().Get("word_bee", "gamedata");
-    for (int n = 0; n < 1000; ++n) {
-        entry.uuid.clear();
-        entry.owner = "extra_" + std::to_string(n);
-        AsObject(entry.value)["tech_name"] = entry.owner;
-        AsObject(entry.value)["order"] = 100 + n;
-        Server().Put(entry);
-    }
+    AddAPageOfEntries();
     const auto games = Make<Games>();
     ASSERT_TRUE(Load(*games));
     EXPECT_EQ(games->Count(), 1019);
@@ -203,6 +209,58 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
     const auto cached = Make<Games>();
     ASSERT_TRUE(cached->LoadCache(Cache()));
     EXPECT_EQ(cached->Count(), 1019);
+}
+
+TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)
+{
+    AddAPageOfEntries();
+    // The school's latest change is later than its thousand entries beyond the first page, which were written long ago.
+    EditEntry("word_bee", [](JsonObject& value) { value["changed"] = true; });
+    const auto first = Make<Games>();
+    first->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*first)) << "nothing kept yet, so every page is fetched";
+    first->StoreCache(Cache());
+
+    // Later: one entry beyond the first page is changed, one is taken off the catalogue, one moves to the front and
+    // a new one comes last.
+    Server().AdvanceClock(std::chrono::hours(1));
+    EditEntry("extra_500", [](JsonObject& value) { value["changed"] = true; });
+    EditEntry("extra_501", [](JsonObject& value) {
+        AsObject(AsObject(value["platforms"])["android"])["show_in_banner_network"] = false;
+    });
+    EditEntry("extra_502", [](JsonObject& value) { value["order"] = -1; });
+    school::Container entry = Server().Get("extra_0", "gamedata");
+    entry.uuid.clear();
+    entry.owner = "extra_new";
+    entry.created = entry.modified = 0;
+    AsObject(entry.value)["tech_name"] = entry.owner;
+    AsObject(entry.value)["order"] = 5000;
+    Server().Put(entry);
+    const auto whole = Make<Games>();
+    ASSERT_TRUE(Load(*whole));
+
+    Server().ClearLogs();
+    const auto again = Make<Games>();
+    again->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*again));
+    const auto requests = Server().Requests("paginated_find");
+    ASSERT_EQ(requests.size(), 2U) << "the first page, then the changes since the kept answer";
+    EXPECT_TRUE(requests.front().Field("last_modified__gt").empty());
+    EXPECT_FALSE(requests.back().Field("last_modified__gt").empty());
+
+    // The same entries, of the same versions and in the same order, as a load that fetches every page.
+    const auto versions = [](const IGames& games) {
+        std::vector<std::pair<std::string, std::int64_t>> seen;
+        for (const auto& game : games.Containers())
+            seen.emplace_back(game->OwnerLogin(), game->LastModified().Ticks());
+        return seen;
+    };
+    EXPECT_EQ(versions(*again), versions(*whole));
+    EXPECT_EQ(versions(*whole).size(), 1019U);
+    EXPECT_EQ(again->Item("extra_501"), nullptr);
+    EXPECT_EQ(versions(*again).front().first, "extra_502");
+    EXPECT_EQ(versions(*again).back().first, "extra_new");
+    EXPECT_EQ(AsArray(Member(ParseJson(again->ToJson()), "results")).size(), 1019U);
 }
 
 TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)
