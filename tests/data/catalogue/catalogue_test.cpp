@@ -261,6 +261,17 @@ TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPag
     EXPECT_EQ(versions(*again).front().first, "extra_502");
     EXPECT_EQ(versions(*again).back().first, "extra_new");
     EXPECT_EQ(AsArray(Member(ParseJson(again->ToJson()), "results")).size(), 1019U);
+
+    // A deletion changes nothing that a search by date finds, but the entries no longer add up to the school's count.
+    again->StoreCache(Cache());
+    Server().Remove(Server().Get("extra_503", "gamedata").uuid);
+    Server().ClearLogs();
+    const auto afterDeletion = Make<Games>();
+    afterDeletion->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*afterDeletion));
+    EXPECT_EQ(afterDeletion->Count(), 1018);
+    EXPECT_EQ(afterDeletion->Item("extra_503"), nullptr);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 3U) << "the first page, the changes, the second page";
 }
 
 TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)

@@ -151,7 +151,7 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
         const bool isFirst = m_gathered.empty();
         for (const Json& envelope : Member(page, Constants::RESPONSE_FIELD_RESULTS).get_array())
             m_gathered.push_back(envelope);
-        if (isFirst && StartRevalidation(m_gathered))
+        if (isFirst && StartRevalidation(page))
             return;
         return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(std::string(*address))));
     }
@@ -181,10 +181,13 @@ void Games::Finish(Json last)
     SetIsReady(true);
 }
 
-bool Games::StartRevalidation(const JsonArray& firstPage)
+bool Games::StartRevalidation(const Json& firstPage)
 {
-    if (!m_keptTools)
+    const Json* count = FindMember(firstPage, "count");
+    if (!m_keptTools || !count || !count->is_number())
         return false;
+    m_listedCount = static_cast<std::size_t>(count->to_number<std::int64_t>());
+    m_secondPage = Read<std::string>(firstPage, Constants::RESPONSE_FIELD_NEXT);
     // The first page is as the school has it now, and the entries beyond it come after it in the catalogue's order:
     // those kept, as changed since, and those that are new.
     JsonArray rest;
@@ -193,7 +196,7 @@ bool Games::StartRevalidation(const JsonArray& firstPage)
         if (!m_keptTools->checker(ANSWER_FILE))
             return;
         std::unordered_set<std::string> shown;
-        for (const Json& envelope : firstPage)
+        for (const Json& envelope : m_gathered)
             shown.insert(UuidOf(envelope));
         Json kept = ParseJson(m_keptTools->reader(ANSWER_FILE));
         for (Json& envelope : AsArray(AsObject(kept)[Constants::RESPONSE_FIELD_RESULTS])) {
@@ -254,6 +257,12 @@ void Games::TakeChanges(const Json& page)
     m_restPlaces.clear();
     rest.erase(std::remove_if(rest.begin(), rest.end(), [](const Json& envelope) { return envelope.is_null(); }),
                rest.end());
+    if (rest.size() + m_gathered.size() != m_listedCount) {
+        LogInfo(fmt::format("The kept catalogue and its changes hold {} entries where the school lists {}: every page "
+                            "is fetched",
+                            rest.size() + m_gathered.size(), m_listedCount.value_or(0)));
+        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(m_secondPage)));
+    }
     // Equal orders keep the order in which the school gave them.
     std::stable_sort(rest.begin(), rest.end(),
                      [](const Json& one, const Json& other) { return OrderOf(one) < OrderOf(other); });

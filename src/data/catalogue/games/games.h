@@ -57,8 +57,8 @@ public:
     void LoadSingleGameDescription(const GameDescriptionsSet& set);
 
     /// From then on, a load whose first page has a next one reads the answer kept in `toolSet` and asks only for the
-    /// entries changed since its latest one, instead of every later page. An entry that the school has deleted
-    /// outright is not heard of that way, and stays until a start that keeps nothing.
+    /// entries changed since its latest one, instead of every later page. If the entries do not then add up to the
+    /// number that the first page says the school lists, as after an entry was deleted, every later page is fetched.
     void RevalidateWith(const CachingToolsSet& toolSet) override;
 
     /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading.
@@ -84,7 +84,7 @@ private:
     std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
     void BecomeReadyFromCache();
     /// After a first page with a next one: false if nothing is kept, else it asks for the changes since.
-    bool StartRevalidation(const JsonArray& firstPage);
+    bool StartRevalidation(const Json& firstPage);
     /// Takes a page of the changes since the kept answer, and once the last has come, the whole catalogue.
     void TakeChanges(const Json& page);
     /// Ends a load with the entries of every page, which `last` follows, and keeps them as one answer.
@@ -104,6 +104,9 @@ private:
     /// and their places by uuid.
     std::optional<JsonArray> m_rest;
     std::unordered_map<std::string, std::size_t> m_restPlaces;
+    /// Of the first page: how many entries the school lists, and where the second page is.
+    std::optional<std::size_t> m_listedCount;
+    std::string m_secondPage;
     /// The two flags of the load, in a form that a cache thread may read.
     std::atomic<bool> m_isReadyOrLoading = false;
     std::vector<GameDescriptionsSet> m_content;
