@@ -62,14 +62,16 @@ private:
     };
 
     void AddLoadedSubject(const Json& envelope, bool rewrite);
-    /// The latest change to a subject held, on the server's clock; nothing while none is held.
-    std::optional<DateTime> LatestChange() const;
 
     /// Held across file operations, and taken before `m_mutex`, so that a lookup never waits for the disk.
     std::mutex m_filesMutex;
     mutable std::mutex m_mutex;
     OrderedMap<int, Entry> m_subjects;
+    /// When the subjects held were last asked for, on the server's clock: raised at the end of each load to the time
+    /// at which it asked, and kept as the cache's date.
     DateTime m_minDateTime{DateTime::UNIX_EPOCH_TICKS};
+    /// The server's time when the running load asked, if it was known; read on the main thread only.
+    std::optional<DateTime> m_askedAt;
 };
 
 } // namespace orbisk::qel3
