@@ -1,6 +1,7 @@
 #include "connection/push/receiver_behaviour.h"
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
+#include "connection/time/server_time_state.h"
 #include "core/files/picture.h"
 #include "core/threads/threads_manager.h"
 #include "data/catalogue/apps/book_interactions_helper.h"
@@ -34,12 +35,12 @@ protected:
                       [&](school::Container& container) { change(AsObject(container.value)); });
     }
 
-    /// A thousand more entries than the demo school's own, "extra_0" to "extra_999", after them in the catalogue's
-    /// order: the first page holds a thousand, the second the rest.
-    void AddAPageOfEntries()
+    /// `count` more entries than the demo school's own, "extra_0" and on, after them in the catalogue's order: with a
+    /// thousand, the first page holds a thousand and the second the rest.
+    void AddEntries(int count)
     {
         school::Container entry = Server().Get("word_bee", "gamedata");
-        for (int n = 0; n < 1000; ++n) {
+        for (int n = 0; n < count; ++n) {
             entry.uuid.clear();
             entry.owner = "extra_" + std::to_string(n);
             AsObject(entry.value)["tech_name"] = entry.owner;
@@ -197,7 +198,7 @@ TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
 
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 {
-    AddAPageOfEntries();
+    AddEntries(1000);
     const auto games = Make<Games>();
     ASSERT_TRUE(Load(*games));
     EXPECT_EQ(games->Count(), 1019);
@@ -213,17 +214,19 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 
 TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)
 {
-    AddAPageOfEntries();
-    // The school's latest change is later than its thousand entries beyond the first page, which were written long ago.
-    EditEntry("word_bee", [](JsonObject& value) { value["changed"] = true; });
+    // Three pages, all written at once.
+    AddEntries(2000);
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
     const auto first = Make<Games>();
     first->RevalidateWith(Cache());
-    ASSERT_TRUE(Load(*first)) << "nothing kept yet, so every page is fetched";
+    ASSERT_TRUE(Load(*first));
+    ASSERT_EQ(Server().Requests("paginated_find").size(), 3U) << "nothing kept yet, so every page is fetched";
     first->StoreCache(Cache());
 
     // Later: one entry beyond the first page is changed, one is taken off the catalogue, one moves to the front and
     // a new one comes last.
     Server().AdvanceClock(std::chrono::hours(1));
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
     EditEntry("extra_500", [](JsonObject& value) { value["changed"] = true; });
     EditEntry("extra_501", [](JsonObject& value) {
         AsObject(AsObject(value["platforms"])["android"])["show_in_banner_network"] = false;
@@ -256,11 +259,11 @@ TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPag
         return seen;
     };
     EXPECT_EQ(versions(*again), versions(*whole));
-    EXPECT_EQ(versions(*whole).size(), 1019U);
+    EXPECT_EQ(versions(*whole).size(), 2019U);
     EXPECT_EQ(again->Item("extra_501"), nullptr);
     EXPECT_EQ(versions(*again).front().first, "extra_502");
     EXPECT_EQ(versions(*again).back().first, "extra_new");
-    EXPECT_EQ(AsArray(Member(ParseJson(again->ToJson()), "results")).size(), 1019U);
+    EXPECT_EQ(AsArray(Member(ParseJson(again->ToJson()), "results")).size(), 2019U);
 
     // A deletion changes nothing that a search by date finds, but the entries no longer add up to the school's count.
     again->StoreCache(Cache());
@@ -269,9 +272,9 @@ TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPag
     const auto afterDeletion = Make<Games>();
     afterDeletion->RevalidateWith(Cache());
     ASSERT_TRUE(Load(*afterDeletion));
-    EXPECT_EQ(afterDeletion->Count(), 1018);
+    EXPECT_EQ(afterDeletion->Count(), 2018);
     EXPECT_EQ(afterDeletion->Item("extra_503"), nullptr);
-    EXPECT_EQ(Server().Requests("paginated_find").size(), 3U) << "the first page, the changes, the second page";
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 4U) << "the first page, the changes, the two pages after";
 }
 
 TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)

@@ -1,5 +1,6 @@
 #include "data/catalogue/games/games.h"
 
+#include "connection/time/server_time_state.h"
 #include "core/log/debugger.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
@@ -18,8 +19,12 @@ constexpr char ANSWER_FILE[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_001
 constexpr char PART_FILE[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_part_gamedata_{}.txt";
 constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
 constexpr char ORDERING[] = "payload.value.order";
-/// Room for an entry written in the same instant as the latest one kept: an entry asked for again costs only bytes.
+/// Room for an entry written while the kept answer was being given, or by a server whose clocks differ a little: an
+/// entry asked for again costs only bytes.
 constexpr std::int64_t CHANGE_ALLOWANCE_SECONDS = 300;
+/// The member of a kept answer of several pages that tells when its first page was asked for, in seconds of the
+/// school's clock since 1970.
+constexpr char ASKED_AT[] = "asked_at";
 
 UrlFields CatalogueQuery(UrlFields before, const UrlFields& after)
 {
@@ -117,6 +122,8 @@ void Games::DoLoad()
     m_gathered.clear();
     m_rest.reset();
     m_restPlaces.clear();
+    const ServerTimeState& clock = ServerTimeState::Instance();
+    m_askedAt = clock.IsServerTimeValid() ? std::optional(clock.Value()) : std::nullopt;
     // The service indexes the Android flag alone; that of this platform is checked in the answer.
     Send(ContainerRequests::PaginatedFind(
         CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
@@ -173,6 +180,8 @@ void Games::Finish(Json last)
     results.insert(results.begin(), m_gathered.begin(), m_gathered.end());
     m_gathered.clear();
     AsObject(last)[Constants::RESPONSE_FIELD_NEXT] = nullptr;
+    if (m_askedAt)
+        AsObject(last)[ASKED_AT] = m_askedAt->ToUnixSeconds();
     PackedText packed(WriteJson(last));
     {
         const std::scoped_lock lock(m_mutex);
@@ -187,11 +196,14 @@ bool Games::StartRevalidation(const Json& firstPage)
     if (!m_keptTools || !count || !count->is_number())
         return false;
     m_listedCount = static_cast<std::size_t>(count->to_number<std::int64_t>());
+    // The changes are one search at least: with no more than one page still to come, that page is asked for.
+    if (*m_listedCount <= 2 * m_gathered.size())
+        return false;
     m_secondPage = Read<std::string>(firstPage, Constants::RESPONSE_FIELD_NEXT);
     // The first page is as the school has it now, and the entries beyond it come after it in the catalogue's order:
     // those kept, as changed since, and those that are new.
     JsonArray rest;
-    std::optional<DateTime> latest;
+    std::optional<std::int64_t> askedAt;
     const bool isRead = Guarded("Reading the kept catalogue", [&] {
         if (!m_keptTools->checker(ANSWER_FILE))
             return;
@@ -199,14 +211,17 @@ bool Games::StartRevalidation(const Json& firstPage)
         for (const Json& envelope : m_gathered)
             shown.insert(UuidOf(envelope));
         Json kept = ParseJson(m_keptTools->reader(ANSWER_FILE));
+        // An answer kept without the time it was asked for, as one of a single page, is not checked by its changes.
+        if (const Json* asked = FindMember(kept, ASKED_AT); asked && asked->is_number())
+            askedAt = asked->to_number<std::int64_t>();
+        else
+            return;
         for (Json& envelope : AsArray(AsObject(kept)[Constants::RESPONSE_FIELD_RESULTS])) {
-            const DateTime modified = DateTime::Parse(Read<std::string>(envelope, "last_modified"));
-            latest = std::max(latest.value_or(modified), modified);
             if (!shown.contains(UuidOf(envelope)))
                 rest.push_back(std::move(envelope));
         }
     });
-    if (!isRead || !latest)
+    if (!isRead || !askedAt)
         return false;
     m_rest = std::move(rest);
     m_restPlaces.clear();
@@ -214,7 +229,7 @@ bool Games::StartRevalidation(const Json& firstPage)
         m_restPlaces.emplace(UuidOf((*m_rest)[place]), place);
 
     // Without the indexed flag, so that an entry the school has since taken off the catalogue is heard of too.
-    const DateTime since = DateTime::FromUnixSeconds(latest->ToUnixSeconds() - CHANGE_ALLOWANCE_SECONDS);
+    const DateTime since = DateTime::FromUnixSeconds(*askedAt - CHANGE_ALLOWANCE_SECONDS);
     Send(ContainerRequests::PaginatedFind(
         CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
                             {Constants::FIND_PARAM_LIMIT, std::to_string(Constants::MAX_LIMIT_VALUE)},

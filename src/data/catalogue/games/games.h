@@ -56,8 +56,9 @@ public:
     /// Adds one owner's entry, if the answer comes while the catalogue is loading.
     void LoadSingleGameDescription(const GameDescriptionsSet& set);
 
-    /// From then on, a load whose first page has a next one reads the answer kept in `toolSet` and asks only for the
-    /// entries changed since its latest one, instead of every later page. If the entries do not then add up to the
+    /// From then on, a load whose first page has more than one page after it reads the answer kept in `toolSet`, if
+    /// it holds the time at which it was asked for, and asks only for the entries changed since, instead of every
+    /// later page. If the entries do not then add up to the
     /// number that the first page says the school lists, as after an entry was deleted, every later page is fetched.
     void RevalidateWith(const CachingToolsSet& toolSet) override;
 
@@ -104,6 +105,8 @@ private:
     /// and their places by uuid.
     std::optional<JsonArray> m_rest;
     std::unordered_map<std::string, std::size_t> m_restPlaces;
+    /// The school's time when the running load asked for its first page, if it was known.
+    std::optional<DateTime> m_askedAt;
     /// Of the first page: how many entries the school lists, and where the second page is.
     std::optional<std::size_t> m_listedCount;
     std::string m_secondPage;
