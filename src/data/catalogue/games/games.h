@@ -58,8 +58,8 @@ public:
 
     /// From then on, a load whose first page has more than one page after it reads the answer kept in `toolSet`, if
     /// it holds the time at which it was asked for, and asks only for the entries changed since, instead of every
-    /// later page. If the entries do not then add up to the
-    /// number that the first page says the school lists, as after an entry was deleted, every later page is fetched.
+    /// later page. If the entries do not then add up to the number that the first page says the school lists, as
+    /// after an entry was deleted, every later page is fetched.
     void RevalidateWith(const CachingToolsSet& toolSet) override;
 
     /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading.
