@@ -204,7 +204,7 @@ Task AccountsFlow::LoadVistalLoginDataRoutine()
 {
     co_await NextFrame();
     m_hub.DebugLogNow("BannerManager LoadVistalLoginDataRoutine() start");
-    m_state.is_vistal_busy = true;
+    m_state.StartLoginChain();
     if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     if (m_hub.Navigation().IsOpenedByPage() && !m_hub.IsTervan())
@@ -260,13 +260,13 @@ void AccountsFlow::NewReportCardLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager NewReportCardLoadedSeccess()");
     m_hub.InitSchoolCurrency();
-    m_state.is_vistal_busy = false;
+    m_state.EndLoginChain();
     LoggedInComplete();
 }
 
 void AccountsFlow::LoggedInComplete()
 {
-    m_state.m_is_vistal_logged_in = true;
+    m_state.MarkLoggedIn();
     m_hub.Panels().processing_panel_ui.Hide();
     if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateMoneyInfo();
@@ -278,7 +278,7 @@ void AccountsFlow::LoggedInComplete()
 void AccountsFlow::PupilProfileLoadFailedHandler()
 {
     m_hub.Panels().processing_panel_ui.Hide();
-    m_state.is_vistal_busy = false;
+    m_state.EndLoginChain();
     if (Auth::Instance().IsLoggedIn())
         DoInternalLogout();
     m_hub.Panels().no_server_connection_panel_ui.Show();
@@ -353,7 +353,7 @@ void AccountsFlow::OnAuthenticationComplete(const AuthenticationCompleteArgs& ar
         HubEvents::Instance().OnAuthenticalUILoginIn.Raise();
         // Only while the chain still has to end: it is what hides the busy panel. A chain that failed has signed out.
         if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && Auth::Instance().IsLoggedIn() &&
-            !m_state.m_is_vistal_logged_in)
+            !m_state.m_is_vistal_logged_in())
             m_hub.ShowBusy();
     }
     UnblockVistalControllers();

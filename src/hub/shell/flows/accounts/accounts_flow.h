@@ -28,10 +28,9 @@ public:
     static AccountsFlow* Current();
 
     /// The chain of loads after a sign-in is running.
-    bool IsVistalBusy() const { return m_state.is_vistal_busy; }
-    /// That chain has completed for the present user. Apart from the one above: a second sign-in runs the chain again
-    /// while the first pupil's figures still stand.
-    bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in; }
+    bool IsVistalBusy() const { return m_state.is_vistal_busy(); }
+    /// That chain has completed for the present user, who may be loading again.
+    bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in(); }
 
     /// Subscribes to the sign-in forms, the menu's sign-out and change of profile, and the authentication service;
     /// called once, when the hub starts.

@@ -192,7 +192,7 @@ void AccountsFlow::ForceLogout()
 void AccountsFlow::FastLogout()
 {
     AccountsState& state = m_state;
-    state.m_is_vistal_logged_in = false;
+    state.ForgetLoginChain();
     if (const auto publicData = PlayerProfile::Instance().PublicData())
         if (const auto experience = publicData->Experience())
             experience->OnLoaded.Remove(this, &AccountsFlow::OnExperienceLoaded);
@@ -209,8 +209,7 @@ void AccountsFlow::DoLogout()
     qel3::Analytics::Send("logout", "authentication_ui");
     AccountsState& state = m_state;
     state.is_registration_logged_in = false;
-    state.is_vistal_busy = false;
-    state.m_is_vistal_logged_in = false;
+    state.login_chain = LoginChain::NotLoaded;
     std::exchange(state.login_data_routine, {}).Stop();
     m_hub.SetContentTypeForReportCard(0);
     // The next pupil starts on the games and on every shop category; the other filters keep their values.
