@@ -225,7 +225,7 @@ void AccountsFlow::OnInfoLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager OnInfoLoadedSeccess()");
     PlayerProfile::Instance().PupilProfileLoad({this, &AccountsFlow::PupilProfileLoadSeccess},
-                                               {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                               {this, &AccountsFlow::PupilProfileLoadFailed});
 }
 
 void AccountsFlow::OnInfoLoadedFailed()
@@ -239,21 +239,45 @@ void AccountsFlow::PupilProfileLoadSeccess()
 {
     m_hub.DebugLogNow("BannerManager PupilProfileLoadSeccess()");
     PlayerProfile::Instance().SubjectsLoad({this, &AccountsFlow::SubjectsLoadSeccess},
-                                           {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                           {this, &AccountsFlow::SubjectsLoadFailed});
 }
 
 void AccountsFlow::SubjectsLoadSeccess()
 {
     m_hub.DebugLogNow("BannerManager SubjectsLoadSeccess()");
     PlayerProfile::Instance().GamesLoad({this, &AccountsFlow::NewGamesLoadedSeccess},
-                                        {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                        {this, &AccountsFlow::NewGamesLoadedFailed});
 }
 
 void AccountsFlow::NewGamesLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager NewGamesLoadedSeccess()");
     PlayerProfile::Instance().ReportCardLoad({this, &AccountsFlow::NewReportCardLoadedSeccess},
-                                             {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                             {this, &AccountsFlow::NewReportCardLoadedFailed});
+}
+
+void AccountsFlow::PupilProfileLoadFailed()
+{
+    m_hub.DebugLogNow("BannerManager PupilProfileLoadFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::SubjectsLoadFailed()
+{
+    m_hub.DebugLogNow("BannerManager SubjectsLoadFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::NewGamesLoadedFailed()
+{
+    m_hub.DebugLogNow("BannerManager NewGamesLoadedFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::NewReportCardLoadedFailed()
+{
+    m_hub.DebugLogNow("BannerManager NewReportCardLoadedFailed()");
+    PupilProfileLoadFailedHandler();
 }
 
 void AccountsFlow::NewReportCardLoadedSeccess()
@@ -321,7 +345,7 @@ void AccountsFlow::LoadAtlasFromBundle()
     assets->GetAssetByName<AtlasAsset>(
         ICON_ATLAS_NAME,
         {this, [this](const std::shared_ptr<AtlasAsset>& atlas) { m_hub.GetAtlasFromCallback(atlas->Value()); }},
-        {this, [this](const std::string& /*name*/) { m_hub.FailAtlasFromCallback(); }});
+        {this, [this](const std::string& name) { m_hub.FailAtlasFromCallback(name); }});
 }
 
 // Whether a login or a registration may start at all

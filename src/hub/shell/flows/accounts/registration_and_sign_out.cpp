@@ -19,6 +19,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/sign_in_forms.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -116,7 +117,7 @@ void AccountsFlow::SendDutyLevelEventAfterRegistaration()
         SendDutyToMe(targetSchool);
     PlayerProfile::Instance().SelfPupilDataLoad(state.temp_registration_username,
                                                 {this, &AccountsFlow::Registration_SelfPupilDataSuccess},
-                                                {this, &AccountsFlow::WrongSchoolLogout});
+                                                {this, &AccountsFlow::Registration_SelfPupilDataFailed});
 }
 
 void AccountsFlow::SendDutyToMe(const std::string& schoolUUID)
@@ -133,6 +134,11 @@ void AccountsFlow::Registration_SelfPupilDataSuccess()
         m_state.login_data_routine = m_hub.StartTask(LoadVistalLoginDataRoutine());
     else
         WrongSchoolLogout();
+}
+
+void AccountsFlow::Registration_SelfPupilDataFailed()
+{
+    WrongSchoolLogout();
 }
 
 void AccountsFlow::WrongSchoolLogout()
@@ -281,6 +287,12 @@ void AccountsFlow::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
         m_hub.Maintenance().ForgetAnnouncedMaintenance();
     m_hub.Panels().processing_panel_ui.Hide();
     m_hub.Panels().login_panel_ui.Hide();
+}
+
+void AccountsFlow::OnRegistrationComplete()
+{
+    if (ProcessingPanelUI* busy = m_hub.Panels().processing_panel_ui.built())
+        busy->OnHideComplete.Remove(this, &AccountsFlow::OnRegistrationComplete);
 }
 
 } // namespace orbisk
