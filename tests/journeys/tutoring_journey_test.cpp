@@ -26,7 +26,7 @@ ZentorTicketsPanelUI& Tickets()
 
 ZentorContentPanelUI& Lessons()
 {
-    return *BannerManager::Instance()->Panels().zentor_content_panel_ui;
+    return *BannerManager::Instance()->Panels()._zentorContentPanelUI;
 }
 
 std::vector<ZentorTicketItemBase*> ShownTickets()

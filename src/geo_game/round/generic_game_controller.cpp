@@ -287,7 +287,8 @@ Task GenericGameController::IncorrectAnswerIndication(CountryClickable* clicked)
     if (!AnimationsSkipped())
         while (Globe() && Globe()->Animation.IsPlaying())
             co_await NextFrame();
-    asked->AnswerHighlighter.PlayOutlineScaleAnimation(CorrectOutlineParameters, ScaleAnswerAnimationDuration, 1.25f);
+    asked->AnswerHighlighter.PlayOutlineScaleAnimation(CorrectOutlineParameters, ScaleAnswerAnimationDuration,
+                                                       WrongAnswerScaleFactor);
     if (AnimationsSkipped())
         co_return;
     while (asked->AnswerHighlighter.IsAnimationPlaying())

@@ -23,6 +23,8 @@ public:
     float ScaleAnswerAnimationDuration = 2;
     OutlineParameters IncorrectOutlineParameters{{0.89f, 0.16f, 0.16f, 1}, 3};
     OutlineParameters CorrectOutlineParameters{{0.13f, 0.77f, 0.37f, 1}, 3};
+    /// After a wrong answer, the country asked for grows by this at the top of its pulse.
+    static constexpr float WrongAnswerScaleFactor = 1.25f;
 
     /// The questions still to ask.
     CountryList GameCountries;

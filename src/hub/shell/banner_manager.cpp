@@ -90,7 +90,7 @@ void BannerManager::GetAtlasFromCallback(std::shared_ptr<const SpriteAtlas> atla
     m_iconAtlas = std::move(atlas);
 }
 
-void BannerManager::FailAtlasFromCallback()
+void BannerManager::FailAtlasFromCallback(const std::string& /*name*/)
 {
     LogInfo(AtNow("BannerManager FailAtlasFromCallback"));
 }

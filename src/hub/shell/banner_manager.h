@@ -96,6 +96,8 @@ public:
     AUTHORED_REF_AS(keyboard, Deferred, m_keyboard)
     /// What a list shows while it loads.
     AUTHORED_TEMPLATE(loadingIndicatorTemplate)
+    /// The row of the shared drop-down list, which that list holds itself; null while the hub has no such list.
+    QQmlComponent* GetFilterItemTemplate() const;
 
     /// What opens and closes the options page; built first if need be, and null if the hub has none.
     VistalEscMenu* EscMenu() const;
@@ -126,7 +128,7 @@ public:
     /// Null, with an error in the log, until it has arrived after a sign-in.
     std::shared_ptr<const SpriteAtlas> GetIconAtlas() const;
     void GetAtlasFromCallback(std::shared_ptr<const SpriteAtlas> atlas);
-    void FailAtlasFromCallback();
+    void FailAtlasFromCallback(const std::string& name);
 
     /// Finds out which currencies the pupil's schools use.
     void InitSchoolCurrency();
@@ -235,6 +237,8 @@ public:
     void OnServerLostConnection(const HttpRequestPtr& request);
     void OnServerFindConnection();
     void ShowServerConectionProblem();
+    /// The server has refused a request for `seconds`: the sign-in forms count them down.
+    void DoOnRegistrationLog(int seconds);
     void StartWaitWindowForTime(int waitTime);
     void StartWaitingAfterSchoolSelected(int waitTime);
     void StopWaitWindowRoutine();
@@ -318,6 +322,7 @@ public:
     void SetVistalScreenOrientationForMobile() {}
     void BackToOriginScreenOrientationAfterVistalForMobile() {}
     void UpdateGamesTableViewOrientation();
+    Task UpdateTableViewOrientationCoroutine();
     void UpdateProfilePanelOrientation();
     void UpdateReportCardOrientation();
     void ConnectPanelsToReportCardPanel();
@@ -342,6 +347,7 @@ public:
     void GamesLoadedFailed(bool controlProcessingPanel);
     /// The games' view has shown; nothing waits for it.
     void OnTableViewShowComplete() {}
+    Task ShowMoreGameCoroutine();
     Task LoadGameDataPlayerProfileCoroutine();
     void OnSignedOut();
     void ShowThePupilOnOpenPages();
@@ -357,6 +363,9 @@ public:
     void ShowBookQuestComplete(int starsCount, Callback<> onOk, Callback<> onRestart);
     bool CloseDetail();
     bool IsDetailVisible() const;
+    void OnDescriptionGameInfoHideComplete();
+    void OnDetailTaskInfoHideComplete();
+    void OnDetailZentorTicketHideComplete();
 
     // report_card.cpp: the face of `ReportCard()`: opening it, and the selected subject
 
@@ -378,7 +387,9 @@ public:
     void ReportCardLoadedFailed_1();
     void ReportCardLoadedFailed_2();
     void ReportCardLoadedFailed();
+    Task ShowNewReportCardCoroutine();
     void OnReportCardSubjectPressed(SubjectPtr subject);
+    Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
     /// 0 and null while none is selected.
     int GetCurrentSelectedSubjectId() const;
     SubjectPtr GetCurrentSelectedSubject() const;
@@ -392,6 +403,7 @@ public:
     void ShowContentWithReportCardByContentTypeID(int contentTypeId);
     /// `type` is `Games` or `Books`.
     void ShowGamesViewWithReportCard(ContentType type);
+    void UpdateGamesViewWithReportCard(ContentType type);
     void ShowTasksViewWithReportCard();
     void ShowLessonsWithReportCard();
     void ShowTemplatesWithReportCard();
@@ -426,8 +438,13 @@ public:
     void OnDescriptionGameFilterAllTasks(const GamePtr& game);
     void OwnRewardsLoadedSeccess();
     void OwnRewardsLoadedFailed();
+    Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
     void ShowTasks();
+    Task ShowTasksCoroutine();
+    void CompleteShowTasks();
     Task LoadSubjectsTaskCoroutine(std::string gameTechName);
+    Task LoadPlayerProfileCoroutine(std::string gameTechName);
+    Task LoadTasksForGameCoroutine(std::string gameTechName);
     Task LoadAllTasksCoroutine();
     void DoTaskLoaded(qel3::GameDescriptionData& entry);
     void DoTaskLoadingFailed(qel3::GameDescriptionData& entry);
@@ -439,8 +456,11 @@ public:
     // item_shop.cpp: the face of `Shop()`, answered by `ShopFlow` (flows/shop/shop_flow.h)
 
     void ShowItemShop();
+    Task ShowItemShopCoroutine();
     void OnShopItemsPressed();
     void OnShopItemsBuyPressed();
+    void OnShopItemsBuyComplete();
+    void OnShopItemsBuyFailed();
     void ShowTervanItemShop();
     void OnBuyCompleteOkPressed();
 
@@ -454,9 +474,25 @@ public:
     void DoLoggedIn(qel3::IAuth& auth);
     void DoSessionRestored(qel3::IAuth& auth);
     void DoLoginFailed(const qel3::LoginingInFailedArgs& args);
+    void OnProcessingPanelHideComplete();
     Task LoadVistalLoginDataRoutine();
+    /// The stages of that chain, each started when the one before it has succeeded; a failure of any stage but the
+    /// first ends in `PupilProfileLoadFailedHandler`.
+    void OnInfoLoadedSeccess();
+    void OnInfoLoadedFailed();
+    void PupilProfileLoadSeccess();
+    void PupilProfileLoadFailed();
+    void SubjectsLoadSeccess();
+    void SubjectsLoadFailed();
+    void NewGamesLoadedSeccess();
+    void NewGamesLoadedFailed();
+    void NewReportCardLoadedSeccess();
+    void NewReportCardLoadedFailed();
+    void LoggedInComplete();
+    void PupilProfileLoadFailedHandler();
     void StartWelcome();
     void StopWelcomeRoutine();
+    Task WelcomeRoutine();
     void LoadAtlasFromBundle();
     bool CheckIfCanLoginOrRegistration();
     void OnAuthenticationComplete(const AuthenticationCompleteArgs& args);
@@ -495,9 +531,16 @@ public:
     void OnRegistrationRePasswordChanged(const std::string& repass);
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
+    void Registration_SelfPupilDataSuccess();
+    void Registration_SelfPupilDataFailed();
     void WrongSchoolLogout();
     void Logout();
+    void DoLogoutYesPressed();
+    void DoLogoutNoPressed();
+    void YesNoLogoutComplete();
     Task LogoutRoutine();
+    /// Another name of `LogoutRoutine`.
+    Task LogoutCoroutine();
     void ForceLogout();
     void FastLogout();
     void DoLogout();
@@ -505,12 +548,14 @@ public:
     void DoSwitchUserYesPressed();
     void DoSwitchUserNoPressed();
     void YesNoSwitchUserComplete();
+    Task SwitchUserRoutine();
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }
     void OnProfileLogoutPressed();
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
+    void OnRegistrationComplete();
 
 private:
     /// The hub runs inside the island game: read with `IsTervan()`, changed with `SetIsTervan()`.
@@ -536,54 +581,13 @@ private:
     void StretchContentPanels(float left = 0);
     void PlaceReportCard();
     void CoverReportCardInPortrait();
-    Task UpdateTableViewOrientationCoroutine();
 
     // catalogue.cpp
     void LoadGames(bool controlProcessingPanel);
-    Task ShowMoreGameCoroutine();
     void SetCatalogueTitle();
 
-    // details.cpp
-    void OnDescriptionGameInfoHideComplete();
-    void OnDetailTaskInfoHideComplete();
-    void OnDetailZentorTicketHideComplete();
-
-    // report_card.cpp
-    Task ShowNewReportCardCoroutine();
-    Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
-    void UpdateGamesViewWithReportCard(ContentType type);
-
-    // tasks.cpp
-    Task DescriptionGameFilterAllTaskCoroutine(GamePtr game);
-    Task ShowTasksCoroutine();
-    void CompleteShowTasks();
-    Task LoadPlayerProfileCoroutine(std::string gameTechName);
-    Task LoadTasksForGameCoroutine(std::string gameTechName);
-
-    // item_shop.cpp
-    Task ShowItemShopCoroutine();
-    void OnShopItemsBuyComplete();
-    void OnShopItemsBuyFailed();
-
     // accounts.cpp
-    void OnProcessingPanelHideComplete();
     void AutoLoginEnd();
-    void OnInfoLoadedSeccess();
-    void OnInfoLoadedFailed();
-    void PupilProfileLoadSeccess();
-    void SubjectsLoadSeccess();
-    void NewGamesLoadedSeccess();
-    void NewReportCardLoadedSeccess();
-    void LoggedInComplete();
-    /// Any stage but the first failed: the pupil is signed out.
-    void PupilProfileLoadFailedHandler();
-    Task WelcomeRoutine();
-
-    void Registration_SelfPupilDataSuccess();
-    void DoLogoutYesPressed();
-    void DoLogoutNoPressed();
-    void YesNoLogoutComplete();
-    Task SwitchUserRoutine();
 
     /// Before the flows, which may take its fields.
     const std::unique_ptr<HubPanels> m_panels;

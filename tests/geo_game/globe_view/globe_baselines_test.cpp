@@ -101,7 +101,8 @@ TEST_F(GlobeBaselinesTest, TheAnswersMarksOnTheGlobe)
 
     // A wrong one: the country clicked, and the one asked for lifted beside it.
     CountryOf("ES").AnswerHighlighter.PlayOutlineAnimation(looks.IncorrectOutlineParameters, 2);
-    CountryOf("PT").AnswerHighlighter.PlayOutlineScaleAnimation(looks.CorrectOutlineParameters, 2, 1.25f);
+    CountryOf("PT").AnswerHighlighter.PlayOutlineScaleAnimation(looks.CorrectOutlineParameters, 2,
+                                                                looks.WrongAnswerScaleFactor);
     RunFor(1s);
     ExpectLooksLikeBaseline("globe_wrong_answer");
 }

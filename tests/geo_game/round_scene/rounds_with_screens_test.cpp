@@ -11,6 +11,8 @@
 #include "support/scene/needs_opengl.h"
 #include "support/scene/scene_test.h"
 
+#include <algorithm>
+
 namespace orbisk::test {
 namespace {
 
@@ -50,13 +52,21 @@ TEST_F(RoundsWithScreensTest, AQuizOnEuropeCountsDownAsksTenQuestionsAndOpensAsi
     EXPECT_TRUE(IsShown("GameScorePanel"));
     Screenshot("rounds_question");
 
-    // A wrong answer flies to the asked country and shows it.
+    // A wrong answer flies to the asked country and shows it, lifted from the globe and a quarter larger at the top
+    // of its pulse.
     CountryClickable* asked = quiz.AskedCountry();
     GameController::CountryClicked(
         *CountryDatabase::FindClickable(asked->Country->TwoSymbolCode() == "FR" ? "DE" : "FR"));
     RunFor(1.5s);
     EXPECT_TRUE(asked->AnswerHighlighter.IsAnimationPlaying());
     Screenshot("rounds_wrong_answer");
+    float largest = asked->Object.Scale;
+    while (asked->AnswerHighlighter.IsAnimationPlaying()) {
+        Step(0.01s);
+        largest = std::max(largest, asked->Object.Scale);
+    }
+    EXPECT_NEAR(largest, 1.25F, 0.01F);
+    EXPECT_EQ(asked->Object.Scale, 1);
     ASSERT_TRUE(RunUntil([&] { return quiz.AskedCountry() && quiz.AskedCountry() != asked; }, 50ms));
 
     for (int question = 1; question < 10; ++question) {

@@ -248,18 +248,18 @@ bool SchoolSelectView::IsLocked(const School& school)
 
 const School* SchoolSelectView::Record(int dataIndex) const
 {
-    return dataIndex >= 0 && dataIndex < std::ssize(m_schoolDatas) ? m_schoolDatas[dataIndex].get() : nullptr;
+    return dataIndex >= 0 && dataIndex < std::ssize(m_schools) ? m_schools[dataIndex].get() : nullptr;
 }
 
 void SchoolSelectView::AddSchoolsToView(const std::vector<SchoolSelectModel::SchoolDataPtr>& schools)
 {
-    m_schoolDatas.insert(m_schoolDatas.end(), schools.begin(), schools.end());
+    m_schools.insert(m_schools.end(), schools.begin(), schools.end());
     const auto isDefault = [](const SchoolSelectModel::SchoolDataPtr& school) {
         return school->SchoolUUID == DEFAULT_SCHOOL_UUID;
     };
     if (std::ranges::any_of(schools, isDefault)) {
-        const auto found = std::ranges::find_if(m_schoolDatas, isDefault);
-        std::rotate(m_schoolDatas.begin(), found, found + 1);
+        const auto found = std::ranges::find_if(m_schools, isDefault);
+        std::rotate(m_schools.begin(), found, found + 1);
     }
     m_scroller->ReloadData(0);
     Q_EMIT cellCountChanged();
@@ -305,10 +305,10 @@ void SchoolSelectView::OnCellVisibilityChanged(ScrollerCell& shown, bool visible
 void SchoolSelectView::LookAhead()
 {
     // The cells in sight count too: a jump to the very end would otherwise leave the last page unasked for.
-    const int count = static_cast<int>(m_schoolDatas.size());
+    const int count = static_cast<int>(m_schools.size());
     const int end = std::min(m_scroller->EndDataIndex() + 1 + LOOK_AHEAD, count);
     for (int index = std::max(m_scroller->StartDataIndex(), 0); index < end; ++index)
-        if (!m_schoolDatas[index]->IsLoaded) {
+        if (!m_schools[index]->IsLoaded) {
             NextPageRequested.Raise();
             return;
         }
@@ -383,7 +383,7 @@ void SchoolSelectView::OnConfirm()
 
 void SchoolSelectView::ResetView()
 {
-    m_schoolDatas.clear();
+    m_schools.clear();
     m_scroller->ReloadData(0);
     Q_EMIT cellCountChanged();
     m_confirmButton->SetShown(false);

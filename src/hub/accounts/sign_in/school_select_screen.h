@@ -118,13 +118,13 @@ public:
     /// Lets the cells in sight show their records again.
     void ReloadData();
     void ResetView() override;
-    const std::vector<SchoolSelectModel::SchoolDataPtr>& SchoolDatas() const { return m_schoolDatas; }
+    const std::vector<SchoolSelectModel::SchoolDataPtr>& SchoolDatas() const { return m_schools; }
     /// The cells in sight, in list order.
     std::vector<SchoolSelectCellView*> Cells() const;
     std::string DescriptionText() const;
     CellScroller& Scroller() const { return *m_scroller; }
 
-    int GetNumberOfCells() const override { return static_cast<int>(m_schoolDatas.size()); }
+    int GetNumberOfCells() const override { return static_cast<int>(m_schools.size()); }
     qreal GetCellViewSize(int) const override { return m_cellSize; }
     ScrollerCell& GetCellView(CellScroller& scroller, int dataIndex) override;
 
@@ -153,7 +153,7 @@ private:
     AUTHORED_AS(cellSize, qreal, m_cellSize, 150)
 
     Ref<LocaleProvider> m_localeProvider;
-    std::vector<SchoolSelectModel::SchoolDataPtr> m_schoolDatas;
+    std::vector<SchoolSelectModel::SchoolDataPtr> m_schools;
     Ref<SchoolSelectCellView> m_previouslySelectedCell;
     int m_currentlySelectedDataIndex = -1;
 };

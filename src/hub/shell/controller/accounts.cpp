@@ -248,6 +248,11 @@ Task BannerManager::LogoutRoutine()
     return m_accounts->LogoutRoutine();
 }
 
+Task BannerManager::LogoutCoroutine()
+{
+    return m_accounts->LogoutRoutine();
+}
+
 void BannerManager::ForceLogout()
 {
     m_accounts->ForceLogout();
@@ -318,6 +323,26 @@ void BannerManager::PupilProfileLoadSeccess()
     m_accounts->PupilProfileLoadSeccess();
 }
 
+void BannerManager::PupilProfileLoadFailed()
+{
+    m_accounts->PupilProfileLoadFailed();
+}
+
+void BannerManager::SubjectsLoadFailed()
+{
+    m_accounts->SubjectsLoadFailed();
+}
+
+void BannerManager::NewGamesLoadedFailed()
+{
+    m_accounts->NewGamesLoadedFailed();
+}
+
+void BannerManager::NewReportCardLoadedFailed()
+{
+    m_accounts->NewReportCardLoadedFailed();
+}
+
 void BannerManager::SubjectsLoadSeccess()
 {
     m_accounts->SubjectsLoadSeccess();
@@ -351,6 +376,16 @@ Task BannerManager::WelcomeRoutine()
 void BannerManager::Registration_SelfPupilDataSuccess()
 {
     m_accounts->Registration_SelfPupilDataSuccess();
+}
+
+void BannerManager::Registration_SelfPupilDataFailed()
+{
+    m_accounts->Registration_SelfPupilDataFailed();
+}
+
+void BannerManager::OnRegistrationComplete()
+{
+    m_accounts->OnRegistrationComplete();
 }
 
 void BannerManager::DoLogoutYesPressed()

@@ -32,7 +32,7 @@ namespace orbisk {
     SCREEN(.file = "ShopScreen", .name = "ShopPanel", .built = Built::AtOnce)                                          \
     SLOT(items_view_panel_ui, ItemsViewPanelUI, .file = "ItemsViewScreen", .name = "ItemsViewPanel",                   \
          .role = PanelRole::Content, .built = Built::AtOnce)                                                           \
-    SLOT(zentor_content_panel_ui, ZentorContentPanelUI, .file = "LessonsViewScreen", .name = "ZentorContentViewPanel", \
+    SLOT(_zentorContentPanelUI, ZentorContentPanelUI, .file = "LessonsViewScreen", .name = "ZentorContentViewPanel",   \
          .role = PanelRole::Content)                                                                                   \
     SLOT(zentor_tickets_panel_ui, ZentorTicketsPanelUI, .file = "TicketsViewScreen", .name = "ZentorTicketsViewPanel", \
          .role = PanelRole::Content)                                                                                   \

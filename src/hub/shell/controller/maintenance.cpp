@@ -57,6 +57,11 @@ void BannerManager::ShowServerConectionProblem()
     m_maintenance->ShowServerConectionProblem();
 }
 
+void BannerManager::DoOnRegistrationLog(int seconds)
+{
+    m_maintenance->DoOnRegistrationLog(seconds);
+}
+
 void BannerManager::StartWaitWindowForTime(int waitTime)
 {
     m_maintenance->StartWaitWindowForTime(waitTime);

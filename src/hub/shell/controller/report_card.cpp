@@ -34,42 +34,42 @@ void BannerManager::LoadDataFailed()
 
 void BannerManager::ReportCardLoadedSeccess_0()
 {
-    m_reportCard->ReportCardDataLoaded(0);
+    m_reportCard->ReportCardLoadedSeccess_0();
 }
 
 void BannerManager::ReportCardLoadedSeccess_1()
 {
-    m_reportCard->ReportCardDataLoaded(1);
+    m_reportCard->ReportCardLoadedSeccess_1();
 }
 
 void BannerManager::ReportCardLoadedSeccess_2()
 {
-    m_reportCard->ReportCardDataLoaded(2);
+    m_reportCard->ReportCardLoadedSeccess_2();
 }
 
 void BannerManager::ReportCardLoadedSeccess()
 {
-    m_reportCard->ReportCardDataLoaded(3);
+    m_reportCard->ReportCardLoadedSeccess();
 }
 
 void BannerManager::ReportCardLoadedFailed_0()
 {
-    m_reportCard->LoadDataFailed();
+    m_reportCard->ReportCardLoadedFailed_0();
 }
 
 void BannerManager::ReportCardLoadedFailed_1()
 {
-    m_reportCard->LoadDataFailed();
+    m_reportCard->ReportCardLoadedFailed_1();
 }
 
 void BannerManager::ReportCardLoadedFailed_2()
 {
-    m_reportCard->LoadDataFailed();
+    m_reportCard->ReportCardLoadedFailed_2();
 }
 
 void BannerManager::ReportCardLoadedFailed()
 {
-    m_reportCard->LoadDataFailed();
+    m_reportCard->ReportCardLoadedFailed();
 }
 
 Task BannerManager::ShowNewReportCardCoroutine()

@@ -32,6 +32,12 @@ OmniSelector::AnchorPreset PlaceHubSelector(QRectF widget, QSizeF screen, std::s
     return preset;
 }
 
+QQmlComponent* BannerManager::GetFilterItemTemplate() const
+{
+    const OmniSelector* selector = OmniSelector::Instance();
+    return selector ? selector->RowTemplate.get() : nullptr;
+}
+
 void BannerManager::CreateOmniSelector(const QQuickItem& parent_widget,
                                        std::vector<std::shared_ptr<SelectorItemData>> items)
 {

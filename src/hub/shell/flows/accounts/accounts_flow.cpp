@@ -204,7 +204,7 @@ Task AccountsFlow::LoadVistalLoginDataRoutine()
 {
     co_await NextFrame();
     m_hub.DebugLogNow("BannerManager LoadVistalLoginDataRoutine() start");
-    m_state.is_vistal_busy = true;
+    m_state.StartLoginChain();
     if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateProfileButton();
     if (m_hub.Navigation().IsOpenedByPage() && !m_hub.IsTervan())
@@ -225,7 +225,7 @@ void AccountsFlow::OnInfoLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager OnInfoLoadedSeccess()");
     PlayerProfile::Instance().PupilProfileLoad({this, &AccountsFlow::PupilProfileLoadSeccess},
-                                               {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                               {this, &AccountsFlow::PupilProfileLoadFailed});
 }
 
 void AccountsFlow::OnInfoLoadedFailed()
@@ -239,34 +239,58 @@ void AccountsFlow::PupilProfileLoadSeccess()
 {
     m_hub.DebugLogNow("BannerManager PupilProfileLoadSeccess()");
     PlayerProfile::Instance().SubjectsLoad({this, &AccountsFlow::SubjectsLoadSeccess},
-                                           {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                           {this, &AccountsFlow::SubjectsLoadFailed});
 }
 
 void AccountsFlow::SubjectsLoadSeccess()
 {
     m_hub.DebugLogNow("BannerManager SubjectsLoadSeccess()");
     PlayerProfile::Instance().GamesLoad({this, &AccountsFlow::NewGamesLoadedSeccess},
-                                        {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                        {this, &AccountsFlow::NewGamesLoadedFailed});
 }
 
 void AccountsFlow::NewGamesLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager NewGamesLoadedSeccess()");
     PlayerProfile::Instance().ReportCardLoad({this, &AccountsFlow::NewReportCardLoadedSeccess},
-                                             {this, &AccountsFlow::PupilProfileLoadFailedHandler});
+                                             {this, &AccountsFlow::NewReportCardLoadedFailed});
+}
+
+void AccountsFlow::PupilProfileLoadFailed()
+{
+    m_hub.DebugLogNow("BannerManager PupilProfileLoadFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::SubjectsLoadFailed()
+{
+    m_hub.DebugLogNow("BannerManager SubjectsLoadFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::NewGamesLoadedFailed()
+{
+    m_hub.DebugLogNow("BannerManager NewGamesLoadedFailed()");
+    PupilProfileLoadFailedHandler();
+}
+
+void AccountsFlow::NewReportCardLoadedFailed()
+{
+    m_hub.DebugLogNow("BannerManager NewReportCardLoadedFailed()");
+    PupilProfileLoadFailedHandler();
 }
 
 void AccountsFlow::NewReportCardLoadedSeccess()
 {
     m_hub.DebugLogNow("BannerManager NewReportCardLoadedSeccess()");
     m_hub.InitSchoolCurrency();
-    m_state.is_vistal_busy = false;
+    m_state.EndLoginChain();
     LoggedInComplete();
 }
 
 void AccountsFlow::LoggedInComplete()
 {
-    m_state.m_is_vistal_logged_in = true;
+    m_state.MarkLoggedIn();
     m_hub.Panels().processing_panel_ui.Hide();
     if (BannerTopPanelUI* bar = m_hub.Panels().banner_top_panel_ui.get())
         bar->UpdateMoneyInfo();
@@ -278,7 +302,7 @@ void AccountsFlow::LoggedInComplete()
 void AccountsFlow::PupilProfileLoadFailedHandler()
 {
     m_hub.Panels().processing_panel_ui.Hide();
-    m_state.is_vistal_busy = false;
+    m_state.EndLoginChain();
     if (Auth::Instance().IsLoggedIn())
         DoInternalLogout();
     m_hub.Panels().no_server_connection_panel_ui.Show();
@@ -321,7 +345,7 @@ void AccountsFlow::LoadAtlasFromBundle()
     assets->GetAssetByName<AtlasAsset>(
         ICON_ATLAS_NAME,
         {this, [this](const std::shared_ptr<AtlasAsset>& atlas) { m_hub.GetAtlasFromCallback(atlas->Value()); }},
-        {this, [this](const std::string& /*name*/) { m_hub.FailAtlasFromCallback(); }});
+        {this, [this](const std::string& name) { m_hub.FailAtlasFromCallback(name); }});
 }
 
 // Whether a login or a registration may start at all
@@ -353,7 +377,7 @@ void AccountsFlow::OnAuthenticationComplete(const AuthenticationCompleteArgs& ar
         HubEvents::Instance().OnAuthenticalUILoginIn.Raise();
         // Only while the chain still has to end: it is what hides the busy panel. A chain that failed has signed out.
         if (args.ExitCode == AuthenticationExitCodes::LoginSuccess && Auth::Instance().IsLoggedIn() &&
-            !m_state.m_is_vistal_logged_in)
+            !m_state.m_is_vistal_logged_in())
             m_hub.ShowBusy();
     }
     UnblockVistalControllers();

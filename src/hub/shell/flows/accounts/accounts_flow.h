@@ -28,10 +28,9 @@ public:
     static AccountsFlow* Current();
 
     /// The chain of loads after a sign-in is running.
-    bool IsVistalBusy() const { return m_state.is_vistal_busy; }
-    /// That chain has completed for the present user. Apart from the one above: a second sign-in runs the chain again
-    /// while the first pupil's figures still stand.
-    bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in; }
+    bool IsVistalBusy() const { return m_state.is_vistal_busy(); }
+    /// That chain has completed for the present user, who may be loading again.
+    bool IsVistalLoggedIn() const { return m_state.m_is_vistal_logged_in(); }
 
     /// Subscribes to the sign-in forms, the menu's sign-out and change of profile, and the authentication service;
     /// called once, when the hub starts.
@@ -104,6 +103,8 @@ public:
     /// For a registration's login that a host follows itself.
     void OnRegistrationLoginComplete(qel3::IAuth& auth);
     void OnRegistrationLoginFailed(const qel3::LoginingInFailedArgs& args) { DoLoginFailed(args); }
+    /// Only lets go of the busy panel's hide, should anything have tied it there.
+    void OnRegistrationComplete();
 
     // The steps of the chain after a sign-in, and of signing out; the hub's own functions of these names forward here.
     void AutoLoginEnd();
@@ -111,14 +112,21 @@ public:
     void OnInfoLoadedSeccess();
     void OnInfoLoadedFailed();
     void PupilProfileLoadSeccess();
+    void PupilProfileLoadFailed();
     void SubjectsLoadSeccess();
+    void SubjectsLoadFailed();
     void NewGamesLoadedSeccess();
+    void NewGamesLoadedFailed();
     void NewReportCardLoadedSeccess();
+    void NewReportCardLoadedFailed();
     void LoggedInComplete();
     /// Any stage but the first failed: the pupil is signed out.
     void PupilProfileLoadFailedHandler();
     Task WelcomeRoutine();
+    /// The end of the registered pupil's load: the chain of loads, or a sign-out when the pupil is not of the
+    /// server's school, or could not be loaded.
     void Registration_SelfPupilDataSuccess();
+    void Registration_SelfPupilDataFailed();
     void DoLogoutYesPressed();
     void DoLogoutNoPressed();
     /// Withdraws the sign-out question, and only that one.

@@ -19,6 +19,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/sign_in_forms.h"
+#include "hub/shell/dialogs/processing_panel_ui.h"
 #include "hub/shell/dialogs/yes_no_panel_ui.h"
 #include "hub/shell/flows/maintenance/maintenance_flow.h"
 #include "hub/shell/frame/banner_top_panel_ui.h"
@@ -116,7 +117,7 @@ void AccountsFlow::SendDutyLevelEventAfterRegistaration()
         SendDutyToMe(targetSchool);
     PlayerProfile::Instance().SelfPupilDataLoad(state.temp_registration_username,
                                                 {this, &AccountsFlow::Registration_SelfPupilDataSuccess},
-                                                {this, &AccountsFlow::WrongSchoolLogout});
+                                                {this, &AccountsFlow::Registration_SelfPupilDataFailed});
 }
 
 void AccountsFlow::SendDutyToMe(const std::string& schoolUUID)
@@ -133,6 +134,11 @@ void AccountsFlow::Registration_SelfPupilDataSuccess()
         m_state.login_data_routine = m_hub.StartTask(LoadVistalLoginDataRoutine());
     else
         WrongSchoolLogout();
+}
+
+void AccountsFlow::Registration_SelfPupilDataFailed()
+{
+    WrongSchoolLogout();
 }
 
 void AccountsFlow::WrongSchoolLogout()
@@ -192,7 +198,7 @@ void AccountsFlow::ForceLogout()
 void AccountsFlow::FastLogout()
 {
     AccountsState& state = m_state;
-    state.m_is_vistal_logged_in = false;
+    state.ForgetLoginChain();
     if (const auto publicData = PlayerProfile::Instance().PublicData())
         if (const auto experience = publicData->Experience())
             experience->OnLoaded.Remove(this, &AccountsFlow::OnExperienceLoaded);
@@ -209,8 +215,7 @@ void AccountsFlow::DoLogout()
     qel3::Analytics::Send("logout", "authentication_ui");
     AccountsState& state = m_state;
     state.is_registration_logged_in = false;
-    state.is_vistal_busy = false;
-    state.m_is_vistal_logged_in = false;
+    state.login_chain = LoginChain::NotLoaded;
     std::exchange(state.login_data_routine, {}).Stop();
     m_hub.SetContentTypeForReportCard(0);
     // The next pupil starts on the games and on every shop category; the other filters keep their values.
@@ -282,6 +287,12 @@ void AccountsFlow::OnRegistrationLoginComplete(qel3::IAuth& /*auth*/)
         m_hub.Maintenance().ForgetAnnouncedMaintenance();
     m_hub.Panels().processing_panel_ui.Hide();
     m_hub.Panels().login_panel_ui.Hide();
+}
+
+void AccountsFlow::OnRegistrationComplete()
+{
+    if (ProcessingPanelUI* busy = m_hub.Panels().processing_panel_ui.built())
+        busy->OnHideComplete.Remove(this, &AccountsFlow::OnRegistrationComplete);
 }
 
 } // namespace orbisk

@@ -46,7 +46,7 @@ void MaintenanceFlow::Wire()
 {
     SetupNoServerConnection();
     SubscribeNoServerConnection();
-    qel3::ServiceNotices::OnThrottled().Add(this, &MaintenanceFlow::DoOnThrottled);
+    qel3::ServiceNotices::OnThrottled().Add(this, &MaintenanceFlow::DoOnRegistrationLog);
 }
 
 void MaintenanceFlow::LoadMaintenanceSchedule()
@@ -306,7 +306,7 @@ void MaintenanceFlow::ResetNoServerConnection()
         notice->OnButtonClosePressed.Remove(&m_hub, &BannerManager::OnNoServerConnectionCloseHemlor);
 }
 
-void MaintenanceFlow::DoOnThrottled(int seconds)
+void MaintenanceFlow::DoOnRegistrationLog(int seconds)
 {
     m_waitErrorTime = seconds;
     StartWaitWindowForTime(seconds);

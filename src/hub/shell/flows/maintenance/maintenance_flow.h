@@ -53,7 +53,8 @@ public:
     void SetupNoServerConnection();
     void ResetNoServerConnection();
 
-    void DoOnThrottled(int seconds);
+    /// The server has refused a request for `seconds`: the sign-in forms count them down.
+    void DoOnRegistrationLog(int seconds);
     void StartWaitWindowForTime(int waitTime);
     void StartWaitingAfterSchoolSelected(int waitTime);
     void StopWaitWindowRoutine();

@@ -260,6 +260,12 @@ void NavigationFlow::StretchContentPanels(float left)
         Place(*content, left, left + 1);
 }
 
+void NavigationFlow::AlignDetailsWithScreen()
+{
+    m_hub.Panels().detail_task_info_panel_ui.Connect(Edge::Left, Root(), 0);
+    m_hub.Panels().detail_zentor_ticket_panel_ui.Connect(Edge::Left, Root(), 0);
+}
+
 void NavigationFlow::ConnectPanelsToReportCardPanel()
 {
     PlaceReportCard();

@@ -66,6 +66,8 @@ public:
     void AnchorPanels();
     /// Gives the content panels the screen's width, from `left` screens to the right.
     void StretchContentPanels(float left = 0);
+    /// Puts the left edges of the task's and the ticket's details on the screen's left edge.
+    void AlignDetailsWithScreen();
     void PlaceReportCard();
     void CoverReportCardInPortrait();
     void OnCheckDeviceOrientation(ScreenOrientation orientation);

@@ -126,15 +126,15 @@ void ReportCardFlow::ShowTasksViewWithReportCard()
 
 void ReportCardFlow::ShowLessonsWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.Panels().zentor_content_panel_ui, ContentType::Lessons);
-    if (ZentorContentPanelUI* page = m_hub.Panels().zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.Panels()._zentorContentPanelUI, ContentType::Lessons);
+    if (ZentorContentPanelUI* page = m_hub.Panels()._zentorContentPanelUI.get())
         page->Show(1, ZentorContentType::Lesson);
 }
 
 void ReportCardFlow::ShowTemplatesWithReportCard()
 {
-    MakeRoomBesideReportCard(m_hub.Panels().zentor_content_panel_ui, ContentType::Templates);
-    if (ZentorContentPanelUI* page = m_hub.Panels().zentor_content_panel_ui.get())
+    MakeRoomBesideReportCard(m_hub.Panels()._zentorContentPanelUI, ContentType::Templates);
+    if (ZentorContentPanelUI* page = m_hub.Panels()._zentorContentPanelUI.get())
         page->Show(1, ZentorContentType::Template);
 }
 

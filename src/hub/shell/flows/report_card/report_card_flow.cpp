@@ -16,19 +16,7 @@
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 
-#include <array>
-
 namespace orbisk {
-namespace {
-
-using qel3::IPlayerProfile;
-
-/// Each waits for the one before it.
-constexpr std::array REPORT_CARD_LOADS{&IPlayerProfile::SubjectsLoad, &IPlayerProfile::GamesLoad,
-                                       &IPlayerProfile::OwnRewardsLoad, &IPlayerProfile::ReportCardLoad};
-
-} // namespace
-
 ReportCardFlow::ReportCardFlow(BannerManager& hub) : m_hub(hub) {}
 
 ReportCardFlow::~ReportCardFlow() = default;
@@ -65,24 +53,52 @@ void ReportCardFlow::OnProfileReportCardPressed()
     if (m_hub.Panels().report_card_panel_ui)
         m_hub.Panels().report_card_panel_ui->SetFilterObjectOn(false);
     m_hub.ShowBusy();
-    LoadReportCardData(0);
+    qel3::PlayerProfile::Instance().SubjectsLoad({this, &ReportCardFlow::ReportCardLoadedSeccess_0},
+                                                 {this, &ReportCardFlow::ReportCardLoadedFailed_0});
 }
 
-void ReportCardFlow::LoadReportCardData(std::size_t step)
+void ReportCardFlow::ReportCardLoadedSeccess_0()
 {
-    if (step >= REPORT_CARD_LOADS.size()) {
-        m_hub.StartTask(ShowNewReportCardCoroutine());
-        return;
-    }
-    (qel3::PlayerProfile::Instance().*REPORT_CARD_LOADS[step])({this, [this, step] { ReportCardDataLoaded(step); }},
-                                                               {this, &ReportCardFlow::LoadDataFailed});
+    m_hub.SetAllSubjects();
+    qel3::PlayerProfile::Instance().GamesLoad({this, &ReportCardFlow::ReportCardLoadedSeccess_1},
+                                              {this, &ReportCardFlow::ReportCardLoadedFailed_1});
 }
 
-void ReportCardFlow::ReportCardDataLoaded(std::size_t step)
+void ReportCardFlow::ReportCardLoadedSeccess_1()
 {
-    if (step < REPORT_CARD_LOADS.size() && REPORT_CARD_LOADS[step] == &IPlayerProfile::SubjectsLoad)
-        m_hub.SetAllSubjects();
-    LoadReportCardData(step + 1);
+    qel3::PlayerProfile::Instance().OwnRewardsLoad({this, &ReportCardFlow::ReportCardLoadedSeccess_2},
+                                                   {this, &ReportCardFlow::ReportCardLoadedFailed_2});
+}
+
+void ReportCardFlow::ReportCardLoadedSeccess_2()
+{
+    qel3::PlayerProfile::Instance().ReportCardLoad({this, &ReportCardFlow::ReportCardLoadedSeccess},
+                                                   {this, &ReportCardFlow::ReportCardLoadedFailed});
+}
+
+void ReportCardFlow::ReportCardLoadedSeccess()
+{
+    m_hub.StartTask(ShowNewReportCardCoroutine());
+}
+
+void ReportCardFlow::ReportCardLoadedFailed_0()
+{
+    LoadDataFailed();
+}
+
+void ReportCardFlow::ReportCardLoadedFailed_1()
+{
+    LoadDataFailed();
+}
+
+void ReportCardFlow::ReportCardLoadedFailed_2()
+{
+    LoadDataFailed();
+}
+
+void ReportCardFlow::ReportCardLoadedFailed()
+{
+    LoadDataFailed();
 }
 
 void ReportCardFlow::LoadDataFailed()
@@ -144,8 +160,8 @@ Task ReportCardFlow::ShowSelectedSubjectInContent()
         }
         for (const std::string& techName : techNames)
             co_await m_hub.LoadSubjectsTaskCoroutine(techName);
-    } else if (m_hub.Panels().zentor_content_panel_ui.IsVisible()) {
-        m_hub.Panels().zentor_content_panel_ui->UpdateLessons();
+    } else if (m_hub.Panels()._zentorContentPanelUI.IsVisible()) {
+        m_hub.Panels()._zentorContentPanelUI->UpdateLessons();
     } else if (m_hub.Panels().items_view_panel_ui.IsVisible()) {
         m_hub.Panels().items_view_panel_ui->UpdateInfo();
     } else if (m_hub.Panels().zentor_tickets_panel_ui.IsVisible()) {

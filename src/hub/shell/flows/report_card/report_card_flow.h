@@ -5,7 +5,6 @@
 #include "platform/runtime/owner.h"
 #include "platform/runtime/task.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +34,17 @@ public:
     void OnProfileReportCardPressed();
     /// Ends the wait, and says that the server cannot be reached.
     void LoadDataFailed();
-    /// The load of `step` in the chain behind the card has ended well: the next starts, and after the last the card
-    /// is shown.
-    void ReportCardDataLoaded(std::size_t step);
+    /// The loads behind the card, each started when the one before it has succeeded: the subjects, the games, the
+    /// pupil's own rewards, and the card itself, after which the card is shown.
+    void ReportCardLoadedSeccess_0();
+    void ReportCardLoadedSeccess_1();
+    void ReportCardLoadedSeccess_2();
+    void ReportCardLoadedSeccess();
+    /// A load of that chain has failed: each runs `LoadDataFailed`, and the loads after it are not made.
+    void ReportCardLoadedFailed_0();
+    void ReportCardLoadedFailed_1();
+    void ReportCardLoadedFailed_2();
+    void ReportCardLoadedFailed();
     void OnReportCardSubjectPressed(SubjectPtr subject);
 
     int GetCurrentSelectedSubjectId() const override;
@@ -91,7 +98,6 @@ public:
     Task OnReportCardSubjectPressedCoroutine(SubjectPtr subject);
 
 private:
-    void LoadReportCardData(std::size_t step);
     Task ShowSelectedSubjectInContent();
     void MakeRoomBesideReportCard(const PanelSlot& panel, ContentType type);
 

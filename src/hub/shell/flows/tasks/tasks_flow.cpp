@@ -139,6 +139,7 @@ void TasksFlow::CompleteShowTasks()
     // Here rather than when the opening starts: an orientation change meanwhile, with the report card still up, has
     // anchored the pages to the card again.
     m_hub.Navigation().StretchContentPanels();
+    m_hub.Navigation().AlignDetailsWithScreen();
     m_hub.Panels().report_card_panel_ui.HideAtOnce();
 }
 
