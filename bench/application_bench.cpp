@@ -454,6 +454,10 @@ int RunSignedIn(const fs::path& settings)
     const Lifecycle& lifecycle = Runtime::Get<Lifecycle>();
     fmt::print(stderr, "still screen: the frame hooks make {} visits a frame, among {} running behaviours\n",
                lifecycle.FrameHookVisits(), lifecycle.RunningCount());
+
+    // The pages that the hub let go on the way are built again.
+    for (const auto& [entry, stall] : VisitPagesWatchingStalls())
+        Say(fmt::format("stall_again_{}", entry), stall / FRAME_TIME);
     return 0;
 }
 
@@ -651,6 +655,14 @@ int Measure()
             fmt::print("signed_in_memory_per_gcompris_qt skipped: gcompris-qt was not measured\n");
         bench::ReportAtMost("signed_in_still_screen_frames_drawn", part.Await("still_frames").first, 0);
         bench::ReportAtMost("signed_in_still_screen_percent_of_a_core", part.Await("still_percent_of_a_core").first, 2);
+        double longestAgain = 0;
+        for (const Page& page : PAGES) {
+            const double stall = part.Await(fmt::format("stall_again_{}", page.name)).first;
+            fmt::print(stderr, "opening {} again: the main thread stalled for {:.1f} frames at most\n", page.name,
+                       stall);
+            longestAgain = std::max(longestAgain, stall);
+        }
+        bench::ReportAtMost("page_opening_again_longest_stall_in_frames", longestAgain, 3);
     }
     bool isSet = false;
     const int rounds = qEnvironmentVariableIntValue("ORBISK_BENCH_ROUNDS", &isSet);

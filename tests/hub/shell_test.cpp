@@ -7,6 +7,11 @@
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/start_up/fader.h"
 #include "support/scene/scene_test.h"
+#include "ui/hub_panels/hud_animation_panel.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <memory>
 
 namespace orbisk::test {
 namespace {
@@ -149,6 +154,59 @@ TEST_F(ShellTest, EveryWiringOfASlotRunsOnceWhenItsPanelIsBuilt)
     // One added once the panel is there runs at once, and alone.
     question.WhenBuilt(this, [&](YesNoPanelUI&) { wired.push_back("late"); });
     EXPECT_THAT(wired, ElementsAre("frame", "flow", "late"));
+}
+
+TEST_F(ShellTest, APageLeftBehindThreeOthersIsLetGoAndBuiltWiredAndPlacedAgainWhenAsked)
+{
+    const std::array<const char*, 4> names{"YesNoPanel", "NoMoneyPanel", "UserMessagePanel", "LinkNotOpenedPanel"};
+    std::string qml = "HubRoot { ";
+    for (const char* name : names)
+        qml += fmt::format(R"(Deferred {{ name: "{}"; {} }} )", name, HubScreensQml({name}));
+    Load(qml + R"(Item { objectName: "Bar"; y: 100 } })");
+    QQuickItem* bar = TryFind("Bar");
+    std::vector<PanelSlot*> table;
+    RecentPages recent;
+    std::vector<std::unique_ptr<PanelSlot>> pages;
+    for (const char* name : names) {
+        pages.push_back(std::make_unique<PanelSlot>(table, name, PanelRole::Page));
+        pages.back()->KeepAmong(recent);
+    }
+    PanelSlot& first = *pages[0];
+    int wired = 0;
+    first.WhenBuilt({this, [&](HUDAnimationPanel&) { ++wired; }});
+    first.Connect(Edge::Top, bar, 0);
+    const auto open = [&](const PanelSlot& page, bool isOthersHidden = true) {
+        for (const auto& other : pages) {
+            if (isOthersHidden && other.get() != &page)
+                other->HideIfVisible();
+        }
+        page.Show();
+        RunFor(0.5s);
+    };
+
+    open(first);
+    const Ref<HUDAnimationPanel> built = first.BuiltPanel();
+    ASSERT_TRUE(built);
+    open(*pages[1]);
+    open(*pages[2]);
+    EXPECT_TRUE(built) << "let go with only two others opened since";
+    open(*pages[3]);
+    EXPECT_FALSE(built);
+    EXPECT_EQ(first.BuiltPanel(), nullptr);
+    EXPECT_TRUE(first) << "it can still be asked for";
+    EXPECT_NE(pages[1]->BuiltPanel(), nullptr);
+
+    open(first);
+    ASSERT_NE(first.BuiltPanel(), nullptr);
+    EXPECT_EQ(wired, 2);
+    EXPECT_EQ(first.BuiltPanel()->Object().Anchors().Get(Edge::Top).target.get(), bar);
+    EXPECT_TRUE(IsShown("YesNoPanel/Yes"));
+
+    // One on show stays, however many are opened over it.
+    for (int page = 1; page < 4; ++page)
+        open(*pages[page], false);
+    EXPECT_NE(first.BuiltPanel(), nullptr);
+    EXPECT_EQ(wired, 2);
 }
 
 TEST_F(ShellTest, ANameIsCutAfter26Characters)

@@ -358,6 +358,41 @@ TEST_F(PupilPages, TaskCardsFollowAFilterAtOnce)
     EXPECT_EQ(CardsOutOfStep(), 0) << "every status again";
 }
 
+TEST_F(PupilPages, ATasksPageLetGoWhileThePupilWasElsewhereComesBackWithTheStatusPicked)
+{
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    Click("TaskViewPanel/TaskStatus");
+    ASSERT_TRUE(WaitForShown("OmniSelector/List/Row2"));
+    RunFor(0.3s);
+    Click("OmniSelector/List/Row2");
+    ASSERT_TRUE(WaitForHidden("OmniSelector"));
+    const int done = Tasks()->GetTaskFilter()->FilteredCount();
+    ASSERT_LT(done, Tasks()->GetTaskFilter()->TotalCount()) << "a status that hides nothing shows no fault";
+
+    // Three other pages since, so that the tasks page is let go: a task's details, tutoring's and the profile.
+    const Ref<TasksViewPanelUI> left = Tasks();
+    Click(FirstCard());
+    ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    Click("BannerTopPanel/Back");
+    ASSERT_TRUE(WaitForHidden("DetailTaskInfoPanel"));
+    for (const char* entry : {"Tutor", "ChangeProfile"}) {
+        OpenFromTheMenu(entry);
+        RunFor(1s);
+    }
+    EXPECT_FALSE(left) << "still built";
+
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    EXPECT_EQ(Tasks()->task_status_main_label->Text(), Localize("task_status_success_key"));
+    EXPECT_EQ(Tasks()->GetTaskFilter()->FilteredCount(), done);
+    EXPECT_EQ(CardsOutOfStep(), 0);
+    ScreenshotBothWays("tasks_built_again");
+}
+
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();

@@ -7,6 +7,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
+#include "hub/shop/tutoring/tutoring_queries.h"
 #include "hub/shop/tutoring/tutoring_tickets.h"
 #include "journeys/journey.h"
 #include "scene/widgets/label.h"
@@ -242,6 +243,45 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     for (const ZentorTicketItemBase* row : ShownTickets())
         EXPECT_TRUE(earthAndSpace.contains(row->Container()->Payload()->TheExperienceReward().StudySubjectID()));
     Screenshot("journey_tickets_subject_portrait");
+}
+
+/// The hub lets the tickets page go once the pupil has opened three other pages, here while its rows are still coming
+/// in. Opened again, it lists the tickets of the subject and the status that the pupil picked, from the top.
+TEST_F(TutoringPages, TicketsLetGoWhileTheirRowsCameInComeBackWithTheSubjectAndStatusPicked)
+{
+    OpenBesideTheReportCard(4);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 9; }));
+    Choose("ZentorTicketsViewPanel/TicketStatus", 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 10; }));
+    // The subject's tickets are answered once the pupil has left for other pages, and come in on the hidden page.
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = TutoringQueries::TICKET_SUBJECT_KEY});
+    const std::set<int> earthAndSpace = PressTheGroupOf(school::GEOGRAPHY);
+    const std::string status = Tickets().ticket_status_main_label->Text();
+
+    const Ref<ZentorTicketsPanelUI> left = &Tickets();
+    const auto rowsIn = [&] {
+        return std::ranges::count_if(left->Rows(), [](const auto& row) { return row && row->Object().IsActive(); });
+    };
+    for (const char* entry : {"Tasks", "Tutor"})
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
+    ASSERT_EQ(rowsIn(), 0);
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return rowsIn() > 0; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ChangeProfile"));
+    EXPECT_FALSE(left) << "still built";
+    RunFor(2s);
+
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    if (!IsShown("ZentorTicketsViewPanel/Table"))
+        Choose("GamesViewPanel/ContentType", 4);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 10; }));
+    RunFor(1.5s);
+    EXPECT_EQ(Tickets().ticket_status_main_label->Text(), status);
+    EXPECT_EQ(Tickets().PagesCount(), 2) << "twelve of the 24";
+    for (const ZentorTicketItemBase* row : ShownTickets())
+        EXPECT_TRUE(earthAndSpace.contains(row->Container()->Payload()->TheExperienceReward().StudySubjectID()));
+    EXPECT_EQ(Tickets().scroll_view->Offset(), 0);
 }
 
 /// The lessons page over the recycled list: 48 lessons in pages of 20, all reached by scrolling down; pictures,

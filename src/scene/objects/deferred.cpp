@@ -82,4 +82,12 @@ SceneObject& Deferred::Build()
     return *made;
 }
 
+void Deferred::LetGo()
+{
+    if (m_isBuilding)
+        throw InvalidOperationError("\"" + name + "\" was let go while it was being built");
+    if (SceneObject* built = std::exchange(m_built, nullptr).get())
+        built->DestroyNow();
+}
+
 } // namespace orbisk

@@ -14,7 +14,8 @@ namespace orbisk {
 /// as it is built, and its start in the next frame if it is active. `name` is the `objectName` of the screen's top,
 /// by which it is asked for; building throws `InvalidOperationError` if the top has another.
 ///
-/// Main thread only. A screen is built once; it goes with its scene.
+/// Main thread only. A screen is built once, and goes with its scene, unless it is let go: the next ask then builds it
+/// anew.
 class Deferred : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,8 @@ public:
     bool IsBuilt() const { return m_built != nullptr; }
     /// The screen, which is built first if need be.
     SceneObject& Build();
+    /// Destroys the screen at once, if it is built, so that the next ask builds it again from its source.
+    void LetGo();
     /// The first `T` within the screen, which is built first if need be.
     template <class T>
     T* Get()

@@ -189,6 +189,10 @@ void TasksViewPanelUI::TryCreatingFilter()
         }
         catalogueGames->Refresh();
         tasksFilter->Init(std::move(previews));
+        // The status picked lives with the scene's filters, so that a page built again lists what its button says.
+        if (FilterForOmniSelectorManager* filters = Filters())
+            tasksFilter->Condition().Add(
+                {FilterFlagType::Custom5, ComparisonType::Equal, filters->task_status_filter.GetCurrentValue()});
         if (preparedCondition)
             tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
     } else if (tasks->IsLoading()) {

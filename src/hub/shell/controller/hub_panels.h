@@ -17,8 +17,9 @@ namespace orbisk {
 #define ORBISK_HUB_SCREENS(SLOT, SCREEN)                                                                               \
     SLOT(main_back_panel_ui, MainBackPanelUI, .name = "MainBackPanel", .built = Built::InHub)                          \
     /* Pages; the report card lies over the lists beside it. */                                                        \
+    /* The catalogue's entries are what the details and the tasks beside the report card look up. */                \
     SLOT(games_view_panel_ui, GamesViewPanelUI, .file = "GamesViewScreen", .name = "GamesViewPanel",                   \
-         .depth = Layer::Page, .role = PanelRole::Content)                                                             \
+         .depth = Layer::Page, .role = PanelRole::Content, .built = Built::WhenAskedThenKept)                          \
     SLOT(tasks_view_panel_ui, TasksViewPanelUI, .file = "TasksViewScreen", .name = "TaskViewPanel",                    \
          .depth = Layer::Page, .role = PanelRole::Content)                                                             \
     SLOT(report_card_panel_ui, ReportCardPanelUI, .file = "ReportCardScreen", .name = "ReportCardPanel",               \
@@ -116,9 +117,12 @@ protected:
 public:
     HubPanels()
     {
-        for (const PanelSlot* slot : m_panels) {
-            if (slot->IsPage())
+        for (PanelSlot* slot : m_panels) {
+            if (slot->IsPage()) {
                 m_pages.push_back(slot);
+                if (HubScreenNamed(slot->Name()).built == Built::WhenAsked)
+                    slot->KeepAmong(m_recentPages);
+            }
             if (slot->Role() == PanelRole::Content)
                 m_contents.push_back(slot);
         }
@@ -139,6 +143,8 @@ public:
 #undef ORBISK_HUB_NO_SLOT
 
 private:
+    /// Declared after the fields, so that it goes before the panels' slots do.
+    RecentPages m_recentPages;
     std::vector<const PanelSlot*> m_pages;
     std::vector<const PanelSlot*> m_contents;
 };

@@ -5,7 +5,37 @@
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
 
+#include <QTimer>
+
+#include <algorithm>
+#include <malloc.h>
+
 namespace orbisk {
+namespace {
+
+/// How long after a page is let go the allocator gives back what it freed, once the render thread has let go of the
+/// page's nodes too.
+constexpr int TRIM_AFTER_MS = 1000;
+
+} // namespace
+
+void RecentPages::Shown(const PanelSlot& page)
+{
+    std::erase(m_latest, &page);
+    m_latest.insert(m_latest.begin(), &page);
+    bool isAnyLetGo = false;
+    for (auto older = m_latest.begin() + std::min(m_latest.size(), KEPT + 1); older != m_latest.end();) {
+        if ((*older)->LetGo()) {
+            isAnyLetGo = true;
+            older = m_latest.erase(older);
+        } else {
+            ++older;
+        }
+    }
+    // What the pages held is mostly small blocks amid others, which the allocator keeps unless asked.
+    if (isAnyLetGo)
+        QTimer::singleShot(TRIM_AFTER_MS, [] { malloc_trim(0); });
+}
 
 PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role) : m_name(name), m_role(role)
 {
@@ -65,8 +95,10 @@ void PanelSlot::Connect(Edge edge, QQuickItem* target, float relative, int absol
 {
     if (HUDAnimationPanel* panel = BuiltPanel())
         panel->Connect(edge, {target, relative, absolute});
-    else if (target)
+    if (target)
         m_connections.insert_or_assign(edge, EdgeAnchor{target, relative, absolute});
+    else
+        m_connections.erase(edge);
 }
 
 void PanelSlot::WhenBuilt(Callback<HUDAnimationPanel&> wire)
@@ -83,10 +115,24 @@ void PanelSlot::NoteBuilt() const
     HUDAnimationPanel* panel = BuiltPanel();
     if (!panel || std::exchange(m_isWired, true))
         return;
-    for (const auto& [edge, anchor] : std::exchange(m_connections, {}))
+    for (const auto& [edge, anchor] : m_connections)
         panel->Connect(edge, anchor);
+    if (m_recent && Deferred::Naming(m_name))
+        panel->OnShowStart.Add(m_recent, [recent = m_recent, slot = this] { recent->Shown(*slot); });
     for (const Callback<HUDAnimationPanel&>& wire : m_wires)
         wire(*panel);
+}
+
+bool PanelSlot::LetGo() const
+{
+    Deferred* standIn = Deferred::Naming(m_name);
+    HUDAnimationPanel* panel = BuiltPanel();
+    if (!standIn || !standIn->IsBuilt() || !panel || panel->IsVisible() || panel->Object().IsActive())
+        return false;
+    m_panel = nullptr;
+    m_isWired = false;
+    standIn->LetGo();
+    return true;
 }
 
 void PanelSlot::ThrowMissing() const

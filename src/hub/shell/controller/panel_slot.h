@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/callback.h"
+#include "platform/runtime/owner.h"
 #include "scene/layout/edge_anchors.h"
 #include "scene/objects/ref.h"
 
@@ -12,6 +13,24 @@ class QQuickItem;
 namespace orbisk {
 
 class HUDAnimationPanel;
+class PanelSlot;
+
+/// The pages that the pupil opened last, which stay built; a page opened before them is let go once it is hidden, and
+/// built again when it is next asked for. What a page must show as the pupil left it lives outside it, in its flow or
+/// in the scene's filters, so that the page built again shows it too.
+class RecentPages : public Owner {
+public:
+    /// How many pages stay built besides the latest: the one just left, which may still be fading out, and the one
+    /// before it, to which a details page's back leads. A page on show always stays.
+    static constexpr std::size_t KEPT = 2;
+
+    /// `page` has begun to show: it is the latest, and the hidden pages opened before the last `KEPT` are let go.
+    void Shown(const PanelSlot& page);
+
+private:
+    /// Latest first.
+    std::vector<const PanelSlot*> m_latest;
+};
 
 /// What a panel is to the hub's navigation.
 enum class PanelRole {
@@ -27,8 +46,9 @@ enum class PanelRole {
 ///
 /// A panel that the hub writes in a `Deferred` is built when the slot is first asked for it (`Panel()`, `Show()`,
 /// `->`); until then the slot is not visible, a hide does nothing, and a connection is kept and made once it is built.
-/// `WhenBuilt` wires a panel up whenever that happens. A slot whose name the scene does not know at all is empty: it is
-/// never visible, and ignores what it is told.
+/// `WhenBuilt` wires a panel up whenever that happens, and again each time it is built anew after it was let go; the
+/// connections are kept and made again too. A slot whose name the scene does not know at all is empty: it is never
+/// visible, and ignores what it is told.
 class PanelSlot {
 public:
     /// Enters itself in `table`.
@@ -62,6 +82,13 @@ public:
     /// Tells the slot that a screen has been built, which may be its panel.
     void NoteBuilt() const;
 
+    /// A page among `recent` is let go once the pupil has opened more than `RecentPages::KEPT` others since it last
+    /// showed.
+    void KeepAmong(RecentPages& recent) { m_recent = &recent; }
+    /// Destroys the panel if a stand-in built it and it is hidden, its hiding played out. It is built again, wired and
+    /// connected anew, when it is next asked for. False if it was not let go.
+    bool LetGo() const;
+
 protected:
     [[noreturn]] void ThrowMissing() const;
 
@@ -71,8 +98,9 @@ private:
     mutable Ref<HUDAnimationPanel> m_panel;
     mutable bool m_isWired = false;
     std::vector<Callback<HUDAnimationPanel&>> m_wires;
-    /// The connections told before the panel was built.
+    /// The last connection told for each edge, made again on each build.
     mutable std::map<Edge, EdgeAnchor> m_connections;
+    RecentPages* m_recent = nullptr;
 };
 
 /// A slot that knows its panel's class: `slot.Hide()` for what all panels do, `slot->Own()` for the rest.

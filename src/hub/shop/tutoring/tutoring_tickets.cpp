@@ -189,6 +189,12 @@ void ZentorTicketsPanelUI::Show(float time)
     UpdateTickets();
 }
 
+void ZentorTicketsPanelUI::OnDestroy()
+{
+    tickets_page_loaded_routine.Stop();
+    HUDAnimationPanel::OnDestroy();
+}
+
 int ZentorTicketsPanelUI::PagesCount() const
 {
     return pages_count;

@@ -110,6 +110,8 @@ public:
 
 protected:
     void Start() override;
+    /// The rows' timed steps run on the hub's host, which outlives a page that the hub lets go: they end with it.
+    void OnDestroy() override;
 
 private:
     void RefreshLabels();
