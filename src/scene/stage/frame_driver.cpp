@@ -49,12 +49,7 @@ void FrameDriver::RunFrame()
 {
     if (m_quietFrames < FRAMES_UNTIL_QUIET && ++m_quietFrames == FRAMES_UNTIL_QUIET) {
         m_timer.setInterval(QUIET_INTERVAL);
-        // Qt's renderer keeps what it last sent to the graphics driver (the copies of every buffer uploaded in one
-        // frame, in its pooled update lists) and the pipelines of everything drawn since the start, long gone from
-        // the screen or not. A still screen needs none of it, and the next frame builds again the few pipelines that
-        // it draws with, from the driver's program cache, in a few milliseconds.
-        Scene::Instance().Window().releaseResources();
-        // What a page, a download, a round or the renderer freed stays with the allocator until given back.
+        // What a page, a download or a round freed stays with the allocator until given back.
         GiveBackFreeMemory();
     }
     MainLoop::Instance().Tick();
