@@ -19,6 +19,10 @@ TEST_F(Journey, TheScreenUncoversAndTheHubOpensByItselfForAGuest)
     ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
     EXPECT_TRUE(Shows("Ігри"));
     Screenshot("hub_guest");
+    // A guest who has not asked for a form to sign in or to register keeps neither.
+    const HubPanels& panels = BannerManager::Instance()->Panels();
+    EXPECT_EQ(panels.login_panel_ui.BuiltPanel(), nullptr);
+    EXPECT_EQ(panels.registration_panel_ui.BuiltPanel(), nullptr);
 
     Click("BannerTopPanel/Close");
     ASSERT_TRUE(WaitForHidden("BannerTopPanel"));

@@ -57,7 +57,7 @@ void BannerManager::SetIsCurrentServerReachable(bool isReachable)
     if (m_isCurrentServerReachable == isReachable)
         return;
     m_isCurrentServerReachable = isReachable;
-    ForEachSignInForm(Panels(), [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
+    ForEachBuiltSignInForm(Panels(), [isReachable](auto& form) { form.SetCurrentServerIndicatorOn(isReachable); });
 }
 
 std::string BannerManager::GetLanguage() const

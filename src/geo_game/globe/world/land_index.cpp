@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
+#include <numeric>
+#include <span>
 
 namespace orbisk {
 namespace {
 
 constexpr int CELLS_ACROSS = 24;
+constexpr int CELL_COUNT = CELLS_ACROSS * CELLS_ACROSS * CELLS_ACROSS;
 /// The sphere bulges out of the box around a triangle's corners by less than this.
 constexpr float BULGE = 0.002f;
 
@@ -27,33 +31,41 @@ std::pair<int, int> SlicesOf(float a, float b, float c)
 
 } // namespace
 
-LandIndex::LandIndex(const DetailLevel& level) : m_level(level), m_cells(CELLS_ACROSS * CELLS_ACROSS * CELLS_ACROSS)
+LandIndex::LandIndex(const DetailLevel& level) : m_level(level), m_starts(CELL_COUNT + 1, 0)
 {
-    for (std::uint16_t patch = 0; patch < level.patches.size(); ++patch) {
-        for (std::uint16_t triangle = 0; triangle < level.patches[patch].triangles.size(); ++triangle)
-            Add({patch, triangle});
-    }
+    // Counted first, then filled, each cell keeping its triangles in the level's order.
+    ForEachCellOfEachTriangle([&](int cell, Entry) { ++m_starts[cell + 1]; });
+    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+    m_entries.resize(m_starts.back());
+    std::vector<std::uint32_t> next(m_starts.begin(), std::prev(m_starts.end()));
+    ForEachCellOfEachTriangle([&](int cell, Entry entry) { m_entries[next[cell]++] = entry; });
 }
 
-void LandIndex::Add(Entry entry)
+template <class Visit>
+void LandIndex::ForEachCellOfEachTriangle(Visit visit) const
 {
-    const LandPatch& patch = m_level.patches[entry.patch];
-    const auto& [i, j, k] = patch.triangles[entry.triangle];
-    const glm::vec3 a = patch.vertices[i], b = patch.vertices[j], c = patch.vertices[k];
-    const auto [left, right] = SlicesOf(a.x, b.x, c.x);
-    const auto [bottom, top] = SlicesOf(a.y, b.y, c.y);
-    const auto [back, front] = SlicesOf(a.z, b.z, c.z);
-    for (int x = left; x <= right; ++x) {
-        for (int y = bottom; y <= top; ++y) {
-            for (int z = back; z <= front; ++z)
-                m_cells[CellAt(x, y, z)].push_back(entry);
+    for (std::uint16_t number = 0; number < m_level.patches.size(); ++number) {
+        const LandPatch& patch = m_level.patches[number];
+        for (std::uint16_t triangle = 0; triangle < patch.triangles.size(); ++triangle) {
+            const auto& [i, j, k] = patch.triangles[triangle];
+            const glm::vec3 a = patch.vertices[i], b = patch.vertices[j], c = patch.vertices[k];
+            const auto [left, right] = SlicesOf(a.x, b.x, c.x);
+            const auto [bottom, top] = SlicesOf(a.y, b.y, c.y);
+            const auto [back, front] = SlicesOf(a.z, b.z, c.z);
+            for (int x = left; x <= right; ++x) {
+                for (int y = bottom; y <= top; ++y) {
+                    for (int z = back; z <= front; ++z)
+                        visit(CellAt(x, y, z), Entry{number, triangle});
+                }
+            }
         }
     }
 }
 
 const LandPatch* LandIndex::PatchAt(glm::vec3 place) const
 {
-    for (const Entry entry : m_cells[CellAt(SliceOf(place.x), SliceOf(place.y), SliceOf(place.z))]) {
+    const int cell = CellAt(SliceOf(place.x), SliceOf(place.y), SliceOf(place.z));
+    for (const Entry entry : std::span(m_entries).subspan(m_starts[cell], m_starts[cell + 1] - m_starts[cell])) {
         const LandPatch& patch = m_level.patches[entry.patch];
         if (Covers(patch, patch.triangles[entry.triangle], place))
             return &patch;

@@ -21,10 +21,15 @@ private:
         std::uint16_t triangle;
     };
 
-    void Add(Entry entry);
+    /// Calls `visit(cell, entry)` for each cell that each triangle of the level reaches, in the level's order.
+    template <class Visit>
+    void ForEachCellOfEachTriangle(Visit visit) const;
 
     const DetailLevel& m_level;
-    std::vector<std::vector<Entry>> m_cells;
+    /// The entries of cell `n` are those from `m_starts[n]` up to `m_starts[n + 1]`: the cells share one array, with
+    /// no room to spare, since the index is kept as long as the game runs.
+    std::vector<std::uint32_t> m_starts;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace orbisk

@@ -4,6 +4,7 @@
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -39,8 +40,12 @@ public:
     template <class T>
     std::vector<T> List(T (Reader::*readItem)())
     {
+        const auto count = Value<std::uint32_t>();
         std::vector<T> items;
-        for (auto count = Value<std::uint32_t>(); count > 0; --count)
+        // The world is kept as long as the game runs, so without room to grow. Every item takes a byte or more: a
+        // count beyond the bytes left is a file cut short, found as the items are read.
+        items.reserve(std::min<std::size_t>(count, m_rest.size()));
+        for (auto left = count; left > 0; --left)
             items.push_back((this->*readItem)());
         return items;
     }

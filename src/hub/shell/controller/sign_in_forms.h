@@ -17,4 +17,16 @@ void ForEachSignInForm(const HubPanels& panels, Visit&& visit)
         visit(*registration);
 }
 
+/// Calls `visit` with each of the two forms that has been built. For what a form takes from the hub's state as it is
+/// built and shown, such as the server's indicator, or what one never built cannot hold, such as typed inputs: a guest
+/// who never opens them keeps neither form in memory.
+template <class Visit>
+void ForEachBuiltSignInForm(const HubPanels& panels, Visit&& visit)
+{
+    if (LoginPanelUI* login = panels.login_panel_ui.built())
+        visit(*login);
+    if (RegistrationPanelUI* registration = panels.registration_panel_ui.built())
+        visit(*registration);
+}
+
 } // namespace orbisk

@@ -228,7 +228,7 @@ void AccountsFlow::DoLogout()
         bar->UpdateProfileButton();
     StopWelcomeRoutine();
     // A shared computer: the next pupil must find neither the last one's name nor a password in the forms.
-    ForEachSignInForm(m_hub.Panels(), [](auto& form) { form.ClearInputs(); });
+    ForEachBuiltSignInForm(m_hub.Panels(), [](auto& form) { form.ClearInputs(); });
     // What was queued for the previous pupil is not for the next one, nor is the message on screen.
     if (UserMessagePanelUI* messages = m_hub.Panels().user_message_panel_ui.get()) {
         messages->Clear();

@@ -218,10 +218,11 @@ void MaintenanceFlow::ConnectServerWaitingOn()
 void MaintenanceFlow::ConnectServerWaitingOff()
 {
     m_isServerConnecting = false;
-    if (!m_hub.Panels().server_connecting_processing_panel_ui)
+    // Never built, the wait was never shown.
+    ServerConnectingProcessingPanelUI* wait = m_hub.Panels().server_connecting_processing_panel_ui.built();
+    if (!wait)
         return;
-    m_hub.Panels().server_connecting_processing_panel_ui->OnMissClickPressed.Remove(
-        this, &MaintenanceFlow::OnAbortConnectServer);
+    wait->OnMissClickPressed.Remove(this, &MaintenanceFlow::OnAbortConnectServer);
     m_hub.Panels().server_connecting_processing_panel_ui.HideIfVisible();
 }
 

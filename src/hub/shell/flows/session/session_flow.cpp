@@ -148,8 +148,9 @@ void SessionFlow::OffFirstServerSetBlocker()
         m_road = Road::Ended;
     std::exchange(m_timeoutRestoreSessionRoutine, {}).Stop();
     std::exchange(m_retryRestoreRoutine, {}).Stop();
-    if (m_hub.Panels().blocker_login_panel_ui)
-        m_hub.Panels().blocker_login_panel_ui->SetRetrying(false);
+    // A panel never built has nothing to undo.
+    if (BlockerLoginPanelUI* blocker = m_hub.Panels().blocker_login_panel_ui.built())
+        blocker->SetRetrying(false);
     YesNoRestoreSessionAbortComplete();
     m_hub.Panels().blocker_login_panel_ui.HideIfVisible();
 }
@@ -182,8 +183,8 @@ void SessionFlow::OnRestoreSessionAbortNoPressed()
 void SessionFlow::YesNoRestoreSessionAbortComplete()
 {
     // Only this question: another flow's question that is open stays open.
-    if (m_hub.Panels().yes_no_panel_ui)
-        m_hub.Panels().yes_no_panel_ui->Withdraw({this, &SessionFlow::OnRestoreSessionAbortYesPressed});
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.built())
+        question->Withdraw({this, &SessionFlow::OnRestoreSessionAbortYesPressed});
 }
 
 void SessionFlow::RestoreSessionAbort()
