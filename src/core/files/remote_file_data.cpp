@@ -72,7 +72,9 @@ RemoteFileData::~RemoteFileData()
 void RemoteFileData::Release(bool keep)
 {
     if (m_keptBytes > 0) {
-        Runtime::Get<KeptFiles>().Remove(m_keptBytes);
+        // Disposal may come while the scope closes, after the budget has gone.
+        if (const auto kept = Runtime::Find<KeptFiles>())
+            kept->Remove(m_keptBytes);
         m_keptBytes = 0;
     }
     if (keep)
