@@ -88,7 +88,8 @@ TEST_F(FullSearchTest, FollowsTheLinksWithTheFlagsOfTheFirstRequestAndStartsAfre
     search->Load();
     Server().Answer(PageText(Rows(7, 9)));
     EXPECT_THAT(Numbers(search->DeserializedContainers()), ElementsAre(7, 8));
-    EXPECT_EQ(search->Containers().size(), 2U);
+    const std::vector<JsonObject> rows = Rows(7, 9);
+    EXPECT_THAT(search->Containers(), ElementsAreArray(std::vector<Json>(rows.begin(), rows.end())));
 }
 
 TEST_F(FullSearchTest, StopsAtTheLimitAndReportsEachContainerInOrder)

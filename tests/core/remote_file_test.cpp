@@ -66,6 +66,50 @@ TEST_F(RemoteFileTest, ARetryFromTheFailureHandlerSurvivesAndDisposalStopsADownl
     EXPECT_THROW(file->Value(), ObjectDisposedError);
 }
 
+TEST_F(RemoteFileTest, FilesLetGoOfTheirBytesOldestFirstOnceTheNewerOnesFillTheBudget)
+{
+    // A quarter of the budget each, so that the fifth goes over it.
+    const std::string quarter(RemoteFileData::KEPT_BYTES / 4, 'x');
+    std::vector<std::shared_ptr<RemoteFileData>> files;
+    const auto download = [&](const std::shared_ptr<RemoteFileData>& file) {
+        file->Load();
+        Server().AnswerTo(file->UUID(), quarter);
+        ASSERT_TRUE(file->IsReady());
+    };
+    const auto ready = [&] {
+        std::string flags;
+        for (const auto& file : files)
+            flags += !file ? '-' : file->IsReady() ? 'R' : '.';
+        return flags;
+    };
+    for (const char* uuid : {"f1", "f2", "f3", "f4"}) {
+        files.push_back(Make<RemoteFileData>(RemoteFileType::ByteArray, uuid));
+        download(files.back());
+    }
+    EXPECT_EQ(ready(), "RRRR");
+
+    files.push_back(Make<RemoteFileData>(RemoteFileType::ByteArray, "f5"));
+    download(files.back());
+    EXPECT_EQ(ready(), ".RRRR");
+    EXPECT_TRUE(files[0]->Value().empty());
+    EXPECT_EQ(files[1]->Value().size(), quarter.size());
+
+    // A file that is gone, and one downloaded again, no longer count with their old bytes.
+    files[1] = nullptr;
+    download(files[2]);
+    files.push_back(Make<RemoteFileData>(RemoteFileType::ByteArray, "f6"));
+    download(files.back());
+    EXPECT_EQ(ready(), ".-RRRR");
+
+    // The one let go loads again when asked, and the oldest of the others makes room.
+    download(files[0]);
+    EXPECT_EQ(ready(), "R-R.RR");
+    EXPECT_EQ(BytesToString(files[0]->Value()), quarter);
+    EXPECT_THAT(Server().Targets(),
+                ElementsAre("files/f1/render/", "files/f2/render/", "files/f3/render/", "files/f4/render/",
+                            "files/f5/render/", "files/f3/render/", "files/f6/render/", "files/f1/render/"));
+}
+
 TEST_F(RemoteFileTest, AUuidThatLeadsElsewhereFailsWithoutARequest)
 {
     bool failed = false;

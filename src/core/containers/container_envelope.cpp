@@ -29,6 +29,36 @@ ContainerEnvelope::ContainerEnvelope() = default;
 
 ContainerEnvelope::~ContainerEnvelope() = default;
 
+const ContainerEnvelope::SeldomFields& ContainerEnvelope::Seldom() const
+{
+    static const SeldomFields NONE;
+    return m_seldom ? *m_seldom : NONE;
+}
+
+ContainerEnvelope::SeldomFields& ContainerEnvelope::OwnSeldom()
+{
+    if (!m_seldom)
+        m_seldom = std::make_unique<SeldomFields>();
+    return *m_seldom;
+}
+
+template <class T>
+void ContainerEnvelope::ReadSeldom(const Json& json, std::string_view key, T SeldomFields::*field)
+{
+    if (const Json* member = FindMember(json, key)) {
+        T value = As<T>(*member);
+        if (m_seldom || value != T{})
+            OwnSeldom().*field = std::move(value);
+    }
+}
+
+void ContainerEnvelope::SetSchoolUUID(std::optional<std::string> value)
+{
+    CheckDisposed();
+    if (m_seldom || value)
+        OwnSeldom().schoolUUID = std::move(value);
+}
+
 std::string ContainerEnvelope::UUID() const
 {
     return GetUUIDFromUrl(URL());
@@ -47,26 +77,29 @@ std::string ContainerEnvelope::GetUUIDFromUrl(std::string_view url)
 std::shared_ptr<IComentator> ContainerEnvelope::GetCommentator()
 {
     CheckDisposed();
-    if (const auto companions = Runtime::Find<IContainerCompanions>(); companions && m_wasRead && !m_commentator)
-        m_commentator = companions->CreateCommentator(UUID(), m_commentMaxIndex);
-    return m_commentator;
+    if (const auto companions = Runtime::Find<IContainerCompanions>(); companions && m_wasRead && !Seldom().commentator)
+        OwnSeldom().commentator = companions->CreateCommentator(UUID(), m_commentMaxIndex);
+    return Seldom().commentator;
 }
 
 std::shared_ptr<ContentRelationPayload> ContainerEnvelope::ContentRelation()
 {
-    if (const auto companions = Runtime::Find<IContainerCompanions>(); companions && m_wasRead && !m_contentRelation)
-        m_contentRelation = companions->CreateContentRelation(GetUUIDFromUrl(m_url));
-    return m_contentRelation;
+    if (const auto companions = Runtime::Find<IContainerCompanions>();
+        companions && m_wasRead && !Seldom().contentRelation)
+        OwnSeldom().contentRelation = companions->CreateContentRelation(GetUUIDFromUrl(m_url));
+    return Seldom().contentRelation;
 }
 
 std::shared_ptr<IWatcher> ContainerEnvelope::GetWatcher()
 {
-    if (!Checked(m_watcher)) {
+    if (!Checked(Seldom()).watcher) {
         const std::string user = Auth::Instance().Username();
-        const bool isListed = std::ranges::find(m_watchers, user) != m_watchers.end();
-        m_watcher = Make<ContainerWatcher>(UUID(), !user.empty() && (user == OwnerLogin() || isListed));
+        const auto& watchers = Seldom().watchers;
+        const bool isListed = std::ranges::find(watchers, user) != watchers.end();
+        auto watcher = Make<ContainerWatcher>(UUID(), !user.empty() && (user == OwnerLogin() || isListed));
+        OwnSeldom().watcher = std::move(watcher);
     }
-    return m_watcher;
+    return Seldom().watcher;
 }
 
 void ContainerEnvelope::DeserializeVersion(const Json& json, int version)
@@ -97,20 +130,25 @@ void ContainerEnvelope::ReadEnvelope(const Json& json)
 
 void ContainerEnvelope::ReadOptionalFields(const Json& json)
 {
-    ReadIfPresent(json, "notify_users", m_watchers);
-    ReadIfPresent(json, "payload_schema", m_payloadSchema);
+    ReadSeldom(json, "notify_users", &SeldomFields::watchers);
+    ReadSeldom(json, "payload_schema", &SeldomFields::payloadSchema);
     ReadIfPresent(json, "size", m_size);
     ReadIfPresent(json, "cache_max_age", m_cacheMaxAge);
     m_etag = ReadOr(json, "etag", m_etag);
-    m_watchdogs = ReadOr(json, "watchdogs", m_watchdogs);
-    ReadIfPresent(json, "index_payload_fields", m_indexPayloadFields);
+    // A null leaves it as it was.
+    if (const Json* watchdogs = FindMember(json, "watchdogs"); watchdogs && !watchdogs->is_null())
+        ReadSeldom(json, "watchdogs", &SeldomFields::watchdogs);
+    ReadSeldom(json, "index_payload_fields", &SeldomFields::indexPayloadFields);
 
     if (const Json* voting = FindMember(json, Constants::CONTENT_VOTING_FIELD)) {
-        if (const auto companions = Runtime::Find<IContainerCompanions>())
-            m_votingData = companions->ReadVotingData(UUID(), *voting);
+        if (const auto companions = Runtime::Find<IContainerCompanions>()) {
+            auto votingData = companions->ReadVotingData(UUID(), *voting);
+            if (m_seldom || votingData)
+                OwnSeldom().votingData = std::move(votingData);
+        }
     }
     if (const Json* school = FindMember(json, Constants::CONTENT_SCHOOL_FIELD))
-        m_schoolUUID = As<std::string>(*school);
+        OwnSeldom().schoolUUID = As<std::string>(*school);
 }
 
 Json ContainerEnvelope::Serialize() const
@@ -125,10 +163,10 @@ Json ContainerEnvelope::Serialize() const
     json["last_modified"] = m_lastModified.ToIsoString();
     json[PAYLOAD_KEY] = JsonObject{{Constants::CONTENT_TYPE_REQUIRED_FIELD, static_cast<int>(m_type)},
                                    {Constants::CONTENT_COMMENT_MAX_INDEX_FIELD, m_commentMaxIndex}};
-    json["notify_users"] = ToJsonValue(m_watchers);
-    json["payload_schema"] = m_payloadSchema;
+    json["notify_users"] = ToJsonValue(Seldom().watchers);
+    json["payload_schema"] = Seldom().payloadSchema;
     json["cache_max_age"] = m_cacheMaxAge;
-    json["watchdogs"] = m_watchdogs;
+    json["watchdogs"] = Seldom().watchdogs;
     return json;
 }
 
@@ -191,8 +229,10 @@ void ContainerEnvelope::OnRenderingFailedHandler(const HttpRequestPtr& request)
 
 void ContainerEnvelope::OnDispose()
 {
-    m_watcher.reset();
-    m_commentator.reset();
+    if (m_seldom) {
+        m_seldom->watcher.reset();
+        m_seldom->commentator.reset();
+    }
     Debugger::AutoLog(fmt::format(Debugging::D_QEL_00008_OBJECT_DISPOSED__0_DETAILS__1_HASH, TypeName(typeid(*this)),
                                   std::hash<const void*>()(this)));
 }

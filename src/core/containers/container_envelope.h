@@ -46,14 +46,14 @@ public:
     DateTime LastModified() const { return Checked(m_lastModified); }
     ContainerType Type() const { return Checked(m_type); }
     /// The logins that the server notifies of changes.
-    const std::vector<std::string>& Watchers() const { return Checked(m_watchers); }
+    const std::vector<std::string>& Watchers() const { return Checked(Seldom()).watchers; }
     const std::string& Etag() const { return Checked(m_etag); }
     int Size() const { return Checked(m_size); }
     int CacheMaxAge() const { return Checked(m_cacheMaxAge); }
-    const std::string& PayloadSchema() const { return Checked(m_payloadSchema); }
-    const std::string& WatchdogsRaw() const { return Checked(m_watchdogs); }
-    const std::string& IndexPayloadFieldsRaw() const { return Checked(m_indexPayloadFields); }
-    const std::optional<std::string>& SchoolUUID() const { return Checked(m_schoolUUID); }
+    const std::string& PayloadSchema() const { return Checked(Seldom()).payloadSchema; }
+    const std::string& WatchdogsRaw() const { return Checked(Seldom()).watchdogs; }
+    const std::string& IndexPayloadFieldsRaw() const { return Checked(Seldom()).indexPayloadFields; }
+    const std::optional<std::string>& SchoolUUID() const { return Checked(Seldom()).schoolUUID; }
     /// None before the first read.
     const std::optional<std::string>& Origin() const { return Checked(m_origin); }
 
@@ -64,7 +64,7 @@ public:
     void SetCreated(DateTime value) { Checked(m_created) = value; }
     void SetLastModified(DateTime value) { Checked(m_lastModified) = value; }
     void SetType(ContainerType value) { Checked(m_type) = value; }
-    void SetSchoolUUID(std::optional<std::string> value) { Checked(m_schoolUUID) = std::move(value); }
+    void SetSchoolUUID(std::optional<std::string> value);
 
     /// The last pieces of the container's address and of its owner's.
     std::string UUID() const override;
@@ -76,7 +76,7 @@ public:
     std::shared_ptr<ContentRelationPayload> ContentRelation();
     std::shared_ptr<IWatcher> GetWatcher() override;
     /// Null unless the envelope had a voting block.
-    std::shared_ptr<IVotingData> GetVotingData() const override { return Checked(m_votingData); }
+    std::shared_ptr<IVotingData> GetVotingData() const override { return Checked(Seldom()).votingData; }
 
     int SerializatorVersion() const { return 0; }
 
@@ -111,6 +111,28 @@ protected:
     void OnDispose() override;
 
 private:
+    /// What most envelopes leave empty, and what only some are asked for, kept apart: a pupil's history is thousands
+    /// of envelopes, and each would otherwise carry all of it.
+    struct SeldomFields {
+        std::vector<std::string> watchers;
+        std::string payloadSchema;
+        std::string watchdogs;
+        std::string indexPayloadFields;
+        std::optional<std::string> schoolUUID;
+        std::shared_ptr<IComentator> commentator;
+        std::shared_ptr<IWatcher> watcher;
+        std::shared_ptr<IVotingData> votingData;
+        std::shared_ptr<ContentRelationPayload> contentRelation;
+    };
+
+    /// The envelope's own, or the empty ones of all envelopes while it has none.
+    const SeldomFields& Seldom() const;
+    /// Makes them on first use.
+    SeldomFields& OwnSeldom();
+    /// Reads a member that is nearly always empty, making room for it only when it is not.
+    template <class T>
+    void ReadSeldom(const Json& json, std::string_view key, T SeldomFields::*field);
+
     void ReadEnvelope(const Json& json);
     void ReadOptionalFields(const Json& json);
     bool CheckItem(const ConditionItemInfo& item) const;
@@ -122,22 +144,13 @@ private:
     DateTime m_created{DateTime::UNIX_EPOCH_TICKS};
     DateTime m_lastModified{DateTime::UNIX_EPOCH_TICKS};
     ContainerType m_type = ContainerType::Undefined;
-    std::vector<std::string> m_watchers;
     std::string m_etag;
     int m_size = 0;
     int m_cacheMaxAge = -1;
-    std::string m_payloadSchema;
-    std::string m_watchdogs;
-    std::string m_indexPayloadFields;
-    std::optional<std::string> m_schoolUUID;
     std::optional<std::string> m_origin;
     int m_commentMaxIndex = -1;
     bool m_wasRead = false;
-
-    std::shared_ptr<IComentator> m_commentator;
-    std::shared_ptr<IWatcher> m_watcher;
-    std::shared_ptr<IVotingData> m_votingData;
-    std::shared_ptr<ContentRelationPayload> m_contentRelation;
+    std::unique_ptr<SeldomFields> m_seldom;
 };
 
 /// A container of any payload.

@@ -12,13 +12,19 @@ ORBISK_ENUM_NAMES(RemoteFileType, ByteArray, Png, Jpg, WebP);
 
 /// A payload's reference to a file on the server, which downloads the file when it is loaded. Create it with `Make`.
 /// Callbacks given during a download are dropped: subscribe to the events if one may be running.
+///
+/// The files of all references keep their bytes together up to `KEPT_BYTES`. Past that, the one downloaded first lets
+/// go of its bytes and is no longer ready, so that whoever wants it next loads it again; a shop of thousands of goods
+/// then holds the pictures of those shown lately, not of every one ever shown. Main thread only.
 class RemoteFileData : public QEL3JsonObject, public Downloadable<RemoteFileData> {
 public:
     static constexpr char TYPE_KEY[] = "type";
     static constexpr char UUID_KEY[] = "uuid";
+    static constexpr std::size_t KEPT_BYTES = 4 * 1024 * 1024;
 
     RemoteFileData() = default;
     RemoteFileData(RemoteFileType type, std::string uuid) : m_type(type), m_uuid(std::move(uuid)) {}
+    ~RemoteFileData() override;
 
     int SerializatorVersion() const override { return 0; }
     void DeserializeVersion(const Json& json, int version) override;
@@ -40,12 +46,21 @@ protected:
     void OnDispose() override;
 
 private:
+    friend class KeptFiles;
+
     /// Lists load pictures by the dozen, which would drown the log.
     void LogStep(std::string_view) const override {}
+
+    /// Takes the bytes out of the budget, and forgets them unless `keep`.
+    void Release(bool keep);
 
     RemoteFileType m_type = RemoteFileType::ByteArray;
     std::string m_uuid;
     Bytes m_value;
+    /// What the budget counts for this file: nothing while it holds no downloaded bytes.
+    std::size_t m_keptBytes = 0;
+    /// Which of the budget's entries is this file's present one.
+    std::uint64_t m_keptTicket = 0;
 };
 
 namespace RemoteFileExtensionsKiln {

@@ -5,6 +5,15 @@
 
 namespace orbisk::qel3 {
 
+const MigrationTable AbstractJsonObject::TablesBox::NONE;
+
+AbstractJsonObject::Tables& AbstractJsonObject::TablesBox::Edit()
+{
+    if (!m_tables)
+        m_tables = std::make_unique<Tables>();
+    return *m_tables;
+}
+
 Json AbstractJsonObject::Serialize() const
 {
     JsonObject json = VersionHeader();
@@ -42,7 +51,7 @@ void AbstractJsonObject::Deserialize(const Json& json)
 void AbstractJsonObject::DeserializeNewer(const Json& json, int version)
 {
     if (const Json* table = FindMember(json, MIGRATION_TABLE_KEY))
-        m_newerDataTable = ReadMigrationTable(*table, version);
+        m_tables.Edit().newerData = ReadMigrationTable(*table, version);
     if (!IsDeserializationAvailable(version))
         return OnSerializerVersionOutOfDateHandler(version);
 
@@ -78,18 +87,19 @@ int AbstractJsonObject::DeserializedVersion() const
 MigrationTable AbstractJsonObject::VersionsMigrationTable() const
 {
     CheckDisposed();
-    return m_newerDataTable.empty() ? OwnMigrationTable() : m_newerDataTable;
+    return m_tables.NewerData().empty() ? OwnMigrationTable() : m_tables.NewerData();
 }
 
 void AbstractJsonObject::SetVersionsMigrationTable(MigrationTable table)
 {
-    m_ownTable = std::move(table);
-    m_newerDataTable.clear();
+    Tables& tables = m_tables.Edit();
+    tables.own = std::move(table);
+    tables.newerData.clear();
 }
 
 MigrationTable AbstractJsonObject::OwnMigrationTable() const
 {
-    return m_ownTable.empty() ? IncompatibleMigrationTable(SerializatorVersion()) : m_ownTable;
+    return m_tables.Own().empty() ? IncompatibleMigrationTable(SerializatorVersion()) : m_tables.Own();
 }
 
 bool AbstractJsonObject::IsDeserializationAvailable(int targetVersion) const

@@ -94,11 +94,41 @@ protected:
     [[noreturn]] void ThrowDisposed() const override;
 
 private:
+    /// The object's own table and the one that newer data brought. Nearly every object has neither, and objects are
+    /// kept by the thousand, so they stand apart; a copy has its own.
+    struct Tables {
+        MigrationTable own;
+        MigrationTable newerData;
+    };
+    class TablesBox {
+    public:
+        TablesBox() = default;
+        TablesBox(const TablesBox& other)
+            : m_tables(other.m_tables ? std::make_unique<Tables>(*other.m_tables) : nullptr)
+        {}
+        TablesBox(TablesBox&&) noexcept = default;
+        TablesBox& operator=(const TablesBox& other)
+        {
+            if (this != &other)
+                m_tables = other.m_tables ? std::make_unique<Tables>(*other.m_tables) : nullptr;
+            return *this;
+        }
+        TablesBox& operator=(TablesBox&&) noexcept = default;
+        ~TablesBox() = default;
+
+        const MigrationTable& Own() const { return m_tables ? m_tables->own : NONE; }
+        const MigrationTable& NewerData() const { return m_tables ? m_tables->newerData : NONE; }
+        Tables& Edit();
+
+    private:
+        static const MigrationTable NONE;
+        std::unique_ptr<Tables> m_tables;
+    };
+
     void DeserializeNewer(const Json& json, int version);
     MigrationTable OwnMigrationTable() const;
 
-    MigrationTable m_ownTable;
-    MigrationTable m_newerDataTable;
+    TablesBox m_tables;
     int m_readCount = 0;
     int m_deserializedVersion = 0;
 };

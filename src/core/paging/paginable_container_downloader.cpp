@@ -14,6 +14,15 @@ PaginableJsonContainerDownloader::PaginableJsonContainerDownloader(PaginableFilt
     : Filter(std::move(filter)), m_mode{isAuthorizedRequest, ignoreMaintenanceSchedule}
 {}
 
+std::vector<Json> PaginableJsonContainerDownloader::Containers() const
+{
+    std::vector<Json> containers;
+    containers.reserve(m_containers.size());
+    for (const std::string& text : m_containers)
+        containers.push_back(ParseJson(text));
+    return containers;
+}
+
 void PaginableJsonContainerDownloader::PrepareLoading()
 {
     m_containers.clear();
@@ -50,7 +59,7 @@ bool PaginableJsonContainerDownloader::TakeResults(const Json& page)
     for (const Json& container : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS))) {
         if (IsLimitReached() || !isCurrent())
             break;
-        m_containers.push_back(container);
+        m_containers.push_back(WriteJson(container));
         // A count of zero or less beside results is the server's fault; the progress would be infinite or negative,
         // so it stays where it was until the load ends.
         if (count > 0)

@@ -23,8 +23,9 @@ public:
 
     Event<const Json&> OnJsonContainerLoaded;
 
-    /// What the running or last load has received.
-    const std::vector<Json>& Containers() const { return m_containers; }
+    /// What the running or last load has received, read again from the text that is kept of each: a typed search
+    /// holds its containers as objects too, and a shop's thousands of goods would be held twice over.
+    std::vector<Json> Containers() const;
 
 protected:
     void PrepareLoading() override;
@@ -39,7 +40,7 @@ private:
     void ReportFailure(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     const SendMode m_mode;
-    std::vector<Json> m_containers;
+    std::vector<std::string> m_containers;
 };
 
 /// The same search, with each container read as a `JsonContainer<PAYLOAD>`.

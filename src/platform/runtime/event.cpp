@@ -26,14 +26,41 @@ auto SameAs(const DelegateBase& wanted)
 
 } // namespace
 
+struct EventBase::State {
+    std::mutex mutex;
+    List handlers;
+    /// The size at which an insert next sweeps out the handlers of dead owners: twice the size after the last sweep,
+    /// so that a long list of subscribers costs each insert a constant on average, not a walk of them all.
+    std::size_t sweepAt = 16;
+};
+
 EventBase::EventBase() = default;
-EventBase::~EventBase() = default;
+
+EventBase::~EventBase()
+{
+    delete m_state.load(std::memory_order_acquire);
+}
+
+EventBase::State& EventBase::Get()
+{
+    if (State* state = Find())
+        return *state;
+    // Two threads may insert first at once: the one that loses the exchange drops its state and takes the other's.
+    auto made = std::make_unique<State>();
+    State* expected = nullptr;
+    if (m_state.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return *made.release();
+    return *expected;
+}
 
 void EventBase::RemoveAll(const Owner* owner)
 {
+    State* state = Find();
+    if (!state)
+        return;
     List removed;
-    const std::scoped_lock lock(m_mutex);
-    removed = Extract(m_handlers, [owner](const DelegateBase& handler) { return handler.BelongsTo(*owner); });
+    const std::scoped_lock lock(state->mutex);
+    removed = Extract(state->handlers, [owner](const DelegateBase& handler) { return handler.BelongsTo(*owner); });
 }
 
 void EventBase::Clear()
@@ -43,52 +70,70 @@ void EventBase::Clear()
 
 std::size_t EventBase::Count() const
 {
-    const std::scoped_lock lock(m_mutex);
-    return std::ranges::count_if(m_handlers, [](const DelegateBase& handler) { return bool(handler); });
+    State* state = Find();
+    if (!state)
+        return 0;
+    const std::scoped_lock lock(state->mutex);
+    return std::ranges::count_if(state->handlers, [](const DelegateBase& handler) { return bool(handler); });
 }
 
 void EventBase::Insert(const DelegateBase& handler, Place place)
 {
     if (!handler)
         return;
+    State& state = Get();
     List dead;
-    const std::scoped_lock lock(m_mutex);
-    if (m_handlers.size() >= m_sweepAt) {
-        dead = Extract(m_handlers, [](const DelegateBase& held) { return !held; });
-        m_sweepAt = std::max<std::size_t>(16, 2 * m_handlers.size());
+    const std::scoped_lock lock(state.mutex);
+    List& handlers = state.handlers;
+    if (handlers.size() >= state.sweepAt) {
+        dead = Extract(handlers, [](const DelegateBase& held) { return !held; });
+        state.sweepAt = std::max<std::size_t>(16, 2 * handlers.size());
     }
-    if (place == Place::BackIfAbsent && std::ranges::any_of(m_handlers, SameAs(handler)))
+    if (place == Place::BackIfAbsent && std::ranges::any_of(handlers, SameAs(handler)))
         return;
-    m_handlers.insert(place == Place::Front ? m_handlers.begin() : m_handlers.end(), handler);
+    handlers.insert(place == Place::Front ? handlers.begin() : handlers.end(), handler);
 }
 
 void EventBase::Erase(const DelegateBase& handler)
 {
+    State* state = Find();
+    if (!state)
+        return;
     List removed;
-    const std::scoped_lock lock(m_mutex);
-    const auto found = std::find_if(m_handlers.rbegin(), m_handlers.rend(), SameAs(handler));
-    if (found == m_handlers.rend())
+    const std::scoped_lock lock(state->mutex);
+    List& handlers = state->handlers;
+    const auto found = std::find_if(handlers.rbegin(), handlers.rend(), SameAs(handler));
+    if (found == handlers.rend())
         return;
     removed.push_back(*found);
-    m_handlers.erase(std::next(found).base());
+    handlers.erase(std::next(found).base());
 }
 
 bool EventBase::Has(const DelegateBase& handler) const
 {
-    const std::scoped_lock lock(m_mutex);
-    return std::ranges::any_of(m_handlers, SameAs(handler));
+    State* state = Find();
+    if (!state)
+        return false;
+    const std::scoped_lock lock(state->mutex);
+    return std::ranges::any_of(state->handlers, SameAs(handler));
 }
 
 EventBase::List EventBase::Snapshot() const
 {
-    const std::scoped_lock lock(m_mutex);
-    return m_handlers;
+    State* state = Find();
+    if (!state)
+        return {};
+    const std::scoped_lock lock(state->mutex);
+    return state->handlers;
 }
 
 EventBase::List EventBase::Detach()
 {
-    const std::scoped_lock lock(m_mutex);
-    return std::exchange(m_handlers, {});
+    State* state = Find();
+    if (!state)
+        return {};
+    const std::scoped_lock lock(state->mutex);
+    return std::exchange(state->handlers, {});
 }
 
 } // namespace orbisk::detail

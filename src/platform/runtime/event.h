@@ -2,6 +2,7 @@
 
 #include "platform/runtime/callback.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace orbisk {
 namespace detail {
 
 /// The list behind an event, kept apart so that it is compiled once.
+///
+/// The list and its lock are made by the first insert: most events of the payloads that are kept by the thousand never
+/// get a handler, and an empty one then costs a pointer.
 class EventBase {
 public:
     /// Removes every handler of `owner`, lambdas included.
@@ -24,6 +28,8 @@ protected:
     enum class Place { Back, Front, BackIfAbsent };
 
     EventBase();
+    EventBase(const EventBase&) = delete;
+    EventBase& operator=(const EventBase&) = delete;
     ~EventBase();
 
     void Insert(const DelegateBase& handler, Place place);
@@ -33,11 +39,13 @@ protected:
     List Detach();
 
 private:
-    mutable std::mutex m_mutex;
-    List m_handlers;
-    /// The size at which an insert next sweeps out the handlers of dead owners: twice the size after the last sweep,
-    /// so that a long list of subscribers costs each insert a constant on average, not a walk of them all.
-    std::size_t m_sweepAt = 16;
+    struct State;
+
+    /// Null until the first insert; once set, it stays until destruction.
+    State* Find() const { return m_state.load(std::memory_order_acquire); }
+    State& Get();
+
+    std::atomic<State*> m_state = nullptr;
 };
 
 } // namespace detail

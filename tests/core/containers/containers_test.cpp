@@ -163,6 +163,46 @@ TEST_F(ContainersTest, CompanionsAreMadeOnceAndOnlyAfterARead)
                 ThrowsMessage<ObjectDisposedError>(StrEq("x_00001: object already disposed")));
 }
 
+TEST_F(ContainersTest, TheFieldsThatAreUsuallyEmptyFollowEachReadToAValueAndBackToEmpty)
+{
+    Runtime::Provide<IContainerCompanions>(std::make_shared<FakeCompanions>());
+    JsonObject bare = FullEnvelope();
+    for (const char* key : {"payload_schema", "index_payload_fields", "voting", "school"})
+        EraseKey(bare, key);
+    bare["notify_users"] = JsonArray();
+    bare["watchdogs"] = nullptr;
+    const auto container = Make<TextContainer>(bare);
+    const auto seldom = [&] {
+        return fmt::format("{}|{}|{}|{}|{}|{}", fmt::join(container->Watchers(), ","), container->PayloadSchema(),
+                           container->WatchdogsRaw(), container->IndexPayloadFieldsRaw(),
+                           container->SchoolUUID().value_or("none"), container->GetVotingData() != nullptr);
+    };
+    EXPECT_EQ(seldom(), "||||none|false");
+    EXPECT_THAT(container->ToJson(),
+                HasSubstr(R"("notify_users":[],"payload_schema":"","cache_max_age":5,"watchdogs":"")"));
+
+    JsonObject full = FullEnvelope();
+    full["payload_schema"] = R"(schéma "q" \ ✓)";
+    full["notify_users"] = JsonArray{"", "ann"};
+    container->Deserialize(full);
+    EXPECT_EQ(seldom(), R"(,ann|schéma "q" \ ✓|a,b|value.order|s1|true)");
+
+    // Present but empty overwrites; absent, and a null for the watchdogs, keep what was read.
+    JsonObject emptied = FullEnvelope();
+    for (const char* key : {"voting", "school", "index_payload_fields"})
+        EraseKey(emptied, key);
+    emptied["notify_users"] = JsonArray();
+    emptied["payload_schema"] = "";
+    emptied["watchdogs"] = nullptr;
+    container->Deserialize(emptied);
+    EXPECT_EQ(seldom(), "||a,b|value.order|s1|true");
+    emptied["watchdogs"] = "";
+    emptied["index_payload_fields"] = "";
+    emptied["school"] = "";
+    container->Deserialize(emptied);
+    EXPECT_EQ(seldom(), "|||||true");
+}
+
 TEST_F(ContainersTest, TheOwnerAndTheListedUsersStartOutWatching)
 {
     EXPECT_FALSE(Make<TextContainer>()->GetWatcher()->IsWatching()) << "nobody is signed in, and nobody owns it";

@@ -103,6 +103,15 @@ TEST_F(JsonObjectTest, AForeignMigrationTableIsNeitherTrustedNorWrittenBack)
     using enum SerializatorVersionMigrationType;
     object.SetVersionsMigrationTable({Version, MixedExtension});
     EXPECT_EQ(object.ToJson(), R"({"sv":2,"mt":{"0":0,"1":3}})");
+
+    // A copy takes the table along, and what either is given later stays its own.
+    Bare copy = object;
+    Bare assigned;
+    assigned = copy;
+    copy.SetVersionsMigrationTable({Version});
+    EXPECT_EQ(copy.ToJson(), R"({"sv":2,"mt":{"0":0}})");
+    EXPECT_EQ(object.ToJson(), R"({"sv":2,"mt":{"0":0,"1":3}})");
+    EXPECT_EQ(assigned.ToJson(), R"({"sv":2,"mt":{"0":0,"1":3}})");
 }
 
 TEST_F(JsonObjectTest, MalformedDataAndUseAfterDisposalThrow)

@@ -1,6 +1,8 @@
 #include "platform/runtime/event.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace orbisk {
 namespace {
@@ -125,6 +127,29 @@ TEST(Event, TakesChangesFromOtherThreadsWhileRaising)
         event.Raise();
     changer.join();
     EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Event, KeepsEveryHandlerWhenThreadsAddTheFirstOnesAtOnce)
+{
+    // An event makes its list on the first insert: two first inserts at once must end in one list that has both.
+    const auto owner = Make<Owner>();
+    for (int round = 0; round < 200; ++round) {
+        Event<> event;
+        EXPECT_TRUE(event.IsEmpty());
+        event.Remove({owner.get(), [] {}});
+        event.Raise();
+        std::atomic<int> ready = 0;
+        const auto add = [&] {
+            ++ready;
+            while (ready < 2) {
+            }
+            event.Add(owner.get(), [] {});
+        };
+        std::jthread first(add), second(add);
+        first.join();
+        second.join();
+        ASSERT_EQ(event.Count(), 2U) << "round " << round;
+    }
 }
 
 TEST(Delegate, GivesNoResultOnceItsOwnerIsGone)
