@@ -7,9 +7,9 @@
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
 // under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap. ORBISK_SCALE_ONLY_STARTS
-// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind. ORBISK_SCALE_PAGES opens
-// only the pages named, such as "games,books" for a quicker round; a page beside the report card needs "report_card"
-// named before it.
+// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind, and every one of them if it
+// is "all". ORBISK_SCALE_PAGES opens only the pages named, such as "games,books" for a quicker round; a page beside the
+// report card needs "report_card" named before it.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -524,6 +524,16 @@ double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder
             ++kinds[KindOf(request)];
         for (const auto& [kind, times] : kinds)
             fmt::print("{} {} x {}\n", name, times, kind);
+        // "all" also lists every request as it was sent, with the fields of a posted search.
+        if (std::string_view(list) == "all") {
+            for (const school::Request& request : server.Requests()) {
+                std::string form;
+                for (const auto& [key, value] : request.form)
+                    form += fmt::format(" {}={}", key, value.size() > 40 ? value.substr(0, 8) + "..." : value);
+                fmt::print("{} request {} {}{}\n", name, request.method, request.target.substr(0, 300),
+                           form.substr(0, 300));
+            }
+        }
     }
     return static_cast<double>(count);
 }

@@ -55,10 +55,11 @@ TEST_F(ReceiverTest, TextsAreClassifiedAndABadOneStopsNothing)
 
 TEST_F(ReceiverTest, ABacklogIsDeliveredInOrderAFewMillisecondsOfEachFrameAtATime)
 {
-    // Each delivery takes a millisecond of the main thread's time.
+    // Each delivery takes a little over a millisecond of the main thread's time: an even millisecond, added up in
+    // floating point, sometimes falls short of the budget after the fourth and lets a fifth into the frame.
     const auto budget = std::make_shared<ManualClock>();
     Open({.budgetClock = budget});
-    m_receiver->OnReceived.Add(this, [&](const MessageReceivedArgs&) { budget->Advance(1ms); });
+    m_receiver->OnReceived.Add(this, [&](const MessageReceivedArgs&) { budget->Advance(1001us); });
     std::vector<std::string> sent;
     for (int i = 0; i < 25; ++i)
         m_receiver->Accept(sent.emplace_back("CONTAINER_EXPIRED:" + std::to_string(i)));

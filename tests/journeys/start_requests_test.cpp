@@ -1,4 +1,5 @@
 #include "core/service/auth.h"
+#include "data/catalogue/general/study_subjects.h"
 #include "data/economy/rewards/reward_payload.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "data/player/player_private_data.h"
@@ -105,6 +106,20 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return keptFiles() >= 2; })) << keptFiles() << " kept files";
     }
 
+    /// The study subjects are written for the next start on a worker, once they have loaded.
+    void AwaitTheKeptSubjects()
+    {
+        const auto isKept = [] {
+            for (const auto& entry : fs::recursive_directory_iterator(AppPaths::Instance().Data().parent_path())) {
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with("subjects_cache_") && name.find("min_date") != std::string::npos)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(WaitUntil(isKept));
+    }
+
     static std::shared_ptr<qel3::IPlayerPrivateData> Data() { return qel3::PlayerProfile::Instance().PrivateData(); }
 
     std::vector<std::string> rewards;
@@ -153,6 +168,8 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     const auto large = Start([&] {
         GrowHistory(990);
         ForgetKeptContainers();
+        // The history is then older than what a start asks the school about again, as it is between two days.
+        Server().AdvanceClock(std::chrono::minutes(10));
     });
     ASSERT_NO_FATAL_FAILURE(AwaitTheKeptFiles());
     ASSERT_GE(Data()->Tasks()->Count(), 1000);
@@ -191,6 +208,17 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
         return byDate && ofRewards;
     });
     EXPECT_EQ(checksOfRewards, 1) << Tally(again);
+    // The task instances, which no search finds by kind, are named in one search, more than a page of them though.
+    const auto checksByUuid = std::ranges::count_if(again, [](const school::Request& request) {
+        return !request.Field("last_modified__gt").empty() && !request.Field("uuid").empty();
+    });
+    EXPECT_GT(Data()->Tasks()->Count() + Data()->DoneTasks()->Count(), 1000);
+    EXPECT_EQ(checksByUuid, 1) << Tally(again);
+    // The study subjects that were kept are asked for only as far as they changed.
+    const auto subjectSearches = std::ranges::count_if(again, [](const school::Request& request) {
+        return request.Field("payload__type") == "4" && !request.Field("last_modified__gt").empty();
+    });
+    EXPECT_EQ(subjectSearches, 1) << Tally(again);
     EXPECT_EQ(Data()->Tasks()->Count(), taskCount);
     EXPECT_EQ(Data()->OwnRewards()->All().size(), grantCount);
     for (const std::string& uuid : {rewards.front(), rewards.back()})
@@ -207,12 +235,19 @@ TEST_F(StartRequests, AChangeOnTheSchoolIsSeenAtTheNextStartThoughTheContainerWa
     const std::string taskUuid = (*rewarded)->UUID();
     const int count = (*rewarded)->Payload()->Count();
     const std::string rewardUuid = (*rewarded)->Payload()->Rewards().front()->UUID();
+    const school::Container subject = Server().Find("payload__type=4").back();
+    const int subjectId = static_cast<int>(subject.value.as_object().at("id").to_number<std::int64_t>());
+    ASSERT_NO_FATAL_FAILURE(AwaitTheKeptSubjects());
 
     // Neither change touches a table that names them, so only the kept copies' check can tell.
-    Start([&] {
+    const auto requests = Start([&] {
+        Server().AdvanceClock(std::chrono::minutes(10));
         Server().Edit(taskUuid, [&](school::Container& instance) { instance.value.as_object()["count"] = count + 1; });
         Server().Edit(rewardUuid, [](school::Container& reward) {
             reward.value.as_object()["icon_name"] = "changed_on_the_school";
+        });
+        Server().Edit(subject.uuid, [](school::Container& changed) {
+            changed.value.as_object()["icon_name"] = "changed_on_the_school";
         });
     });
     const auto task = Data()->Tasks()->Item(taskUuid);
@@ -220,6 +255,16 @@ TEST_F(StartRequests, AChangeOnTheSchoolIsSeenAtTheNextStartThoughTheContainerWa
     EXPECT_EQ(task->Payload()->Count(), count + 1);
     ASSERT_FALSE(task->Payload()->Rewards().empty());
     EXPECT_EQ(task->Payload()->Rewards().front()->Payload()->IconName(), "changed_on_the_school");
+
+    // The subjects kept by the first start are asked for only as far as they changed, and the change is seen.
+    EXPECT_TRUE(std::ranges::any_of(requests, [](const school::Request& request) {
+        return request.Field("payload__type") == "4" && !request.Field("last_modified__gt").empty();
+    })) << Tally(requests);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto subjects = qel3::ReadyStudySubjects();
+        return subjects && subjects->Contains(subjectId);
+    }));
+    EXPECT_EQ(qel3::ReadyStudySubjects()->Item(subjectId)->Payload()->IconName(), "changed_on_the_school");
 }
 
 } // namespace

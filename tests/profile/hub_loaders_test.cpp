@@ -233,7 +233,9 @@ TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
     expectCurrent();
     const auto before = pupil->GetStudySubjects(false);
 
-    // A new load brings every subject anew.
+    // A new load brings anew the subjects that the school has changed since.
+    Server().Edit(subjects->Item(before.front()->Id())->UUID(),
+                  [](school::Container& changed) { changed.value.as_object()["icon_name"] = "changed"; });
     ASSERT_TRUE(Load(*subjects));
     ASSERT_NE(subjects->Item(before.front()->Id())->Payload(), before.front());
     expectCurrent();

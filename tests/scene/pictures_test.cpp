@@ -137,12 +137,16 @@ TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)
     sprite.SetActive(true);
     EXPECT_EQ(Grab().pixelColor(25, 25), QColor(128, 0, 0));
 
+    // Each change is drawn in a frame of its own: a frame that has spent its time on pictures leaves the rest to the
+    // next, and on a busy machine the grabs above may have spent it.
     sprite.SetFlip(false, true);
     sprite.SetFillAmount(0.25F);
+    Step();
     EXPECT_EQ(Grab().pixelColor(75, 25), Qt::blue);
     EXPECT_EQ(Grab().pixelColor(25, 25), Qt::white);
 
     sprite.SetFillReversed(true);
+    Step();
     EXPECT_EQ(Grab().pixelColor(25, 25), Qt::blue);
 }
 

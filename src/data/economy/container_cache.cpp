@@ -350,68 +350,55 @@ void ContainerCacheBase::TakeKept(KeptFile file)
     if (file.checked && m_checkedAt && !file.entries.empty()) {
         m_kept = std::move(file.entries);
         m_keptSince = DateTime::FromUnixSeconds(*file.checked - CLOCK_ALLOWANCE_SECONDS);
-        std::vector<std::string> uuids;
-        for (const auto& [uuid, envelope] : m_kept)
-            uuids.push_back(uuid);
-        return CheckKept(std::move(uuids));
+        return CheckKept();
     }
     SendQueued();
 }
 
-void ContainerCacheBase::CheckKept(std::vector<std::string> uuids)
+void ContainerCacheBase::CheckKept(std::size_t offset)
 {
+    // One search tells which of the kept copies changed, however many are kept: its pages hold only the changes.
     UrlFields fields = KeepingBetweenStarts().changes;
-    const std::size_t size = fields.empty() ? std::min(SEARCH_SIZE, uuids.size()) : uuids.size();
-    std::vector<std::string> part(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
-    uuids.erase(uuids.begin(), uuids.begin() + static_cast<std::ptrdiff_t>(size));
-    const UrlFields since = {{Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN)}};
     if (fields.empty()) {
-        fields = ByUuids(part, since);
-    } else {
-        fields.insert(fields.end(), since.begin(), since.end());
-        fields.emplace_back(Constants::FIND_PARAM_LIMIT, std::to_string(SEARCH_SIZE));
+        for (const auto& [uuid, envelope] : m_kept)
+            fields.emplace_back(SEARCH_UUID, uuid);
     }
+    fields.emplace_back(Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN));
+    if (offset > 0)
+        fields.emplace_back(Constants::FIND_PARAM_OFFSET, std::to_string(offset));
+    fields.emplace_back(Constants::FIND_PARAM_LIMIT, std::to_string(SEARCH_SIZE));
     const HttpRequestPtr request = ContainerRequests::PaginatedFindByPost(fields);
-    request->OnFinished.Add(
-        this, [this, part, rest = std::move(uuids)](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
-            DoOnKeptChecked(part, rest, finished, response);
-        });
+    request->OnFinished.Add(this, [this, offset](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
+        DoOnKeptChecked(offset, finished, response);
+    });
     m_keptCheck = request;
     Auth::Instance().Send(request, {.authorized = SearchesAuthorized()});
 }
 
-void ContainerCacheBase::DoOnKeptChecked(const std::vector<std::string>& part, std::vector<std::string> rest,
-                                         const HttpRequestPtr& request, const HttpResponsePtr& response)
+void ContainerCacheBase::DoOnKeptChecked(std::size_t offset, const HttpRequestPtr& request,
+                                         const HttpResponsePtr& response)
 {
     if (request != m_keptCheck)
         return;
     std::optional<std::pair<JsonArray, bool>> page;
     if (IsSuccess(response))
         Guarded("Reading the changes of kept containers", [&] { page = ReadPage(response); });
-    if (!page) {
+    // A page that says there is more but brings nothing would never end.
+    if (!page || (page->second && page->first.empty())) {
         // Nothing kept can be trusted now, so all of it is downloaded afresh.
         m_kept.clear();
-        rest.clear();
     } else {
-        std::unordered_set<std::string> changed;
         for (const Json& envelope : page->first) {
             Guarded("Reading a changed container", [&] {
-                const std::string uuid = ReadEntry(envelope)->UUID();
-                changed.insert(uuid);
-                if (const auto kept = m_kept.find(uuid); kept != m_kept.end())
+                if (const auto kept = m_kept.find(ReadEntry(envelope)->UUID()); kept != m_kept.end())
                     kept->second = envelope;
             });
         }
-        // Changes the page could not hold are not known, so what they may touch is downloaded afresh.
-        if (page->second) {
-            for (const std::string& uuid : part) {
-                if (!changed.contains(uuid))
-                    m_kept.erase(uuid);
-            }
-        }
+        // More changes than a page holds come page after page, posted again: the next page's address would carry
+        // every uuid of the search.
+        if (page->second)
+            return CheckKept(offset + page->first.size());
     }
-    if (!rest.empty())
-        return CheckKept(std::move(rest));
     m_keptCheck = nullptr;
     SendQueued();
 }

@@ -30,7 +30,7 @@ protected:
         /// The name of its file; empty keeps nothing.
         std::string name;
         /// A search that finds every container it may keep, so that one search tells which changed since the last
-        /// start. Without one, the kept containers are asked for by uuid, as many a search as a page holds.
+        /// start. Without one, that search names every kept container by its uuid.
         UrlFields changes = {};
     };
 
@@ -88,9 +88,8 @@ private:
     /// Reads the file on a worker, and then takes it.
     void OpenKept();
     void TakeKept(KeptFile file);
-    void CheckKept(std::vector<std::string> uuids);
-    void DoOnKeptChecked(const std::vector<std::string>& part, std::vector<std::string> rest,
-                         const HttpRequestPtr& request, const HttpResponsePtr& response);
+    void CheckKept(std::size_t offset = 0);
+    void DoOnKeptChecked(std::size_t offset, const HttpRequestPtr& request, const HttpResponsePtr& response);
     void StoreWhenIdle();
     /// The server's clock, if it is known.
     static std::optional<DateTime> ServerNow();

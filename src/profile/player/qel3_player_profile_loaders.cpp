@@ -126,6 +126,8 @@ void QEL3PlayerProfile::LoadGames()
         LogInfo("Games Already Loaded!");
     else if (!games->IsLoading() && !ServerSelector::Instance().IsSelected())
         return ReadCache(*games, GAMES_CACHE) ? OnGamesLoadedHandler() : m_gamesLoader.End(false);
+    // What an earlier start kept of a long catalogue is checked with the school rather than fetched again.
+    games->RevalidateWith(CacheHelper::GetCachingToolsSet(GAMES_CACHE));
     m_gamesLoader.Await(games, {this, &QEL3PlayerProfile::OnGamesLoadedHandler});
 }
 

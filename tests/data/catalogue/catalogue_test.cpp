@@ -1,6 +1,7 @@
 #include "connection/push/receiver_behaviour.h"
 #include "connection/session/game_to_game_parameter.h"
 #include "connection/session/session_data.h"
+#include "connection/time/server_time_state.h"
 #include "core/files/picture.h"
 #include "core/threads/threads_manager.h"
 #include "data/catalogue/apps/book_interactions_helper.h"
@@ -32,6 +33,20 @@ protected:
     {
         Server().Edit(Server().Get(techName, "gamedata").uuid,
                       [&](school::Container& container) { change(AsObject(container.value)); });
+    }
+
+    /// `count` more entries than the demo school's own, "extra_0" and on, after them in the catalogue's order: with a
+    /// thousand, the first page holds a thousand and the second the rest.
+    void AddEntries(int count)
+    {
+        school::Container entry = Server().Get("word_bee", "gamedata");
+        for (int n = 0; n < count; ++n) {
+            entry.uuid.clear();
+            entry.owner = "extra_" + std::to_string(n);
+            AsObject(entry.value)["tech_name"] = entry.owner;
+            AsObject(entry.value)["order"] = 100 + n;
+            Server().Put(entry);
+        }
     }
 
     /// Makes this process one that the atlas has started for an exercise.
@@ -183,15 +198,7 @@ TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
 
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 {
-    // A thousand more entries than the demo school's own: the first answer holds a thousand, the second the rest.
-    school::Container entry = Server().Get("word_bee", "gamedata");
-    for (int n = 0; n < 1000; ++n) {
-        entry.uuid.clear();
-        entry.owner = "extra_" + std::to_string(n);
-        AsObject(entry.value)["tech_name"] = entry.owner;
-        AsObject(entry.value)["order"] = 100 + n;
-        Server().Put(entry);
-    }
+    AddEntries(1000);
     const auto games = Make<Games>();
     ASSERT_TRUE(Load(*games));
     EXPECT_EQ(games->Count(), 1019);
@@ -203,6 +210,71 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
     const auto cached = Make<Games>();
     ASSERT_TRUE(cached->LoadCache(Cache()));
     EXPECT_EQ(cached->Count(), 1019);
+}
+
+TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)
+{
+    // Three pages, all written at once.
+    AddEntries(2000);
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    const auto first = Make<Games>();
+    first->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*first));
+    ASSERT_EQ(Server().Requests("paginated_find").size(), 3U) << "nothing kept yet, so every page is fetched";
+    first->StoreCache(Cache());
+
+    // Later: one entry beyond the first page is changed, one is taken off the catalogue, one moves to the front and
+    // a new one comes last.
+    Server().AdvanceClock(std::chrono::hours(1));
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    EditEntry("extra_500", [](JsonObject& value) { value["changed"] = true; });
+    EditEntry("extra_501", [](JsonObject& value) {
+        AsObject(AsObject(value["platforms"])["android"])["show_in_banner_network"] = false;
+    });
+    EditEntry("extra_502", [](JsonObject& value) { value["order"] = -1; });
+    school::Container entry = Server().Get("extra_0", "gamedata");
+    entry.uuid.clear();
+    entry.owner = "extra_new";
+    entry.created = entry.modified = 0;
+    AsObject(entry.value)["tech_name"] = entry.owner;
+    AsObject(entry.value)["order"] = 5000;
+    Server().Put(entry);
+    const auto whole = Make<Games>();
+    ASSERT_TRUE(Load(*whole));
+
+    Server().ClearLogs();
+    const auto again = Make<Games>();
+    again->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*again));
+    const auto requests = Server().Requests("paginated_find");
+    ASSERT_EQ(requests.size(), 2U) << "the first page, then the changes since the kept answer";
+    EXPECT_TRUE(requests.front().Field("last_modified__gt").empty());
+    EXPECT_FALSE(requests.back().Field("last_modified__gt").empty());
+
+    // The same entries, of the same versions and in the same order, as a load that fetches every page.
+    const auto versions = [](const IGames& games) {
+        std::vector<std::pair<std::string, std::int64_t>> seen;
+        for (const auto& game : games.Containers())
+            seen.emplace_back(game->OwnerLogin(), game->LastModified().Ticks());
+        return seen;
+    };
+    EXPECT_EQ(versions(*again), versions(*whole));
+    EXPECT_EQ(versions(*whole).size(), 2019U);
+    EXPECT_EQ(again->Item("extra_501"), nullptr);
+    EXPECT_EQ(versions(*again).front().first, "extra_502");
+    EXPECT_EQ(versions(*again).back().first, "extra_new");
+    EXPECT_EQ(AsArray(Member(ParseJson(again->ToJson()), "results")).size(), 2019U);
+
+    // A deletion changes nothing that a search by date finds, but the entries no longer add up to the school's count.
+    again->StoreCache(Cache());
+    Server().Remove(Server().Get("extra_503", "gamedata").uuid);
+    Server().ClearLogs();
+    const auto afterDeletion = Make<Games>();
+    afterDeletion->RevalidateWith(Cache());
+    ASSERT_TRUE(Load(*afterDeletion));
+    EXPECT_EQ(afterDeletion->Count(), 2018);
+    EXPECT_EQ(afterDeletion->Item("extra_503"), nullptr);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 4U) << "the first page, the changes, the two pages after";
 }
 
 TEST_F(CatalogueTest, OneOwnersEntryCanBeAskedFor)

@@ -1,3 +1,4 @@
+#include "connection/time/server_time_state.h"
 #include "data/catalogue/catalogue_fixture.h"
 #include "data/catalogue/curriculum/curriculums.h"
 #include "data/catalogue/games/games.h"
@@ -234,9 +235,16 @@ TEST_F(GeneralDataTest, TheSubjectsCacheShrinksAndGivesWayToTheServer)
     const auto few = Make<StudySubjects>();
     AnswerNext("payload__type=4", PageText({SubjectEnvelope(12, "Old geography"), SubjectEnvelope(2, "English")}));
     ASSERT_TRUE(Load(*few));
+    const DateTime asked = ServerTimeState::Instance().Value();
     few->StoreCache(Cache());
-    EXPECT_EQ(Cache().reader("subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b_min_date.txt"),
-              "1970-01-01T00:00:00.0000000");
+    // The date is that of the load, which the next asks for the subjects changed since.
+    const auto date =
+        DateTime::TryParseRoundTrip(Cache().reader("subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b_min_date.txt"));
+    ASSERT_TRUE(date);
+    EXPECT_LE(std::abs(date->ToUnixSeconds() - asked.ToUnixSeconds()), 5);
+    // Since then the school has renamed a subject.
+    Server().Edit(Server().Find("payload__type=4&payload__value__id=12").front().uuid,
+                  [](school::Container& changed) { AsObject(changed.value)["icon_name"] = "renamed"; });
 
     const auto cached = Make<StudySubjects>();
     ASSERT_TRUE(cached->LoadCache(Cache()));
@@ -250,6 +258,50 @@ TEST_F(GeneralDataTest, TheSubjectsCacheShrinksAndGivesWayToTheServer)
 
     cached->ClearCache(Cache());
     EXPECT_FALSE(cached->LoadCache(Cache()));
+}
+
+TEST_F(GeneralDataTest, SubjectsKeptByAnEarlierLoadAreAskedForOnlyAsFarAsTheyChangedSince)
+{
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    // More than a page of subjects, all written at once, as a school writes its curriculum; then an hour goes by.
+    school::Container subject = Server().Find("payload__type=4").front();
+    std::string last;
+    for (int n = 0; n < 1000; ++n) {
+        subject.uuid.clear();
+        AsObject(subject.value)["id"] = 10'000 + n;
+        last = Server().Put(subject);
+    }
+    Server().AdvanceClock(std::chrono::hours(1));
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    const auto first = Make<StudySubjects>();
+    ASSERT_TRUE(Load(*first));
+    const int count = first->Count();
+    ASSERT_GT(count, 1000);
+    first->StoreCache(Cache());
+
+    // A day later one of them has changed.
+    Server().AdvanceClock(std::chrono::hours(24));
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    Server().Edit(last, [](school::Container& changed) { AsObject(changed.value)["icon_name"] = "changed"; });
+    Server().ClearLogs();
+    const auto again = Make<StudySubjects>();
+    ASSERT_TRUE(again->LoadCache(Cache()));
+    ASSERT_TRUE(Load(*again));
+    const auto requests = Server().Requests("payload__type=4");
+    ASSERT_EQ(requests.size(), 1U) << "one page of the subjects changed since the first load asked";
+    EXPECT_FALSE(requests.front().Field("last_modified__gt").empty());
+    EXPECT_EQ(again->Count(), count);
+    EXPECT_EQ(again->Item(10'999)->Payload()->IconName(), "changed");
+
+    // A cache that an earlier version wrote, without the date of its load, is not trusted to be whole.
+    again->StoreCache(Cache());
+    Cache().writer("subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b_min_date.txt", "1970-01-01T00:00:00.0000000");
+    Server().ClearLogs();
+    const auto older = Make<StudySubjects>();
+    ASSERT_TRUE(older->LoadCache(Cache()));
+    ASSERT_TRUE(Load(*older));
+    EXPECT_EQ(Server().Requests("payload__type=4").size(), 2U);
+    EXPECT_TRUE(Server().Requests("last_modified__gt").empty());
 }
 
 TEST_F(GeneralDataTest, TheSubjectsStoreTakesOnlyLaterDates)

@@ -1,5 +1,6 @@
 #include "data/catalogue/games/games.h"
 
+#include "connection/time/server_time_state.h"
 #include "core/log/debugger.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr char ANSWER_FILE[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_0013_banner_panel_content_gamedata.txt";
 constexpr char PART_FILE[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_part_gamedata_{}.txt";
+constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
+constexpr char ORDERING[] = "payload.value.order";
+/// Room for an entry written while the kept answer was being given, or by a server whose clocks differ a little: an
+/// entry asked for again costs only bytes.
+constexpr std::int64_t CHANGE_ALLOWANCE_SECONDS = 300;
+/// The member of a kept answer of several pages that tells when its first page was asked for, in seconds of the
+/// school's clock since 1970.
+constexpr char ASKED_AT[] = "asked_at";
 
 UrlFields CatalogueQuery(UrlFields before, const UrlFields& after)
 {
@@ -32,6 +41,26 @@ bool IsOfferedHere(const Json& envelope)
     const Json& platforms = Member(Member(Member(envelope, "payload"), "value"), "platforms");
     const Json* platform = FindMember(platforms, Helper::GetPlatform());
     return platform && ReadOr(*platform, "show_in_banner_network", false);
+}
+
+/// What the catalogue's search asks of the flag that the service indexes.
+bool IsListed(const Json& envelope)
+{
+    const Json* platform = FindMember(Member(Member(envelope, "payload"), "value"), "platforms");
+    const Json* android = platform ? FindMember(*platform, "android") : nullptr;
+    return android && ReadOr(*android, "show_in_banner_network", false);
+}
+
+double OrderOf(const Json& envelope)
+{
+    const Json* value = FindMember(Member(envelope, "payload"), "value");
+    const Json* order = value ? FindMember(*value, "order") : nullptr;
+    return order && order->is_number() ? order->to_number<double>() : 0;
+}
+
+std::string UuidOf(const Json& envelope)
+{
+    return ContainerEnvelope::GetUUIDFromUrl(Read<std::string>(envelope, "url"));
 }
 
 int LoadIcons(const std::vector<std::shared_ptr<GameDescriptionData>>& entries, const CachingToolsSet& toolSet)
@@ -91,12 +120,21 @@ std::string Games::ToJson() const
 void Games::DoLoad()
 {
     m_gathered.clear();
+    m_rest.reset();
+    m_restPlaces.clear();
+    const ServerTimeState& clock = ServerTimeState::Instance();
+    m_askedAt = clock.IsServerTimeValid() ? std::optional(clock.Value()) : std::nullopt;
     // The service indexes the Android flag alone; that of this platform is checked in the answer.
     Send(ContainerRequests::PaginatedFind(
         CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
                             {"payload__value__platforms__android__show_in_banner_network", "true"},
                             {Constants::FIND_PARAM_LIMIT, std::to_string(Constants::MAX_LIMIT_VALUE)},
-                            {Constants::FIND_PARAM_ORDERING, "payload.value.order"}})));
+                            {Constants::FIND_PARAM_ORDERING, ORDERING}})));
+}
+
+void Games::RevalidateWith(const CachingToolsSet& toolSet)
+{
+    m_keptTools = toolSet;
 }
 
 void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
@@ -104,29 +142,148 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
     if (!IsSuccess(response))
         return SetIsReady(false);
     Json page = TryParseJson(response->Text()).value_or(Json());
+    if (m_rest) {
+        bool isTaken = false;
+        ReadOrSkip("Games", [&] {
+            TakeChanges(page);
+            isTaken = true;
+        });
+        return isTaken ? void() : SetIsReady(false);
+    }
     if (!TakeResults(page))
         return SetIsReady(false);
     // A school with more entries than one page holds gives the rest page after page.
     const Json* next = FindMember(page, Constants::RESPONSE_FIELD_NEXT);
     if (const auto* address = next ? next->if_string() : nullptr) {
+        const bool isFirst = m_gathered.empty();
         for (const Json& envelope : Member(page, Constants::RESPONSE_FIELD_RESULTS).get_array())
             m_gathered.push_back(envelope);
+        if (isFirst && StartRevalidation(page))
+            return;
         return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(std::string(*address))));
     }
-    std::string answer = response->Text();
-    if (!m_gathered.empty()) {
-        // The kept answer is read back as one page, so it holds the entries of all of them.
-        JsonArray& results = AsArray(AsObject(page)[Constants::RESPONSE_FIELD_RESULTS]);
-        results.insert(results.begin(), m_gathered.begin(), m_gathered.end());
-        m_gathered.clear();
-        answer = WriteJson(page);
+    if (m_gathered.empty()) {
+        PackedText packed(response->Text());
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_answer = std::move(packed);
+        }
+        return SetIsReady(true);
     }
-    PackedText packed(answer);
+    Finish(std::move(page));
+}
+
+void Games::Finish(Json last)
+{
+    // The kept answer is read back as one page, so it holds the entries of all of them.
+    JsonArray& results = AsArray(AsObject(last)[Constants::RESPONSE_FIELD_RESULTS]);
+    results.insert(results.begin(), m_gathered.begin(), m_gathered.end());
+    m_gathered.clear();
+    AsObject(last)[Constants::RESPONSE_FIELD_NEXT] = nullptr;
+    if (m_askedAt)
+        AsObject(last)[ASKED_AT] = m_askedAt->ToUnixSeconds();
+    PackedText packed(WriteJson(last));
     {
         const std::scoped_lock lock(m_mutex);
         m_answer = std::move(packed);
     }
     SetIsReady(true);
+}
+
+bool Games::StartRevalidation(const Json& firstPage)
+{
+    const Json* count = FindMember(firstPage, "count");
+    if (!m_keptTools || !count || !count->is_number())
+        return false;
+    m_listedCount = static_cast<std::size_t>(count->to_number<std::int64_t>());
+    // The changes are one search at least: with no more than one page still to come, that page is asked for.
+    if (*m_listedCount <= 2 * m_gathered.size())
+        return false;
+    m_secondPage = Read<std::string>(firstPage, Constants::RESPONSE_FIELD_NEXT);
+    // The first page is as the school has it now, and the entries beyond it come after it in the catalogue's order:
+    // those kept, as changed since, and those that are new.
+    JsonArray rest;
+    std::optional<std::int64_t> askedAt;
+    const bool isRead = Guarded("Reading the kept catalogue", [&] {
+        if (!m_keptTools->checker(ANSWER_FILE))
+            return;
+        std::unordered_set<std::string> shown;
+        for (const Json& envelope : m_gathered)
+            shown.insert(UuidOf(envelope));
+        Json kept = ParseJson(m_keptTools->reader(ANSWER_FILE));
+        // An answer kept without the time it was asked for, as one of a single page, is not checked by its changes.
+        if (const Json* asked = FindMember(kept, ASKED_AT); asked && asked->is_number())
+            askedAt = asked->to_number<std::int64_t>();
+        else
+            return;
+        for (Json& envelope : AsArray(AsObject(kept)[Constants::RESPONSE_FIELD_RESULTS])) {
+            if (!shown.contains(UuidOf(envelope)))
+                rest.push_back(std::move(envelope));
+        }
+    });
+    if (!isRead || !askedAt)
+        return false;
+    m_rest = std::move(rest);
+    m_restPlaces.clear();
+    for (std::size_t place = 0; place < m_rest->size(); ++place)
+        m_restPlaces.emplace(UuidOf((*m_rest)[place]), place);
+
+    // Without the indexed flag, so that an entry the school has since taken off the catalogue is heard of too.
+    const DateTime since = DateTime::FromUnixSeconds(*askedAt - CHANGE_ALLOWANCE_SECONDS);
+    Send(ContainerRequests::PaginatedFind(
+        CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
+                            {Constants::FIND_PARAM_LIMIT, std::to_string(Constants::MAX_LIMIT_VALUE)},
+                            {Constants::FIND_PARAM_ORDERING, ORDERING},
+                            {Constants::FIND_PARAM_MODIFIED_AFTER, since.ToString(DATE_PATTERN)}})));
+    return true;
+}
+
+void Games::TakeChanges(const Json& page)
+{
+    std::unordered_set<std::string> shown;
+    for (const Json& envelope : m_gathered)
+        shown.insert(UuidOf(envelope));
+    std::unordered_set<std::string> dropped;
+    for (const Json& envelope : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS))) {
+        const std::string uuid = UuidOf(envelope);
+        if (shown.contains(uuid))
+            continue;
+        const auto place = m_restPlaces.find(uuid);
+        if (!IsListed(envelope)) {
+            if (place != m_restPlaces.end())
+                dropped.insert(uuid);
+        } else if (place != m_restPlaces.end()) {
+            (*m_rest)[place->second] = envelope;
+            dropped.erase(uuid);
+        } else {
+            m_restPlaces.emplace(uuid, m_rest->size());
+            m_rest->push_back(envelope);
+        }
+    }
+    for (const std::string& uuid : dropped) {
+        (*m_rest)[m_restPlaces.at(uuid)] = nullptr;
+        m_restPlaces.erase(uuid);
+    }
+    if (const Json& next = Member(page, Constants::RESPONSE_FIELD_NEXT); next.is_string())
+        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(std::string(next.get_string()))));
+
+    JsonArray rest = std::move(*m_rest);
+    m_rest.reset();
+    m_restPlaces.clear();
+    rest.erase(std::remove_if(rest.begin(), rest.end(), [](const Json& envelope) { return envelope.is_null(); }),
+               rest.end());
+    if (rest.size() + m_gathered.size() != m_listedCount) {
+        LogInfo(fmt::format("The kept catalogue and its changes hold {} entries where the school lists {}: every page "
+                            "is fetched",
+                            rest.size() + m_gathered.size(), m_listedCount.value_or(0)));
+        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(m_secondPage)));
+    }
+    // Equal orders keep the order in which the school gave them.
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const Json& one, const Json& other) { return OrderOf(one) < OrderOf(other); });
+    Json last = JsonObject{{Constants::RESPONSE_FIELD_NEXT, nullptr}, {Constants::RESPONSE_FIELD_RESULTS, rest}};
+    TakeResults(last);
+    Finish(std::move(last));
 }
 
 std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResults(const Json& answer)

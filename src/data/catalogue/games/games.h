@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace orbisk::qel3 {
 
@@ -24,6 +25,10 @@ public:
     int Count() const { return static_cast<int>(Containers().size()); }
     /// The first entry that the login `technicalName` owns, or null.
     virtual std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const;
+
+    /// Where an earlier start kept the catalogue, which a load that finds more than a page takes beyond its first
+    /// page, asking only for what changed since. Nothing by default.
+    virtual void RevalidateWith(const CachingToolsSet& /*toolSet*/) {}
 };
 
 /// The server's catalogue, as far as it is offered on this platform.
@@ -51,6 +56,12 @@ public:
     /// Adds one owner's entry, if the answer comes while the catalogue is loading.
     void LoadSingleGameDescription(const GameDescriptionsSet& set);
 
+    /// From then on, a load whose first page has more than one page after it reads the answer kept in `toolSet`, if
+    /// it holds the time at which it was asked for, and asks only for the entries changed since, instead of every
+    /// later page. If the entries do not then add up to the number that the first page says the school lists, as
+    /// after an entry was deleted, every later page is fetched.
+    void RevalidateWith(const CachingToolsSet& toolSet) override;
+
     /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading.
     bool LoadCache(const CachingToolsSet& toolSet) override;
     /// Stores the answer, and the icons that have been fetched so far.
@@ -73,6 +84,12 @@ private:
     std::shared_ptr<GameDescriptionData> CreateAndAddGame(const Json& envelope);
     std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
     void BecomeReadyFromCache();
+    /// After a first page with a next one: false if nothing is kept, else it asks for the changes since.
+    bool StartRevalidation(const Json& firstPage);
+    /// Takes a page of the changes since the kept answer, and once the last has come, the whole catalogue.
+    void TakeChanges(const Json& page);
+    /// Ends a load with the entries of every page, which `last` follows, and keeps them as one answer.
+    void Finish(Json last);
 
     mutable std::mutex m_mutex;
     OrderedMap<std::string, GamePtr> m_games;
@@ -83,6 +100,16 @@ private:
     PackedText m_answer;
     /// The entries of the pages before the one that is awaited, as the server sent them.
     JsonArray m_gathered;
+    std::optional<CachingToolsSet> m_keptTools;
+    /// While the changes since the kept answer are awaited: the kept entries beyond the first page, as changed so far,
+    /// and their places by uuid.
+    std::optional<JsonArray> m_rest;
+    std::unordered_map<std::string, std::size_t> m_restPlaces;
+    /// The school's time when the running load asked for its first page, if it was known.
+    std::optional<DateTime> m_askedAt;
+    /// Of the first page: how many entries the school lists, and where the second page is.
+    std::optional<std::size_t> m_listedCount;
+    std::string m_secondPage;
     /// The two flags of the load, in a form that a cache thread may read.
     std::atomic<bool> m_isReadyOrLoading = false;
     std::vector<GameDescriptionsSet> m_content;

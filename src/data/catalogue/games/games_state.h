@@ -14,6 +14,7 @@ public:
     {
         return Freshest().Item(technicalName);
     }
+    void RevalidateWith(const CachingToolsSet& toolSet) override { Online().RevalidateWith(toolSet); }
 };
 
 } // namespace orbisk::qel3

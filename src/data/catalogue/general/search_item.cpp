@@ -20,10 +20,11 @@ constexpr Seconds MOST_READING_AT_ONCE = 4ms;
 
 } // namespace
 
-HttpRequestPtr SearchItemBase::FirstPageRequest(UrlFields query)
+HttpRequestPtr SearchItemBase::FirstPageRequest(UrlFields query, const UrlFields& after)
 {
     query.emplace_back(Constants::FIND_PARAM_OFFSET, "0");
     query.emplace_back(Constants::FIND_PARAM_LIMIT, std::to_string(Constants::MAX_LIMIT_VALUE));
+    query.insert(query.end(), after.begin(), after.end());
     return ContainerRequests::PaginatedFind(query);
 }
 

@@ -9,8 +9,9 @@ namespace orbisk::qel3 {
 /// The part of `SearchItem<T>` that does not depend on `T`.
 class SearchItemBase : public CompositeItemBase {
 protected:
-    /// The request that `DoLoad` is to send. The later pages always go out authorized.
-    static HttpRequestPtr FirstPageRequest(UrlFields query);
+    /// The request that `DoLoad` is to send: `query`, the first page's place and size, then `after`. The later pages
+    /// always go out authorized.
+    static HttpRequestPtr FirstPageRequest(UrlFields query, const UrlFields& after = {});
 
     /// Takes one container of a page. One that throws is logged and skipped.
     virtual void AddResult(const Json& envelope) = 0;

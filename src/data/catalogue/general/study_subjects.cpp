@@ -1,5 +1,6 @@
 #include "data/catalogue/general/study_subjects.h"
 
+#include "connection/time/server_time_state.h"
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
 #include "core/service/constants.h"
@@ -15,6 +16,11 @@ namespace orbisk::qel3 {
 namespace {
 
 constexpr char CACHE_STEM[] = "subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b";
+constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
+/// Room for a subject written while the last load was being answered, or by a server whose clocks differ a little: a
+/// subject asked for again costs only bytes.
+constexpr std::int64_t CHANGE_ALLOWANCE_SECONDS = 300;
+const DateTime NEVER{DateTime::UNIX_EPOCH_TICKS};
 
 /// `path` holds the subjects below `subject`, so that a loop in the server's data ends.
 void AppendSubtree(const StudySubjectPayload::Ptr& subject, std::vector<StudySubjectPayload::Ptr> path,
@@ -84,7 +90,18 @@ void StudySubjects::DoLoad()
     UrlFields query = ServiceContainersQuery(ContainerType::QEL3StudySubject);
     // The service has always been sent the owner twice.
     query.emplace_back(Constants::FIND_PARAM_OWNER_USERNAME, "0");
-    const HttpRequestPtr request = FirstPageRequest(std::move(query));
+    // The subjects held are those of a load that ended, as the school had them when that load asked for them (the
+    // minimum date): only the subjects changed since are asked for, so that a start with the subjects kept costs one
+    // page however many the school has. A date in the school's past says nothing of when they were written, which for
+    // a school that wrote them all at once would be asked for again at every start.
+    UrlFields since;
+    if (const DateTime asked = MinDate(); asked > NEVER && Count() > 0) {
+        const DateTime from = DateTime::FromUnixSeconds(asked.ToUnixSeconds() - CHANGE_ALLOWANCE_SECONDS);
+        since.emplace_back(Constants::FIND_PARAM_MODIFIED_AFTER, from.ToString(DATE_PATTERN));
+    }
+    const ServerTimeState& clock = ServerTimeState::Instance();
+    m_askedAt = clock.IsServerTimeValid() ? std::optional(clock.Value()) : std::nullopt;
+    const HttpRequestPtr request = FirstPageRequest(std::move(query), since);
 
     Debugger::Log(fmt::format("Load additional subjects: {} current loaded subjects: {}",
                               Helper::PrepareURI(request->GetUri()).ToString(),
@@ -109,6 +126,9 @@ void StudySubjects::FinishLoading()
 {
     for (const int id : Ids())
         Item(id)->Payload()->Link();
+    // Every subject changed before the load asked is now held.
+    if (const auto asked = std::exchange(m_askedAt, std::nullopt))
+        SetMinDate(*asked);
     SetIsReady(true);
 }
 
@@ -117,8 +137,10 @@ bool StudySubjects::LoadCache(const CachingToolsSet& toolSet)
     const std::scoped_lock lock(Checked(m_filesMutex));
     const PartsCache cache(toolSet, CACHE_STEM);
     const bool exists = cache.Exists();
-    if (exists)
+    if (exists) {
         cache.ReadParts([this](const Json& envelope) { AddLoadedSubject(envelope, false); });
+        SetMinDate(cache.ReadMinDate().value_or(NEVER));
+    }
     SetIsCacheLoaded(exists);
     return exists;
 }

@@ -67,7 +67,11 @@ private:
     std::mutex m_filesMutex;
     mutable std::mutex m_mutex;
     OrderedMap<int, Entry> m_subjects;
+    /// When the subjects held were last asked for, on the server's clock: raised at the end of each load to the time
+    /// at which it asked, and kept as the cache's date.
     DateTime m_minDateTime{DateTime::UNIX_EPOCH_TICKS};
+    /// The server's time when the running load asked, if it was known; read on the main thread only.
+    std::optional<DateTime> m_askedAt;
 };
 
 } // namespace orbisk::qel3
