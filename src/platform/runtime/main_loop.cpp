@@ -10,6 +10,9 @@ namespace {
 
 // Work that keeps posting itself must not starve the frame.
 constexpr std::size_t MOST_FOLLOW_UPS_PER_RUN = 1000;
+// Half a frame. Answers that arrive together, such as the pages of a long search, would otherwise be read in one go and
+// hold the frames, the input and the timers back for as long as all of them take.
+constexpr Seconds MOST_TIME_PER_RUN = 8ms;
 
 } // namespace
 
@@ -38,6 +41,7 @@ void MainLoop::Post(Callback<> work)
 
 void MainLoop::RunPosted()
 {
+    const Seconds start = m_clock.Elapsed();
     std::unique_lock lock(m_postMutex);
     for (auto budget = m_posted.size() + MOST_FOLLOW_UPS_PER_RUN; budget > 0 && !m_posted.empty(); --budget) {
         Callback<> work = std::move(m_posted.front());
@@ -45,7 +49,10 @@ void MainLoop::RunPosted()
         lock.unlock();
         Guarded("Posted work", work);
         work = nullptr;
+        const bool isOverTime = m_clock.Elapsed() - start >= MOST_TIME_PER_RUN;
         lock.lock();
+        if (isOverTime)
+            break;
     }
     if (!m_posted.empty() && m_wakeUp)
         m_wakeUp();

@@ -32,7 +32,8 @@ public:
     /// Queues `work` for the main thread, and wakes it.
     void Post(Callback<> work);
 
-    /// Runs the queued work in order, and what that posts in turn. May be called between frames.
+    /// Runs the queued work in order, and what that posts in turn, until half a frame of the clock has passed; what is
+    /// left waits for the next run, which it wakes. May be called between frames.
     void RunPosted();
 
     /// `wakeUp` is called on the posting thread when work arrives in an empty queue. It must only signal.

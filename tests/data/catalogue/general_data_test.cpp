@@ -11,6 +11,7 @@
 #include "data/catalogue/items/items_state.h"
 #include "data/player/loading_settings.h"
 #include "data/schools/school_data_payload.h"
+#include "platform/runtime/main_loop.h"
 #include "support/core/envelopes.h"
 
 namespace orbisk::test {
@@ -39,6 +40,26 @@ JsonObject ItemEnvelope(const std::string& uuid, int hour)
     envelope["last_modified"] = fmt::format("2024-05-01T{}:00:00", hour);
     return envelope;
 }
+
+/// A list whose every container takes 3 ms of the clock to read, and tells the test of each.
+class SlowList : public SearchItem<SlowList> {
+public:
+    SlowList(ManualClock& clock, std::function<void(const std::string& name)> onRead)
+        : m_clock(clock), m_onRead(std::move(onRead))
+    {}
+
+protected:
+    void DoLoad() override { Send(FirstPageRequest({{"name", "slow"}}), SendMode{.authorized = false}); }
+    void AddResult(const Json& envelope) override
+    {
+        m_onRead(Read<std::string>(envelope, "name"));
+        m_clock.Advance(3ms);
+    }
+
+private:
+    ManualClock& m_clock;
+    std::function<void(const std::string&)> m_onRead;
+};
 
 class GeneralDataTest : public CatalogueFixture {
 protected:
@@ -165,6 +186,46 @@ TEST_F(GeneralDataTest, SubjectsAreLinkedAcrossPagesAndAnUnreadablePageFailsTheL
     EXPECT_FALSE(Load(*subjects));
     EXPECT_EQ(Log().TakeExceptions().size(), 1);
     EXPECT_THAT(subjects->Ids(), ElementsAre(3, 1, 2));
+}
+
+// A long page is read a few milliseconds at a time, with frames between, and in order; the next page is asked for once
+// the last of it is read. A load given up meanwhile reads no more of its page.
+TEST_F(GeneralDataTest, ALongPageIsReadOverSeveralFramesBeforeTheNextIsAskedFor)
+{
+    struct Reading {
+        std::string uuid;
+        std::uint64_t frame;
+        std::size_t nextPagesAsked;
+    };
+    std::vector<Reading> read;
+    const auto list = Make<SlowList>(GetClock(), [&](const std::string& uuid) {
+        read.push_back({uuid, MainLoop::Instance().FrameCount(), Server().Requests("page=2").size()});
+    });
+    std::vector<JsonObject> first;
+    for (const char* uuid : {"a", "b", "c", "d", "e", "f"})
+        first.push_back(Envelope(uuid, JsonObject{}));
+    AnswerNext("name=slow", PageText(first, 8, Server().Url("containers/paginated_find/?page=2")));
+    AnswerNext("page=2", PageText({Envelope("g", JsonObject{}), Envelope("h", JsonObject{})}));
+
+    ASSERT_TRUE(Load(*list));
+    std::vector<std::string> uuids;
+    for (const Reading& reading : read)
+        uuids.push_back(reading.uuid);
+    EXPECT_THAT(uuids, ElementsAre("a", "b", "c", "d", "e", "f", "g", "h"));
+    EXPECT_LT(read.front().frame, read[5].frame) << "the first page in one frame";
+    for (std::size_t at = 0; at < 6; ++at)
+        EXPECT_EQ(read[at].nextPagesAsked, 0u) << read[at].uuid;
+
+    AnswerNext("name=slow", PageText(first));
+    read.clear();
+    list->Load();
+    ASSERT_TRUE(RunUntil([&] { return !read.empty(); }));
+    const std::size_t readWhenGivenUp = read.size();
+    ASSERT_LT(readWhenGivenUp, first.size());
+    list->Abort();
+    RunFor(0.2s);
+    EXPECT_EQ(read.size(), readWhenGivenUp);
+    EXPECT_FALSE(list->IsReady());
 }
 
 TEST_F(GeneralDataTest, TheSubjectsCacheShrinksAndGivesWayToTheServer)

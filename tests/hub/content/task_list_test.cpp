@@ -1,5 +1,6 @@
 #include "app_services/app_services.h"
 #include "data/catalogue/games/games.h"
+#include "data/catalogue/general/tasks.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/player/player_general_data.h"
 #include "hub/content/tasks/task_card.h"
@@ -119,6 +120,21 @@ TEST_F(ManyTasksTest, ThePageOpensAtOnceWithCardsOnlyForWhatIsInViewAndTheLastTa
     }
     EXPECT_LE(Cards().PoolSize(), MostCards());
     Screenshot("tasks_many_end_portrait");
+}
+
+// Reading three thousand templates holds the frame that their answer came in; the first cards would hold it longer.
+TEST_F(ManyTasksTest, TheCardsOfTemplatesThatArriveWhileThePageIsOpenWaitForTheFrameAfterTheirAnswer)
+{
+    const auto tasks = Profile().GeneralData()->Tasks();
+    ASSERT_FALSE(tasks->IsReady());
+    Page().Show(1);
+    ASSERT_TRUE(WaitUntil([&] { return tasks->IsReady(); }));
+    EXPECT_TRUE(Cards().LiveCells().empty());
+    EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
+
+    ASSERT_TRUE(WaitUntil([this] { return !IsShown("TaskViewPanel/Loading"); }));
+    ASSERT_FALSE(Cards().LiveCells().empty());
+    EXPECT_EQ(NameOn(*Cards().LiveCells().front()), "Tour of Europe");
 }
 
 TEST_F(ManyTasksTest, AStatusFilterShowsOnlyItsTasksAndTheNextOneAllAgain)

@@ -102,5 +102,37 @@ TEST_F(RuntimeTest, FrameSurvivesThrowingAndEndlessPostedWork)
     EXPECT_EQ(Log().TakeExceptions().size(), 2u);
 }
 
+/// Answers that arrive together, each a few milliseconds of reading: a run stops once half a frame has gone, in order,
+/// and wakes the loop for the rest, so that a frame or a timer can come between.
+TEST_F(RuntimeTest, PostedWorkThatOutlastsHalfAFrameLeavesTheRestForTheNextRunAndWakesIt)
+{
+    MainLoop& loop = MainLoop::Instance();
+    int wakeUps = 0;
+    loop.SetWakeUp([&wakeUps] { ++wakeUps; });
+    std::vector<int> ran;
+    for (int answer = 0; answer < 5; ++answer)
+        loop.Post({this, [&, answer] {
+                       ran.push_back(answer);
+                       GetClock().Advance(3ms);
+                   }});
+    ASSERT_EQ(wakeUps, 1);
+
+    loop.RunPosted();
+    EXPECT_THAT(ran, testing::ElementsAre(0, 1, 2)) << "9 ms of 3 ms answers";
+    EXPECT_EQ(wakeUps, 2);
+    loop.RunPosted();
+    EXPECT_THAT(ran, testing::ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(wakeUps, 2) << "nothing left to wake for";
+
+    // One long answer still runs whole, and alone.
+    loop.Post({this, [&] { GetClock().Advance(40ms); }});
+    loop.Post({this, [&] { ran.push_back(5); }});
+    loop.RunPosted();
+    EXPECT_EQ(ran.size(), 5u);
+    loop.RunPosted();
+    EXPECT_EQ(ran.size(), 6u);
+    loop.SetWakeUp(nullptr);
+}
+
 } // namespace
 } // namespace orbisk

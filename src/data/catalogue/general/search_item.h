@@ -20,7 +20,13 @@ protected:
     /// Runs after the last page. By default the item becomes ready.
     virtual void FinishLoading() { SetIsReady(true); }
 
+    /// Reads the page in slices of a few milliseconds, each a turn of the main loop, in order; a load that is given up,
+    /// restarted or disposed meanwhile reads no more of it. Then asks for the next page, or finishes.
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
+
+private:
+    void ReadPage(std::shared_ptr<const Json> page, std::size_t first);
+    void ReadLater(std::shared_ptr<const Json> page, std::size_t first);
 };
 
 /// A data item that loads every page of a container search. A page that fails or cannot be read fails the load, and

@@ -221,6 +221,15 @@ void TasksViewPanelUI::DoOnListLoaded()
         privateData->Tasks()->OnLoaded.RemoveAll(this);
         privateData->DoneTasks()->OnLoaded.RemoveAll(this);
     }
+    // The list's answer was read in this frame; a school's thousands of templates and the first cards together would
+    // hold it for several. Only a page in view is filled, and a show meanwhile fills it itself.
+    if (Object().IsActiveInHierarchy() && !pendingShow.IsRunning())
+        pendingShow = StartTask(ShowTasksNextFrame());
+}
+
+Task TasksViewPanelUI::ShowTasksNextFrame()
+{
+    co_await NextFrame();
     ShowTasks();
 }
 

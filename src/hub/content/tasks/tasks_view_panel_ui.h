@@ -3,6 +3,7 @@
 #include "core/filters/condition_item_info.h"
 #include "core/filters/default_filter.h"
 #include "hub/content/tasks/task_previews.h"
+#include "platform/runtime/task.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
 namespace orbisk {
@@ -80,6 +81,7 @@ private:
     void DoOnSubjectPressedOntoReportCard();
     void DoOnSubjectSelectionReset();
     void DoOnListLoaded();
+    Task ShowTasksNextFrame();
     void OnTaskStatusItemSelected(SelectorItem& item);
     void RefreshLabels();
     void SetLoadingIndicatorOn(bool isOn);
@@ -96,6 +98,8 @@ private:
     std::vector<ShownCard> shownCards;
     Clicked onDetailsClicked;
     Clicked onGameClicked;
+    /// The filling that waits for the frame after a list came.
+    TaskHandle pendingShow;
 };
 
 } // namespace orbisk
