@@ -134,10 +134,15 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
 void IconData::StoreCache(const CachingToolsSet& toolSet)
 {
     for (const Size size : SIZES) {
-        const Slot slot = Get(size);
+        Slot slot;
+        {
+            // The catalogue is stored after every load, and its pictures are mostly in the cache already.
+            const std::scoped_lock lock(m_mutex);
+            if (m_slots[size].texture && m_slots[size].texture == m_slots[size].cached)
+                continue;
+            slot = m_slots[size];
+        }
         const auto key = CacheKey(slot.uuid);
-        if (key && slot.texture && slot.texture == slot.cached)
-            continue;
         if (key && slot.texture && !slot.texture->empty()) {
             Trace(size == SIZE_SD, "Write SD icon with key " + *key);
             toolSet.writerBin(*key, *slot.texture);
