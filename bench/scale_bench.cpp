@@ -1,7 +1,8 @@
 // The application against stand-in schools of 1, 10, 100 and 1,000 times the demo's size, signed in as the demo pupil:
 // for each page, how long it takes to be drawn, how long it holds the main thread while it fills, how smoothly its
 // longest list scrolls against a bare window, how much memory and how many items the scene holds after it; and how many
-// requests a start sends, the first time and again with what the first kept.
+// requests a start sends, the first time and again with what the first kept; and what the screen costs at rest once
+// every page has been opened.
 //
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
@@ -15,6 +16,7 @@
 #include "bench/support/figures.h"
 #include "bench/support/hub_driver.h"
 #include "bench/support/parts.h"
+#include "bench/support/still_screen.h"
 #include "core/service/auth.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/content_type.h"
@@ -75,6 +77,8 @@ constexpr int DEFAULT_SIZES[] = {1, 10, 100, 1000};
 constexpr auto PAGE_LIMIT = 60s;
 constexpr auto SIGN_IN_LIMIT = 300s;
 constexpr auto SCROLLED = 2s;
+/// How long the screen is left alone, once every page has been opened, to see what it costs at rest.
+constexpr auto STILL_MEASURED = 4s;
 /// A start has sent all it sends once no request has come for this long.
 constexpr auto REQUESTS_SETTLED = 5s;
 constexpr auto START_LIMIT = 240s;
@@ -84,6 +88,7 @@ constexpr double MEMORY_LIMIT_MB = 6000;
 // Budgets.
 constexpr double PAGE_DRAWN_SECONDS = 1;
 constexpr double STALL_FRAMES = 3;
+constexpr double STILL_PERCENT_OF_A_CORE = 2;
 constexpr double SCROLL_PER_BARE_WINDOW = 0.95;
 constexpr double RESIDENT_PER_DEMO = 1.2;
 
@@ -355,6 +360,11 @@ int RunPages(const fs::path& settings)
         Say(fmt::format("{}_done", page.name), 1);
     }
     Say("resident_kb", TreeResidentKilobytes());
+    // The last page stays open: however much the school holds, a screen at rest should neither draw nor tick.
+    RunFor(2s);
+    const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);
+    Say("still_frames", still.framesDrawn);
+    Say("still_percent_of_a_core", still.percentOfACore);
     return 0;
 }
 
@@ -580,6 +590,10 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
         }
         if (const auto resident = part.Await("resident_kb"))
             figures.resident = *resident;
+        if (const auto frames = part.Await("still_frames"))
+            bench::ReportAtMost(prefix + "_still_screen_frames_drawn", *frames, 0);
+        if (const auto percent = part.Await("still_percent_of_a_core"))
+            bench::ReportAtMost(prefix + "_still_screen_percent_of_a_core", *percent, STILL_PERCENT_OF_A_CORE);
         if (const auto ended = part.EndedAtKilobytes()) {
             fmt::print("{}_ended_at_resident_mb {:.0f} OVER\n", prefix, *ended / 1024);
             figures.resident = *ended;

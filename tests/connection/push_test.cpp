@@ -7,6 +7,7 @@
 #include "core/service/helper.h"
 #include "core/threads/threads_manager.h"
 #include "platform/http/http_request.h"
+#include "platform/runtime/main_loop.h"
 #include "support/core/core_test.h"
 #include "support/service/service_test.h"
 
@@ -73,6 +74,32 @@ TEST_F(ReceiverTest, ABacklogIsDeliveredInOrderAFewMillisecondsOfEachFrameAtATim
     EXPECT_EQ(m_heard, sent);
     EXPECT_TRUE(std::ranges::all_of(perFrame, [](std::size_t count) { return count <= 4; })) << perFrame.size();
     EXPECT_GE(perFrame.size(), 7U);
+}
+
+/// The update thread can post a second delivery while the main thread is still in the frame that finished the first:
+/// the two share that frame's budget rather than each having its own.
+TEST_F(ReceiverTest, DeliveriesThatFollowEachOtherInOneFrameShareItsBudget)
+{
+    const auto budget = std::make_shared<ManualClock>();
+    Open({.budgetClock = budget});
+    m_receiver->OnReceived.Add(this, [&](const MessageReceivedArgs&) { budget->Advance(1ms); });
+    MainLoop& loop = MainLoop::Instance();
+    // Runs what is posted, without starting a frame, until nothing more comes.
+    const auto runPostedInThisFrame = [&] {
+        while (loop.WaitForPosted(300ms))
+            loop.RunPosted();
+    };
+
+    m_receiver->Accept("CONTAINER_EXPIRED:a");
+    m_receiver->Accept("CONTAINER_EXPIRED:b");
+    runPostedInThisFrame();
+    ASSERT_EQ(m_heard.size(), 2U);
+    for (int i = 0; i < 10; ++i)
+        m_receiver->Accept("CONTAINER_EXPIRED:" + std::to_string(i));
+    runPostedInThisFrame();
+    EXPECT_EQ(m_heard.size(), 4U);
+
+    ASSERT_TRUE(Hear(12));
 }
 
 /// A flood neither grows without end nor keeps what follows it waiting: repeated reports of one container are one,

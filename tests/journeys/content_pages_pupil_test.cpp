@@ -35,6 +35,7 @@
 #include "journeys/journey.h"
 #include "platform/runtime/main_loop.h"
 #include "scene/layout/coordinates.h"
+#include "scene/stage/display_device.h"
 #include "scene/stage/scene.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/label.h"
@@ -243,6 +244,66 @@ TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)
     EXPECT_GT(listed.Count(), ofTheGame);
     EXPECT_TRUE(std::ranges::any_of(listed, [](const auto& card) { return !card->CheckGameTechName("star_counter"); }));
     EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
+}
+
+// A failed load of the game's description ends the wait for its tasks there and then: the busy panel goes once the
+// pupil's own tasks are in, and the list opens on the game, even while another listener of the game tries the
+// description again.
+TEST_F(PupilPages, AGamesQuestsOpenOnceItsDescriptionHasFailedWhateverLoadsItAgain)
+{
+    SignIn();
+    OpenFromTheMenu("Games");
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    Click("GamesViewPanel/Table/0002");
+    ASSERT_TRUE(WaitForShown("DescriptionGameInfoPanel/Quests"));
+    const auto game = qel3::PlayerProfile::Instance().GeneralData()->GamesData()->Item("star_counter");
+    ASSERT_TRUE(game);
+    ASSERT_FALSE(game->IsReady() || game->IsLoading());
+    int failures = 0;
+    game->OnLoadingFailed.Add(this, [&](qel3::GameDescriptionData& failed) {
+        if (++failures == 1)
+            failed.Load();
+    });
+    const std::string ofTheGame = "owner__username=star_counter";
+    Server().AddFault({.kind = school::Fault::Kind::Fail, .match = ofTheGame});
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = ofTheGame});
+
+    Click("DescriptionGameInfoPanel/Quests");
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1; }));
+    EXPECT_TRUE(game->IsLoading());
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    EXPECT_TRUE(game->IsLoading()) << "the busy panel waited for the second load";
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() && Tasks()->Object().IsActive(); }));
+    for (const auto& card : Tasks()->GetTaskFilter()->FilteredItems())
+        EXPECT_TRUE(card->CheckGameTechName("star_counter"));
+    Server().ClearFaults();
+    ASSERT_TRUE(WaitUntil([&] { return game->IsReady(); }));
+    EXPECT_EQ(failures, 1);
+}
+
+// The tasks page takes the whole width when it has opened over the report card, even if the orientation hook ran in
+// the frame that it took to open, while the card was still up and the pages beside it were anchored to it.
+TEST_F(PupilPages, TheTasksOpenedOverTheReportCardTakeTheWholeWidthWhateverTheOrientationHookDidMeanwhile)
+{
+    SignIn();
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([] { return !ReportCardPanelUI::Instance()->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(1s);
+    BannerManager& hub = *BannerManager::Instance();
+
+    hub.ShowTasks();
+    hub.OnCheckDeviceOrientation(DisplayDevice::Instance().Orientation());
+    ASSERT_TRUE(WaitForShown("TaskViewPanel"));
+    ASSERT_TRUE(WaitForHidden("ReportCardPanel"));
+    RunFor(1s);
+    const QQuickItem& root = Scene::Instance().Root();
+    QQuickItem& tasks = Find("TaskViewPanel");
+    const QRectF box = tasks.mapRectToItem(&root, QRectF(0, 0, tasks.width(), tasks.height()));
+    EXPECT_NEAR(box.left(), 0, 1);
+    EXPECT_NEAR(box.width(), root.width(), 1);
+    ScreenshotBothWays("tasks_over_the_report_card");
 }
 
 TEST_F(PupilPages, TheCatalogueShowsNoExperienceAgainstATargetOfNothing)

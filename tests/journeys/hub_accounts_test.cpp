@@ -4,11 +4,15 @@
 #include "connection/servers/server_selector.h"
 #include "core/service/auth.h"
 #include "data/player/player_profile.h"
+#include "hub/accounts/registration/registration_panel_ui.h"
 #include "hub/accounts/servers/school_selector_panel_ui.h"
 #include "hub/accounts/sign_in/authentication_controller.h"
 #include "hub/accounts/welcome/login_complete_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/banner_manager.h"
+#include "hub/shell/controller/panel_slot.h"
+#include "hub/shell/dialogs/yes_no_panel_ui.h"
+#include "hub/shell/flows/accounts/accounts_flow.h"
 #include "hub/shell/hub_events.h"
 #include "journeys/journey.h"
 #include "platform/device/application_identity.h"
@@ -257,6 +261,68 @@ TEST_F(AccountsJourney, TheRegistrationFormNamesWhatIsWrongAndThenSignsTheNewPup
     qel3::Auth::Instance().Login(demo::PUPIL, demo::PASSWORD);
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     EXPECT_EQ(qel3::PlayerProfile::Instance().Username(), std::optional<std::string>(demo::PUPIL));
+}
+
+TEST_F(AccountsJourney, TheHubHearsEveryEventOfTheRegistrationForm)
+{
+    LaunchToLoginForm();
+    Click("LoginPanel/Register");
+    ASSERT_TRUE(WaitForShown("RegistrationPanel/Register"));
+    const auto& form = Find<RegistrationPanelUI>("RegistrationPanel");
+    AccountsFlow* accounts = &BannerManager::Instance()->Accounts();
+    // The show-complete and the name need nothing of the hub, but are its to hear all the same.
+    EXPECT_TRUE(form.OnShowComplete.Contains({accounts, &AccountsFlow::OnRegistrationShowCompleteHemlor}));
+    EXPECT_TRUE(form.OnButtonRegisterPressed.Contains({accounts, &AccountsFlow::OnRegistrationPressedHemlor}));
+    EXPECT_TRUE(form.OnButtonClosePressed.Contains({accounts, &AccountsFlow::OnRegistrationCloseHemlor}));
+    EXPECT_TRUE(form.OnLoginChanged.Contains({accounts, &AccountsFlow::OnRegistrationLoginChanged}));
+    EXPECT_TRUE(form.OnPasswordChanged.Contains({accounts, &AccountsFlow::OnRegistrationPasswordChanged}));
+    EXPECT_TRUE(form.OnRePasswordChanged.Contains({accounts, &AccountsFlow::OnRegistrationRePasswordChanged}));
+}
+
+TEST_F(AccountsJourney, SwitchingTheUserAsksFirstAndAfterAYesSignsOutBeforeTheLoginForm)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(demo::PUPIL));
+    BannerManager& hub = *BannerManager::Instance();
+    int declined = 0;
+    HubEvents::Instance().OnLogoutNoPressed.Add(this, [&] { ++declined; });
+    const auto ask = [&] {
+        hub.SwitchUser();
+        ASSERT_TRUE(WaitForShown("YesNoPanel/Yes"));
+        EXPECT_EQ(hub.GetYesNoPanel()->MessageText(), Localize("attantion_window_msg_logout"));
+        RunFor(0.5s);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(ask());
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_EQ(declined, 1);
+
+    // Its completion closes its own question, unanswered, and no other.
+    ASSERT_NO_FATAL_FAILURE(ask());
+    hub.YesNoSwitchUserComplete();
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    hub.GetYesNoPanel()->DoButtonYesPressed();
+    hub.Quit();
+    ASSERT_TRUE(WaitForShown("YesNoPanel/No"));
+    hub.YesNoSwitchUserComplete();
+    RunFor(0.5s);
+    EXPECT_TRUE(IsShown("YesNoPanel"));
+    Click("YesNoPanel/No");
+    ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    EXPECT_EQ(declined, 1);
+    EXPECT_TRUE(std::filesystem::exists(SessionFile()));
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_FALSE(IsShown("LoginPanel"));
+
+    ASSERT_NO_FATAL_FAILURE(ask());
+    Click("YesNoPanel/Yes");
+    ASSERT_TRUE(WaitForShown("LoginPanel/SignIn"));
+    EXPECT_FALSE(std::filesystem::exists(SessionFile()));
+    ASSERT_TRUE(WaitUntil([] { return !IsSignedIn(); }));
+    EXPECT_TRUE(hub.IsVistalOpenFromLogin());
+    EXPECT_TRUE(IsShown("LoginPanel/SignIn"));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(Bridge().quitCount, 0);
 }
 
 } // namespace

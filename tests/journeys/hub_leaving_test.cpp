@@ -128,12 +128,17 @@ TEST_F(Journey, AQuestionsCompletionClosesOnlyThatQuestion)
     hub.GetYesNoPanel()->DoButtonNoPressed();
     EXPECT_EQ(hub.ZentorLessonContainerName(), "lesson_fractions_1");
 
-    // The link's completion closes the link's question, and a late yes opens nothing.
+    // The link's completion closes the link's question rather than only hiding it, so a late yes answers nothing. The
+    // completion lets the link go as well, so that an answer would open nothing either: what shows that none came is
+    // the panel, which an answer puts away first.
     hub.OpenURLWithWarningMessage("https://school.example/update");
     ASSERT_TRUE(WaitForShown("YesNoPanel"));
     hub.YesNoOpenURLComplete();
     ASSERT_TRUE(WaitForHidden("YesNoPanel"));
+    int putAway = 0;
+    hub.GetYesNoPanel()->OnHideStart.Add(this, [&] { ++putAway; });
     hub.GetYesNoPanel()->DoButtonYesPressed();
+    EXPECT_EQ(putAway, 0) << "a late yes found the link's question";
     RunFor(0.5s);
     EXPECT_TRUE(Bridge().openedUrls.empty());
 }

@@ -8,6 +8,8 @@
 #include "core/threads/threads_manager.h"
 #include "platform/log.h"
 #include "platform/push/subscriber_socket.h"
+#include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/settings.h"
 
 #include <mutex>
@@ -249,13 +251,23 @@ std::optional<ReceiverBehaviour::Classified> ReceiverBehaviour::TakeClassified()
 Task ReceiverBehaviour::DeliverArrived()
 {
     for (;;) {
-        const Seconds start = m_options.budgetClock->Elapsed();
+        // A delivery that ended on an empty queue can be followed by another in the same frame, when the update
+        // thread classifies more meanwhile: both spend the one budget of that frame.
+        const auto loop = Runtime::Find<MainLoop>();
+        const std::uint64_t frame = loop ? loop->FrameCount() : m_budgetFrame + 1;
+        if (frame != m_budgetFrame) {
+            m_budgetFrame = frame;
+            m_budgetStart = m_options.budgetClock->Elapsed();
+        } else if (m_options.budgetClock->Elapsed() - m_budgetStart >= FRAME_BUDGET) {
+            co_await NextFrame();
+            continue;
+        }
         do {
             std::optional<Classified> next = TakeClassified();
             if (!next)
                 co_return;
             Deliver(next->received);
-        } while (m_options.budgetClock->Elapsed() - start < FRAME_BUDGET);
+        } while (m_options.budgetClock->Elapsed() - m_budgetStart < FRAME_BUDGET);
 
         const Seconds now = m_options.budgetClock->Elapsed();
         if (now - m_lastBacklogLog >= BACKLOG_LOG_INTERVAL) {

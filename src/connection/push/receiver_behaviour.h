@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 
@@ -103,6 +104,9 @@ private:
     bool m_isDelivering = false;
 
     TaskHost m_delivery;
+    /// The frame whose delivery budget was opened last, and when.
+    std::uint64_t m_budgetFrame = std::numeric_limits<std::uint64_t>::max();
+    Seconds m_budgetStart{};
     Seconds m_lastBacklogLog{-1'000'000};
 };
 

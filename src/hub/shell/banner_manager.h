@@ -490,11 +490,9 @@ public:
     void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
     void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
     void OnRegistrationPasswordChanged(const std::string& pass);
-    /// The form's show-complete and username edits need nothing of the hub. The repeated password is compared by the
-    /// form itself before it registers, so the hub keeps no second copy of it.
-    void OnRegistrationShowCompleteHemlor() {}
-    void OnRegistrationLoginChanged(const std::string& /*username*/) {}
-    void OnRegistrationRePasswordChanged(const std::string& /*repass*/) {}
+    void OnRegistrationShowCompleteHemlor();
+    void OnRegistrationLoginChanged(const std::string& username);
+    void OnRegistrationRePasswordChanged(const std::string& repass);
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();
@@ -504,6 +502,9 @@ public:
     void FastLogout();
     void DoLogout();
     void SwitchUser();
+    void DoSwitchUserYesPressed();
+    void DoSwitchUserNoPressed();
+    void YesNoSwitchUserComplete();
     void ManualLogout();
     void FastLogoutAndVistlClose();
     void OnLogoutPressed() { Logout(); }

@@ -208,6 +208,21 @@ void BannerManager::OnRegistrationPasswordChanged(const std::string& pass)
     m_accounts->OnRegistrationPasswordChanged(pass);
 }
 
+void BannerManager::OnRegistrationShowCompleteHemlor()
+{
+    m_accounts->OnRegistrationShowCompleteHemlor();
+}
+
+void BannerManager::OnRegistrationLoginChanged(const std::string& username)
+{
+    m_accounts->OnRegistrationLoginChanged(username);
+}
+
+void BannerManager::OnRegistrationRePasswordChanged(const std::string& repass)
+{
+    m_accounts->OnRegistrationRePasswordChanged(repass);
+}
+
 void BannerManager::SendDutyLevelEventAfterRegistaration()
 {
     m_accounts->SendDutyLevelEventAfterRegistaration();
@@ -351,6 +366,21 @@ void BannerManager::DoLogoutNoPressed()
 void BannerManager::YesNoLogoutComplete()
 {
     m_accounts->YesNoLogoutComplete();
+}
+
+void BannerManager::DoSwitchUserYesPressed()
+{
+    m_accounts->DoSwitchUserYesPressed();
+}
+
+void BannerManager::DoSwitchUserNoPressed()
+{
+    m_accounts->DoSwitchUserNoPressed();
+}
+
+void BannerManager::YesNoSwitchUserComplete()
+{
+    m_accounts->YesNoSwitchUserComplete();
 }
 
 Task BannerManager::SwitchUserRoutine()

@@ -80,6 +80,10 @@ public:
     void OnRegistrationPressedHemlor(const std::string& name, const std::string& pass);
     void OnRegistrationCompleteCallback(const std::string& username, bool isOk);
     void OnRegistrationPasswordChanged(const std::string& pass);
+    void OnRegistrationRePasswordChanged(const std::string& repass);
+    /// The form's show-complete and username edits need nothing of the hub.
+    void OnRegistrationShowCompleteHemlor() {}
+    void OnRegistrationLoginChanged(const std::string& /*username*/) {}
     void SendDutyLevelEventAfterRegistaration();
     void SendDutyToMe(const std::string& schoolUUID);
     void WrongSchoolLogout();
@@ -119,12 +123,16 @@ public:
     void DoLogoutNoPressed();
     /// Withdraws the sign-out question, and only that one.
     void YesNoLogoutComplete();
+    /// The switch-user question asks as the sign-out one does, with handlers of its own.
+    void DoSwitchUserYesPressed();
+    void DoSwitchUserNoPressed();
+    /// Withdraws the switch-user question, and only that one.
+    void YesNoSwitchUserComplete();
     Task SwitchUserRoutine();
 
 private:
     void ShowSchoolSelector();
     void WireRegistrationForm();
-    void OnSwitchUserYesPressed();
 
     BannerManager& m_hub;
     AccountsState m_state;

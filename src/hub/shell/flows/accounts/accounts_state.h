@@ -16,9 +16,11 @@ struct AccountsState {
     std::string temp_login_username;
     std::string temp_login_password;
 
-    /// From the registration form until the login that follows it; the password is wiped after that login.
+    /// From the registration form until the login that follows it; both passwords are wiped after that login. The
+    /// repetition is only kept: the form compares the two itself before it registers.
     std::string temp_registration_username;
     std::string temp_registration_pass;
+    std::string temp_registration_repass;
 
     /// The next logged-in event follows a registration in the hub. Cleared once its follow-up has run, and at every
     /// sign-out, so that a later login never loads the registered user's data.

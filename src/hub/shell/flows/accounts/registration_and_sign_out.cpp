@@ -40,9 +40,12 @@ constexpr char ALL_SHOP_CATEGORIES[] = "all";
 void AccountsFlow::WireRegistrationForm()
 {
     m_hub.Panels().registration_panel_ui.WhenBuilt(this, [this](RegistrationPanelUI& form) {
+        form.OnShowComplete.Add(this, &AccountsFlow::OnRegistrationShowCompleteHemlor);
         form.OnButtonRegisterPressed.Add(this, &AccountsFlow::OnRegistrationPressedHemlor);
         form.OnButtonClosePressed.Add(this, &AccountsFlow::OnRegistrationCloseHemlor);
+        form.OnLoginChanged.Add(this, &AccountsFlow::OnRegistrationLoginChanged);
         form.OnPasswordChanged.Add(this, &AccountsFlow::OnRegistrationPasswordChanged);
+        form.OnRePasswordChanged.Add(this, &AccountsFlow::OnRegistrationRePasswordChanged);
     });
 }
 
@@ -65,6 +68,11 @@ void AccountsFlow::OnRegistrationCloseHemlor()
 void AccountsFlow::OnRegistrationPasswordChanged(const std::string& pass)
 {
     m_state.temp_registration_pass = pass;
+}
+
+void AccountsFlow::OnRegistrationRePasswordChanged(const std::string& repass)
+{
+    m_state.temp_registration_repass = repass;
 }
 
 void AccountsFlow::OnRegistrationPressedHemlor(const std::string& name, const std::string& pass)
@@ -93,6 +101,7 @@ void AccountsFlow::OnRegistrationCompleteCallback(const std::string& username, b
     state.is_registration_logged_in = true;
     Auth::Instance().Login(username, state.temp_registration_pass);
     WipeSecret(state.temp_registration_pass);
+    WipeSecret(state.temp_registration_repass);
 }
 
 void AccountsFlow::SendDutyLevelEventAfterRegistaration()
@@ -227,13 +236,26 @@ void AccountsFlow::DoLogout()
 void AccountsFlow::SwitchUser()
 {
     if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
-        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::OnSwitchUserYesPressed},
-                      {this, &AccountsFlow::DoLogoutNoPressed});
+        question->Ask(Localize(LOGOUT_QUESTION_KEY), {this, &AccountsFlow::DoSwitchUserYesPressed},
+                      {this, &AccountsFlow::DoSwitchUserNoPressed});
 }
 
-void AccountsFlow::OnSwitchUserYesPressed()
+void AccountsFlow::DoSwitchUserYesPressed()
 {
+    YesNoSwitchUserComplete();
     m_hub.StartTask(SwitchUserRoutine());
+}
+
+void AccountsFlow::DoSwitchUserNoPressed()
+{
+    YesNoSwitchUserComplete();
+    HubEvents::Instance().OnLogoutNoPressed.Raise();
+}
+
+void AccountsFlow::YesNoSwitchUserComplete()
+{
+    if (YesNoPanelUI* question = m_hub.Panels().yes_no_panel_ui.get())
+        question->Withdraw({this, &AccountsFlow::DoSwitchUserYesPressed});
 }
 
 Task AccountsFlow::SwitchUserRoutine()

@@ -117,7 +117,6 @@ Task TasksFlow::DescriptionGameFilterAllTaskCoroutine(GamePtr game)
 
 void TasksFlow::ShowTasks()
 {
-    m_hub.Navigation().StretchContentPanels();
     m_hub.UpdateReportCardOrientation();
     m_hub.Panels().tasks_view_panel_ui.Show();
     m_hub.Navigation().StopProcessingRoutine();
@@ -137,6 +136,9 @@ void TasksFlow::CompleteShowTasks()
     m_hub.Panels().main_back_panel_ui.Show();
     m_hub.Panels().tasks_view_panel_ui.Show();
     m_hub.Panels().games_view_panel_ui.HideIfVisible();
+    // Here rather than when the opening starts: an orientation change meanwhile, with the report card still up, has
+    // anchored the pages to the card again.
+    m_hub.Navigation().StretchContentPanels();
     m_hub.Panels().report_card_panel_ui.HideAtOnce();
 }
 
@@ -174,7 +176,10 @@ Task TasksFlow::LoadTasksForGameCoroutine(std::string gameTechName)
         m_hub.DebugLogNow("BannerManager LoadTasksForGameCoroutine  game_descriptions.Load,");
         game->Load({this, &TasksFlow::DoTaskLoaded}, {this, &TasksFlow::DoTaskLoadingFailed});
     }
-    co_await WaitWhileLoading(game);
+    // The failure of the load started here ends the wait at once, even where a listener of the entry has started
+    // another load of it.
+    while (IsStillLoading(game) && !m_isTaskLoadFailed)
+        co_await NextFrame();
     if (m_isTaskLoadFailed || game->IsDisposed() || !game->IsReady())
         co_return;
 

@@ -39,7 +39,7 @@ public:
     /// Opens the tasks page, stopping the page that was opening.
     void ShowTasks();
     Task ShowTasksCoroutine();
-    /// Shows the top bar, the background and the tasks view over the games view and the card.
+    /// Shows the top bar, the background and the tasks view, across the whole width, over the games view and the card.
     void CompleteShowTasks();
 
     /// Loads an entry's tasks and the pupil's own, behind the busy panel.
