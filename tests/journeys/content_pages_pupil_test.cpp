@@ -583,8 +583,9 @@ TEST_F(PupilPages, ALongReportCardShowsItsLinesOnRowsForItsViewAndKeepsWhatThePu
     const auto nameOf = [&](const ReportCardPanelUI::LineRef& at) {
         return card.LineAt(at).subject->Name()[BannerManager::CurrentLanguage()];
     };
-    // Rows are made for the view, whatever the card holds.
+    // Rows are made for the view, whatever the card holds; the pool is made over a few frames.
     const auto rowsMade = [&] { return scroll.content->childItems().size(); };
+    RunFor(0.5s);
     const std::size_t made = rowsMade();
     EXPECT_LE(made, 24U);
 

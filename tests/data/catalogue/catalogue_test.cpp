@@ -196,6 +196,34 @@ TEST_F(CatalogueTest, OnlyGoodAnswersAreCachedAndAClearedCacheStaysAway)
     EXPECT_FALSE(Make<Games>()->LoadCache(Cache()));
 }
 
+TEST_F(CatalogueTest, EachAnswerIsWrittenToTheCacheOnceHoweverOftenTheCatalogueIsStored)
+{
+    // The catalogue is stored after every load; a large school's answer is megabytes of text.
+    int written = 0;
+    CachingToolsSet tools = Cache();
+    tools.writer = [&written, write = tools.writer](const std::string& key, const std::string& text) {
+        ++written;
+        write(key, text);
+    };
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    games->StoreCache(tools);
+    games->StoreCache(tools);
+    EXPECT_EQ(written, 1);
+    ASSERT_TRUE(Load(*games));
+    games->StoreCache(tools);
+    EXPECT_EQ(written, 2);
+
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(tools));
+    cached->StoreCache(tools);
+    EXPECT_EQ(written, 2);
+    cached->ClearCache(tools);
+    cached->StoreCache(tools);
+    EXPECT_EQ(written, 3);
+    EXPECT_TRUE(Make<Games>()->LoadCache(tools));
+}
+
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 {
     AddEntries(1000);

@@ -104,6 +104,36 @@ TEST_F(CurriculumTest, AnOldDocumentIsWrittenBackAsTheNewVersion)
     EXPECT_EQ(curriculum->SubItems()[0]->Item(2)->Copy()->Parent(), curriculum->SubItems()[0]);
 }
 
+TEST_F(CurriculumTest, TheFirstNodeOfASubjectIsFoundAlsoOnceTheNodesAreReadAgainOrReplaced)
+{
+    JsonObject document = Document();
+    const JsonObject geography = AsObject(AsArray(document["subjects"]).front());
+    const auto node = [&](int uid, int subject) {
+        JsonObject json = geography;
+        json["uid"] = uid;
+        json["subject_id"] = subject;
+        return json;
+    };
+    document["subjects"] = JsonArray{geography, node(21, school::GEOGRAPHY), node(22, school::HISTORY)};
+    const auto curriculum = Make<CurriculumInfo>(Json(document));
+    const auto at = [&](std::size_t index) { return curriculum->SubItems().at(index); };
+    EXPECT_EQ(curriculum->Item(school::GEOGRAPHY), at(0));
+    EXPECT_EQ(curriculum->Item(school::HISTORY), at(2));
+    EXPECT_EQ(curriculum->Item(999), nullptr);
+
+    document["subjects"] = JsonArray{node(22, school::HISTORY), node(21, school::GEOGRAPHY)};
+    curriculum->Deserialize(Json(document));
+    EXPECT_EQ(curriculum->Item(school::GEOGRAPHY), at(1));
+    EXPECT_EQ(curriculum->Item(school::HISTORY), at(0));
+
+    curriculum->SetSubItems({at(1)});
+    EXPECT_EQ(curriculum->Item(school::HISTORY), nullptr);
+    // A node read again in place, now of another subject.
+    at(0)->Deserialize(Json(node(21, school::HISTORY)));
+    EXPECT_EQ(curriculum->Item(school::HISTORY), at(0));
+    EXPECT_EQ(curriculum->Item(school::GEOGRAPHY), nullptr);
+}
+
 TEST_F(CurriculumTest, ASubjectKnowsItsGapsAlsoInABoundlessRange)
 {
     ASSERT_TRUE(Load(*General().Subjects()));

@@ -202,6 +202,43 @@ TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead
     EXPECT_EQ(icon->SD(), "s");
 }
 
+TEST_F(GameEntryTest, APictureThatTheCacheHoldsIsNotWrittenAgainUntilItChangesOrTheCacheIsCleared)
+{
+    // The catalogue is stored after every load, with every picture that has arrived.
+    std::map<std::string, Bytes> files{{"x.png", {1}}};
+    std::vector<std::string> writes;
+    CachingToolsSet tools;
+    tools.checker = [&](const std::string& key) { return files.contains(key); };
+    tools.readerBin = [&](const std::string& key) { return files.at(key); };
+    tools.writerBin = [&](const std::string& key, const Bytes& bytes) {
+        files[key] = bytes;
+        writes.push_back(key);
+    };
+    tools.cleaner = [&](const std::string& key) { files.erase(key); };
+
+    const auto icon = Make<IconData>(R"({"sd":"s","hd":"h","xhd":"x"})");
+    ASSERT_TRUE(icon->LoadCache(tools));
+    icon->SetTextureSD(std::make_shared<const Bytes>(Bytes{2}));
+    icon->StoreCache(tools);
+    icon->StoreCache(tools);
+    EXPECT_THAT(writes, ElementsAre("s.png"));
+
+    icon->SetTextureSD(std::make_shared<const Bytes>(Bytes{3}));
+    icon->SetHD("h2");
+    icon->SetTextureHD(std::make_shared<const Bytes>(Bytes{4}));
+    icon->StoreCache(tools);
+    EXPECT_THAT(writes, ElementsAre("s.png", "s.png", "h2.png"));
+    icon->SetXHD("x2");
+    icon->StoreCache(tools);
+    EXPECT_THAT(files.at("x2.png"), ElementsAre(1));
+
+    icon->ClearCache(tools);
+    EXPECT_FALSE(files.contains("s.png") || files.contains("h2.png") || files.contains("x2.png"));
+    writes.clear();
+    icon->StoreCache(tools);
+    EXPECT_THAT(writes, ElementsAre("s.png", "h2.png", "x2.png"));
+}
+
 } // namespace
 
 } // namespace orbisk::test

@@ -2,6 +2,7 @@
 #include "hub/shell/themes/color_item.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/label.h"
+#include "scene/widgets/scroll_view.h"
 #include "scene/widgets/widget.h"
 #include "support/scene/scene_test.h"
 
@@ -60,6 +61,66 @@ TEST_F(ReportCardRowTest, HoverAndPressShowTheSubjectsColour)
     Row().SetRootColors(theme);
     EXPECT_EQ(RowButton().StateColor(Button::State::Hover), QColor(10, 20, 30));
     EXPECT_EQ(RowButton().StateColor(Button::State::Pressed), QColor(10, 20, 30));
+}
+
+/// The card's list over many lines, its rows showing the line's number.
+class ReportCardRowListTest : public SceneTest {
+protected:
+    static constexpr int LINES = 300;
+
+    ReportCardRowListTest()
+    {
+        Load(R"(ScrollView {
+                    id: scroll; objectName: "Rows"; width: 400; height: 400
+                    ReportCardRowList { _itemsCount: 24; _itemHeight: 80; _rowsPerFrame: 2; _scrollView: scroll; _itemsPool: ReportCardRow {} }
+                })");
+        Step();
+        List().fill = [](ReportCardCategoryItemBase& row, int line) {
+            row.m_categoryNameLabel->SetText("Line " + std::to_string(line));
+        };
+    }
+
+    ReportCardRowList& List() { return Find<ReportCardRowList>(); }
+    ScrollView& Scroll() { return Find<ScrollView>("Rows"); }
+    int Made() { return static_cast<int>(List().PoolRows().size()); }
+
+    /// Every line in view has a row at its place that shows it.
+    void ExpectTheViewShown(std::string_view where)
+    {
+        const int first = static_cast<int>(Scroll().Offset() / 80);
+        for (int line = first; line * 80 < Scroll().Offset() + Scroll().ViewLength(); ++line) {
+            const auto shows = [&](const ReportCardCategoryItemBase* row) {
+                return row->Object().IsActive() && row->Object().y() == line * 80 &&
+                       row->m_categoryNameLabel->Text() == "Line " + std::to_string(line);
+            };
+            EXPECT_TRUE(std::ranges::any_of(List().PoolRows(), shows)) << where << ": line " << line;
+        }
+    }
+};
+
+TEST_F(ReportCardRowListTest, ThePoolIsMadeAFewRowsAFrameWithTheRowsInViewAtOnce)
+{
+    // Started a frame ago, and listing the lines at once.
+    EXPECT_LE(Made(), 4);
+    List().List(LINES, true);
+    ExpectTheViewShown("listed");
+    EXPECT_LT(Made(), List().PoolSize());
+
+    // A jump before the pool is whole still shows the lines it comes to.
+    Scroll().SetOffset(80 * 150);
+    List().Reveal(152);
+    ExpectTheViewShown("far down");
+    for (int frame = 0; Made() < List().PoolSize(); ++frame) {
+        ASSERT_LT(frame, List().PoolSize());
+        const int before = Made();
+        Step();
+        EXPECT_LE(Made() - before, 2);
+    }
+    Scroll().SetOffset(0);
+    List().Reveal(0);
+    ExpectTheViewShown("back at the top");
+    Step();
+    EXPECT_EQ(Made(), List().PoolSize());
 }
 
 } // namespace

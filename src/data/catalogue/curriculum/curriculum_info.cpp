@@ -42,8 +42,35 @@ std::shared_ptr<CurriculumInfo> CurriculumInfo::Copy() const
 
 std::shared_ptr<SubjectInfo> CurriculumInfo::Item(int subjectId) const
 {
-    const auto found = std::ranges::find(SubItems(), subjectId, &SubjectInfo::SubjectId);
-    return found == SubItems().end() ? nullptr : *found;
+    const auto& nodes = SubItems();
+    {
+        const std::scoped_lock lock(m_index.mutex);
+        const NodeIndex& index = IndexedNodes();
+        // A node read again in place may hold another subject since; then the nodes are walked.
+        if (const auto found = index.firstOf.find(subjectId);
+            found != index.firstOf.end() && nodes[found->second]->SubjectId() == subjectId)
+            return nodes[found->second];
+    }
+    const auto found = std::ranges::find(nodes, subjectId, &SubjectInfo::SubjectId);
+    if (found == nodes.end())
+        return nullptr;
+    // The index is out of date.
+    const std::scoped_lock lock(m_index.mutex);
+    m_index.nodes = nullptr;
+    return *found;
+}
+
+const CurriculumInfo::NodeIndex& CurriculumInfo::IndexedNodes() const
+{
+    const auto& nodes = SubItems();
+    if (m_index.nodes == nodes.data() && m_index.count == nodes.size())
+        return m_index;
+    m_index.firstOf.clear();
+    for (std::size_t at = 0; at < nodes.size(); ++at)
+        m_index.firstOf.try_emplace(nodes[at]->SubjectId(), at);
+    m_index.nodes = nodes.data();
+    m_index.count = nodes.size();
+    return m_index;
 }
 
 const CurriculumInfo::SubjectsByPeriod& CurriculumInfo::GetSubjectsByPeriods(bool withRoots) const
@@ -98,6 +125,11 @@ void CurriculumInfo::MapFields(const JsonFields& fields)
     fields.Required("min_uid", m_minUID);
     fields.Required("max_uid", m_maxUID);
     fields.Required("period_settings", m_periodSettings);
+    if (fields.Source()) {
+        // The nodes were read anew.
+        const std::scoped_lock lock(m_index.mutex);
+        m_index.nodes = nullptr;
+    }
     if (fields.Source())
         fields.Since(1).Required("max_current_uid", m_maxCurrentUID);
     else

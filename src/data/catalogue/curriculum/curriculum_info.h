@@ -6,6 +6,8 @@
 #include "platform/collections/ordered_map.h"
 
 #include <map>
+#include <mutex>
+#include <unordered_map>
 
 namespace orbisk::qel3 {
 
@@ -56,7 +58,18 @@ private:
         bool isFinal = false;
     };
 
+    /// Where the first node of each subject stands, in the nodes as they were when it was made. The report card asks
+    /// for nodes many times a line, and a large school's curriculum has thousands of them.
+    struct NodeIndex {
+        std::mutex mutex;
+        const void* nodes = nullptr;
+        std::size_t count = 0;
+        std::unordered_map<int, std::size_t> firstOf;
+    };
+
     SubjectsByPeriod CollectByPeriods(bool withRoots) const;
+    /// The index for the nodes as they are now; made again if they were replaced. Under the index's lock.
+    const NodeIndex& IndexedNodes() const;
 
     std::string m_techName;
     std::string m_techDescription;
@@ -68,6 +81,7 @@ private:
     mutable Memo<SubjectsByPeriod> m_withRoots;
     mutable Memo<SubjectsByPeriod> m_withoutRoots;
     mutable Memo<SubjectsTree> m_tree;
+    mutable NodeIndex m_index;
 };
 
 } // namespace orbisk::qel3

@@ -167,6 +167,7 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
         {
             const std::scoped_lock lock(m_mutex);
             m_answer = std::move(packed);
+            ++m_answerNumber;
         }
         return SetIsReady(true);
     }
@@ -186,6 +187,7 @@ void Games::Finish(Json last)
     {
         const std::scoped_lock lock(m_mutex);
         m_answer = std::move(packed);
+        ++m_answerNumber;
     }
     SetIsReady(true);
 }
@@ -310,6 +312,7 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnsw
         PackedText packed(text);
         const std::scoped_lock lock(m_mutex);
         m_answer = std::move(packed);
+        m_cachedAnswer = ++m_answerNumber;
     }
     return entries;
 }
@@ -386,10 +389,22 @@ void Games::BecomeReadyFromCache()
 
 void Games::StoreCache(const CachingToolsSet& toolSet)
 {
-    const std::string answer = ToJson();
-    if (answer.empty())
-        return;
-    toolSet.writer(ANSWER_FILE, answer);
+    // The catalogue is stored after every load of it, mostly with the answer that the cache holds already.
+    std::string answer;
+    std::uint64_t number = 0;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_answer.IsEmpty())
+            return;
+        number = m_answerNumber;
+        if (m_cachedAnswer != number)
+            answer = m_answer.Text();
+    }
+    if (!answer.empty()) {
+        toolSet.writer(ANSWER_FILE, answer);
+        const std::scoped_lock lock(m_mutex);
+        m_cachedAnswer = number;
+    }
     if constexpr (Constants::QEL_DEBUG_CONSOLE)
         LogInfo("Main cache stored - try to store icons");
     for (const auto& entry : Entries()) {
@@ -402,6 +417,10 @@ void Games::StoreCache(const CachingToolsSet& toolSet)
 void Games::ClearCache(const CachingToolsSet& toolSet)
 {
     CheckDisposed();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_cachedAnswer.reset();
+    }
     for (const auto& entry : Entries())
         entry->ClearCache(toolSet);
     for (int number = 1; toolSet.checker(fmt::format(PART_FILE, number)); ++number)

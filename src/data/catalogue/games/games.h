@@ -6,8 +6,10 @@
 #include "data/economy/packed_text.h"
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace orbisk::qel3 {
@@ -98,6 +100,10 @@ private:
     mutable bool m_isByOwnerStale = true;
     /// Packed: it is read only to be written to the cache, and a large school's is several megabytes of text.
     PackedText m_answer;
+    /// Counts the answers kept; the cache holds the one of `m_cachedAnswer`, read from there or written there last, and
+    /// it is not written again.
+    std::uint64_t m_answerNumber = 0;
+    std::optional<std::uint64_t> m_cachedAnswer;
     /// The entries of the pages before the one that is awaited, as the server sent them.
     JsonArray m_gathered;
     std::optional<CachingToolsSet> m_keptTools;

@@ -34,13 +34,23 @@ IconData::Slot IconData::Get(Size size) const
 void IconData::SetUuid(Size size, std::string uuid)
 {
     const std::scoped_lock lock(m_mutex);
-    Checked(m_slots)[size].uuid = std::move(uuid);
+    Slot& slot = Checked(m_slots)[size];
+    // The cache holds a picture under its uuid.
+    if (slot.uuid != uuid)
+        slot.cached = nullptr;
+    slot.uuid = std::move(uuid);
 }
 
 void IconData::SetTexture(Size size, FileBytes bytes)
 {
     const std::scoped_lock lock(m_mutex);
     m_slots[size].texture = std::move(bytes);
+}
+
+void IconData::SetCached(Size size, FileBytes bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_slots[size].cached = std::move(bytes);
 }
 
 void IconData::Deserialize(const Json& json)
@@ -112,6 +122,7 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
         }
         const auto bytes = std::make_shared<const Bytes>(toolSet.readerBin(*key));
         SetTexture(size, bytes);
+        SetCached(size, bytes);
         FilesDownloader::Instance().AddToRamCache(uuid, *bytes, true);
         Trace(size == SIZE_SD, "Success load SD texture from cache");
         isAnyFound = true;
@@ -123,11 +134,19 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
 void IconData::StoreCache(const CachingToolsSet& toolSet)
 {
     for (const Size size : SIZES) {
-        const Slot slot = Get(size);
+        Slot slot;
+        {
+            // The catalogue is stored after every load, and its pictures are mostly in the cache already.
+            const std::scoped_lock lock(m_mutex);
+            if (m_slots[size].texture && m_slots[size].texture == m_slots[size].cached)
+                continue;
+            slot = m_slots[size];
+        }
         const auto key = CacheKey(slot.uuid);
         if (key && slot.texture && !slot.texture->empty()) {
             Trace(size == SIZE_SD, "Write SD icon with key " + *key);
             toolSet.writerBin(*key, *slot.texture);
+            SetCached(size, slot.texture);
         } else {
             Trace(size == SIZE_SD, "SD icon is not loaded yet with key " + slot.uuid + ".png");
         }
@@ -137,6 +156,7 @@ void IconData::StoreCache(const CachingToolsSet& toolSet)
 void IconData::ClearCache(const CachingToolsSet& toolSet)
 {
     for (const Size size : SIZES) {
+        SetCached(size, nullptr);
         if (const auto key = CacheKey(Get(size).uuid); key && toolSet.checker(*key))
             toolSet.cleaner(*key);
     }

@@ -51,6 +51,9 @@ private:
     struct Slot {
         std::string uuid;
         FileBytes texture;
+        /// The picture as the cache holds it, read from there or written there last; the catalogue is stored after
+        /// every load, and a picture already there is not written again.
+        FileBytes cached;
     };
 
     Slot Get(Size size) const;
@@ -58,6 +61,7 @@ private:
     std::optional<Size> ShownSize() const;
     void SetUuid(Size size, std::string uuid);
     void SetTexture(Size size, FileBytes bytes);
+    void SetCached(Size size, FileBytes bytes);
     void DoOnDownloaded(Size size, const FileBytes& bytes);
     void CheckIfLoaded();
 

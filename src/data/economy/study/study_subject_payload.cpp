@@ -3,6 +3,8 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 
+#include <unordered_map>
+
 namespace orbisk::qel3 {
 
 namespace {
@@ -58,12 +60,17 @@ std::vector<SubjectPtr> StudySubjectPayload::Children() const
 
 std::vector<SubjectPtr> StudySubjectPayload::ChildrenAmong(const std::vector<int>& ids) const
 {
+    // The ids are the whole curriculum's, and a large school's subjects have many children: each is looked up once.
     const std::vector<Ptr> children = Children();
+    std::unordered_map<int, const Ptr*> byId;
+    for (const Ptr& child : children)
+        byId.try_emplace(child->Id(), &child);
     std::vector<Ptr> listed;
     for (const int id : ids) {
-        const auto child = std::ranges::find(children, id, &StudySubjectPayload::Id);
-        if (child != children.end() && listed.size() < children.size())
-            listed.push_back(*child);
+        if (listed.size() >= children.size())
+            break;
+        if (const auto child = byId.find(id); child != byId.end())
+            listed.push_back(*child->second);
     }
     return listed;
 }

@@ -204,6 +204,13 @@ void GamesViewPanelUI::ClearObjList()
 
 void GamesViewPanelUI::InitAllGames(GameTypes gameType)
 {
+    RebuildPreviews(gameType);
+    if (m_grid)
+        m_grid->Reset(static_cast<int>(m_listed.size()));
+}
+
+void GamesViewPanelUI::RebuildPreviews(GameTypes gameType)
+{
     m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
     // An entry seen before keeps its preview, and with it an icon already fetched.
     auto known = std::exchange(m_byTechName, {});
@@ -226,8 +233,6 @@ void GamesViewPanelUI::InitAllGames(GameTypes gameType)
     m_filter->Init(m_previews);
     // Until a filter says otherwise, every entry is listed.
     m_listed = m_previews;
-    if (m_grid)
-        m_grid->Reset(static_cast<int>(m_listed.size()));
 }
 
 void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtered)
@@ -262,7 +267,8 @@ void GamesViewPanelUI::UpdateFigures()
 
 void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)
 {
-    InitAllGames(gameType);
+    // The grid is laid out once, with what the filter lets through.
+    RebuildPreviews(gameType);
     m_filter->Filter();
     ShowFiltredGamePreview(m_filter->FilteredItems());
     UpdateLabelForContentTypeOmniSelector();
@@ -270,7 +276,7 @@ void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)
 
 void GamesViewPanelUI::ShowGamePreviewBySubject(GameTypes gameType)
 {
-    InitAllGames(gameType);
+    RebuildPreviews(gameType);
     m_filter->Condition().Clear();
     const IReportCardChoice* choice = IReportCardChoice::Current();
     if (const auto subject = choice ? choice->SelectedSubject() : nullptr)

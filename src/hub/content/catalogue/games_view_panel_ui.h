@@ -135,6 +135,8 @@ protected:
 private:
     void Start() override;
     void StartRepositionRoutine();
+    /// The previews and the filter for a type, every entry listed; the grid is not told.
+    void RebuildPreviews(GameTypes gameType);
     void FillCell(SceneObject& cell, int index);
     void DoGameClickPressed(GameItemBase& cell) { OnGameClickPressed.Raise(cell); }
     void OnContentTypeItemSelected(SelectorItem& item);

@@ -37,7 +37,7 @@ HubPanel {
             objectName: "Rows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ReportCardRowList { id: rows; _itemsCount: 24; _itemHeight: 80; _scrollView: scroll; _itemsPool: ReportCardRow {} }
+            ReportCardRowList { id: rows; _itemsCount: 24; _itemHeight: 80; _rowsPerFrame: 2; _scrollView: scroll; _itemsPool: ReportCardRow {} }
         }
     }
     EmptyState { id: empty; objectName: "Empty"; anchors.centerIn: parent; active: false; titleKey: "report_card_empty"; textKey: "report_card_empty_hint" }

@@ -15,7 +15,11 @@ RowRecycler& RecycledList::Recycler()
     if (!m_recycler) {
         m_recycler = std::make_unique<RowRecycler>(_itemsCount, _itemHeight);
         m_recycler->FillRow = [this](int poolIndex, int slot) {
-            if (SceneObject* row = m_rows.at(poolIndex).get()) {
+            SceneObject* row = m_rows.at(poolIndex).get();
+            // A row not made yet is made where it comes into view, and else later, filled with its slot then.
+            if (!row && m_recycler->HasPool() && IsInView(poolIndex))
+                row = &MakeRow(poolIndex);
+            else if (row) {
                 FillRow(*row, slot);
                 Place(poolIndex);
             }
@@ -42,11 +46,9 @@ void RecycledList::ResetRows(int count)
         // The pool is built once, so it is built for the tallest the view can get: the screen may turn to portrait.
         const qreal length = std::max(_scrollView->ViewLength(), TALLEST_VIEW);
         recycler.InitializePool(length);
-        for (int i = 0; i < recycler.PoolSize(); ++i) {
-            SceneObject& row = Instantiate(_itemsPool, *_scrollView->content);
-            row.SetActive(false);
-            m_rows.emplace_back(&row);
-        }
+        m_rows.resize(recycler.PoolSize());
+        if (_rowsPerFrame <= 0)
+            MakeMissingRows(recycler.PoolSize());
     }
     recycler.Reset(count);
     for (int i = 0; i < recycler.PoolSize(); ++i)
@@ -54,6 +56,7 @@ void RecycledList::ResetRows(int count)
     if (_scrollView) {
         _scrollView->SetContentLength(count * static_cast<qreal>(_itemHeight));
         _scrollView->ResetPosition();
+        MakeMissingRows(0);
     }
 }
 
@@ -61,6 +64,7 @@ void RecycledList::Update()
 {
     if (!m_recycler || !_scrollView)
         return;
+    MakeMissingRows(_rowsPerFrame);
     // The view may be laid out, or turned, after the rows were placed.
     if (!m_rows.empty() && m_rows.front() && m_rows.front()->width() != RowWidth()) {
         for (int i = 0; i < m_recycler->PoolSize(); ++i)
@@ -68,6 +72,40 @@ void RecycledList::Update()
     }
     if (_scrollView->Momentum() != 0)
         m_recycler->Recycle(_scrollView->Offset(), _scrollView->ViewLength());
+}
+
+SceneObject& RecycledList::MakeRow(int poolIndex)
+{
+    SceneObject& row = Instantiate(_itemsPool, *_scrollView->content);
+    m_rows.at(poolIndex) = &row;
+    const RowRecycler::Row& state = m_recycler->RowAt(poolIndex);
+    row.SetActive(state.active);
+    if (state.active)
+        FillRow(row, state.id);
+    Place(poolIndex);
+    return row;
+}
+
+bool RecycledList::IsInView(int poolIndex) const
+{
+    const RowRecycler::Row& row = m_recycler->RowAt(poolIndex);
+    const qreal top = _scrollView->Offset();
+    return row.active && row.top + _itemHeight > top && row.top < top + _scrollView->ViewLength();
+}
+
+void RecycledList::MakeMissingRows(int count)
+{
+    // The rows in view first, whatever the count: the view has been laid out or moved since they were due.
+    for (int i = 0; i < std::ssize(m_rows); ++i) {
+        if (!m_rows[i] && IsInView(i))
+            MakeRow(i);
+    }
+    for (int i = 0; i < std::ssize(m_rows) && count > 0; ++i) {
+        if (!m_rows[i]) {
+            MakeRow(i);
+            --count;
+        }
+    }
 }
 
 qreal RecycledList::RowWidth() const

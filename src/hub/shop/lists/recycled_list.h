@@ -20,13 +20,16 @@ public:
     AUTHORED(float, _itemHeight, 140)
     AUTHORED_TEMPLATE(_itemsPool)
     AUTHORED_REF(ScrollView, _scrollView)
+    /// When above 0, the pool is made this many rows a frame, the rows in view at once; else all at once. A row is a
+    /// tree of items, and a pool for the tallest view made in one frame holds the page up for several.
+    AUTHORED(int, _rowsPerFrame, 0)
 
     Event<int, int>& OnTopReplaceItem() { return Recycler().OnTopReplaceItem; }
     Event<int, int>& OnBottomReplaceItem() { return Recycler().OnBottomReplaceItem; }
     int min_data_index() const { return m_recycler ? m_recycler->min_data_index : 0; }
     int max_data_index() const { return m_recycler ? m_recycler->max_data_index : 0; }
     int PoolSize() const { return m_recycler ? m_recycler->PoolSize() : 0; }
-    /// The pool's live rows.
+    /// The pool's rows; null for a row not made yet.
     const std::vector<Ref<SceneObject>>& Rows() const { return m_rows; }
 
 protected:
@@ -41,6 +44,10 @@ protected:
 
 private:
     void Place(int poolIndex);
+    /// Makes the row at a pool index, shown or hidden as the pool has it and filled with its slot.
+    SceneObject& MakeRow(int poolIndex);
+    bool IsInView(int poolIndex) const;
+    void MakeMissingRows(int count);
     qreal RowWidth() const;
 
     std::unique_ptr<RowRecycler> m_recycler;
