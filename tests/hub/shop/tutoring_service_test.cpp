@@ -376,6 +376,26 @@ TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
     EXPECT_EQ(Row().DecodedPicturesCount(), 1);
 }
 
+/// A scroll fills many rows a frame: a picture already downloaded is decoded away from the frame that fills the row,
+/// which shows the placeholder until it comes.
+TEST_F(LessonsTest, APictureAtHandIsDecodedOutsideTheFrameThatFillsTheRow)
+{
+    const LessonPtr volcanoes = Lesson("volcanoes_intro");
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(volcanoes && planets);
+    for (const LessonPtr& lesson : {volcanoes, planets}) {
+        Row().UpdateInfo(lesson);
+        ASSERT_TRUE(WaitUntil([this] { return Row().previewTexture->HasImage(); }));
+    }
+    // The volcanoes' file is at hand, but the row keeps only the planets' picture.
+    Row().UpdateInfo(volcanoes);
+    EXPECT_FALSE(Row().previewTexture->HasImage());
+    EXPECT_TRUE(Row().previewDummyObj->IsActive());
+    ASSERT_TRUE(WaitUntil([this] { return Row().previewTexture->HasImage(); }));
+    EXPECT_FALSE(Row().previewDummyObj->IsActive());
+    EXPECT_EQ(Row().DecodedPicturesCount(), 1);
+}
+
 TEST_F(LessonsTest, ARowKeepsItsPictureAtTheSizeItShowsAndDecodesItAgainWhenItShowsItLarger)
 {
     const LessonPtr lesson = Lesson("volcanoes_intro");
