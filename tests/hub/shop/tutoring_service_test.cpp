@@ -181,9 +181,10 @@ TEST_F(LessonsTest, ALatePictureOfTheRowsEarlierLessonLeavesThePlaceholder)
     ASSERT_NE(planetsPicture, qel3::LessonsPreviewDatabase::Instance().GetPreview(*volcanoes)->PreviewFileUUID());
     Server().AddFault({.kind = Fault::Kind::Fail, .match = planetsPicture, .status = 404});
 
+    const auto volcanoesFile = qel3::LessonsPreviewDatabase::Instance().GetPreview(*volcanoes)->PreviewFile();
     Row().UpdateInfo(volcanoes);
     Row().UpdateInfo(planets);
-    ASSERT_TRUE(WaitUntil([this] { return Row().DecodedPicturesCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return volcanoesFile->IsReady(); }));
     RunFor(0.3s);
     EXPECT_FALSE(Row().previewTexture->HasImage());
     EXPECT_TRUE(Row().previewDummyObj->IsActive());

@@ -250,11 +250,12 @@ Task ZentorContentItemBase::WaitForPreview(Ref<ZentorContentItemBase> row, std::
 void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const LessonPreviewPicture& file,
                                           const std::string& lessonUuid)
 {
-    if (const QImage* decoded = FindDecoded(fileName)) {
-        if (lessonUUID == lessonUuid)
-            ShowPreview(*decoded);
+    // The row may show another lesson by the time the file comes: a scroll passes many, and decoding the pictures of
+    // those gone by would hold up those in view.
+    if (lessonUUID != lessonUuid)
         return;
-    }
+    if (const QImage* decoded = FindDecoded(fileName))
+        return ShowPreview(*decoded);
     const FileBytes& bytes = file.PictureSource();
     if (!bytes)
         return;
@@ -267,7 +268,7 @@ void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const Les
                                 return;
                             const QImage& kept =
                                 KeepDecoded(fileName, picture.convertToFormat(QImage::Format_RGBA8888));
-                            // The row may show another lesson by the time the picture comes.
+                            // Or by the time the picture comes.
                             if (lessonUUID == lessonUuid)
                                 ShowPreview(kept);
                         }},
