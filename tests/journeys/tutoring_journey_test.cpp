@@ -49,6 +49,39 @@ ZentorTicketItemBase* ShownLessonTicket()
     return nullptr;
 }
 
+/// Whether the renderer draws the item: it and everything above it up to the window's root shown, and none of them
+/// transparent.
+bool IsDrawn(const QQuickItem& item)
+{
+    for (const QQuickItem* at = &item; at && at != item.window()->contentItem(); at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+/// A list's rows that the pupil can see are drawn, and those further from the view than a row's shadow reaches are
+/// not, wherever the list stands.
+void ExpectOnlyTheRowsInViewDrawn(const ScrollView& view, const std::vector<const SceneObject*>& rows)
+{
+    constexpr qreal FAR = 200;
+    int far = 0;
+    for (const SceneObject* row : rows) {
+        if (!row || !row->IsActive())
+            continue;
+        const QRectF place = view.mapRectFromItem(row, QRectF(0, 0, row->width(), row->height()));
+        const qreal outside = std::max({place.top() - view.height(), -place.bottom(), 0.0});
+        if (outside == 0) {
+            EXPECT_TRUE(IsDrawn(*row)) << row->Name() << " at " << place.top() << " in a view of " << view.height();
+        } else if (outside > FAR) {
+            EXPECT_FALSE(IsDrawn(*row)) << row->Name() << " at " << place.top() << " in a view of " << view.height();
+            ++far;
+        }
+    }
+    // The list holds more rows than its view shows, or the check above tells nothing.
+    EXPECT_GT(far, 0);
+}
+
 ZentorContentItemBase* LessonRowNamed(std::string_view name)
 {
     ZentorContentInfinityList& list = *Lessons().infinity_scroll_list;
@@ -354,6 +387,56 @@ TEST_F(TutoringPages, LessonsAndTemplatesScrollAndOfferAStart)
     }
     RunFor(1s);
     Screenshot("journey_lessons_subject_portrait");
+}
+
+/// Rows beyond a list's view would cost each frame as much as those in it: the lessons' pool and the tickets draw only
+/// what is in view, after scrolling, after a jump of the bar and after a turn of the screen.
+TEST_F(TutoringPages, OnlyTheRowsInViewAreDrawn)
+{
+    OpenBesideTheReportCard(2);
+    ZentorContentInfinityList& list = *Lessons().infinity_scroll_list;
+    ASSERT_TRUE(WaitUntil([&] { return list.SlotCount() == 48 && list.IsUpdatedByIndex(0); }));
+    const auto lessonRows = [&] {
+        std::vector<const SceneObject*> rows;
+        for (const Ref<SceneObject>& row : list.Rows())
+            rows.push_back(row.get());
+        return rows;
+    };
+    const ScrollView& lessons = *Lessons().scroll_view;
+    RunFor(0.5s);
+    ExpectOnlyTheRowsInViewDrawn(lessons, lessonRows());
+    ASSERT_TRUE(ScrollDownUntil("ZentorContentViewPanel/Scroll", [&] { return list.min_data_index() > 12; }));
+    RunFor(0.5s);
+    ExpectOnlyTheRowsInViewDrawn(lessons, lessonRows());
+    // In portrait the card covers the list; turned back, the list is laid out anew.
+    Rotate();
+    RunFor(0.5s);
+    Rotate();
+    RunFor(0.5s);
+    ExpectOnlyTheRowsInViewDrawn(lessons, lessonRows());
+    Lessons().scroll_view->SetOffset(24 * 156.0);
+    RunFor(0.5s);
+    ExpectOnlyTheRowsInViewDrawn(lessons, lessonRows());
+
+    Choose("ZentorContentViewPanel/ContentType", 4);
+    ASSERT_TRUE(WaitForShown("ZentorTicketsViewPanel/Table"));
+    Choose("ZentorTicketsViewPanel/TicketStatus", 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownTickets().size() == 10; }));
+    const auto ticketRows = [] {
+        std::vector<const SceneObject*> rows;
+        for (const auto& row : Tickets().Rows())
+            rows.push_back(row ? &row->Object() : nullptr);
+        return rows;
+    };
+    // The rows of a page are laid out below the view without a scroll.
+    RunFor(1s);
+    ExpectOnlyTheRowsInViewDrawn(*Tickets().scroll_view, ticketRows());
+    ASSERT_TRUE(ScrollDownUntil("ZentorTicketsViewPanel/Scroll", [] { return ShownTickets().size() == 24; }));
+    RunFor(1s);
+    ExpectOnlyTheRowsInViewDrawn(*Tickets().scroll_view, ticketRows());
+    Tickets().scroll_view->ResetPosition();
+    RunFor(0.5s);
+    ExpectOnlyTheRowsInViewDrawn(*Tickets().scroll_view, ticketRows());
 }
 
 /// Every tutoring screen in each language and both orientations, for the eye: a missing text fails the journey.

@@ -181,9 +181,10 @@ TEST_F(LessonsTest, ALatePictureOfTheRowsEarlierLessonLeavesThePlaceholder)
     ASSERT_NE(planetsPicture, qel3::LessonsPreviewDatabase::Instance().GetPreview(*volcanoes)->PreviewFileUUID());
     Server().AddFault({.kind = Fault::Kind::Fail, .match = planetsPicture, .status = 404});
 
+    const auto volcanoesFile = qel3::LessonsPreviewDatabase::Instance().GetPreview(*volcanoes)->PreviewFile();
     Row().UpdateInfo(volcanoes);
     Row().UpdateInfo(planets);
-    ASSERT_TRUE(WaitUntil([this] { return Row().DecodedPicturesCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return volcanoesFile->IsReady(); }));
     RunFor(0.3s);
     EXPECT_FALSE(Row().previewTexture->HasImage());
     EXPECT_TRUE(Row().previewDummyObj->IsActive());
@@ -372,6 +373,26 @@ TEST_F(LessonsTest, TwoLessonsWithOnePictureDecodeItOnce)
     ASSERT_TRUE(WaitUntil([this] { return Row().previewTexture->HasImage(); }));
     Row().UpdateInfo(deeper);
     EXPECT_TRUE(Row().previewTexture->HasImage());
+    EXPECT_FALSE(Row().previewDummyObj->IsActive());
+    EXPECT_EQ(Row().DecodedPicturesCount(), 1);
+}
+
+/// A scroll fills many rows a frame: a picture already downloaded is decoded away from the frame that fills the row,
+/// which shows the placeholder until it comes.
+TEST_F(LessonsTest, APictureAtHandIsDecodedOutsideTheFrameThatFillsTheRow)
+{
+    const LessonPtr volcanoes = Lesson("volcanoes_intro");
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(volcanoes && planets);
+    for (const LessonPtr& lesson : {volcanoes, planets}) {
+        Row().UpdateInfo(lesson);
+        ASSERT_TRUE(WaitUntil([this] { return Row().previewTexture->HasImage(); }));
+    }
+    // The volcanoes' file is at hand, but the row keeps only the planets' picture.
+    Row().UpdateInfo(volcanoes);
+    EXPECT_FALSE(Row().previewTexture->HasImage());
+    EXPECT_TRUE(Row().previewDummyObj->IsActive());
+    ASSERT_TRUE(WaitUntil([this] { return Row().previewTexture->HasImage(); }));
     EXPECT_FALSE(Row().previewDummyObj->IsActive());
     EXPECT_EQ(Row().DecodedPicturesCount(), 1);
 }

@@ -1,5 +1,6 @@
 #include "hub/shop/lists/recycled_list.h"
 
+#include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/scroll_view.h"
 
 namespace orbisk {
@@ -37,6 +38,18 @@ void RecycledList::Start()
     // The owner may have filled the list already, while this object waited to start.
     if (!Recycler().HasPool())
         ResetRows(0);
+    if (_scrollView) {
+        _scrollView->OnScrolled.Add(this, &RecycledList::DrawRowsInView);
+        connect(_scrollView.get(), &QQuickItem::heightChanged, this, &RecycledList::DrawRowsInView);
+    }
+}
+
+void RecycledList::DrawRowsInView()
+{
+    for (const Ref<SceneObject>& row : m_rows) {
+        if (row && _scrollView)
+            DrawOnlyIfInView(*_scrollView, *row);
+    }
 }
 
 void RecycledList::ResetRows(int count)
@@ -124,6 +137,7 @@ void RecycledList::Place(int poolIndex)
     row->setX(0);
     row->setWidth(RowWidth());
     row->setHeight(_itemHeight);
+    DrawOnlyIfInView(*_scrollView, *row);
 }
 
 } // namespace orbisk

@@ -9,7 +9,8 @@ namespace orbisk {
 class ScrollView;
 
 /// A long list in a scroll view with a small pool of rows from a template, placed in the view's content. Wheel, bar and
-/// drag all move the view, and each frame of motion recycles. A derived list holds the data. Main thread only.
+/// drag all move the view, and each frame of motion recycles. The pool is built for the tallest view, and only its
+/// rows in view are drawn. A derived list holds the data. Main thread only.
 class RecycledList : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -48,6 +49,7 @@ private:
     SceneObject& MakeRow(int poolIndex);
     bool IsInView(int poolIndex) const;
     void MakeMissingRows(int count);
+    void DrawRowsInView();
     qreal RowWidth() const;
 
     std::unique_ptr<RowRecycler> m_recycler;

@@ -250,18 +250,29 @@ Task ZentorContentItemBase::WaitForPreview(Ref<ZentorContentItemBase> row, std::
 void ZentorContentItemBase::PreviewLoaded(const std::string& fileName, const LessonPreviewPicture& file,
                                           const std::string& lessonUuid)
 {
-    const QImage* decoded = FindDecoded(fileName);
-    if (!decoded) {
-        const FileBytes& bytes = file.PictureSource();
-        const QImage picture = bytes ? DecodePicture(ByteView(*bytes), PixelsShown(*previewTexture)) : QImage();
-        // A picture that cannot be read keeps the placeholder.
-        if (picture.isNull())
-            return;
-        decoded = &KeepDecoded(fileName, picture.convertToFormat(QImage::Format_RGBA8888));
-    }
-    // The row may show another lesson by the time the picture comes.
-    if (lessonUUID == lessonUuid)
-        ShowPreview(*decoded);
+    // The row may show another lesson by the time the file comes: a scroll passes many, and decoding the pictures of
+    // those gone by would hold up those in view.
+    if (lessonUUID != lessonUuid)
+        return;
+    if (const QImage* decoded = FindDecoded(fileName))
+        return ShowPreview(*decoded);
+    const FileBytes& bytes = file.PictureSource();
+    if (!bytes)
+        return;
+    // A scroll passes many rows a frame, and each would hold the frame while it decoded its picture here.
+    DecodePictureLater(Bytes(bytes->begin(), bytes->end()),
+                       {this,
+                        [this, fileName, lessonUuid](const QImage& picture) {
+                            // A picture that cannot be read keeps the placeholder.
+                            if (picture.isNull())
+                                return;
+                            const QImage& kept =
+                                KeepDecoded(fileName, picture.convertToFormat(QImage::Format_RGBA8888));
+                            // Or by the time the picture comes.
+                            if (lessonUUID == lessonUuid)
+                                ShowPreview(kept);
+                        }},
+                       PixelsShown(*previewTexture));
 }
 
 void ZentorContentItemBase::DoOnPreviewResized()

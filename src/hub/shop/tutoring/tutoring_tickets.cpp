@@ -15,6 +15,7 @@
 #include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shell/routine_manager.h"
+#include "hub/shop/lists/rows_in_view.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 #include "hub/shop/tutoring/tutoring_queries.h"
 #include "hub/shop/tutoring/tutoring_subject.h"
@@ -171,6 +172,15 @@ void ZentorTicketsPanelUI::Start()
     RefreshLabels();
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &ZentorTicketsPanelUI::RefreshLabels);
     scroll_view->OnScrolled.Add(this, &ZentorTicketsPanelUI::DoScrollViewValueChange);
+    connect(scroll_view.get(), &QQuickItem::heightChanged, this, &ZentorTicketsPanelUI::DrawRowsInView);
+}
+
+void ZentorTicketsPanelUI::DrawRowsInView()
+{
+    for (const Ref<ZentorTicketItemBase>& row : ticket_item_info_list) {
+        if (row)
+            DrawOnlyIfInView(*scroll_view, row->Object());
+    }
 }
 
 void ZentorTicketsPanelUI::RefreshLabels()
@@ -329,6 +339,10 @@ Task ZentorTicketsPanelUI::ShowNextTicket(TicketPtr ticket)
         row.Object().SetName(fmt::format("Ticket{:04}", index));
         row.OnSelectTicket.Add(this, &ZentorTicketsPanelUI::DoZentorTicketPressed);
         row.OnSelectTicketLesson.Add(this, &ZentorTicketsPanelUI::DoZentorTicketLessonPressed);
+        // The grid moves each row as it lays them out; each row is checked against the view as it moves.
+        const auto drawIfInView = [this, &row] { DrawOnlyIfInView(*scroll_view, row.Object()); };
+        connect(&row.Object(), &QQuickItem::yChanged, this, drawIfInView);
+        connect(&row.Object(), &QQuickItem::heightChanged, this, drawIfInView);
         ticket_item_info_list.emplace_back(&row);
         row.Object().SetActive(false);
         co_await NextFrame();
@@ -362,6 +376,7 @@ void ZentorTicketsPanelUI::RepositionLater()
 
 void ZentorTicketsPanelUI::DoScrollViewValueChange()
 {
+    DrawRowsInView();
     const ScrollBar* bar = scroll_view->scrollBar.get();
     if (bar && bar->Value() > 0.98F)
         RequestNextPage();

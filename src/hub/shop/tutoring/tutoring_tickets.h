@@ -121,6 +121,8 @@ private:
     Task ShowTicketsByPageNumber(int page);
     Task ShowNextTicket(TicketPtr ticket);
     void RepositionLater();
+    /// Only the rows in view are drawn.
+    void DrawRowsInView();
     void DoZentorTicketPressed(ZentorTicketItemBase& row);
     void DoZentorTicketLessonPressed(ZentorTicketItemBase& row);
     void DoOnLoadedContainerByUUID(const HttpRequestPtr& request, const HttpResponsePtr& response);
