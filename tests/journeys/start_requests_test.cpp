@@ -11,6 +11,7 @@
 #include "platform/storage/app_paths.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 
@@ -90,20 +91,37 @@ protected:
     }
 
     /// Once a start has taken everything, the rewards and the pupil's task instances are written for the next one, on
-    /// a worker of their own; a start that follows sooner finds nothing kept.
+    /// a worker of their own, and written again as more arrive; a start that follows sooner finds less kept.
     void AwaitTheKeptFiles()
     {
-        const auto keptFiles = [] {
-            std::size_t count = 0;
+        const auto keptText = [] {
+            std::string text;
+            std::size_t files = 0;
             for (const auto& entry : fs::recursive_directory_iterator(AppPaths::Instance().Data().parent_path())) {
                 const fs::path name = entry.path().filename();
                 if (entry.is_regular_file() && entry.path().parent_path().filename() == "containers" &&
-                    (name.string().starts_with("rewards") || name.string().starts_with("task_instances_")))
-                    ++count;
+                    (name.string().starts_with("rewards") || name.string().starts_with("task_instances_"))) {
+                    ++files;
+                    std::ifstream file(entry.path(), std::ios::binary);
+                    text.append(std::istreambuf_iterator<char>(file), {});
+                }
             }
-            return count;
+            return std::pair(files, text);
         };
-        ASSERT_TRUE(WaitUntil([&] { return keptFiles() >= 2; })) << keptFiles() << " kept files";
+        // Every instance and reward that this start holds is in the files, not only the first of them.
+        const auto isAllKept = [&] {
+            const auto [files, text] = keptText();
+            if (files < 2)
+                return false;
+            std::vector<std::string> uuids = rewards;
+            for (const auto& table : {Data()->Tasks(), Data()->DoneTasks()}) {
+                for (const auto& task : table->All())
+                    uuids.push_back(task->UUID());
+            }
+            return std::ranges::all_of(uuids,
+                                       [&](const std::string& uuid) { return text.find(uuid) != std::string::npos; });
+        };
+        ASSERT_TRUE(WaitUntil(isAllKept)) << keptText().first << " kept files";
     }
 
     /// The study subjects are written for the next start on a worker, once they have loaded.

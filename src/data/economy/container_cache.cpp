@@ -65,7 +65,7 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const
         return place->second;
     if (!m_keptName.empty()) {
         m_envelopes[entry->UUID()] = PackedText(WriteJson(envelope));
-        m_isKeptDirty = true;
+        MarkKeptDirty();
     }
     OnEntryAdded(entry);
     return entry;
@@ -172,9 +172,10 @@ void ContainerCacheBase::DoOnContainerUpdated(const std::string& uuid)
 
 void ContainerCacheBase::Evict(const std::string& uuid)
 {
-    m_entries.erase(uuid);
-    if (m_envelopes.erase(uuid) + m_kept.erase(uuid) > 0)
-        m_isKeptDirty = true;
+    // A copy that was held stays in the file: it is no older than the time the file is checked from, so the next start
+    // hears of the change from that check, and does not have to fetch it afresh. One kept and never taken goes.
+    if (m_entries.erase(uuid) == 0 && m_kept.erase(uuid) > 0)
+        MarkKeptDirty();
 }
 
 void ContainerCacheBase::Clear()
@@ -346,7 +347,7 @@ void ContainerCacheBase::TakeKept(KeptFile file)
 {
     m_isReadingKept = false;
     m_checkedAt = ServerNow();
-    m_isKeptDirty = true;
+    MarkKeptDirty();
     if (file.checked && m_checkedAt && !file.entries.empty()) {
         m_kept = std::move(file.entries);
         m_keptSince = DateTime::FromUnixSeconds(*file.checked - CLOCK_ALLOWANCE_SECONDS);
@@ -401,6 +402,19 @@ void ContainerCacheBase::DoOnKeptChecked(std::size_t offset, const HttpRequestPt
     }
     m_keptCheck = nullptr;
     SendQueued();
+}
+
+void ContainerCacheBase::MarkKeptDirty()
+{
+    m_isKeptDirty = true;
+    // What arrives in one turn is written together, once nothing is on its way; an arrival that no answer follows,
+    // such as an `Add`, is written all the same.
+    if (std::exchange(m_isStoreScheduled, true))
+        return;
+    KilnMainThreadDispatcher::Enqueue({this, [this] {
+                                           m_isStoreScheduled = false;
+                                           StoreWhenIdle();
+                                       }});
 }
 
 void ContainerCacheBase::StoreWhenIdle()

@@ -48,6 +48,7 @@ protected:
     /// Starts the download, or joins the one that is under way.
     void Download(const std::string& uuid, Callbacks callbacks);
 
+    /// The copy held goes, and the next to ask downloads it anew; the file keeps it until the next start checks it.
     void Evict(const std::string& uuid);
     /// Also forgets the downloads under way: their answers are dropped, and nobody is called back.
     void Clear();
@@ -90,6 +91,9 @@ private:
     void TakeKept(KeptFile file);
     void CheckKept(std::size_t offset = 0);
     void DoOnKeptChecked(std::size_t offset, const HttpRequestPtr& request, const HttpResponsePtr& response);
+    /// Has what is held written once the cache is idle: on the next turn of the main loop, or after the last answer
+    /// on its way.
+    void MarkKeptDirty();
     void StoreWhenIdle();
     /// The server's clock, if it is known.
     static std::optional<DateTime> ServerNow();
@@ -103,6 +107,7 @@ private:
     bool m_isReadingKept = false;
     /// What is held differs from what was last written.
     bool m_isKeptDirty = false;
+    bool m_isStoreScheduled = false;
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;

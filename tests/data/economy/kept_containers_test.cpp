@@ -1,0 +1,120 @@
+#include "core/service/push_source.h"
+#include "data/economy/container_cache.h"
+#include "data/economy/rewards/reward_container.h"
+#include "data/economy/tasks/task_instance_container.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/app_paths.h"
+#include "support/core/envelopes.h"
+#include "support/service/service_test.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orbisk::qel3 {
+
+namespace {
+
+using namespace test;
+
+namespace demo = school::demo;
+namespace fs = std::filesystem;
+
+/// Containers kept between two starts of the client.
+class KeptContainersTest : public ServiceTest {
+public:
+    KeptContainersTest() : ServiceTest(school::Seed::Demo) {}
+
+    /// The cached instance, if there is one; what comes later goes to `arrived`.
+    TaskInstanceContainer::Ptr Ask(const std::string& uuid)
+    {
+        return TaskInstanceContainer::GetFromCacheOnDownload(
+            uuid, {this, [this](const TaskInstanceContainer::Ptr& task) { arrived.push_back(task->UUID()); }},
+            {this, [this] { arrived.emplace_back("failed"); }});
+    }
+
+    /// What the kept file of this name holds, as text; empty while there is none.
+    static std::string KeptText(const std::string& name = "task_instances_")
+    {
+        std::string text;
+        for (const auto& entry : fs::recursive_directory_iterator(AppPaths::Instance().Data().parent_path())) {
+            if (entry.is_regular_file() && entry.path().parent_path().filename() == "containers" &&
+                entry.path().filename().string().starts_with(name)) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                text.append(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        return text;
+    }
+
+    std::vector<std::string> arrived;
+};
+
+TEST_F(KeptContainersTest, OneThatChangedStaysKeptAndTheNextStartHearsOfTheChangeWithoutFetchingIt)
+{
+    SignIn();
+    const auto templates = Server().Find("payload__type=7&payload__value__hidden=false");
+    ASSERT_GE(templates.size(), 2u);
+    const std::string changed = Server().AssignTask(demo::PUPIL, templates[0].uuid);
+    const std::string later = Server().AssignTask(demo::PUPIL, templates[1].uuid);
+    Ask(changed);
+    Settle();
+    ASSERT_NE(Ask(changed), nullptr);
+    const int count = Ask(changed)->Payload()->Count();
+
+    // The change is pushed to the pupil, which drops the copy held; the next arrival is what writes the file again.
+    std::vector<std::string> pushed;
+    Runtime::Get<IPushSource>().OnContainerUpdated.Add(this, [&](const std::string& uuid) { pushed.push_back(uuid); });
+    Server().Edit(changed, [&](school::Container& instance) { instance.value.as_object()["count"] = count + 1; });
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::find(pushed, changed) != pushed.end(); }));
+    Ask(later);
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return KeptText().find(later) != std::string::npos; }));
+    EXPECT_NE(KeptText().find(changed), std::string::npos);
+
+    RestartClient();
+    SignIn();
+    Server().ClearLogs();
+    arrived.clear();
+    for (const std::string& uuid : {changed, later})
+        Ask(uuid);
+    // The file is read on a worker before anything is asked of the school.
+    ASSERT_TRUE(RunUntil([&] { return arrived.size() == 2; }));
+    Settle();
+    EXPECT_THAT(arrived, testing::UnorderedElementsAre(changed, later));
+    ASSERT_NE(Ask(changed), nullptr);
+    EXPECT_EQ(Ask(changed)->Payload()->Count(), count + 1);
+    // Both are checked by the date of the last start, in one search, and neither is fetched as if it were new.
+    std::vector<school::Request> naming;
+    for (const school::Request& request : Server().Requests()) {
+        const bool names = std::ranges::any_of(request.form, [&](const auto& field) {
+            return field.first == "uuid" && (field.second == changed || field.second == later);
+        });
+        if (names || request.target.find(changed) != std::string::npos)
+            naming.push_back(request);
+    }
+    ASSERT_EQ(naming.size(), 1u) << naming.back().target;
+    EXPECT_NE(naming.front().Field("last_modified__gt"), "");
+}
+
+/// Keeps what it holds in a file of its own, whichever way it came.
+class KeptRewards : public ContainerCache<RewardContainer> {
+    Keeping KeepingBetweenStarts() const override { return {.name = "kept_rewards"}; }
+};
+
+TEST_F(KeptContainersTest, OneAddedWhileNothingIsOnItsWayIsKeptToo)
+{
+    const auto cache = Make<KeptRewards>();
+    const school::Container reward = Server().Find("payload__type=6").front();
+    cache->FindOrDownload(reward.uuid, {this, [](const auto&) {}}, {this, [] {}});
+    Settle();
+    ASSERT_NE(cache->Find(reward.uuid), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return KeptText("kept_rewards").find(reward.uuid) != std::string::npos; }));
+
+    // No answer follows this one, which is the last to come.
+    ASSERT_NE(cache->Add(Envelope("added", reward.value, 6)), nullptr);
+    EXPECT_TRUE(RunUntil([] { return KeptText("kept_rewards").find("added") != std::string::npos; }));
+}
+
+} // namespace
+
+} // namespace orbisk::qel3
