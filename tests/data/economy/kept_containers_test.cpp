@@ -56,9 +56,9 @@ TEST_F(KeptContainersTest, OneThatChangedStaysKeptAndTheNextStartHearsOfTheChang
     ASSERT_GE(templates.size(), 2u);
     const std::string changed = Server().AssignTask(demo::PUPIL, templates[0].uuid);
     const std::string later = Server().AssignTask(demo::PUPIL, templates[1].uuid);
-    Ask(changed);
-    Settle();
-    ASSERT_NE(Ask(changed), nullptr);
+    // The cache looks for a kept file on a worker before it asks the school, so nothing may be in flight yet; and the
+    // news of the assignment itself may come after the copy and drop it, which the next ask downloads again.
+    ASSERT_TRUE(RunUntil([&] { return Ask(changed) != nullptr; }));
     const int count = Ask(changed)->Payload()->Count();
 
     // The change is pushed to the pupil, which drops the copy held; the next arrival is what writes the file again.
@@ -67,7 +67,7 @@ TEST_F(KeptContainersTest, OneThatChangedStaysKeptAndTheNextStartHearsOfTheChang
     Server().Edit(changed, [&](school::Container& instance) { instance.value.as_object()["count"] = count + 1; });
     ASSERT_TRUE(RunUntil([&] { return std::ranges::find(pushed, changed) != pushed.end(); }));
     Ask(later);
-    Settle();
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::find(arrived, later) != arrived.end(); }));
     ASSERT_TRUE(RunUntil([&] { return KeptText().find(later) != std::string::npos; }));
     EXPECT_NE(KeptText().find(changed), std::string::npos);
 
@@ -105,8 +105,10 @@ TEST_F(KeptContainersTest, OneAddedWhileNothingIsOnItsWayIsKeptToo)
 {
     const auto cache = Make<KeptRewards>();
     const school::Container reward = Server().Find("payload__type=6").front();
-    cache->FindOrDownload(reward.uuid, {this, [](const auto&) {}}, {this, [] {}});
-    Settle();
+    bool isAnswered = false;
+    cache->FindOrDownload(reward.uuid, {this, [&](const auto&) { isAnswered = true; }},
+                          {this, [&] { isAnswered = true; }});
+    ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
     ASSERT_NE(cache->Find(reward.uuid), nullptr);
     ASSERT_TRUE(RunUntil([&] { return KeptText("kept_rewards").find(reward.uuid) != std::string::npos; }));
 
