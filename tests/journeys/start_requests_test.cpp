@@ -11,9 +11,11 @@
 #include "platform/storage/app_paths.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -167,6 +169,42 @@ std::string Tally(const std::vector<school::Request>& requests)
     return text;
 }
 
+/// The containers that the request asks for by uuid: one by itself, or several in one search. A check by date of what
+/// was kept names containers too, but asks only for those changed.
+std::vector<std::string> AskedByUuid(const school::Request& request)
+{
+    static const std::regex single("^/containers/([0-9a-f]{32})/$");
+    std::vector<std::string> named;
+    if (!request.Field("last_modified__gt").empty())
+        return named;
+    std::smatch match;
+    if (request.method == "GET" && std::regex_match(request.path, match, single))
+        named.push_back(match[1]);
+    for (const auto& [name, value] : request.form) {
+        if (name == "uuid")
+            named.push_back(value);
+    }
+    return named;
+}
+
+/// The requests that name only containers which an earlier request of the same start named already. A search answered
+/// while the school told of a change to one of its containers asks again for that one, since the answer may be older
+/// than the change; how many such changes land mid-search follows the speed of the machine, not the history.
+std::vector<school::Request> AskedAgain(const std::vector<school::Request>& requests)
+{
+    std::set<std::string> asked;
+    std::vector<school::Request> again;
+    for (const school::Request& request : requests) {
+        const std::vector<std::string> named = AskedByUuid(request);
+        if (named.empty())
+            continue;
+        if (std::ranges::all_of(named, [&](const std::string& uuid) { return asked.contains(uuid); }))
+            again.push_back(request);
+        asked.insert(named.begin(), named.end());
+    }
+    return again;
+}
+
 std::size_t CountOf(const std::vector<school::Request>& requests, std::string_view part)
 {
     return static_cast<std::size_t>(std::ranges::count_if(
@@ -194,14 +232,34 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     // The pictures follow what the first page shows, and how much of it is drawn before the loads end, which on a busy
     // machine differs from start to start: they are bounded by the page rather than by the history.
     const auto pictures = [](const std::vector<school::Request>& start) { return CountOf(start, "/render/"); };
-    // The school tells of the changes made while the application was closed once the device listens again. Under the
-    // sanitizers that is late in a start, while the instances are being searched for, and each search answered then
-    // asks again for the ones changed on its way: a few more searches that follow the load of the machine.
-    if (!IsSlowedBySanitizers()) {
-        EXPECT_LE(large.size() - pictures(large), small.size() - pictures(small) + 2)
-            << small.size() << " requests with 10 more, " << large.size() << " with 1,000 more:" << Tally(small)
-            << "\nagainst" << Tally(large);
-    }
+    // What is asked for by uuid goes out a thousand to a search, in as many searches as there are turns of the main
+    // loop in which it was asked for: the pages of the pupil's lists and the levels below them (sub-tasks, rewards)
+    // arrive in more or fewer turns as the machine is busy. The school also tells of the changes made while the
+    // application was closed once the device listens again, and a search answered meanwhile asks again for the ones
+    // changed on its way. Everything else a start asks is the same however long the history.
+    const auto byUuid = [](const std::vector<school::Request>& start) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(start, [](const school::Request& request) { return !AskedByUuid(request).empty(); }));
+    };
+    const auto others = [&](const std::vector<school::Request>& start) {
+        return start.size() - pictures(start) - byUuid(start);
+    };
+    const auto firstAsks = [&](const std::vector<school::Request>& start) {
+        return byUuid(start) - AskedAgain(start).size();
+    };
+    const std::string counts = fmt::format("{} requests with 10 more, {} with 1,000 more; {} and {} by uuid, of "
+                                           "which {} and {} asked again:",
+                                           small.size(), large.size(), byUuid(small), byUuid(large),
+                                           AskedAgain(small).size(), AskedAgain(large).size());
+    // Under the sanitizers a start is slow enough to send a few more requests of other kinds.
+    if (!IsSlowedBySanitizers())
+        EXPECT_LE(others(large), others(small) + 1) << counts << Tally(small) << "\nagainst" << Tally(large);
+    // The two thousand instances more take two searches more, and the levels below them as many turns at most.
+    EXPECT_LE(firstAsks(large), firstAsks(small) + 4) << counts << Tally(small) << "\nagainst" << Tally(large);
+    std::size_t mostNamed = 0;
+    for (const school::Request& request : large)
+        mostNamed = std::max(mostNamed, AskedByUuid(request).size());
+    EXPECT_EQ(mostNamed, 1000u) << "a search by uuid names a thousand, when as many are waiting";
     for (const auto* start : {&small, &large})
         EXPECT_LE(pictures(*start), 20u) << Tally(*start);
     for (const auto* start : {&small, &large})
