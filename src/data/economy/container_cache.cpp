@@ -419,7 +419,9 @@ void ContainerCacheBase::MarkKeptDirty()
 
 void ContainerCacheBase::StoreWhenIdle()
 {
-    if (!m_isKeptDirty || m_keptName.empty() || !m_checkedAt || m_isReadingKept || m_keptCheck || !m_queued.empty() ||
+    // One write at a time: the workers run in no particular order, and an older text written last would win.
+    if (!m_isKeptDirty || m_isStoring || m_keptName.empty() || !m_checkedAt || m_isReadingKept || m_keptCheck ||
+        !m_queued.empty() ||
         std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
         return;
     m_isKeptDirty = false;
@@ -440,8 +442,15 @@ void ContainerCacheBase::StoreWhenIdle()
         add(uuid, envelope.Text());
     *text += "}}";
     // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
-    const auto store = [name = m_keptName, text](const CachingToolsSet& tools) { tools.writer(name, *text); };
-    Guarded("Keeping containers " + m_keptName, [&] {
+    const auto store = [this, name = m_keptName, text](const CachingToolsSet& tools) {
+        Guarded("Keeping containers " + name, [&] { tools.writer(name, *text); });
+        // What changed during the write is written next.
+        KilnMainThreadDispatcher::Enqueue({this, [this] {
+                                               m_isStoring = false;
+                                               StoreWhenIdle();
+                                           }});
+    };
+    m_isStoring = Guarded("Keeping containers " + m_keptName, [&] {
         BackgroundCachingRunner::Run(CacheHelper::GetCachingToolsSet(KEPT_DIRECTORY), {this, store});
     });
 }

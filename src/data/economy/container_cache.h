@@ -108,6 +108,8 @@ private:
     /// What is held differs from what was last written.
     bool m_isKeptDirty = false;
     bool m_isStoreScheduled = false;
+    /// A write is on a worker; the next waits for it.
+    bool m_isStoring = false;
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;
