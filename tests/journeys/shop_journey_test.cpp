@@ -325,10 +325,13 @@ TEST_F(ShopPages, TheItemsPageSwitchesToOtherContentAndFollowsTheSubject)
             const auto root = ReportCardPanelUI::Instance()->Roots().front().line.subject;
             Click(ReportCardPanelUI::Instance()->Reveal({.root = 0})->Object());
             ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == root; }));
+            // The list empties as soon as the subject is picked, before the search goes out: what it shows counts
+            // once the answer is in.
+            ASSERT_TRUE(WaitUntil([&] { return !Server().Requests("item_exp_conditions_data__regex").empty(); }));
+            ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
             ASSERT_TRUE(WaitUntil([&] { return ItemsShown() < all; }));
             // The server sees the pattern with its quote decoded once and the comma after the ids.
             const auto asked = Server().Requests("item_exp_conditions_data__regex");
-            ASSERT_FALSE(asked.empty());
             const auto pattern =
                 school::FindField(asked.back().query, "payload__value__userdata__item_exp_conditions_data__regex");
             ASSERT_TRUE(pattern);
