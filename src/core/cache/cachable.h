@@ -21,6 +21,12 @@ struct CachingToolsSet {
     std::function<void(const std::string&, const std::string&)> writer;
     std::function<void(const std::string&, const std::vector<std::uint8_t>&)> writerBin;
     std::function<void(const std::string&, std::istream&)> writerStream;
+    /// As `writer`, except that the entry may be in memory only until `syncer` returns; for a batch of entries, which
+    /// then pays for one sync. A reader sees the entry whole at once. Either may be empty: writing falls back on
+    /// `writer`, and syncing does nothing.
+    std::function<void(const std::string&, const std::string&)> writerDeferred;
+    /// Returns once every write and deletion of the directory so far would survive a power cut.
+    std::function<void()> syncer;
 };
 
 struct CacheLoadingFinishedArgs {

@@ -99,6 +99,12 @@ CachingToolsSet CacheHelper::GetCachingToolsSet(const std::string& dirName)
         .writer = std::bind_front(&Write, dirName),
         .writerBin = std::bind_front(&WriteBin, dirName),
         .writerStream = std::bind_front(&WriteStream, dirName),
+        .writerDeferred =
+            [dirName](const std::string& key, const std::string& text) {
+                WriteFileAtomically(GetPath(dirName, key, TEXT_EXTENSION), text, FileAccess::Default,
+                                    Durability::Deferred);
+            },
+        .syncer = [dirName] { SyncFileSystemOf(Directory(dirName)); },
     };
 }
 
@@ -121,16 +127,27 @@ CachingToolsSet CacheHelper::GetWriteBehindToolsSet(const std::string& dirName)
     toolSet.writerBin = [dirName](const std::string& key, const Bytes& bytes) {
         WriteBehind([path = GetPath(dirName, key, BINARY_EXTENSION), bytes] { WriteFileAtomically(path, bytes); });
     };
+    toolSet.writerDeferred = [dirName](const std::string& key, const std::string& text) {
+        WriteBehind([path = GetPath(dirName, key, TEXT_EXTENSION), text] {
+            WriteFileAtomically(path, text, FileAccess::Default, Durability::Deferred);
+        });
+    };
+    toolSet.syncer = [dirName] { WriteBehind([folder = Directory(dirName)] { SyncFileSystemOf(folder); }); };
     return toolSet;
 }
 
 fs::path CacheHelper::GetPath(const std::string& dirName, const std::string& fileName, const std::string& extension)
 {
+    return Directory(dirName) / SafeFileName(fileName + "." + extension);
+}
+
+fs::path CacheHelper::Directory(const std::string& dirName)
+{
     const fs::path directory = GetMD5DirectoryPath() / SafeFileName(dirName);
     // A directory that cannot be made holds no entries; only a write has to report it.
     std::error_code ignored;
     fs::create_directories(directory, ignored);
-    return directory / SafeFileName(fileName + "." + extension);
+    return directory;
 }
 
 std::string CacheHelper::Read(const std::string& dirName, const std::string& key)

@@ -14,11 +14,13 @@ class CacheHelper {
 public:
     static CachingToolsSet GetCachingToolsSet(const std::string& dirName);
 
-    /// The same entries, for a caller that must not wait for the disk: writing and deleting only queue the work, which
-    /// one background thread does in the order given, logging each failure. The content is copied, and the entry's
-    /// place chosen, at the call. Checking and reading are as above, and see a queued write once it is done.
+    /// The same entries, for a caller that must not wait for the disk: writing, deleting and syncing only queue the
+    /// work, which one background thread does in the order given, logging each failure. The content is copied, and the
+    /// entry's place chosen, at the call. Checking and reading are as above, and see a queued write once it is done.
     static CachingToolsSet GetWriteBehindToolsSet(const std::string& dirName);
 
+    /// Creates the directory.
+    static std::filesystem::path Directory(const std::string& dirName);
     /// Creates the entry's directory.
     static std::filesystem::path GetPath(const std::string& dirName, const std::string& fileName,
                                          const std::string& extension);

@@ -173,7 +173,7 @@ std::optional<std::string> TryReadFile(const fs::path& path)
     }
 }
 
-void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access)
+void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access, Durability durability)
 {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
@@ -187,13 +187,25 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
     OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
     try {
         file.WriteAll(content.AsText());
-        file.Sync();
+        if (durability == Durability::Synced)
+            file.Sync();
         if (::rename(draft.c_str(), path.c_str()) != 0)
             ThrowIoError("replace", path);
     } catch (const IoError&) {
         fs::remove(draft, error);
         throw;
     }
+}
+
+void SyncFileSystemOf(const fs::path& folder)
+{
+    const OpenFile directory(folder, O_RDONLY | O_DIRECTORY);
+#ifdef __linux__
+    if (::syncfs(directory.Descriptor()) != 0)
+        ThrowIoError("sync", folder);
+#else
+    ::sync();
+#endif
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path)

@@ -13,6 +13,10 @@ namespace orbisk {
 /// OwnerOnly (mode 0600) is for whatever holds a token or a password.
 enum class FileAccess { Default, OwnerOnly };
 
+/// Synced returns once the file would survive a power cut. Deferred leaves that to the system, or to a later
+/// SyncFileSystemOf: for a batch of many files, which pays one sync rather than one for each.
+enum class Durability { Synced, Deferred };
+
 std::string ReadFile(const std::filesystem::path& path);
 Bytes ReadFileBytes(const std::filesystem::path& path);
 /// Nothing if the file is missing or cannot be read.
@@ -20,7 +24,11 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
 /// Creates the folders above `path`. However the process ends, the file holds its old or its new content. The drafts
 /// that killed writers left in the folder go with the first write into it.
-void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default);
+void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default,
+                         Durability durability = Durability::Synced);
+
+/// Returns once every write and removal made so far on the file system that holds `folder` would survive a power cut.
+void SyncFileSystemOf(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.corrupt" (numbered, if that is taken) and returns the new path; nothing if it
 /// cannot be moved.

@@ -22,6 +22,9 @@ using namespace qel3;
 using testing::ElementsAre;
 using Part = GeneralDataPart;
 namespace demo = school::demo;
+namespace fs = std::filesystem;
+
+const std::string SUBJECTS_STEM = "subjects_cache_7c7f389b8ffa4591b4c9499fe640a58b";
 
 JsonObject SubjectEnvelope(int id, const std::string& name, const std::vector<int>& parents = {})
 {
@@ -302,6 +305,124 @@ TEST_F(GeneralDataTest, SubjectsKeptByAnEarlierLoadAreAskedForOnlyAsFarAsTheyCha
     ASSERT_TRUE(Load(*older));
     EXPECT_EQ(Server().Requests("payload__type=4").size(), 2U);
     EXPECT_TRUE(Server().Requests("last_modified__gt").empty());
+}
+
+TEST_F(GeneralDataTest, ASubjectKeptDamagedMakesTheNextLoadAskForThemAll)
+{
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    const auto first = Make<StudySubjects>();
+    ASSERT_TRUE(Load(*first));
+    const int count = first->Count();
+    ASSERT_GE(count, 3);
+    first->StoreCache(Cache());
+    const int lost = first->Ids()[1];
+    // As a disk that went bad leaves it.
+    Cache().writer(SUBJECTS_STEM + "_part_2.txt", R"({"sv": 1, "uuid")");
+
+    Server().ClearLogs();
+    const auto again = Make<StudySubjects>();
+    ASSERT_TRUE(again->LoadCache(Cache()));
+    ASSERT_FALSE(again->Contains(lost));
+    ASSERT_TRUE(Load(*again));
+    EXPECT_EQ(Server().Requests("payload__type=4").size(), 1U);
+    EXPECT_TRUE(Server().Requests("last_modified__gt").empty()) << "the subject left out has not changed since";
+    EXPECT_EQ(again->Count(), count);
+    EXPECT_TRUE(again->Contains(lost));
+}
+
+/// The cache's writes, deletions and syncs, each by what follows the list's stem in the key.
+struct RecordedCache {
+    explicit RecordedCache(CachingToolsSet files) : tools(std::move(files))
+    {
+        const auto name = [](const std::string& key) { return key.substr(SUBJECTS_STEM.size() + 1); };
+        tools.writer = [this, name, write = tools.writer](const std::string& key, const std::string& text) {
+            Step("write " + name(key));
+            write(key, text);
+        };
+        tools.writerDeferred = [this, name, write = tools.writerDeferred](const std::string& key,
+                                                                          const std::string& text) {
+            Step("defer " + name(key));
+            write(key, text);
+        };
+        tools.cleaner = [this, name, clean = tools.cleaner](const std::string& key) {
+            Step("delete " + name(key));
+            clean(key);
+        };
+        tools.syncer = [this, sync = tools.syncer] {
+            Step("sync");
+            sync();
+        };
+    }
+
+    /// A process killed there does nothing more.
+    void Step(std::string step)
+    {
+        if (steps.size() == cutAt)
+            throw IoError("killed");
+        steps.push_back(std::move(step));
+    }
+
+    CachingToolsSet tools;
+    std::vector<std::string> steps;
+    std::size_t cutAt = std::numeric_limits<std::size_t>::max();
+};
+
+TEST_F(GeneralDataTest, AStoreWritesTheSubjectsThatChangedWithOneSyncAndDatesTheListOnceTheyAreOnDisk)
+{
+    ASSERT_TRUE(Load(ServerTimeState::Instance()));
+    const auto first = Make<StudySubjects>();
+    ASSERT_TRUE(Load(*first));
+    const std::vector<int> ids = first->Ids();
+    ASSERT_GE(ids.size(), 3U);
+    RecordedCache stored(Cache());
+    first->StoreCache(stored.tools);
+    std::vector<std::string> expected;
+    for (std::size_t number = 1; number <= ids.size(); ++number)
+        expected.push_back(fmt::format("defer part_{}.txt", number));
+    expected.insert(expected.end(), {"sync", "write min_date.txt"});
+    EXPECT_EQ(stored.steps, expected);
+
+    // A day later the school has renamed the second subject.
+    const std::string renamed =
+        Server().Find(fmt::format("payload__type=4&payload__value__id={}", ids[1])).front().uuid;
+    const auto rename = [&](const std::string& icon) {
+        Server().AdvanceClock(std::chrono::hours(24));
+        ASSERT_TRUE(Load(ServerTimeState::Instance()));
+        Server().Edit(renamed, [&](school::Container& changed) { AsObject(changed.value)["icon_name"] = icon; });
+    };
+    const auto loadKept = [&] {
+        const auto subjects = Make<StudySubjects>();
+        subjects->LoadCache(Cache());
+        EXPECT_TRUE(Load(*subjects));
+        return subjects;
+    };
+    ASSERT_NO_FATAL_FAILURE(rename("once"));
+    const auto second = loadKept();
+    RecordedCache restored(Cache());
+    second->StoreCache(restored.tools);
+    EXPECT_THAT(restored.steps,
+                ElementsAre("delete min_date.txt", "sync", "defer part_2.txt", "sync", "write min_date.txt"));
+    RecordedCache unchanged(Cache());
+    second->StoreCache(unchanged.tools);
+    EXPECT_THAT(unchanged.steps, ElementsAre("write min_date.txt"));
+
+    // A store cut off anywhere leaves files from which the next start gets every subject as the school has it.
+    const fs::path folder = CacheHelper::Directory("cache_test");
+    const fs::path good = TempPath() / "good_subjects";
+    fs::copy(folder, good);
+    for (std::size_t cut = 0; cut < restored.steps.size(); ++cut) {
+        fs::remove_all(folder);
+        fs::copy(good, folder);
+        ASSERT_NO_FATAL_FAILURE(rename(fmt::format("cut_{}", cut)));
+        const auto changed = loadKept();
+        RecordedCache killed(Cache());
+        killed.cutAt = cut;
+        EXPECT_THROW(changed->StoreCache(killed.tools), IoError);
+        EXPECT_EQ(killed.steps.size(), cut);
+        const auto next = loadKept();
+        EXPECT_THAT(next->Ids(), testing::UnorderedElementsAreArray(ids)) << restored.steps[cut];
+        EXPECT_EQ(next->Item(ids[1])->Payload()->IconName(), fmt::format("cut_{}", cut)) << restored.steps[cut];
+    }
 }
 
 TEST_F(GeneralDataTest, TheSubjectsStoreTakesOnlyLaterDates)

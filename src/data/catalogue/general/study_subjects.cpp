@@ -138,8 +138,9 @@ bool StudySubjects::LoadCache(const CachingToolsSet& toolSet)
     const PartsCache cache(toolSet, CACHE_STEM);
     const bool exists = cache.Exists();
     if (exists) {
-        cache.ReadParts([this](const Json& envelope) { AddLoadedSubject(envelope, false); });
-        SetMinDate(cache.ReadMinDate().value_or(NEVER));
+        // A subject left out would never be asked for again, unless it changed: without it the list is not current.
+        const bool isWhole = cache.ReadParts([this](const Json& envelope) { AddLoadedSubject(envelope, false); });
+        SetMinDate(isWhole ? cache.ReadMinDate().value_or(NEVER) : NEVER);
     }
     SetIsCacheLoaded(exists);
     return exists;
