@@ -5,6 +5,9 @@
 #include "core/values/localized_string.h"
 #include "platform/runtime/runtime.h"
 
+#include <climits>
+#include <malloc.h>
+
 namespace {
 
 using namespace orbisk;
@@ -60,8 +63,14 @@ std::function<void()> Reading(const std::string& page)
 // find its text and its memory still cached (some 6 MB with the document and the containers), and one of 10,000
 // would not: the figure would then weigh the size of the processor's cache rather than how reading scales. Each pair
 // is measured in turns, so that the load of the machine weighs on both alike.
+//
+// Each run also drops what it read, and the allocator gives the end of its heap back to the system once more than
+// 128 KB lie free there. How much that is depends on where the few blocks that stay fall, not on the reading: the
+// larger page gave back 21 MB a run in one build and 43 MB in the next, which the run after faulted in again page by
+// page, while the smaller gave back nothing. Keeping the freed heap lets both pages meet the same allocator.
 int main()
 {
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     const Runtime runtime;
     const std::string page = PageOf(1'000);
     const std::string tenTimes = PageOf(10'000);

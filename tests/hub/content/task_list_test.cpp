@@ -7,6 +7,7 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/lists/recycled_grid.h"
+#include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
@@ -120,6 +121,53 @@ TEST_F(ManyTasksTest, ThePageOpensAtOnceWithCardsOnlyForWhatIsInViewAndTheLastTa
     }
     EXPECT_LE(Cards().PoolSize(), MostCards());
     Screenshot("tasks_many_end_portrait");
+}
+
+// A card of the line beyond an end of the view is filled, for a slow scroll to find it ready, yet drawing it would cost
+// each frame of a fast one as much as a card in view.
+TEST_F(ManyTasksTest, OnlyTheCardsInOrNearTheViewAreDrawn)
+{
+    ASSERT_TRUE(OpenPage());
+    Step();
+    const auto place = [this](const SceneObject& card) {
+        return Scroll().mapRectFromItem(&card, QRectF(0, 0, card.width(), card.height()));
+    };
+    const auto isSeen = [&](const SceneObject& card) {
+        const QRectF at = place(card);
+        return at.bottom() > 0 && at.top() < Scroll().height();
+    };
+    const auto isFar = [&](const SceneObject& card) {
+        const QRectF at = place(card);
+        return at.bottom() < -ROW_OVERHANG || at.top() > Scroll().height() + ROW_OVERHANG;
+    };
+
+    // Deep in the list, a good part of a line below its top: the line above lies beyond the margin.
+    Cards().ScrollTo(1000);
+    Step();
+    Scroll().SetOffset(Scroll().Offset() + 120);
+    Step();
+    std::vector<SceneObject*> far;
+    for (SceneObject* card : Cards().LiveCells()) {
+        if (isFar(*card))
+            far.push_back(card);
+        if (isSeen(*card))
+            EXPECT_EQ(card->opacity(), 1) << NameOn(*card);
+    }
+    ASSERT_FALSE(far.empty()) << "the grid keeps a line beyond each end";
+    for (const SceneObject* card : far)
+        EXPECT_EQ(card->opacity(), 0) << NameOn(*card);
+
+    // Scrolled back, the line above comes into view, drawn again.
+    Scroll().SetOffset(Scroll().Offset() - 200);
+    Step();
+    int seenAgain = 0;
+    for (SceneObject* card : far) {
+        if (Cards().IndexOf(*card) < 0 || !isSeen(*card))
+            continue;
+        ++seenAgain;
+        EXPECT_EQ(card->opacity(), 1) << NameOn(*card);
+    }
+    EXPECT_GT(seenAgain, 0);
 }
 
 // Reading three thousand templates holds the frame that their answer came in; the first cards would hold it longer.

@@ -1,5 +1,6 @@
 #include "hub/shop/lists/recycled_grid.h"
 
+#include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/settle_layout.h"
 
@@ -157,6 +158,7 @@ void RecycledGrid::Layout()
         if (!Assign())
             break;
     }
+    DrawCellsInView();
     m_shape = CurrentShape();
     m_isStale = false;
     if (std::exchange(m_cellsChanged, false))
@@ -221,6 +223,14 @@ bool RecycledGrid::Assign()
         cell.object->setY(m_tops[cell.index / columns]);
     }
     return Measure(first, last, viewTop);
+}
+
+void RecycledGrid::DrawCellsInView()
+{
+    for (const Cell& cell : m_cells) {
+        if (cell.index >= 0 && cell.object)
+            DrawOnlyIfInView(*scrollView, *cell.object);
+    }
 }
 
 bool RecycledGrid::Measure(int firstLine, int lastLine, qreal viewTop)

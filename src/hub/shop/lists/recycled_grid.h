@@ -17,7 +17,7 @@ class ScrollView;
 /// A line is as tall as its tallest cell, measured when it is first shown; a line not shown yet counts as the first
 /// line that was, or as `estimatedHeight` before any was. When a line above the view turns out taller or shorter,
 /// the view moves with it, so that what the pupil looks at stays put. Nothing here walks the entries: a frame costs
-/// the cells in view. Main thread only.
+/// the cells in view, and only those in or near it are drawn. Main thread only.
 class RecycledGrid : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -86,6 +86,8 @@ private:
     /// Gives the lines in view their cells; returns whether a line measured differently than it was counted.
     bool Assign();
     bool Measure(int firstLine, int lastLine, qreal viewTop);
+    /// The cells of the lines beyond each end are filled, so that a slow scroll finds them ready, but not drawn.
+    void DrawCellsInView();
 
     std::vector<Cell> m_cells;
     /// Measured heights, 0 where not measured yet.
