@@ -9,6 +9,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/routine_manager.h"
@@ -43,8 +44,7 @@ void ReportCardFlow::OnProfileReportCardPressed()
     // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
     if (m_hub.Panels().report_card_panel_ui.IsVisible())
         return;
-    if (m_hub.Panels().games_view_panel_ui)
-        m_hub.Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+    m_hub.Catalogue().Listing().Rebuild(qel3::GameDescriptionData::GameTypes::Game);
     m_hub.HideAllPanels();
     m_hub.Navigation().PlaceReportCard();
     m_hub.Panels().banner_top_panel_ui.Show();
@@ -153,8 +153,7 @@ Task ReportCardFlow::ShowSelectedSubjectInContent()
     } else if (m_hub.Panels().tasks_view_panel_ui.IsVisible()) {
         // The entries that the catalogue shows for the subject, in its order.
         std::vector<std::string> techNames;
-        if (const auto* filter =
-                m_hub.Panels().games_view_panel_ui ? m_hub.Panels().games_view_panel_ui->GetGameFilter() : nullptr) {
+        if (const auto* filter = m_hub.Catalogue().Listing().Filter()) {
             for (const auto& preview : filter->FilteredItems())
                 techNames.push_back(preview->GameInfo()->TechnicalName());
         }
