@@ -1,8 +1,10 @@
 #include "data/catalogue/games/game_description_data.h"
+#include "data/economy/study/study_subject_payload.h"
 #include "hub/content/catalogue/catalogue_listing.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
+#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
@@ -12,6 +14,7 @@
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,53 @@ TEST_F(PagesBuiltAgain, TheBooksComeBackListedAsLeftAndAGamesDetailsOpenWithoutT
     // The catalogue opens at its top, as it always has.
     EXPECT_EQ(again.m_scroll_view->Offset(), 0);
     ScreenshotBothWays("books_built_again");
+}
+
+TEST_F(PagesBuiltAgain, TheReportCardComesBackWithItsSubjectItsFoldsAndWhereItWasScrolled)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(
+        WaitUntil([] { return ReportCardPanelUI::Instance() && !ReportCardPanelUI::Instance()->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    const Ref<ReportCardPanelUI> left = ReportCardPanelUI::Instance();
+    const auto& roots = left->Roots();
+    const auto folded = std::ranges::find_if(roots, [](const ReportCardRoot& root) { return !root.parts.empty(); });
+    ASSERT_NE(folded, roots.end()) << "no subject with parts to fold";
+    const int foldedId = folded->line.subject->Id();
+    ASSERT_GE(roots.size(), 2U);
+    const ReportCardPanelUI::LineRef tapped{.root = static_cast<int>(roots.size()) - 1};
+    const auto subject = left->LineAt(tapped).subject;
+    Click(left->Reveal(tapped)->Object());
+    ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->GetCurrentSelectedSubject() == subject; }));
+    RunFor(0.5s);
+    left->SetPartsShown(static_cast<int>(folded - roots.begin()), false);
+    RunFor(0.2s);
+    ASSERT_FALSE(folded->parts_shown);
+    auto& scroll = *left->m_scroll_view;
+    const qreal offset = std::floor((scroll.ContentLength() - scroll.ViewLength()) / 2);
+    ASSERT_GT(offset, 0) << "a card that does not scroll shows no fault";
+    scroll.SetOffset(offset);
+    RunFor(0.2s);
+    ASSERT_EQ(scroll.Offset(), offset);
+    const std::string shownSubject = left->selected_subject_main_label->Text();
+
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    EXPECT_FALSE(left) << "still built";
+
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(
+        WaitUntil([] { return ReportCardPanelUI::Instance() && !ReportCardPanelUI::Instance()->Roots().empty(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    const ReportCardPanelUI& again = *ReportCardPanelUI::Instance();
+    EXPECT_EQ(BannerManager::Instance()->GetCurrentSelectedSubject(), subject);
+    EXPECT_EQ(again.selected_subject_main_label->Text(), shownSubject);
+    const auto root = again.FindSubject(foldedId);
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(again.Roots()[root->root].parts_shown);
+    EXPECT_EQ(again.m_scroll_view->Offset(), offset);
+    ScreenshotBothWays("report_card_built_again");
 }
 
 } // namespace

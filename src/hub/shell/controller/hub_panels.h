@@ -22,7 +22,7 @@ namespace orbisk {
     SLOT(tasks_view_panel_ui, TasksViewPanelUI, .file = "TasksViewScreen", .name = "TaskViewPanel",                    \
          .depth = Layer::Page, .role = PanelRole::Content)                                                             \
     SLOT(report_card_panel_ui, ReportCardPanelUI, .file = "ReportCardScreen", .name = "ReportCardPanel",               \
-         .depth = Layer::Page + 1, .role = PanelRole::Page, .built = Built::AtOnce)                                    \
+         .depth = Layer::Page + 1, .role = PanelRole::Page)                                                            \
     SCREEN(.name = "OptionsPage", .built = Built::InHub)                                                               \
     SLOT(change_profile_panel_ui, ChangeProfilePanelUI, .file = "ChangeProfileScreen", .name = "ChangeProfilePanel",   \
          .role = PanelRole::Page)                                                                                      \

@@ -163,8 +163,9 @@ void CatalogueFlow::SetAllSubjects()
     if (!subjects->IsReady())
         return;
     m_allSubjects = subjects;
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->SetStudySubjects(subjects);
+    // A card built later takes them when it is.
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built())
+        card->SetStudySubjects(subjects);
 }
 
 void CatalogueFlow::OnSignedOut()

@@ -3,6 +3,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
 
+#include "core/service/auth.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/player_profile.h"
@@ -25,9 +26,15 @@ ReportCardFlow::~ReportCardFlow() = default;
 void ReportCardFlow::Wire()
 {
     m_hub.Panels().report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+        card.SetStudySubjects(m_hub.Catalogue().GetAllSubjects());
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
+        card.OnSubjectPressed.Add(this, [this] { OnSubjectPressed.Raise(); });
+        card.OnSubjectSelectionReset.Add(this, [this] { OnSubjectSelectionReset.Raise(); });
     });
+    // What the pupil left on the card was the last pupil's.
+    qel3::Auth::Instance().OnLogout.Add(this, [this] { m_keptPlace = {}; });
+    qel3::Auth::Instance().OnSessionBroke.Add(this, [this] { m_keptPlace = {}; });
     m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.OnReportCardPressed.Add(this, &ReportCardFlow::OnProfileReportCardPressed);
     });
@@ -176,8 +183,10 @@ int ReportCardFlow::GetCurrentSelectedSubjectId() const
 void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_selectedSubject = std::move(subject);
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built())
+        card->SetNewSelectedSubject();
+    else
+        ReportCardPanelUI::UpdateSubjectSelector();
     if (m_hub.Panels().items_view_panel_ui.IsVisible())
         m_hub.Panels().items_view_panel_ui->UpdateInfo();
 }
@@ -185,8 +194,12 @@ void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
 void ReportCardFlow::ResetSelectedSubject()
 {
     m_selectedSubject = nullptr;
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->DoSubjectSelectionReset();
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built()) {
+        card->DoSubjectSelectionReset();
+    } else {
+        ReportCardPanelUI::UpdateSubjectSelector();
+        OnSubjectSelectionReset.Raise();
+    }
 }
 
 bool ReportCardFlow::IsReportCardPanelVisible() const
