@@ -26,8 +26,9 @@ public:
     /// That of the running hub; null while there is none.
     static IReportCardChoice* Current();
 
-    /// A subject was pressed on the card, and the selection went back to all subjects. They are the card's events,
-    /// told on by its flow, so that a page hears them however often the card has been let go and built again.
+    /// A subject was pressed on the card, and the selection went back to all subjects. The card's flow raises them
+    /// again from whichever card is built, so that a page hears them however often the card has been let go and built
+    /// anew.
     Event<> OnSubjectPressed;
     Event<> OnSubjectSelectionReset;
 

@@ -15,10 +15,6 @@ namespace orbisk {
 class BannerManager;
 class PanelSlot;
 
-/// The report card: opening it and the loads behind it, the subject selected on it, the content shown beside it and
-/// what the period selector lets through, and the press lock that all its rows and fold buttons share. The hub owns
-/// one; the card reaches it through `Current()`, the pages beside it through `IReportCardChoice::Current()`. Main
-/// thread only.
 /// Where the pupil left the report card: the period it showed, the subjects whose parts were folded away, and how far
 /// down it was scrolled.
 struct ReportCardPlace {
@@ -28,6 +24,10 @@ struct ReportCardPlace {
     double offset = 0;
 };
 
+/// The report card: opening it and the loads behind it, the subject selected on it, the content shown beside it and
+/// what the period selector lets through, and the press lock that all its rows and fold buttons share. The hub owns
+/// one; the card reaches it through `Current()`, the pages beside it through `IReportCardChoice::Current()`. Main
+/// thread only.
 class ReportCardFlow : public Owner, public IReportCardChoice {
 public:
     explicit ReportCardFlow(BannerManager& hub);
