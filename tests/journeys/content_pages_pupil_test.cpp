@@ -194,7 +194,9 @@ TEST_F(PupilPages, TasksLeadToTheirDetailsAndToTheirGameAndBack)
     // A broken session leaves nothing of the pupil's cards, as a sign-out does.
     qel3::Auth::Instance().BreakSession();
     ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() == nullptr; }));
-    EXPECT_TRUE(ReportCardPanelUI::Instance()->Roots().empty());
+    // The card is built only once the pupil has opened it; one that was holds nothing of theirs.
+    const ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    EXPECT_TRUE(!card || card->Roots().empty());
 }
 
 TEST_F(PupilPages, AGamesQuestsListOnlyItsTasks)

@@ -25,8 +25,6 @@
 namespace orbisk {
 namespace {
 
-using qel3::ComparisonType;
-using qel3::FilterFlagType;
 using qel3::PlayerProfile;
 
 /// A grid's cell holds the card, which scales itself to the cell's width.
@@ -145,6 +143,10 @@ void GamesViewPanelUI::OnCreate()
     // Set up before the page starts: it may be filled in the frame before.
     if (m_grid)
         m_grid->FillCell = [this](SceneObject& cell, int index) { FillCell(cell, index); };
+    Listing().OnListed.Add(this, &GamesViewPanelUI::OnListed);
+    // Built again after it was let go, the page shows what it showed.
+    if (m_grid && !Listing().Listed().empty())
+        m_grid->Reset(static_cast<int>(Listing().Listed().size()));
 }
 
 void GamesViewPanelUI::Start()
@@ -157,6 +159,21 @@ void GamesViewPanelUI::Start()
         UpdateLabelForContentTypeOmniSelector();
         StartRepositionRoutine();
     });
+}
+
+CatalogueListing& GamesViewPanelUI::Listing() const
+{
+    if (CatalogueListing* shared = CatalogueListing::Current())
+        return *shared;
+    if (!m_ownListing)
+        m_ownListing = std::make_unique<CatalogueListing>();
+    return *m_ownListing;
+}
+
+void GamesViewPanelUI::OnListed()
+{
+    if (m_grid)
+        m_grid->Reset(static_cast<int>(Listing().Listed().size()));
 }
 
 void GamesViewPanelUI::StartRepositionRoutine()
@@ -172,12 +189,13 @@ void GamesViewPanelUI::StartRepositionRoutine()
 void GamesViewPanelUI::FillCell(SceneObject& cell, int index)
 {
     GameItemBase* item = ItemOf(cell);
-    if (!item || index < 0 || index >= std::ssize(m_listed))
+    const std::vector<Preview>& listed = Listing().Listed();
+    if (!item || index < 0 || index >= std::ssize(listed))
         return;
     // Named by place in the list, from 1, as a pupil counts them.
     cell.SetName(fmt::format("{:04}", index + 1));
     item->OnGameClickPressed.AddUnique(this, &GamesViewPanelUI::DoGameClickPressed);
-    item->SetGamePreviewInfo(m_listed[index]);
+    item->SetGamePreviewInfo(listed[index]);
 }
 
 std::vector<Ref<GameItemBase>> GamesViewPanelUI::GetObjList() const
@@ -194,55 +212,25 @@ std::vector<Ref<GameItemBase>> GamesViewPanelUI::GetObjList() const
 
 void GamesViewPanelUI::ClearObjList()
 {
-    m_listed.clear();
-    if (!m_grid)
-        return;
     for (const Ref<GameItemBase>& cell : GetObjList())
         cell->ClearTexture();
-    m_grid->Reset(0);
+    Listing().ClearListed();
 }
 
 void GamesViewPanelUI::InitAllGames(GameTypes gameType)
 {
-    RebuildPreviews(gameType);
-    if (m_grid)
-        m_grid->Reset(static_cast<int>(m_listed.size()));
-}
-
-void GamesViewPanelUI::RebuildPreviews(GameTypes gameType)
-{
-    m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
-    // An entry seen before keeps its preview, and with it an icon already fetched.
-    auto known = std::exchange(m_byTechName, {});
-    m_previews.clear();
-    const auto general = PlayerProfile::Instance().GeneralData();
-    const auto games = general ? general->GamesData() : nullptr;
-    if (games) {
-        for (const auto& container : games->Containers()) {
-            const auto& entry = container->Payload();
-            if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
-                continue;
-            const auto found = known.find(entry->TechnicalName());
-            Preview preview = found != known.end() && found->second->GameInfo() == entry
-                                  ? found->second
-                                  : TemplateGamePreview::Make(entry, false);
-            m_byTechName.emplace(entry->TechnicalName(), preview);
-            m_previews.push_back(std::move(preview));
-        }
-    }
-    m_filter->Init(m_previews);
-    // Until a filter says otherwise, every entry is listed.
-    m_listed = m_previews;
+    Listing().Rebuild(gameType);
 }
 
 void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& filtered)
 {
-    m_listed.clear();
-    for (const Preview& preview : filtered)
-        m_listed.push_back(preview);
-    if (m_grid)
-        m_grid->Reset(static_cast<int>(m_listed.size()));
-    empty_list_obj->SetActive(m_listed.empty());
+    Listing().List(filtered);
+    ShowListed();
+}
+
+void GamesViewPanelUI::ShowListed()
+{
+    empty_list_obj->SetActive(Listing().Listed().empty());
     if (loading_indicator_object)
         loading_indicator_object->SetActive(false);
     // Another list: it starts at its top.
@@ -252,7 +240,7 @@ void GamesViewPanelUI::ShowFiltredGamePreview(const qel3::Indexator<Preview>& fi
 void GamesViewPanelUI::ShowLoading()
 {
     // Cells already filled stay: a reload that fails leaves them as they were.
-    if (!m_listed.empty())
+    if (!Listing().Listed().empty())
         return;
     empty_list_obj->SetActive(false);
     if (loading_indicator_object)
@@ -268,51 +256,35 @@ void GamesViewPanelUI::UpdateFigures()
 void GamesViewPanelUI::ShowAllGamePreview(GameTypes gameType)
 {
     // The grid is laid out once, with what the filter lets through.
-    RebuildPreviews(gameType);
-    m_filter->Filter();
-    ShowFiltredGamePreview(m_filter->FilteredItems());
+    Listing().ListAll(gameType);
+    ShowListed();
     UpdateLabelForContentTypeOmniSelector();
 }
 
 void GamesViewPanelUI::ShowGamePreviewBySubject(GameTypes gameType)
 {
-    RebuildPreviews(gameType);
-    m_filter->Condition().Clear();
     const IReportCardChoice* choice = IReportCardChoice::Current();
-    if (const auto subject = choice ? choice->SelectedSubject() : nullptr)
-        m_filter->Condition().Add({FilterFlagType::Custom1, ComparisonType::Contains, subject});
-    m_filter->Filter();
-    ShowFiltredGamePreview(m_filter->FilteredItems());
+    Listing().ListBySubject(gameType, choice ? choice->SelectedSubject() : nullptr);
+    ShowListed();
     UpdateLabelForContentTypeOmniSelector();
     StartRepositionRoutine();
 }
 
 void GamesViewPanelUI::ResetFilterForGamePreview()
 {
-    if (m_filter)
-        m_filter->Condition().Clear();
+    Listing().ResetFilter();
 }
 
 std::shared_ptr<qel3::StudySubjectPayload> GamesViewPanelUI::GetCurrentSubjectGameFilter() const
 {
-    if (!m_filter)
-        return nullptr;
-    for (const qel3::ConditionItemInfo& item : m_filter->Condition()) {
-        if (item.m_flag == FilterFlagType::Custom1 && item.m_comparison == ComparisonType::Contains) {
-            if (const auto* subject = item.m_data.GetIf<qel3::StudySubjectPayload>())
-                return qel3::StudySubjectPayload::GetInstance(subject->Id());
-        }
-    }
-    return nullptr;
+    return Listing().CurrentSubject();
 }
 
 GameItemBase* GamesViewPanelUI::GetGameItemBaseByTechName(const std::string& techName) const
 {
-    const auto listed = std::ranges::find_if(
-        m_listed, [&](const Preview& preview) { return preview->GameInfo()->TechnicalName() == techName; });
-    if (listed == m_listed.end() || !m_grid)
+    const int index = Listing().IndexOfListed(techName);
+    if (index < 0 || !m_grid)
         return nullptr;
-    const int index = static_cast<int>(listed - m_listed.begin());
     if (!m_grid->CellOf(index))
         m_grid->ScrollTo(index);
     SceneObject* cell = m_grid->CellOf(index);
@@ -321,12 +293,11 @@ GameItemBase* GamesViewPanelUI::GetGameItemBaseByTechName(const std::string& tec
 
 GamesViewPanelUI::Preview GamesViewPanelUI::GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const
 {
-    const auto found = m_byTechName.find(game.TechnicalName());
-    if (found == m_byTechName.end())
-        return nullptr;
+    Preview preview = Listing().PreviewOf(game.TechnicalName());
     // Shown on its own, maybe before any cell has shown it.
-    found->second->TakeIconIfThere();
-    return found->second;
+    if (preview)
+        preview->TakeIconIfThere();
+    return preview;
 }
 
 void GamesViewPanelUI::RepositionAllCellsByRowFree(int rowCount)

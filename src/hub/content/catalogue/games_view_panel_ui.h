@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/filters/default_filter.h"
-#include "data/catalogue/games/game_description_data.h"
-#include "hub/content/catalogue/game_preview.h"
+#include "hub/content/catalogue/catalogue_listing.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
-#include <unordered_map>
+#include <memory>
 
 namespace orbisk {
 
@@ -68,8 +66,8 @@ private:
 };
 
 /// The catalogue page: the entries of one type, games or books, filtered by the report card's subject while it stands
-/// beside the page. The filter runs once per change; the grid then fills only the cells in view from its result.
-/// Main thread only.
+/// beside the page. What it lists is the catalogue's listing (`CatalogueListing`), which outlives the page: a page
+/// built again shows what the last one showed. The grid fills only the cells in view from it. Main thread only.
 class GamesViewPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -88,7 +86,7 @@ public:
     /// The cells that show entries now, in list order.
     std::vector<Ref<GameItemBase>> GetObjList() const;
     /// The entries that the last fill listed, in order.
-    const std::vector<Preview>& ListedPreviews() const { return m_listed; }
+    const std::vector<Preview>& ListedPreviews() const { return Listing().Listed(); }
 
     void ShowAllGamePreview(GameTypes gameType);
     void ShowGamePreviewBySubject(GameTypes gameType);
@@ -104,7 +102,7 @@ public:
     GameItemBase* GetGameItemBaseByTechName(const std::string& techName) const;
     Preview GetGamePreviewByDescriptionData(const qel3::GameDescriptionData& game) const;
     /// The filter of the last fill, or null before the first.
-    const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return m_filter.get(); }
+    const qel3::DefaultFilter<TemplateGamePreview>* GetGameFilter() const { return Listing().Filter(); }
 
     /// Lays the cells out in `rowCount` columns, each cell scaled to its share of the view's width; the second also
     /// puts the list back at its start, and the third does that with the present columns.
@@ -135,18 +133,17 @@ protected:
 private:
     void Start() override;
     void StartRepositionRoutine();
-    /// The previews and the filter for a type, every entry listed; the grid is not told.
-    void RebuildPreviews(GameTypes gameType);
+    /// The running hub's, or one of the page's own while there is none.
+    CatalogueListing& Listing() const;
+    /// The grid follows what is listed.
+    void OnListed();
+    /// The empty look or the cells, at the top of the list.
+    void ShowListed();
     void FillCell(SceneObject& cell, int index);
     void DoGameClickPressed(GameItemBase& cell) { OnGameClickPressed.Raise(cell); }
     void OnContentTypeItemSelected(SelectorItem& item);
 
-    /// Every entry of the type, in catalogue order; kept across fills so that an entry keeps its icon.
-    std::vector<Preview> m_previews;
-    std::unordered_map<std::string, Preview> m_byTechName;
-    /// What the last filtering let through, in order: the grid's entries.
-    std::vector<Preview> m_listed;
-    std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> m_filter;
+    mutable std::unique_ptr<CatalogueListing> m_ownListing;
 };
 
 } // namespace orbisk

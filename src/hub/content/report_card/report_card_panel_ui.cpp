@@ -355,6 +355,21 @@ ReportCardCategoryItemBase* ReportCardRowList::Reveal(int line)
     return RowOf(line);
 }
 
+void ReportCardPanelUI::KeepPlace() const
+{
+    ReportCardFlow* flow = ReportCardFlow::Current();
+    if (!flow || m_roots.empty())
+        return;
+    ReportCardPlace place{.isKept = true, .period = cashed_period, .foldedIds = {}, .offset = 0};
+    for (const ReportCardRoot& root : m_roots) {
+        if (!root.parts_shown && root.line.subject)
+            place.foldedIds.push_back(root.line.subject->Id());
+    }
+    if (m_scroll_view)
+        place.offset = m_scroll_view->Offset();
+    flow->KeepPlace(std::move(place));
+}
+
 void ReportCardPanelUI::OnCreate()
 {
     HUDAnimationPanel::OnCreate();
@@ -367,6 +382,7 @@ void ReportCardPanelUI::Start()
 {
     HUDAnimationPanel::Start();
     OnShowStart.Add(this, &ReportCardPanelUI::OnReportCardPanelShowStart);
+    OnHideStart.Add(this, &ReportCardPanelUI::KeepPlace);
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &ReportCardPanelUI::DoLanguageChange);
     // Nothing of one pupil is left for the next, however the session ends.
     qel3::IAuth& auth = qel3::Auth::Instance();
@@ -402,6 +418,11 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     const int period = filters ? filters->period_type_filter.GetCurrentValue() : 0;
     if (!is_first_open && cashed_period == period)
         co_return;
+    // A card built again after it was let go opens where the pupil left the last one, if its period is the same.
+    ReportCardFlow* keeper = is_first_open ? ReportCardFlow::Current() : nullptr;
+    // A copy: a routine stopped on its way leaves the place for the next.
+    const ReportCardPlace kept = keeper ? keeper->KeptPlace() : ReportCardPlace{};
+    const bool isBackWhereLeft = kept.isKept && kept.period == period;
     cashed_period = period;
     RemoveAllSubjects();
     co_await NextFrame();
@@ -409,8 +430,20 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
         co_await NextFrame();
     if (period == 0 || period == 1)
         CreateSubjects(period == 0);
+    if (isBackWhereLeft) {
+        for (int root = 0; root < std::ssize(m_roots); ++root) {
+            const auto& subject = m_roots[root].line.subject;
+            if (subject && std::ranges::count(kept.foldedIds, subject->Id()) > 0)
+                SetPartsShown(root, false);
+        }
+    }
     co_await NextFrame();
     m_scroll_view->ResetPosition();
+    if (isBackWhereLeft) {
+        m_scroll_view->SetOffset(kept.offset);
+        if (ReportCardFlow* flow = ReportCardFlow::Current())
+            flow->ForgetKeptPlace();
+    }
     co_await NextFrame();
     if (ReportCardFlow* flow = ReportCardFlow::Current())
         flow->ChangePeriodType();
@@ -734,13 +767,19 @@ void ReportCardPanelUI::DoSubjectSelectionReset()
     OnSubjectSelectionReset.Raise();
 }
 
-void ReportCardPanelUI::SetNewSelectedSubject()
+void ReportCardPanelUI::UpdateSubjectSelector()
 {
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
         filters->selected_subject_filter.CreateHideOmniSelector();
         filters->selected_subject_filter.UpdateLocalization();
-        selected_subject_main_label->SetText(filters->selected_subject_filter.GetCurrentText());
     }
+}
+
+void ReportCardPanelUI::SetNewSelectedSubject()
+{
+    UpdateSubjectSelector();
+    if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance())
+        selected_subject_main_label->SetText(filters->selected_subject_filter.GetCurrentText());
 }
 
 void ReportCardPanelUI::DoPeriodTypeOmniSelectorShow()

@@ -172,6 +172,9 @@ public:
 
     SCENE_INSTANCE(ReportCardPanelUI)
 
+    /// The subject selector follows the selected subject, whether a card is built or not.
+    static void UpdateSubjectSelector();
+
     Event<ReportCardCategoryItemBase&> OnSubjectPressed;
     Event<ReportCardCategoryItemBase&> OnFoldSubjectPressed;
     Event<> OnSubjectSelectionReset;
@@ -239,6 +242,8 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    /// As it hides, the card leaves where the pupil was with its flow, for a card built again after it was let go.
+    void KeepPlace() const;
     Task ChangePeriodRoutine();
     /// Lists the period's subjects, or those of all periods.
     void CreateSubjects(bool onlyCurrentPeriod);

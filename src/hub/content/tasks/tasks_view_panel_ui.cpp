@@ -11,7 +11,6 @@
 #include "data/player/player_profile.h"
 #include "data/player/private_items.h"
 #include "hub/content/catalogue/game_preview.h"
-#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shop/lists/recycled_grid.h"
@@ -92,7 +91,7 @@ void TasksViewPanelUI::OnCreate()
 void TasksViewPanelUI::Start()
 {
     HUDAnimationPanel::Start();
-    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance()) {
+    if (IReportCardChoice* reportCard = IReportCardChoice::Current()) {
         reportCard->OnSubjectPressed.Add(this, &TasksViewPanelUI::DoOnSubjectPressedOntoReportCard);
         reportCard->OnSubjectSelectionReset.Add(this, &TasksViewPanelUI::DoOnSubjectSelectionReset);
     }

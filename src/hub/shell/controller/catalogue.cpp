@@ -1,10 +1,17 @@
 #include "hub/shell/banner_manager.h"
 
+#include "hub/content/catalogue/catalogue_listing.h"
 #include "hub/shell/flows/catalogue/catalogue_flow.h"
 
 // The hub's face of the catalogue flow, which lives in flows/catalogue/.
 
 namespace orbisk {
+
+CatalogueListing* CatalogueListing::Current()
+{
+    CatalogueFlow* catalogue = CatalogueFlow::Current();
+    return catalogue ? &catalogue->Listing() : nullptr;
+}
 
 CatalogueFlow* CatalogueFlow::Current()
 {

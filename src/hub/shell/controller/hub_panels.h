@@ -17,13 +17,12 @@ namespace orbisk {
 #define ORBISK_HUB_SCREENS(SLOT, SCREEN)                                                                               \
     SLOT(main_back_panel_ui, MainBackPanelUI, .name = "MainBackPanel", .built = Built::InHub)                          \
     /* Pages; the report card lies over the lists beside it. */                                                        \
-    /* The catalogue's entries are what the details and the tasks beside the report card look up. */                \
     SLOT(games_view_panel_ui, GamesViewPanelUI, .file = "GamesViewScreen", .name = "GamesViewPanel",                   \
-         .depth = Layer::Page, .role = PanelRole::Content, .built = Built::WhenAskedThenKept)                          \
+         .depth = Layer::Page, .role = PanelRole::Content)                                                             \
     SLOT(tasks_view_panel_ui, TasksViewPanelUI, .file = "TasksViewScreen", .name = "TaskViewPanel",                    \
          .depth = Layer::Page, .role = PanelRole::Content)                                                             \
     SLOT(report_card_panel_ui, ReportCardPanelUI, .file = "ReportCardScreen", .name = "ReportCardPanel",               \
-         .depth = Layer::Page + 1, .role = PanelRole::Page, .built = Built::AtOnce)                                    \
+         .depth = Layer::Page + 1, .role = PanelRole::Page)                                                            \
     SCREEN(.name = "OptionsPage", .built = Built::InHub)                                                               \
     SLOT(change_profile_panel_ui, ChangeProfilePanelUI, .file = "ChangeProfileScreen", .name = "ChangeProfilePanel",   \
          .role = PanelRole::Page)                                                                                      \

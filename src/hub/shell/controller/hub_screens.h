@@ -16,8 +16,6 @@ enum class Built {
     /// When it is first asked for by its name: its place holds a `Deferred` until then. A page is let go again once
     /// the pupil has left it for a few others (`RecentPages`).
     WhenAsked,
-    /// As `WhenAsked`, but a page stays built once it is, since other pages' flows read what it holds.
-    WhenAskedThenKept,
     /// With the hub, since others reach it by its class or the start shows it.
     AtOnce,
     /// Written in hub/Hub.qml itself, with its `objectName` in its file, since it holds more than its file (the options

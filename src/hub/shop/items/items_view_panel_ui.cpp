@@ -206,7 +206,7 @@ void ItemsViewPanelUI::Start()
     HUDAnimationPanel::Start();
     UpdateLabelForContentTypeOmniSelector();
     OnShowStart.Add(this, &ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector);
-    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+    if (IReportCardChoice* reportCard = IReportCardChoice::Current())
         reportCard->OnSubjectSelectionReset.Add(this, &ItemsViewPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
     infinity_scroll_list->OnBottomReplaceItem().Add(this, &ItemsViewPanelUI::DoReplaceItem);

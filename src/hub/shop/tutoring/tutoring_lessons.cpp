@@ -14,7 +14,6 @@
 #include "data/player/player_public_data.h"
 #include "data/schools/school_data_payload.h"
 #include "data/schools/school_tables.h"
-#include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/leaving/leaving_flow.h"
@@ -392,7 +391,7 @@ void ZentorContentPanelUI::Start()
     OnShowStart.Add(this, &ZentorContentPanelUI::RefreshLabels);
     RefreshLabels();
     GameOptions::CurrentOptionsData().OnLanguageChange.Add(this, &ZentorContentPanelUI::RefreshLabels);
-    if (ReportCardPanelUI* reportCard = ReportCardPanelUI::Instance())
+    if (IReportCardChoice* reportCard = IReportCardChoice::Current())
         reportCard->OnSubjectSelectionReset.Add(this, &ZentorContentPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
     infinity_scroll_list->OnBottomReplaceItem().Add(this, &ZentorContentPanelUI::DoReplaceItem);

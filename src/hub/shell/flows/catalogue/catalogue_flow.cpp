@@ -9,6 +9,7 @@
 #include "data/catalogue/general/study_subjects.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/content/catalogue/catalogue_listing.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
@@ -37,7 +38,7 @@ std::string IslandTechName()
 
 } // namespace
 
-CatalogueFlow::CatalogueFlow(BannerManager& hub) : m_hub(hub) {}
+CatalogueFlow::CatalogueFlow(BannerManager& hub) : m_hub(hub), m_listing(std::make_unique<CatalogueListing>()) {}
 
 CatalogueFlow::~CatalogueFlow() = default;
 
@@ -162,12 +163,15 @@ void CatalogueFlow::SetAllSubjects()
     if (!subjects->IsReady())
         return;
     m_allSubjects = subjects;
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->SetStudySubjects(subjects);
+    // A card built later takes them when it is.
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built())
+        card->SetStudySubjects(subjects);
 }
 
 void CatalogueFlow::OnSignedOut()
 {
+    // The pupil's entries go with the pupil, whether the page is built or not.
+    m_listing->ClearListed();
     m_hub.StartTask(ReopenCatalogueForGuest());
 }
 
@@ -244,10 +248,12 @@ void CatalogueFlow::ShowSingleEntry(const std::string& techName)
 {
     m_hub.HideAllPanels();
     m_hub.Panels().profile_panel_ui.Hide();
-    if (m_hub.Panels().games_view_panel_ui) {
-        m_hub.Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
-        if (const GameItemBase* cell = m_hub.Panels().games_view_panel_ui->GetGameItemBaseByTechName(techName))
-            m_hub.ShowDescriptionGamePanel(cell->GamePreviewInfo());
+    // The entry is read from the listing, which the catalogue page need not be built for.
+    m_listing->Rebuild(qel3::GameDescriptionData::GameTypes::Game);
+    if (m_listing->IndexOfListed(techName) >= 0) {
+        const auto preview = m_listing->PreviewOf(techName);
+        preview->FetchIcon();
+        m_hub.ShowDescriptionGamePanel(preview);
     }
     m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(false);
 }

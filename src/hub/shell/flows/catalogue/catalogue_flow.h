@@ -14,6 +14,7 @@ class IStudySubjects;
 } // namespace qel3
 
 class BannerManager;
+class CatalogueListing;
 
 /// The catalogue of games and books, the single entries of the island game and of tutoring, and the subjects that
 /// the pages filter by. The hub owns one; pages reach it through `Current()`. Main thread only.
@@ -28,6 +29,8 @@ public:
     /// Subscribes to the sign-outs and to the menu's entries that open the catalogue; called once, when the hub starts.
     void Wire();
 
+    /// What the catalogue page lists, and the previews by which the other pages show an entry.
+    CatalogueListing& Listing() const { return *m_listing; }
     /// What the catalogue page lists: `Games` or `Books`.
     ContentType CurrentGameType() const { return m_currentGameType; }
     bool IsIslandPanelNeed() const { return m_isIslandPanelNeed; }
@@ -76,6 +79,7 @@ private:
     /// The island entry shows the island game's detail, rather than leaving the hub for it.
     bool m_isIslandPanelNeed = true;
     std::shared_ptr<qel3::IStudySubjects> m_allSubjects;
+    std::unique_ptr<CatalogueListing> m_listing;
 };
 
 } // namespace orbisk

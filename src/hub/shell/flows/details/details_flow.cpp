@@ -73,11 +73,13 @@ void DetailsFlow::OnBannerTableViewGameClickPressed(GameItemBase& cell)
 
 bool DetailsFlow::OpenGameDetail(const GamePtr& game)
 {
-    if (!m_hub.Panels().banner_top_panel_ui.IsVisible() || !game || !m_hub.Panels().games_view_panel_ui)
+    if (!m_hub.Panels().banner_top_panel_ui.IsVisible() || !game)
         return false;
-    const auto preview = m_hub.Panels().games_view_panel_ui->GetGamePreviewByDescriptionData(*game);
+    // Read from the catalogue's listing, which the catalogue page need not be built for.
+    const auto preview = m_hub.Catalogue().Listing().PreviewOf(game->TechnicalName());
     if (!preview)
         return false;
+    preview->TakeIconIfThere();
     m_hub.Panels().detail_task_info_panel_ui.HideIfVisible();
     ShowDescriptionGamePanel(preview);
     m_hub.Panels().banner_top_panel_ui->SetIsButtonBackShow(true);

@@ -340,13 +340,13 @@ Task NavigationFlow::UpdateTableViewOrientationCoroutine()
     co_await NextFrame();
     const ScreenOrientation orientation = DisplayDevice::Instance().Orientation();
     if (IsLandscape(orientation) || IsPortrait(orientation)) {
-        if (m_hub.Panels().games_view_panel_ui)
-            m_hub.Panels().games_view_panel_ui->RepositionAllCellsByRow(
-                IsLandscape(orientation) && !m_hub.IsReportCardPanelVisible() ? 2 : 1);
+        // A page that is not built takes its columns when it is next shown.
+        if (GamesViewPanelUI* games = m_hub.Panels().games_view_panel_ui.built())
+            games->RepositionAllCellsByRow(IsLandscape(orientation) && !m_hub.IsReportCardPanelVisible() ? 2 : 1);
     }
     co_await NextFrame();
-    if (m_hub.Panels().games_view_panel_ui)
-        m_hub.Panels().games_view_panel_ui->FastReposition();
+    if (GamesViewPanelUI* games = m_hub.Panels().games_view_panel_ui.built())
+        games->FastReposition();
 }
 
 } // namespace orbisk

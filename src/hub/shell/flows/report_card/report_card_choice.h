@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/event.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,12 @@ public:
 
     /// That of the running hub; null while there is none.
     static IReportCardChoice* Current();
+
+    /// A subject was pressed on the card, and the selection went back to all subjects. The card's flow raises them
+    /// again from whichever card is built, so that a page hears them however often the card has been let go and built
+    /// anew.
+    Event<> OnSubjectPressed;
+    Event<> OnSubjectSelectionReset;
 
     /// Null while none is selected.
     virtual SubjectPtr SelectedSubject() const = 0;

@@ -14,6 +14,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/controller/game_type.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shop/tutoring/tutoring_lessons.h"
 
@@ -182,8 +183,7 @@ void ReportCardFlow::ChangePeriodType()
 
 void ReportCardFlow::ResetAllContentFilters()
 {
-    if (m_hub.Panels().games_view_panel_ui)
-        m_hub.Panels().games_view_panel_ui->ResetFilterForGamePreview();
+    m_hub.Catalogue().Listing().ResetFilter();
 }
 
 bool ReportCardFlow::GetIsOnlyCurrentPeriodFilter() const
@@ -193,8 +193,7 @@ bool ReportCardFlow::GetIsOnlyCurrentPeriodFilter() const
 
 ReportCardFlow::SubjectPtr ReportCardFlow::GetCurrentSubjectGameFilter() const
 {
-    return m_hub.Panels().games_view_panel_ui ? m_hub.Panels().games_view_panel_ui->GetCurrentSubjectGameFilter()
-                                              : nullptr;
+    return m_hub.Catalogue().Listing().CurrentSubject();
 }
 
 bool ReportCardFlow::IsActualSubject(const qel3::StudySubjectPayload& subject) const

@@ -3,12 +3,14 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
 
+#include "core/service/auth.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/player_profile.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
 #include "hub/shell/dialogs/status_panel_ui.h"
+#include "hub/shell/flows/catalogue/catalogue_flow.h"
 #include "hub/shell/flows/navigation/navigation_flow.h"
 #include "hub/shell/frame/profile_panel_ui.h"
 #include "hub/shell/routine_manager.h"
@@ -24,9 +26,15 @@ ReportCardFlow::~ReportCardFlow() = default;
 void ReportCardFlow::Wire()
 {
     m_hub.Panels().report_card_panel_ui.WhenBuilt(this, [this](ReportCardPanelUI& card) {
+        card.SetStudySubjects(m_hub.Catalogue().GetAllSubjects());
         card.OnSubjectPressed.Add(
             this, [this](ReportCardCategoryItemBase& row) { OnReportCardSubjectPressed(row.CategoryInfo()); });
+        card.OnSubjectPressed.Add(this, [this] { OnSubjectPressed.Raise(); });
+        card.OnSubjectSelectionReset.Add(this, [this] { OnSubjectSelectionReset.Raise(); });
     });
+    // What the pupil left on the card was the last pupil's.
+    qel3::Auth::Instance().OnLogout.Add(this, [this] { m_keptPlace = {}; });
+    qel3::Auth::Instance().OnSessionBroke.Add(this, [this] { m_keptPlace = {}; });
     m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.OnReportCardPressed.Add(this, &ReportCardFlow::OnProfileReportCardPressed);
     });
@@ -43,8 +51,7 @@ void ReportCardFlow::OnProfileReportCardPressed()
     // Pressed again while it is open, only the menu closes; leaving the page and coming back builds it anew.
     if (m_hub.Panels().report_card_panel_ui.IsVisible())
         return;
-    if (m_hub.Panels().games_view_panel_ui)
-        m_hub.Panels().games_view_panel_ui->InitAllGames(qel3::GameDescriptionData::GameTypes::Game);
+    m_hub.Catalogue().Listing().Rebuild(qel3::GameDescriptionData::GameTypes::Game);
     m_hub.HideAllPanels();
     m_hub.Navigation().PlaceReportCard();
     m_hub.Panels().banner_top_panel_ui.Show();
@@ -153,8 +160,7 @@ Task ReportCardFlow::ShowSelectedSubjectInContent()
     } else if (m_hub.Panels().tasks_view_panel_ui.IsVisible()) {
         // The entries that the catalogue shows for the subject, in its order.
         std::vector<std::string> techNames;
-        if (const auto* filter =
-                m_hub.Panels().games_view_panel_ui ? m_hub.Panels().games_view_panel_ui->GetGameFilter() : nullptr) {
+        if (const auto* filter = m_hub.Catalogue().Listing().Filter()) {
             for (const auto& preview : filter->FilteredItems())
                 techNames.push_back(preview->GameInfo()->TechnicalName());
         }
@@ -177,8 +183,10 @@ int ReportCardFlow::GetCurrentSelectedSubjectId() const
 void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
 {
     m_selectedSubject = std::move(subject);
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->SetNewSelectedSubject();
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built())
+        card->SetNewSelectedSubject();
+    else
+        ReportCardPanelUI::UpdateSubjectSelector();
     if (m_hub.Panels().items_view_panel_ui.IsVisible())
         m_hub.Panels().items_view_panel_ui->UpdateInfo();
 }
@@ -186,8 +194,12 @@ void ReportCardFlow::SetCurrentSelectedSubject(SubjectPtr subject)
 void ReportCardFlow::ResetSelectedSubject()
 {
     m_selectedSubject = nullptr;
-    if (m_hub.Panels().report_card_panel_ui)
-        m_hub.Panels().report_card_panel_ui->DoSubjectSelectionReset();
+    if (ReportCardPanelUI* card = m_hub.Panels().report_card_panel_ui.built()) {
+        card->DoSubjectSelectionReset();
+    } else {
+        ReportCardPanelUI::UpdateSubjectSelector();
+        OnSubjectSelectionReset.Raise();
+    }
 }
 
 bool ReportCardFlow::IsReportCardPanelVisible() const

@@ -7,12 +7,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbisk {
 
 class BannerManager;
 class PanelSlot;
+
+/// Where the pupil left the report card: the period it showed, the subjects whose parts were folded away, and how far
+/// down it was scrolled.
+struct ReportCardPlace {
+    bool isKept = false;
+    int period = 0;
+    std::vector<int> foldedIds;
+    double offset = 0;
+};
 
 /// The report card: opening it and the loads behind it, the subject selected on it, the content shown beside it and
 /// what the period selector lets through, and the press lock that all its rows and fold buttons share. The hub owns
@@ -49,6 +59,10 @@ public:
 
     int GetCurrentSelectedSubjectId() const override;
     SubjectPtr SelectedSubject() const override { return m_selectedSubject; }
+    /// The card, as it goes, leaves its place here; the next one built goes back to it, once.
+    void KeepPlace(ReportCardPlace place) { m_keptPlace = std::move(place); }
+    const ReportCardPlace& KeptPlace() const { return m_keptPlace; }
+    void ForgetKeptPlace() { m_keptPlace = {}; }
     void SetCurrentSelectedSubject(SubjectPtr subject);
     /// No subject is selected any more; the card hears of it through `DoSubjectSelectionReset`.
     void ResetSelectedSubject();
@@ -104,6 +118,8 @@ private:
     BannerManager& m_hub;
 
     SubjectPtr m_selectedSubject;
+    /// Where the pupil left the card when it was let go, for the card built again.
+    ReportCardPlace m_keptPlace;
     ContentType m_contentType = ContentType::Games;
     /// The game time until which the report card's rows ignore presses; 0 at start.
     float report_card_button_pressed_time = 0;

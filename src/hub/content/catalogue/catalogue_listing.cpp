@@ -1,0 +1,108 @@
+#include "hub/content/catalogue/catalogue_listing.h"
+
+#include "core/filters/condition_item_info.h"
+#include "data/catalogue/games/games.h"
+#include "data/economy/study/study_subject_payload.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
+
+#include <algorithm>
+
+namespace orbisk {
+
+using qel3::ComparisonType;
+using qel3::FilterFlagType;
+
+void CatalogueListing::Rebuild(GameTypes gameType)
+{
+    RebuildQuietly(gameType);
+    OnListed.Raise();
+}
+
+void CatalogueListing::RebuildQuietly(GameTypes gameType)
+{
+    m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
+    auto known = std::exchange(m_byTechName, {});
+    m_previews.clear();
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    const auto games = general ? general->GamesData() : nullptr;
+    if (games) {
+        for (const auto& container : games->Containers()) {
+            const auto& entry = container->Payload();
+            if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
+                continue;
+            const auto found = known.find(entry->TechnicalName());
+            Preview preview = found != known.end() && found->second->GameInfo() == entry
+                                  ? found->second
+                                  : TemplateGamePreview::Make(entry, false);
+            m_byTechName.emplace(entry->TechnicalName(), preview);
+            m_previews.push_back(std::move(preview));
+        }
+    }
+    m_filter->Init(m_previews);
+    // Until a filter says otherwise, every entry is listed.
+    m_listed = m_previews;
+}
+
+void CatalogueListing::ListAll(GameTypes gameType)
+{
+    RebuildQuietly(gameType);
+    List(m_filter->FilteredItems());
+}
+
+void CatalogueListing::ListBySubject(GameTypes gameType, const std::shared_ptr<qel3::StudySubjectPayload>& subject)
+{
+    RebuildQuietly(gameType);
+    if (subject)
+        m_filter->Condition().Add({FilterFlagType::Custom1, ComparisonType::Contains, subject});
+    m_filter->Filter();
+    List(m_filter->FilteredItems());
+}
+
+void CatalogueListing::List(const qel3::Indexator<Preview>& previews)
+{
+    m_listed.clear();
+    for (const Preview& preview : previews)
+        m_listed.push_back(preview);
+    OnListed.Raise();
+}
+
+void CatalogueListing::ClearListed()
+{
+    m_listed.clear();
+    OnListed.Raise();
+}
+
+void CatalogueListing::ResetFilter()
+{
+    if (m_filter)
+        m_filter->Condition().Clear();
+}
+
+int CatalogueListing::IndexOfListed(const std::string& techName) const
+{
+    const auto listed = std::ranges::find_if(
+        m_listed, [&](const Preview& preview) { return preview->GameInfo()->TechnicalName() == techName; });
+    return listed == m_listed.end() ? -1 : static_cast<int>(listed - m_listed.begin());
+}
+
+CatalogueListing::Preview CatalogueListing::PreviewOf(const std::string& techName) const
+{
+    const auto found = m_byTechName.find(techName);
+    return found == m_byTechName.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<qel3::StudySubjectPayload> CatalogueListing::CurrentSubject() const
+{
+    if (!m_filter)
+        return nullptr;
+    for (const qel3::ConditionItemInfo& item : m_filter->Condition()) {
+        if (item.m_flag == FilterFlagType::Custom1 && item.m_comparison == ComparisonType::Contains) {
+            if (const auto* subject = item.m_data.GetIf<qel3::StudySubjectPayload>())
+                return qel3::StudySubjectPayload::GetInstance(subject->Id());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace orbisk
