@@ -35,7 +35,7 @@ TEST_F(GeoStartTest, TheGameStartsOnItsMainMenuAndComesBackWhenTheHubCloses)
     for (std::string_view screen :
          {GameScreen::ModeSelect, GameScreen::ContinentSelect, GameScreen::QuizContinentSelect,
           GameScreen::SelectionBars, GameScreen::Round, GameScreen::CountryCard, GameScreen::Search,
-          GameScreen::Tutorial, GameScreen::Options}) {
+          GameScreen::Tutorial, GameScreen::Options, GameScreen::PauseMenu, GameScreen::Query, GameScreen::ResetGame}) {
         const Deferred* standIn = Deferred::Naming(screen);
         EXPECT_TRUE(standIn && !standIn->IsBuilt()) << screen;
     }

@@ -1,6 +1,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
 #include "journeys/journey.h"
+#include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk::test {
 namespace {
@@ -23,6 +24,10 @@ TEST_F(Journey, TheScreenUncoversAndTheHubOpensByItselfForAGuest)
     const HubPanels& panels = BannerManager::Instance()->Panels();
     EXPECT_EQ(panels.login_panel_ui.BuiltPanel(), nullptr);
     EXPECT_EQ(panels.registration_panel_ui.BuiltPanel(), nullptr);
+    // Nor the pop-ups of rewards, completed quests and purchases, which come only to a pupil.
+    for (const char* popUp : {"RewardPanel", "RewardFloatPanel", "RewardAttention", "RewardEmpty", "DoneQuestPanel",
+                              "ConfirmPurchasePanel", "PurchaseCompletedPanel"})
+        EXPECT_EQ(PanelManager::FindBuiltPanel(popUp), nullptr) << popUp;
 
     Click("BannerTopPanel/Close");
     ASSERT_TRUE(WaitForHidden("BannerTopPanel"));

@@ -7,12 +7,11 @@ OptionsDialog {
     id: root
 
     property alias manager: manager
-    property ResetGamePanel reset
 
     OrbiskOptionsPanel { id: manager; startsShown: false; applyButton: root.applyClickable }
     DangerButton {
         objectName: "Reset"; textKey: "geo_reset"; spriteName: "geo_trash"
         Layout.alignment: Qt.AlignHCenter
-        onClicked: if (root.reset) root.reset.ShowResetGamePanel()
+        onClicked: manager.AskToResetGame()
     }
 }

@@ -18,25 +18,25 @@ Panel {
     Globe {}
 
     // Menus: Layer.Page.
-    MainMenuScreen { id: mainMenu; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
+    MainMenuScreen { id: mainMenu; queryScreen: "QueryPanel"; optionsScreen: "OptionsPanel" }
     Deferred { name: "GameModeSelectPanel"; ModeSelectScreen {} }
     Deferred { name: "ContinentSelectPanel"; ContinentSelectScreen {} }
     Deferred { name: "GameContinentSelectPanel"; QuizContinentSelectScreen {} }
 
     // What stands beside the menus and a round: Layer.Bar.
     Deferred { name: "SelectionBars"; SelectionBars {} }
-    Deferred { name: "RoundPanels"; RoundPanels { query: queryDialog.manager } }
+    Deferred { name: "RoundPanels"; RoundPanels { queryScreen: "QueryPanel" } }
     Deferred { name: "CountryInfoPanel"; CountryCard {} }
     Deferred { name: "SearchBar"; SearchBar {} }
     TutorialButton {}
-    PauseButton { menu: pause.manager }
+    PauseButton { menuScreen: "EscapeMenuPanel" }
 
-    // Dialogs: Layer.Dialog, and the pause menu at Layer.Menu.
-    PauseMenu { id: pause; query: queryDialog.manager; optionsScreen: "OptionsPanel" }
+    // Dialogs: Layer.Dialog, and the pause menu at Layer.Menu. Each names the others by their stand-ins.
+    Deferred { name: "EscapeMenuPanel"; PauseMenu { queryScreen: "QueryPanel"; optionsScreen: "OptionsPanel" } }
     Deferred { name: "TutorialPanel"; TutorialScreen {} }
-    Deferred { name: "OptionsPanel"; GameOptionsScreen { reset: resetDialog.manager } }
-    ResetGameScreen { id: resetDialog }
-    QueryDialog { id: queryDialog }
+    Deferred { name: "OptionsPanel"; GameOptionsScreen {} }
+    Deferred { name: "ResetGamePanel"; ResetGameScreen {} }
+    Deferred { name: "QueryPanel"; QueryDialog {} }
 
     // The intro stands over everything until it hides.
     IntroScreen {}

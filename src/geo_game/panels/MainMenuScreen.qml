@@ -5,6 +5,7 @@ import Orbisk
 // The home screen: a column of big buttons beside the globe in landscape, under it in portrait.
 GamePanel {
     property alias query: manager.queryPanelManager
+    property alias queryScreen: manager.queryScreenName
     property alias options: manager.optionsPanelManager
     property alias optionsScreen: manager.optionsScreenName
 

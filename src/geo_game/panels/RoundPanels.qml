@@ -6,7 +6,8 @@ import Orbisk
 // and the two side panels of training.
 Panel {
     id: root
-    property GenericQueryEscapePanelManager query
+    /// The name of the stand-in of the query that the exit asks.
+    property string queryScreen
 
     objectName: "RoundPanels"
     anchors.fill: parent
@@ -14,7 +15,7 @@ Panel {
 
     GamePanel {
         objectName: "EndGameButtonPanel"
-        EndGameButtonPanel { startsShown: false; genericQueryEscapePanel: root.query }
+        EndGameButtonPanel { startsShown: false; genericQueryEscapeScreenName: root.queryScreen }
         IconButton {
             objectName: "Exit"; spriteName: "close"; textKey: "geo_exit"
             anchors { top: parent.top; left: parent.left; margins: Theme.gap }

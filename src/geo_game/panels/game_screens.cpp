@@ -15,6 +15,7 @@ void BuiltWith(PanelSlot<T>& slot, std::string_view screen)
 
 void EnterGameScreens(GamePanels& panels)
 {
+    BuiltWith(panels.EscapeMenuPanel, GameScreen::PauseMenu);
     BuiltWith(panels.GameModeSelectPanel, GameScreen::ModeSelect);
     BuiltWith(panels.ContinentSelectPanel, GameScreen::ContinentSelect);
     BuiltWith(panels.GameContinentSelectPanel, GameScreen::QuizContinentSelect);

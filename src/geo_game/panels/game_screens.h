@@ -23,6 +23,12 @@ inline constexpr std::string_view Search = "SearchBar";
 inline constexpr std::string_view Tutorial = "TutorialPanel";
 /// Opened by the main menu and the pause menu, which name it themselves.
 inline constexpr std::string_view Options = "OptionsPanel";
+/// Opened by the pause button, which names it itself.
+inline constexpr std::string_view PauseMenu = "EscapeMenuPanel";
+/// The question that the menus and a round's exit ask before they act; each names it itself.
+inline constexpr std::string_view Query = "QueryPanel";
+/// Asked from the options.
+inline constexpr std::string_view ResetGame = "ResetGamePanel";
 } // namespace GameScreen
 
 /// The panel `T` that stands in `screen`, which is built first if need be; null if the scene has neither.

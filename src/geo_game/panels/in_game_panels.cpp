@@ -391,10 +391,10 @@ void EndGamePanel::HideAllGamePanels()
 {
     Hide(GameScorePanel::Instance());
     Hide(EndGameButtonPanel::Instance());
-    if (EscapeMenuPanel* menu = EscapeMenuPanel::Instance()) {
+    if (EscapeMenuPanel* menu = EscapeMenuPanel::Instance())
         menu->HidePanel();
-        Hide(menu->QueryPanelManager.get());
-    }
+    // The menus' query, if it has been built.
+    Hide(Deferred::Find<GenericQueryEscapePanelManager>(GameScreen::Query, Object(), false));
     Hide(EscapeMenuButtonPanel::Instance());
 }
 
@@ -443,6 +443,9 @@ void EndGameButtonPanel::CancelPressed()
 
 void EndGameButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
 {
+    if (!GenericQueryEscapePanel && !GenericQueryEscapeScreenName.empty())
+        GenericQueryEscapePanel = Deferred::Find<GenericQueryEscapePanelManager>(GenericQueryEscapeScreenName, Object(),
+                                                                                 ShowExitConfirmationDialog);
     if (!ShowExitConfirmationDialog || !GenericQueryEscapePanel) {
         EndGame();
         return;

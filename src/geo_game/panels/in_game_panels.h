@@ -184,6 +184,8 @@ public:
     SCENE_INSTANCE(EndGameButtonPanel)
 
     AUTHORED_REF(GenericQueryEscapePanelManager, GenericQueryEscapePanel)
+    /// Of the `Deferred` that holds the query, when it is built only as it is first asked.
+    AUTHORED_TEXT(GenericQueryEscapeScreenName)
     bool ShowExitConfirmationDialog = true;
 
     void SetShowExitConfirmationDialog(bool show) override { ShowExitConfirmationDialog = show; }

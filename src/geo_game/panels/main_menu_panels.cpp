@@ -66,7 +66,7 @@ Task MainMenuPanel::ShowPanelImplementation()
     Hide(MapPanel::Instance());
     Hide(EscapeMenuButtonPanel::Instance());
     Hide(ContinentSelectPanel::Instance());
-    Hide(QueryPanelManager.get());
+    Hide(Query(false));
 
     co_await WaitForGlobeFlight();
     co_await GenericMainEscapePanelManager::ShowPanelImplementation();
@@ -162,6 +162,12 @@ void TutorialButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*/)
 {
     GameController::Pause(true);
     Show(AskFor<TutorialPanel>(GameScreen::Tutorial));
+}
+
+void OrbiskOptionsPanel::AskToResetGame()
+{
+    if (ResetGamePanel* reset = AskFor<ResetGamePanel>(GameScreen::ResetGame))
+        reset->ShowResetGamePanel();
 }
 
 void ResetGamePanel::ShowResetGamePanel()

@@ -36,10 +36,14 @@ protected:
     Task HidePanelImplementation() override;
 };
 
-/// The escape menu's options, as they are.
+/// The escape menu's options, with the way to delete all progress.
 class OrbiskOptionsPanel : public GenericOptionsEscapePanelManager {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    /// Opens the question before all progress is deleted, which is built as it is first asked.
+    Q_INVOKABLE void AskToResetGame();
 };
 
 /// Stands over the globe at start, until the progress has loaded. Hiding it shows the main menu.

@@ -5,6 +5,7 @@
 #include "scene/objects/templates.h"
 
 #include <QQmlComponent>
+#include <algorithm>
 
 namespace orbisk {
 namespace {
@@ -37,6 +38,30 @@ Deferred* Deferred::Naming(std::string_view name)
             return standIn;
     }
     return nullptr;
+}
+
+Deferred* Deferred::NamingNear(std::string_view name, const QQuickItem& asker)
+{
+    std::vector<const QQuickItem*> askersLine;
+    for (const QQuickItem* item = &asker; item; item = item->parentItem())
+        askersLine.push_back(item);
+    Deferred* nearest = nullptr;
+    auto nearestHeight = askersLine.size();
+    for (Deferred* standIn : Runtime::Get<DeferredRegistry>().standIns) {
+        if (!standIn || standIn->name != name)
+            continue;
+        // How far above the asker the two lines meet.
+        const QQuickItem* item = standIn;
+        auto meets = askersLine.end();
+        for (; item && (meets = std::ranges::find(askersLine, item)) == askersLine.end(); item = item->parentItem()) {
+        }
+        const auto height = meets == askersLine.end() ? askersLine.size() : size_t(meets - askersLine.begin());
+        if (!nearest || height < nearestHeight) {
+            nearest = standIn;
+            nearestHeight = height;
+        }
+    }
+    return nearest;
 }
 
 bool Deferred::BuildNaming(std::string_view name)

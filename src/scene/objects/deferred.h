@@ -31,6 +31,17 @@ public:
     static Deferred* Naming(std::string_view name);
     /// Builds the screen that has that name if it is not built yet. False if no stand-in names it.
     static bool BuildNaming(std::string_view name);
+    /// As `Naming`, but of several, the one that stands closest to `asker` in the scene's tree: the screen of the
+    /// asker's own scene, where a test holds two.
+    static Deferred* NamingNear(std::string_view name, const QQuickItem& asker);
+    /// The first `T` within the screen of that name nearest to `asker`, which is built first if `build`; null while it
+    /// is not built otherwise, and null if no stand-in names it.
+    template <class T>
+    static T* Find(std::string_view name, const QQuickItem& asker, bool build)
+    {
+        Deferred* standIn = NamingNear(name, asker);
+        return standIn && (build || standIn->IsBuilt()) ? standIn->Get<T>() : nullptr;
+    }
     /// Raised with the top of each screen, once it has been built and its creation hooks have run.
     static Event<SceneObject&>& OnBuilt();
 

@@ -4,6 +4,8 @@ import Orbisk
 // The pause button in the top right corner, which Escape presses too: `PauseButton { menu: pauseMenu.manager }`.
 GamePanel {
     property alias menu: manager.gameEscapePanel
+    /// Or the name of the stand-in that builds the menu as it first opens.
+    property alias menuScreen: manager.gameEscapeScreenName
     property alias button: button
 
     objectName: "EscapeMenuButtonPanel"

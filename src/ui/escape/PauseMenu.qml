@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Orbisk
 
-// The pause menu. Give it the managers of the query and the options that it opens, or the name of the options' stand-in.
+// The pause menu. Give it the managers of the query and the options that it opens, or the names of their stand-ins.
 GameDialog {
     property alias manager: manager
     property alias query: manager.queryPanelManager
+    /// Or the name of the stand-in that builds the query as it is first asked.
+    property alias queryScreen: manager.queryScreenName
     property alias options: manager.optionsPanelManager
     property alias mobileOptions: manager.optionsPanelManagerMobile
     /// Or the name of the stand-in that builds the options as they first open.

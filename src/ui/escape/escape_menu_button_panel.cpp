@@ -1,5 +1,6 @@
 #include "ui/escape/escape_menu_button_panel.h"
 
+#include "scene/objects/deferred.h"
 #include "ui/escape/escape_menu_host.h"
 #include "ui/escape/generic_main_escape_panel_manager.h"
 
@@ -13,7 +14,11 @@ void EscapeMenuButtonPanel::OnClickableWasClicked(GenericClickable& /*clickable*
         return !panel || panel->VisibilityState() == VisibilityStates::Hidden ||
                panel->VisibilityState() == VisibilityStates::Disappearing;
     };
-    if (std::ranges::all_of(Runtime::Get<IEscapeMenuHost>().BlockingPanels(), isOutOfTheWay))
+    if (!std::ranges::all_of(Runtime::Get<IEscapeMenuHost>().BlockingPanels(), isOutOfTheWay))
+        return;
+    if (!GameEscapePanel && !GameEscapeScreenName.empty())
+        GameEscapePanel = Deferred::Find<GenericMainEscapePanelManager>(GameEscapeScreenName, Object(), true);
+    if (GameEscapePanel)
         GameEscapePanel->ShowPanel();
 }
 

@@ -15,6 +15,9 @@ public:
     SCENE_INSTANCE(EscapeMenuButtonPanel)
 
     AUTHORED_REF(GenericMainEscapePanelManager, GameEscapePanel)
+    /// Of the `Deferred` that holds the menu, when it is built only as it first opens; `GameEscapePanel` is then the
+    /// one found in it.
+    AUTHORED_TEXT(GameEscapeScreenName)
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
 

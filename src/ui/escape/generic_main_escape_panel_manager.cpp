@@ -32,12 +32,21 @@ bool Menu::OpenQueryFor(const GenericClickable& clickable)
         {BookButton, "BackToBookQuery", &Menu::OnBookQueryOkPressed},
     };
     for (const auto& query : queries) {
-        if (QueryPanelManager && IsNotNullAndEqualsTo(query.button, clickable)) {
-            QueryPanelManager->ShowPanel(query.textKey, {this, query.action}, nullptr);
-            return true;
-        }
+        if (!IsNotNullAndEqualsTo(query.button, clickable))
+            continue;
+        GenericQueryEscapePanelManager* panel = Query(true);
+        if (panel)
+            panel->ShowPanel(query.textKey, {this, query.action}, nullptr);
+        return panel != nullptr;
     }
     return false;
+}
+
+GenericQueryEscapePanelManager* Menu::Query(bool build)
+{
+    if (!QueryPanelManager && !QueryScreenName.empty())
+        QueryPanelManager = Deferred::Find<GenericQueryEscapePanelManager>(QueryScreenName, Object(), build);
+    return QueryPanelManager.get();
 }
 
 void Menu::OpenOptionsFor(const GenericClickable& clickable)

@@ -25,10 +25,15 @@ public:
     /// Of the `Deferred` that holds the options, when they are built only as they first open; `OptionsPanelManager`
     /// is then the one found in it.
     AUTHORED_TEXT(OptionsScreenName)
+    /// Of the `Deferred` that holds the query, when it is built only as it is first asked; `QueryPanelManager` is then
+    /// the one found in it.
+    AUTHORED_TEXT(QueryScreenName)
     AUTHORED_TEXT(MainMenuSceneName)
 
     void OnClickableWasClicked(GenericClickable& clickable) override;
     virtual GenericOptionsEscapePanelManager* GetOptionsPanelManagerForCurrentPlatform() const;
+    /// The query, which is built first if `build`; null while it is not built otherwise.
+    GenericQueryEscapePanelManager* Query(bool build);
 
 protected:
     /// Opens the query that belongs to `clickable`, if there is one, and says whether it did.

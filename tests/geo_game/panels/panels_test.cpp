@@ -355,7 +355,7 @@ TEST_F(PanelsTest, TheHiddenScreensAreBuiltWhenFirstAskedForAndThenKeepWhatThePu
     for (std::string_view screen :
          {GameScreen::ModeSelect, GameScreen::ContinentSelect, GameScreen::QuizContinentSelect,
           GameScreen::SelectionBars, GameScreen::Round, GameScreen::CountryCard, GameScreen::Search,
-          GameScreen::Tutorial, GameScreen::Options}) {
+          GameScreen::Tutorial, GameScreen::Options, GameScreen::PauseMenu, GameScreen::Query, GameScreen::ResetGame}) {
         EXPECT_NE(Deferred::Naming(screen), nullptr) << screen;
         EXPECT_FALSE(built(screen)) << screen << " at the main menu";
     }
@@ -400,6 +400,7 @@ TEST_F(PanelsTest, ADialogBuiltAfterTheStartStillKeepsThePauseMenuShutAndTheOpti
     EscapeMenuButtonPanel::Instance()->OnClickableWasClicked(Find<GenericClickable>("EscapeMenuButtonPanel/Pause"));
     RunFor(500ms);
     EXPECT_FALSE(IsShown("EscapeMenuPanel"));
+    EXPECT_FALSE(Deferred::Naming(GameScreen::PauseMenu)->IsBuilt()) << "for a press that opens nothing";
 
     Choose({"TutorialPanel/Ok", "EscapeMenuButtonPanel/Pause"});
     EXPECT_TRUE(IsShown("EscapeMenuPanel"));
@@ -478,7 +479,7 @@ TEST_F(PanelsTest, OnlyTheWordInAnyCaseDeletesTheProgress)
     Start();
     for (const auto& [typed, deletes] : {std::pair{"ygrhlh ", false}, {"Ygrhlh", true}, {"YGRHLH", true}}) {
         SetProgress(GameMode::Flag, ContinentType::Asia, 70);
-        ResetGamePanel::Instance()->ShowResetGamePanel();
+        AskFor<ResetGamePanel>(GameScreen::ResetGame)->ShowResetGamePanel();
         RunFor(500ms);
         EXPECT_THAT(ResetGamePanel::Instance()->TextLabel->Text(), HasSubstr("ygrhlh"));
         TypeInto("ResetGamePanel/Word", typed);

@@ -100,8 +100,10 @@ void GameRounds::OnCreate()
     EnterGameScreens(GamePanels::Instance());
     // A screen of the game built late may hold one that the pause menu stays shut over.
     Deferred::OnBuilt().Add(this, [this](SceneObject& screen) {
-        if (screen.parentItem() == &Object())
-            EnterBlockingPanels(screen);
+        if (screen.parentItem() != &Object())
+            return;
+        EnterBlockingPanels(screen);
+        EnterFace(GamePanels::Instance().EscapeMenuPanel, EscapeMenuPanel::Instance());
     });
 }
 
@@ -118,17 +120,20 @@ void GameRounds::Start()
 void GameRounds::EnterPanels()
 {
     GamePanels& panels = GamePanels::Instance();
-    const auto enter = [this](PanelSlot<IGamePanel>& slot, AbstractGenericPanelManager* panel) {
-        if (!panel)
-            return;
-        auto face = std::make_unique<EscapePanelFace>(*panel);
-        slot = face.get();
-        m_faces.push_back(std::move(face));
-    };
-    enter(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
-    enter(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
+    EnterFace(panels.EscapeMenuPanel, EscapeMenuPanel::Instance());
+    EnterFace(panels.EscapeMenuButtonPanel, EscapeMenuButtonPanel::Instance());
 
     EnterBlockingPanels(*FindAllInParents<SceneObject>().back());
+}
+
+void GameRounds::EnterFace(PanelSlot<IGamePanel>& slot, AbstractGenericPanelManager* panel)
+{
+    // The pause menu is entered as it is built, which can be before or after the start.
+    if (!panel || slot.Built())
+        return;
+    auto face = std::make_unique<EscapePanelFace>(*panel);
+    slot = face.get();
+    m_faces.push_back(std::move(face));
 }
 
 void GameRounds::EnterBlockingPanels(SceneObject& within)

@@ -49,6 +49,8 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void EnterPanels();
+    /// Enters the escape menu's panel in its slot through a face of its own, unless the slot holds one already.
+    void EnterFace(PanelSlot<IGamePanel>& slot, AbstractGenericPanelManager* panel);
     /// Of the scene at start, and of each screen built later.
     void EnterBlockingPanels(SceneObject& within);
     void OnRestoreGameOptionsFromSession();

@@ -61,7 +61,7 @@ namespace orbisk {
     SCREEN(.file = "PasswordNotChangedScreen", .name = "ChangePasswordCompleteFailedPanel")                            \
     SLOT(user_message_panel_ui, UserMessagePanelUI, .file = "UserMessageScreen", .name = "UserMessagePanel")           \
     SCREEN(.file = "LogoutScreen", .name = "LogoutPanel")                                                              \
-    SCREEN(.file = "ConfirmPurchaseDialog", .name = "ConfirmPurchasePanel", .built = Built::AtOnce)                    \
+    SCREEN(.file = "ConfirmPurchaseDialog", .name = "ConfirmPurchasePanel")                                            \
     /* Waiting; the blockers lie one higher */                                                                         \
     SLOT(processing_panel_ui, ProcessingPanelUI, .file = "BusyScreen", .name = "ProcessingPanel",                      \
          .depth = Layer::Busy)                                                                                         \
@@ -86,11 +86,11 @@ namespace orbisk {
     SLOT(no_server_connection_panel_ui, NoServerConectionPanelUI, .file = "NoConnectionScreen",                        \
          .name = "NoServerConnectionPanel")                                                                            \
     SLOT(link_not_opened_panel_ui, LinkNotOpenedPanelUI, .file = "LinkNotOpenedScreen", .name = "LinkNotOpenedPanel")  \
-    SCREEN(.file = "PurchaseCompletedDialog", .name = "PurchaseCompletedPanel", .built = Built::AtOnce)                \
+    SCREEN(.file = "PurchaseCompletedDialog", .name = "PurchaseCompletedPanel")                                        \
     SLOT(no_money_panel_ui, NoMoneyPanelUI, .file = "NoMoneyScreen", .name = "NoMoneyPanel")                           \
-    SLOT(reward_panel_ui, RewardPanelUI, .file = "RewardScreen", .name = "RewardPanel", .built = Built::AtOnce)        \
-    SCREEN(.file = "RewardAttentionScreen", .name = "RewardAttention", .built = Built::AtOnce)                         \
-    SCREEN(.file = "RewardEmptyScreen", .name = "RewardEmpty", .built = Built::AtOnce)                                 \
+    SLOT(reward_panel_ui, RewardPanelUI, .file = "RewardScreen", .name = "RewardPanel")                                \
+    SCREEN(.file = "RewardAttentionScreen", .name = "RewardAttention")                                                 \
+    SCREEN(.file = "RewardEmptyScreen", .name = "RewardEmpty")                                                         \
     SLOT(book_quest_complete_panel_ui, BookQuestCompletePanelUI, .file = "BookQuestCompleteScreen",                    \
          .name = "BookQuestCompletePanel")                                                                             \
     SLOT(yes_no_panel_ui, YesNoPanelUI, .file = "YesNoScreen", .name = "YesNoPanel", .depth = Layer::Alert + 10)       \
@@ -100,8 +100,8 @@ namespace orbisk {
     SLOT(server_re_connection_panel_ui, ServerReConnectionPanelUI, .file = "ReConnectionToast",                        \
          .name = "ServerReConnectionPanel")                                                                            \
     SLOT(login_complete_panel_ui, LoginCompletePanelUI, .file = "WelcomeScreen", .name = "LoginCompletePanel")         \
-    SCREEN(.file = "RewardFloatScreen", .name = "RewardFloatPanel", .built = Built::AtOnce)                            \
-    SCREEN(.file = "DoneQuestScreen", .name = "DoneQuestPanel", .built = Built::AtOnce)
+    SCREEN(.file = "RewardFloatScreen", .name = "RewardFloatPanel")                                                    \
+    SCREEN(.file = "DoneQuestScreen", .name = "DoneQuestPanel")
 // clang-format on
 
 /// The table of the hub's panels: a field for each SLOT of `ORBISK_HUB_SCREENS`, of the name that the row gives it. The

@@ -329,9 +329,10 @@ void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
         return;
     }
     // A second press, or one on another good, waits until the running purchase has its answer.
-    if (m_isPurchaseRunning || !row->PaySystem || !ConfirmPurchasePanel::Instance())
+    ConfirmPurchasePanel* asked = m_isPurchaseRunning || !row->PaySystem ? nullptr : ConfirmPurchasePanel::Asked();
+    if (!asked)
         return;
-    ConfirmPurchasePanel& dialog = *ConfirmPurchasePanel::Instance();
+    ConfirmPurchasePanel& dialog = *asked;
     dialog.OnYesClicked.AddUnique(this, &GoodsPanel::OnPurchaseConfirmed);
     dialog.OnNoClicked.AddUnique(this, &GoodsPanel::OnPurchaseCancelled);
     dialog.ShowPanel(row->Good, row->PaySystem->Type);
@@ -386,7 +387,7 @@ void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
 {
     StopListeningToPurchaser();
     ShowSchoolBalance();
-    if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Instance())
+    if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Asked())
         dialog->ShowPanel(good);
     OnBuyComplete.Raise();
     m_isReloadForPurchase = true;

@@ -3,6 +3,7 @@
 #include "core/files/remote_file_data.h"
 #include "hub/shell/flows/hub_language.h"
 #include "hub/shell/flows/shop/shop_flow.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
@@ -57,6 +58,24 @@ void GoodPreview::Fill(const GoodsPayload& good, const std::string& name, Label*
                   {});
 }
 
+namespace {
+
+/// The dialogs wait in their stand-ins until the first purchase asks for them.
+template <class Panel>
+Panel* BuiltIfNeed(std::string_view name)
+{
+    if (!Panel::Instance())
+        Deferred::BuildNaming(name);
+    return Panel::Instance();
+}
+
+} // namespace
+
+ConfirmPurchasePanel* ConfirmPurchasePanel::Asked()
+{
+    return BuiltIfNeed<ConfirmPurchasePanel>("ConfirmPurchasePanel");
+}
+
 void ConfirmPurchasePanel::OnCreate()
 {
     ClickablesPanel::OnCreate();
@@ -82,6 +101,11 @@ void ConfirmPurchasePanel::OnClickableWasClicked(GenericClickable& clickable)
     else
         OnNoClicked.Raise(good, paySystem);
     HidePanel();
+}
+
+PurchaseCompletedPanel* PurchaseCompletedPanel::Asked()
+{
+    return BuiltIfNeed<PurchaseCompletedPanel>("PurchaseCompletedPanel");
 }
 
 void PurchaseCompletedPanel::OnCreate()

@@ -31,6 +31,8 @@ public:
     using PurchaseDelegate = Event<const GoodsPtr&, qel3::PaySystemType>;
 
     SCENE_INSTANCE(ConfirmPurchasePanel)
+    /// The instance, which is built first if need be, as the first purchase asks; null if the scene has none.
+    static ConfirmPurchasePanel* Asked();
 
     AUTHORED_REF(Label, GoodLabel)
     AUTHORED_REF(Texture, GoodTexture)
@@ -61,6 +63,8 @@ class PurchaseCompletedPanel : public ClickablesPanel {
 
 public:
     SCENE_INSTANCE(PurchaseCompletedPanel)
+    /// The instance, which is built first if need be, as the first purchase ends; null if the scene has none.
+    static PurchaseCompletedPanel* Asked();
 
     AUTHORED_REF(Label, GoodLabel)
     AUTHORED_REF(Texture, GoodTexture)

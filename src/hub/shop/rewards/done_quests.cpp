@@ -145,8 +145,8 @@ void DoneQuestManager::OnCreate()
 
 void DoneQuestManager::Start()
 {
-    if (PanelManager* panels = PanelManager::Instance())
-        m_done_quest_panel_ui = panels->GetPanelByName<DoneQuestPanelUI>(DONE_QUEST_PANEL_NAME);
+    // One that is not built yet starts hidden when it is, as the first quest to show builds it.
+    m_done_quest_panel_ui = dynamic_cast<DoneQuestPanelUI*>(PanelManager::FindBuiltPanel(DONE_QUEST_PANEL_NAME));
     if (m_done_quest_panel_ui)
         m_done_quest_panel_ui->Hide(0);
 }
@@ -195,6 +195,10 @@ bool DoneQuestManager::ShowNextDoneQuest()
         m_new_quests_list.erase(m_new_quests_list.begin());
         // A uuid that the table does not know is passed over.
         const auto quest = done ? done->Item(uuid) : nullptr;
+        if (quest && !m_done_quest_panel_ui) {
+            if (PanelManager* panels = PanelManager::Instance())
+                m_done_quest_panel_ui = panels->GetPanelByName<DoneQuestPanelUI>(DONE_QUEST_PANEL_NAME);
+        }
         if (!quest || !m_done_quest_panel_ui)
             continue;
         m_done_quest_panel_ui->SetQuestContainer(*quest);

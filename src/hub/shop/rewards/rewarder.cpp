@@ -62,16 +62,44 @@ void Rewarder::OnCreate()
 
 void Rewarder::Start()
 {
-    m_reward_panel = FindPanel<RewardPanelUI>("RewardPanel");
-    m_reward_float_panel = FindPanel<RewardFloatPanelUI>("RewardFloatPanel");
-    m_reward_attention = FindPanel<RewardAttentionPanelUI>("RewardAttention");
-    m_reward_empty = FindPanel<RewardEmptyPanelUI>("RewardEmpty");
-    if (m_reward_panel)
-        m_reward_panel->OnButtonOkPressed.Add(this, &Rewarder::RewardPanelButtonOkPressed);
-    if (m_reward_attention) {
-        m_reward_attention->OnButtonOkPressed.Add(this, &Rewarder::OnRewardAttentionOkPressed);
-        m_reward_attention->OnButtonClosePressed.Add(this, &Rewarder::OnRewardAttentionClosePressed);
+    // Those that the hub has built already; the others are built when they are first shown.
+    if (PanelManager::FindBuiltPanel("RewardPanel"))
+        RewardPanel();
+    if (PanelManager::FindBuiltPanel("RewardAttention"))
+        RewardAttention();
+    if (PanelManager::FindBuiltPanel("RewardFloatPanel"))
+        m_reward_float_panel = FindPanel<RewardFloatPanelUI>("RewardFloatPanel");
+    if (PanelManager::FindBuiltPanel("RewardEmpty"))
+        m_reward_empty = FindPanel<RewardEmptyPanelUI>("RewardEmpty");
+}
+
+RewardPanelUI* Rewarder::RewardPanel()
+{
+    if (!m_reward_panel) {
+        m_reward_panel = FindPanel<RewardPanelUI>("RewardPanel");
+        if (m_reward_panel)
+            m_reward_panel->OnButtonOkPressed.Add(this, &Rewarder::RewardPanelButtonOkPressed);
     }
+    return m_reward_panel.get();
+}
+
+RewardFloatPanelUI* Rewarder::RewardFloatPanel()
+{
+    if (!m_reward_float_panel)
+        m_reward_float_panel = FindPanel<RewardFloatPanelUI>("RewardFloatPanel");
+    return m_reward_float_panel.get();
+}
+
+RewardAttentionPanelUI* Rewarder::RewardAttention()
+{
+    if (!m_reward_attention) {
+        m_reward_attention = FindPanel<RewardAttentionPanelUI>("RewardAttention");
+        if (m_reward_attention) {
+            m_reward_attention->OnButtonOkPressed.Add(this, &Rewarder::OnRewardAttentionOkPressed);
+            m_reward_attention->OnButtonClosePressed.Add(this, &Rewarder::OnRewardAttentionClosePressed);
+        }
+    }
+    return m_reward_attention.get();
 }
 
 void Rewarder::OnDestroy()
@@ -169,9 +197,9 @@ Task Rewarder::ShowRewards()
             // Both ask for an OK: the start-up messages came first, and the reward waits until they are read.
             while (IsStartUpMessageOnScreen())
                 co_await Wait(Seconds(0.25));
-            if (m_reward_panel) {
-                m_reward_panel->SetRewardInfo(head);
-                m_reward_panel->Show(1);
+            if (RewardPanelUI* panel = RewardPanel()) {
+                panel->SetRewardInfo(head);
+                panel->Show(1);
                 while (m_reward_panel && m_reward_panel->IsVisible())
                     co_await Wait(Seconds(0.25));
             }
@@ -182,7 +210,7 @@ Task Rewarder::ShowRewards()
         // A reward that has not arrived yet waits in the queue, and lets the others by.
         const auto available = std::ranges::find_if(
             m_other_new_reward_list, [](const RewardPtr& entry) { return entry->Reward() && entry->Payload(); });
-        if (available == m_other_new_reward_list.end() || !m_reward_float_panel)
+        if (available == m_other_new_reward_list.end() || !RewardFloatPanel())
             co_return;
         const RewardPtr entry = *available;
         m_reward_float_panel->SetRewardInfo(entry);
@@ -208,8 +236,8 @@ void Rewarder::RewardPanelButtonOkPressed(const RewardPtr& reward)
 
 void Rewarder::ShowRewardAttention()
 {
-    if (m_reward_attention)
-        m_reward_attention->Show(1);
+    if (RewardAttentionPanelUI* attention = RewardAttention())
+        attention->Show(1);
 }
 
 void Rewarder::OnRewardAttentionOkPressed()

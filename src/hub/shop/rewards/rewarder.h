@@ -53,6 +53,10 @@ private:
     void RewardPanelButtonOkPressed(const RewardPtr& reward);
     void OnRewardAttentionOkPressed();
     void OnRewardAttentionClosePressed();
+    /// Each panel is found, and built if need be, when it is first shown, and subscribed to then.
+    RewardPanelUI* RewardPanel();
+    RewardFloatPanelUI* RewardFloatPanel();
+    RewardAttentionPanelUI* RewardAttention();
 
     std::string m_game_owner_name;
     Ref<RewardPanelUI> m_reward_panel;
