@@ -219,14 +219,18 @@ TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
     const auto pupil = Profile().PupilInfo();
     ASSERT_TRUE(pupil);
     const auto subjects = Profile().GeneralData()->Subjects();
-    // Each subject of the list is the one that the subjects hold now, and the roots are those without a parent.
+    // Each subject of the list is the one that the subjects hold now, and is found by its id; the roots are those
+    // without a parent.
     const auto expectCurrent = [&] {
         const auto all = pupil->GetStudySubjects(false);
         const auto roots = pupil->GetStudySubjects(true);
         EXPECT_GT(all.size(), roots.size());
         EXPECT_FALSE(roots.empty());
-        for (const auto& subject : all)
+        for (const auto& subject : all) {
             EXPECT_EQ(subject, subjects->Item(subject->Id())->Payload()) << subject->Id();
+            EXPECT_EQ(pupil->FindStudySubject(subject->Id()), subject) << subject->Id();
+        }
+        EXPECT_EQ(pupil->FindStudySubject(std::ranges::max(all, {}, &StudySubjectPayload::Id)->Id() + 1), nullptr);
         for (const auto& root : roots)
             EXPECT_TRUE(root->Parents().empty()) << root->Id();
     };

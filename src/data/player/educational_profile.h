@@ -97,6 +97,8 @@ public:
     virtual Subjects CurrentStudySubjects() = 0;
     /// Each subject of the curriculum after its parents; with `justRoot`, the parents alone.
     virtual Subjects GetStudySubjects(bool justRoot) const = 0;
+    /// The first of GetStudySubjects(false) with that id, or null; looked up, not listed, so a row may ask for it.
+    virtual std::shared_ptr<StudySubjectPayload> FindStudySubject(int id) const = 0;
 
     // Subjects. One with children in the curriculum has the sum of their experience.
 

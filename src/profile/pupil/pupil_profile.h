@@ -41,6 +41,7 @@ public:
     int CurrentPeriod() const override;
     Subjects CurrentStudySubjects() override;
     Subjects GetStudySubjects(bool justRoot) const override;
+    std::shared_ptr<StudySubjectPayload> FindStudySubject(int id) const override;
 
     int TotalExperience() const override;
     int GetSubjectExperience(SubjectKey subject, bool local) const override;
@@ -100,8 +101,12 @@ private:
         bool readable = false;
         std::optional<Subjects> all;
         std::optional<Subjects> roots;
+        /// The first of `all` with each id.
+        std::optional<std::unordered_map<int, std::shared_ptr<StudySubjectPayload>>> byId;
     };
     mutable StudySubjects m_studySubjects;
+    /// The listed subjects as of the curriculum and load of the subjects now, made anew when either changed.
+    StudySubjects& ListedStudySubjects() const;
 };
 
 } // namespace orbisk::qel3

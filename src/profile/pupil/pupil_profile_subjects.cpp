@@ -78,17 +78,41 @@ PupilProfile::Subjects PupilProfile::CurrentStudySubjects()
     return *m_currentSubjects;
 }
 
-PupilProfile::Subjects PupilProfile::GetStudySubjects(bool justRoot) const
+PupilProfile::StudySubjects& PupilProfile::ListedStudySubjects() const
 {
-    // Each row of the rewards asks for them, so they are listed once per curriculum and load of the subjects.
     const auto curriculum = Curriculum();
     if (const bool readable = m_subjects && !m_subjects->IsDisposed();
         m_studySubjects.curriculum.lock() != curriculum || m_studySubjects.readable != readable)
         m_studySubjects = {.curriculum = curriculum, .readable = readable};
-    auto& listed = justRoot ? m_studySubjects.roots : m_studySubjects.all;
+    return m_studySubjects;
+}
+
+PupilProfile::Subjects PupilProfile::GetStudySubjects(bool justRoot) const
+{
+    // Listed once per curriculum and load of the subjects.
+    StudySubjects& subjects = ListedStudySubjects();
+    auto& listed = justRoot ? subjects.roots : subjects.all;
     if (!listed)
-        listed = ListStudySubjects(*curriculum, justRoot);
+        listed = ListStudySubjects(*Curriculum(), justRoot);
     return *listed;
+}
+
+std::shared_ptr<StudySubjectPayload> PupilProfile::FindStudySubject(int id) const
+{
+    // Each row of the rewards asks for the subjects of its conditions: a copy of the whole list per row, and a walk
+    // through it, cost a school of thousands of subjects a stall.
+    StudySubjects& subjects = ListedStudySubjects();
+    if (!subjects.byId) {
+        if (!subjects.all)
+            subjects.all = ListStudySubjects(*Curriculum(), false);
+        auto& byId = subjects.byId.emplace();
+        for (const auto& subject : *subjects.all) {
+            if (subject)
+                byId.try_emplace(subject->Id(), subject);
+        }
+    }
+    const auto found = subjects.byId->find(id);
+    return found == subjects.byId->end() ? nullptr : found->second;
 }
 
 PupilProfile::Subjects PupilProfile::ListStudySubjects(const CurriculumInfo& curriculum, bool justRoot) const

@@ -53,14 +53,15 @@ int ExperienceIn(int subject)
     return experience && experience->IsReady() ? experience->Item(subject) : 0;
 }
 
-/// None while the curriculum has not loaded; a condition on an unknown subject then changes nothing.
-IEducationalProfile::Subjects PupilsSubjects()
+/// One of the pupil's subjects; none while the curriculum has not loaded, and a condition on an unknown subject then
+/// changes nothing.
+std::shared_ptr<StudySubjectPayload> PupilsSubject(int id)
 {
     const auto pupil = PlayerProfile::Instance().PupilInfo();
     try {
-        return pupil ? pupil->GetStudySubjects(false) : IEducationalProfile::Subjects();
+        return pupil ? pupil->FindStudySubject(id) : nullptr;
     } catch (const InvalidOperationError&) {
-        return {};
+        return nullptr;
     }
 }
 
@@ -115,14 +116,11 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
 void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
 {
     const ItemUserData data(*m_item_container->Payload());
-    const auto subjects = PupilsSubjects();
     const HubFacts* facts = HubFacts::Current();
     for (const auto& condition : data.ConditionsData) {
-        const auto found = std::ranges::find_if(
-            subjects, [&](const auto& subject) { return subject && subject->Id() == condition.Subject; });
-        if (found == subjects.end())
+        const auto subject = PupilsSubject(condition.Subject);
+        if (!subject)
             continue;
-        const auto& subject = *found;
         const auto atlas = facts ? facts->GetIconAtlas() : nullptr;
         itemDisciplineSprite->SetAtlas(atlas);
         itemDisciplineSprite->SetSpriteName(atlas ? subject->IconName() : "star");
