@@ -155,7 +155,7 @@ void TaskTemplatePreviewLogic::ShowIn(AbstractTaskPreview& card)
 {
     Release();
     previewComponent = &card;
-    previewContentUpdater = std::make_unique<TaskPreviewContentUpdater>(taskTemplate, card, statusLocalizationKeys);
+    previewContentUpdater = std::make_unique<TaskPreviewContentUpdater>(taskTemplate, card, *statusLocalizationKeys);
 }
 
 void TaskTemplatePreviewLogic::Release()
@@ -171,7 +171,7 @@ AbstractTaskPreview* TaskTemplatePreviewLogic::Preview() const
     return previewComponent.get();
 }
 
-void TaskTemplatePreviewLogic::ApplyLocalizationSettings(StatusKeys keys)
+void TaskTemplatePreviewLogic::ApplyLocalizationSettings(std::shared_ptr<const StatusKeys> keys)
 {
     statusLocalizationKeys = std::move(keys);
 }

@@ -119,7 +119,8 @@ public:
     const std::shared_ptr<qel3::TaskContainer>& GetTaskContainer() const { return taskTemplate; }
     /// The card that shows the template, or null while it is not in view.
     AbstractTaskPreview* Preview() const override;
-    void ApplyLocalizationSettings(StatusKeys statusLocalizationKeys);
+    /// The keys are shared by every template of a list.
+    void ApplyLocalizationSettings(std::shared_ptr<const StatusKeys> statusLocalizationKeys);
     /// Wires a card's presses once, when the list makes it.
     static void ApplyInteractionSettings(AbstractTaskPreview& card, const Clicked& doOnClickedDetails,
                                          const Clicked& doOnClickedIcon);
@@ -142,7 +143,7 @@ private:
     std::shared_ptr<qel3::TaskContainer> taskTemplate;
     std::shared_ptr<const CatalogueGames> games;
     Ref<AbstractTaskPreview> previewComponent;
-    StatusKeys statusLocalizationKeys;
+    std::shared_ptr<const StatusKeys> statusLocalizationKeys = std::make_shared<const StatusKeys>();
     std::unique_ptr<TaskPreviewContentUpdater> previewContentUpdater;
 };
 

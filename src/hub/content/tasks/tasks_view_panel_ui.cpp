@@ -46,6 +46,12 @@ void TasksPreviewFilter::ShowFiltered()
         item->ShowTaskPreview();
 }
 
+void TasksPreviewFilter::Take(std::vector<Item> items)
+{
+    m_items = std::move(items);
+    m_filteredItems.clear();
+}
+
 void TasksPreviewFilter::DestroyAll()
 {
     for (const Item& item : m_items)
@@ -180,14 +186,18 @@ void TasksViewPanelUI::TryCreatingFilter()
         tasksFilter = std::make_unique<TasksPreviewFilter>();
         tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
         tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
+        // A school holds thousands of templates, all made in the frame that opens the page: each shares the keys,
+        // and the filtering that every caller runs next is their first.
+        const auto keys = std::make_shared<const StatusKeys>(StatusesLocalizationKeys());
+        const auto all = tasks->All();
         std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
-        for (const auto& task : tasks->All()) {
+        previews.reserve(all.Count());
+        for (const auto& task : all) {
             auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, catalogueGames);
-            preview->ApplyLocalizationSettings(StatusesLocalizationKeys());
+            preview->ApplyLocalizationSettings(keys);
             previews.push_back(std::move(preview));
         }
-        catalogueGames->Refresh();
-        tasksFilter->Init(std::move(previews));
+        tasksFilter->Take(std::move(previews));
         // The status picked lives with the scene's filters, so that a page built again lists what its button says.
         if (FilterForOmniSelectorManager* filters = Filters())
             tasksFilter->Condition().Add(

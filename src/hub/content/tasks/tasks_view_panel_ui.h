@@ -22,6 +22,8 @@ public:
     void HideAll();
     void ShowFiltered();
     void DestroyAll();
+    /// Replaces the items without filtering them: until the next `Filter`, none has passed.
+    void Take(std::vector<Item> items);
     const std::vector<Item>& Items() const { return m_items; }
     /// Those that passed the last filtering, in order.
     const std::vector<Item>& Passed() const { return m_filteredItems; }
