@@ -422,7 +422,19 @@ void PlayQuiz()
         WaitUntil([&] { return quiz.IsRoundRunning() || IsShown("EndGamePanel"); }, "a question or the result");
         if (quiz.IsRoundRunning()) {
             GameController::CountryClicked(*quiz.AskedCountry());
-            WaitUntil([&] { return !quiz.IsRoundRunning(); }, "the answer to be taken");
+            // A window that loses its focus pauses the quiz, and a click while paused is not taken: a pupil clicks
+            // back into the window and answers again.
+            WaitUntil(
+                [&] {
+                    if (quiz.IsPaused()) {
+                        Scene::Instance().Window().requestActivate();
+                        return false;
+                    }
+                    if (quiz.IsRoundRunning())
+                        GameController::CountryClicked(*quiz.AskedCountry());
+                    return !quiz.IsRoundRunning();
+                },
+                "the answer to be taken");
         }
     }
     RunFor(1s);
