@@ -195,6 +195,7 @@ TEST_F(ManyTasksTest, TheFirstCardsShowBeforeTheLastTemplateIsCompleteAndEveryOn
     EXPECT_EQ(NameOn(*Cards().LiveCells().front()), "Tour of Europe");
     EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
     EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
+    Screenshot("tasks_first_cards_while_the_rest_come");
     // Every other template is complete by the time the school has answered the rest, and has its card.
     ASSERT_TRUE(WaitUntil([&] { return Page().GetTaskFilter()->TotalCount() == tasks->Count() - 1; }));
     EXPECT_GE(Cards().Count(), TASKS - 1);
