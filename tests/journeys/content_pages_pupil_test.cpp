@@ -395,6 +395,59 @@ TEST_F(PupilPages, ATasksPageLetGoWhileThePupilWasElsewhereComesBackWithTheStatu
     ScreenshotBothWays("tasks_built_again");
 }
 
+// A template that the school adds, and whose reward it holds back: the cards of the others show meanwhile, under the
+// loading look, and the new one joins them once its reward comes.
+TEST_F(PupilPages, TheFirstTaskCardsShowWhileTheLastTemplateIsOnItsWayAndItJoinsThemAfter)
+{
+    // The tasks seen once, their rewards are kept: of the next start's listing, only the new template waits for its
+    // own.
+    SignIn();
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitUntil([] { return Tasks()->GetTaskFilter() != nullptr; }));
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    school::Container reward = Server().Get(school::demo::RewardUuid("europe_money"));
+    reward.uuid.clear();
+    reward.name = "held_back_money";
+    const std::string rewardUuid = Server().Put(std::move(reward));
+    school::Container last = Server().Get(school::demo::TaskUuid("europe"));
+    last.uuid.clear();
+    last.name = "held_back";
+    auto& value = last.value.as_object();
+    value["name"] = school::Localized({"Held back", "Held back", "Held back"});
+    value["rewards"] = boost::json::array{rewardUuid};
+    value["subtasks"] = boost::json::array();
+    Server().Put(std::move(last));
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = rewardUuid, .times = school::Fault::ALWAYS});
+
+    Relaunch();
+    ASSERT_TRUE(WaitUntil(IsSignedIn));
+    ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
+    ASSERT_TRUE(WaitForShown("BannerTopPanel/Profile"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    // The pupil's own lists are there first: one that came later would list the cards afresh.
+    const auto privateData = qel3::PlayerProfile::Instance().PrivateData();
+    ASSERT_TRUE(WaitUntil([&] { return privateData->Tasks()->IsReady() && privateData->DoneTasks()->IsReady(); }));
+    OpenFromTheMenu("Tasks");
+    ASSERT_TRUE(WaitForShown("TaskViewPanel/Table/Name"));
+    const auto templates = qel3::PlayerProfile::Instance().GeneralData()->Tasks();
+    EXPECT_FALSE(templates->IsReady());
+    EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
+    ASSERT_TRUE(WaitUntil([&] { return Tasks()->GetTaskFilter()->TotalCount() == templates->Count() - 1; }));
+    EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
+    EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
+    ScreenshotBothWays("tasks_while_the_last_comes");
+
+    Server().ClearFaults();
+    ASSERT_TRUE(WaitForHidden("TaskViewPanel/Loading"));
+    const TasksPreviewFilter& filter = *Tasks()->GetTaskFilter();
+    EXPECT_EQ(filter.TotalCount(), templates->Count());
+    ASSERT_GT(filter.FilteredCount(), 0);
+    const auto& lastListed = *filter.Passed().back();
+    EXPECT_TRUE(Tasks()->scroll->IsInView(CardOf(lastListed)));
+    EXPECT_EQ(static_cast<TaskPreviewComponent*>(lastListed.Preview())->labelName->Text(), "Held back");
+    EXPECT_EQ(CardsOutOfStep(), 0);
+}
+
 TEST_F(PupilPages, ATaskThatTheServerCompletesShowsItsNewStatusLive)
 {
     SignIn();

@@ -3,6 +3,8 @@
 #include "data/catalogue/general/tasks.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/player/player_general_data.h"
+#include "data/player/player_private_data.h"
+#include "data/player/private_items.h"
 #include "hub/content/tasks/task_card.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/hub_screens.h"
@@ -170,19 +172,51 @@ TEST_F(ManyTasksTest, OnlyTheCardsInOrNearTheViewAreDrawn)
     EXPECT_GT(seenAgain, 0);
 }
 
-// Reading three thousand templates holds the frame that their answer came in; the first cards would hold it longer.
-TEST_F(ManyTasksTest, TheCardsOfTemplatesThatArriveWhileThePageIsOpenWaitForTheFrameAfterTheirAnswer)
+// The last template's reward is held back by the school: the cards of those before it show meanwhile, under the
+// loading look, and the last joins them when its reward comes.
+TEST_F(ManyTasksTest, TheFirstCardsShowBeforeTheLastTemplateIsCompleteAndEveryOneIsThereAtTheEnd)
 {
+    school::Container reward = Server().Get(demo::RewardUuid("europe_money"));
+    reward.uuid.clear();
+    reward.name = "many_last_money";
+    const std::string rewardUuid = Server().Put(std::move(reward));
+    school::Container last = Server().Get("orbisk", fmt::format("many_{}", TASKS - 1));
+    last.value.as_object()["rewards"] = boost::json::array{rewardUuid};
+    Server().Put(std::move(last));
+    // The pupil's own lists are there first: a list that comes later lists the cards afresh, from the top.
+    ASSERT_TRUE(ProfileTest::Load(*Profile().PrivateData()->Tasks()));
+    ASSERT_TRUE(ProfileTest::Load(*Profile().PrivateData()->DoneTasks()));
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = rewardUuid, .times = school::Fault::ALWAYS});
+
     const auto tasks = Profile().GeneralData()->Tasks();
-    ASSERT_FALSE(tasks->IsReady());
     Page().Show(1);
-    ASSERT_TRUE(WaitUntil([&] { return tasks->IsReady(); }));
-    EXPECT_TRUE(Cards().LiveCells().empty());
+    ASSERT_TRUE(WaitUntil([this] { return !Cards().LiveCells().empty(); }));
+    EXPECT_FALSE(tasks->IsReady());
+    EXPECT_EQ(NameOn(*Cards().LiveCells().front()), "Tour of Europe");
+    EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
+    EXPECT_FALSE(IsShown("TaskViewPanel/Empty"));
+    Screenshot("tasks_first_cards_while_the_rest_come");
+    // Every other template is complete by the time the school has answered the rest, and has its card.
+    ASSERT_TRUE(WaitUntil([&] { return Page().GetTaskFilter()->TotalCount() == tasks->Count() - 1; }));
+    EXPECT_GE(Cards().Count(), TASKS - 1);
     EXPECT_TRUE(IsShown("TaskViewPanel/Loading"));
 
+    // Scrolled down meanwhile, the pupil stays where they were as the last card joins.
+    Cards().ScrollTo(1000);
+    Step();
+    const int shownFirst = Cards().IndexOf(*Cards().LiveCells().front());
+    Server().ClearFaults();
     ASSERT_TRUE(WaitUntil([this] { return !IsShown("TaskViewPanel/Loading"); }));
+    EXPECT_TRUE(tasks->IsReady());
+    EXPECT_EQ(Cards().IndexOf(*Cards().LiveCells().front()), shownFirst);
+    const TasksPreviewFilter& filter = *Page().GetTaskFilter();
+    EXPECT_EQ(filter.TotalCount(), tasks->Count());
+    Scroll().SetDragAmount(1);
+    for (int frame = 0; frame < 5; ++frame)
+        Step();
     ASSERT_FALSE(Cards().LiveCells().empty());
-    EXPECT_EQ(NameOn(*Cards().LiveCells().front()), "Tour of Europe");
+    EXPECT_EQ(NameOn(*Cards().LiveCells().back()), fmt::format("Task {:04}", TASKS - 1));
+    EXPECT_EQ(Cards().IndexOf(*Cards().LiveCells().back()), filter.FilteredCount() - 1);
 }
 
 TEST_F(ManyTasksTest, AStatusFilterShowsOnlyItsTasksAndTheNextOneAllAgain)

@@ -6,29 +6,99 @@
 #include "data/economy/tasks/task_container.h"
 #include "platform/text/format.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
 
 void Tasks::DoLoad()
 {
-    Send(FirstPageRequest({PayloadTypeField(ContainerType::QEL3Task)}), SendMode{.authorized = false});
+    // What an earlier load listed stays listed, and counts as complete again once it has been checked again.
+    m_isEveryPageRead = false;
+    m_complete = 0;
+    m_isComplete.assign(m_inOrder.size(), false);
+    const unsigned generation = LoadGeneration();
+    for (std::size_t at = 0; at < m_inOrder.size() && generation == LoadGeneration(); ++at)
+        Await(at);
+    if (generation == LoadGeneration())
+        Send(FirstPageRequest({PayloadTypeField(ContainerType::QEL3Task)}), SendMode{.authorized = false});
 }
 
 void Tasks::AddResult(const Json& envelope)
 {
     const TaskPtr task = TaskContainer::DeserializeAndAddToCache(envelope);
-    const bool isSubtask = HasFlag(task->Payload()->Constraints(), TaskConstraint::Subtask);
-    (isSubtask ? m_subtasks : m_rootTasks).insert_or_assign(task->UUID(), task);
+    if (HasFlag(task->Payload()->Constraints(), TaskConstraint::Subtask)) {
+        m_subtasks.insert_or_assign(task->UUID(), task);
+        return;
+    }
+    const auto [entry, isNew] = m_rootTasks.try_emplace(task->UUID(), task);
+    if (!isNew && entry->second == task)
+        return;
+    std::size_t at = m_inOrder.size();
+    if (isNew) {
+        m_inOrder.push_back(task);
+        m_isComplete.push_back(false);
+    } else {
+        // The cache let the older copy go meanwhile: the newer one takes its place.
+        at = static_cast<std::size_t>(std::ranges::find(m_inOrder, entry->second) - m_inOrder.begin());
+        entry->second = task;
+        m_inOrder.at(at) = task;
+        m_isComplete.at(at) = false;
+        m_complete = std::min(m_complete, at);
+    }
+    Await(at);
+}
+
+void Tasks::Await(std::size_t at)
+{
+    const auto isCurrent = [this, generation = LoadGeneration()] {
+        return generation == LoadGeneration() && IsLoading() && !IsDisposed();
+    };
+    const TaskPtr task = m_inOrder.at(at);
+    Preparer(task->Payload())
+        .Prepare({this,
+                  [this, isCurrent, at, task] {
+                      if (!isCurrent() || at >= m_inOrder.size() || m_inOrder[at] != task)
+                          return;
+                      m_isComplete[at] = true;
+                      CountComplete();
+                  }},
+                 {this, [this, isCurrent] {
+                      if (isCurrent())
+                          SetIsReady(false);
+                  }});
+}
+
+void Tasks::CountComplete()
+{
+    const std::size_t before = m_complete;
+    while (m_complete < m_isComplete.size() && m_isComplete[m_complete])
+        ++m_complete;
+    if (m_isEveryPageRead && m_complete == m_inOrder.size())
+        SetIsReady(true);
+    else if (m_complete > before)
+        OnMoreComplete.Raise();
 }
 
 void Tasks::FinishLoading()
 {
-    LoadAll(All().ToList(), [](const TaskPtr& task) { return task->Payload(); });
+    m_isEveryPageRead = true;
+    CountComplete();
+}
+
+Indexator<ITasks::TaskPtr> Tasks::Completed(int first) const
+{
+    const std::size_t from = std::min(static_cast<std::size_t>(std::max(first, 0)), Checked(m_complete));
+    return std::vector(m_inOrder.begin() + static_cast<std::ptrdiff_t>(from),
+                       m_inOrder.begin() + static_cast<std::ptrdiff_t>(m_complete));
 }
 
 void Tasks::OnDispose()
 {
     m_rootTasks.clear();
     m_subtasks.clear();
+    m_inOrder.clear();
+    m_isComplete.clear();
+    m_complete = 0;
     SearchItem::OnDispose();
 }
 

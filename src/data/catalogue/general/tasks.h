@@ -17,9 +17,19 @@ public:
     virtual bool Contains(const std::string& uuid) const = 0;
     virtual Indexator<TaskPtr> All() const = 0;
     virtual int Count() const = 0;
+
+    /// How many templates at the head of `All()` have their sub-tasks and rewards. While a load runs, the list grows
+    /// page by page and these with it; once the list is ready, it is every one.
+    virtual int CompleteCount() const = 0;
+    /// Those of the complete ones from `first` on, in the list's order.
+    virtual Indexator<TaskPtr> Completed(int first) const = 0;
+    /// While a load runs, raised each time `CompleteCount()` has grown.
+    Event<> OnMoreComplete;
 };
 
-/// Every task template of the server. It is ready once each has its sub-tasks and rewards, and fails if one fails.
+/// Every task template of the server. It is ready once each has its sub-tasks and rewards, and fails if one fails;
+/// meanwhile those at the head of the list that have theirs can be shown. A template starts to load its own as it
+/// enters the templates' cache, so the pages of the search and their sub-tasks and rewards come side by side.
 class Tasks : public SearchItem<ITasks>, public virtual ITasks {
 public:
     /// Throws KeyNotFoundError.
@@ -27,6 +37,8 @@ public:
     bool Contains(const std::string& uuid) const override { return Checked(m_rootTasks).contains(uuid); }
     Indexator<TaskPtr> All() const override { return Checked(m_rootTasks).Values(); }
     int Count() const override { return static_cast<int>(Checked(m_rootTasks).size()); }
+    int CompleteCount() const override { return static_cast<int>(Checked(m_complete)); }
+    Indexator<TaskPtr> Completed(int first) const override;
 
 protected:
     void DoLoad() override;
@@ -35,8 +47,18 @@ protected:
     void OnDispose() override;
 
 private:
+    /// Waits for the sub-tasks and rewards of the template at this place in the list.
+    void Await(std::size_t at);
+    /// Moves the count of complete ones on, and ends the load once every page has come and every template with them.
+    void CountComplete();
+
     OrderedMap<std::string, TaskPtr> m_rootTasks;
     OrderedMap<std::string, TaskPtr> m_subtasks;
+    /// The values of `m_rootTasks`, in its order, and whether each has its sub-tasks and rewards in this load.
+    std::vector<TaskPtr> m_inOrder;
+    std::vector<bool> m_isComplete;
+    std::size_t m_complete = 0;
+    bool m_isEveryPageRead = false;
 };
 
 class TasksCachable : public Tasks {};

@@ -54,5 +54,14 @@ HubPanel {
         }
     }
     EmptyState { id: empty; objectName: "Empty"; anchors.centerIn: parent; active: false; titleKey: "tasks_list_empty"; textKey: "tasks_list_empty_hint" }
-    BusyIndicator { id: loading; objectName: "Loading"; anchors.centerIn: parent; active: false }
+    // In the middle of a page that has no cards yet; once the first cards show, at the end of the filter line, so that
+    // it covers none of them while the rest come.
+    BusyIndicator {
+        id: loading
+        objectName: "Loading"
+        active: false
+        readonly property bool besideFilters: table.height > 0
+        x: besideFilters ? parent.width - width - Theme.gap : (parent.width - width) / 2
+        y: besideFilters ? Theme.gap + (taskStatus.height - height) / 2 : (parent.height - height) / 2
+    }
 }

@@ -14,6 +14,7 @@
 #include "hub/content/selector/selector_filters.h"
 #include "hub/shell/flows/report_card/report_card_choice.h"
 #include "hub/shop/lists/recycled_grid.h"
+#include "platform/runtime/clock.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 
@@ -26,6 +27,10 @@ using qel3::ComparisonType;
 using qel3::ConditionItemInfo;
 using qel3::FilterFlagType;
 using qel3::PlayerProfile;
+
+/// A school holds thousands of templates: made and checked in slices of this, a frame or two each, the page keeps
+/// drawing while they fill in.
+constexpr Seconds MOST_PREVIEWS_AT_ONCE = 3ms;
 
 FilterForOmniSelectorManager* Filters()
 {
@@ -46,10 +51,13 @@ void TasksPreviewFilter::ShowFiltered()
         item->ShowTaskPreview();
 }
 
-void TasksPreviewFilter::Take(std::vector<Item> items)
+void TasksPreviewFilter::Append(const std::vector<Item>& items)
 {
-    m_items = std::move(items);
-    m_filteredItems.clear();
+    m_items.insert(m_items.end(), items.begin(), items.end());
+    for (const Item& item : items) {
+        if (item->Check(m_condition))
+            m_filteredItems.push_back(item);
+    }
 }
 
 void TasksPreviewFilter::DestroyAll()
@@ -179,36 +187,30 @@ TaskTemplatePreviewLogic* TasksViewPanelUI::PreviewShownBy(const QObject* card) 
 void TasksViewPanelUI::TryCreatingFilter()
 {
     const auto general = PlayerProfile::Instance().GeneralData();
-    if (tasksFilter || !general)
+    if (!general)
         return;
     const auto tasks = general->Tasks();
-    if (tasks->IsReady()) {
-        tasksFilter = std::make_unique<TasksPreviewFilter>();
-        tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
-        tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
-        // A school holds thousands of templates, all made in the frame that opens the page: each shares the keys,
-        // and the filtering that every caller runs next is their first.
-        const auto keys = std::make_shared<const StatusKeys>(StatusesLocalizationKeys());
-        const auto all = tasks->All();
-        std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
-        previews.reserve(all.Count());
-        for (const auto& task : all) {
-            auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, catalogueGames);
-            preview->ApplyLocalizationSettings(keys);
-            previews.push_back(std::move(preview));
-        }
-        tasksFilter->Take(std::move(previews));
-        // The status picked lives with the scene's filters, so that a page built again lists what its button says.
-        if (FilterForOmniSelectorManager* filters = Filters())
-            tasksFilter->Condition().Add(
-                {FilterFlagType::Custom5, ComparisonType::Equal, filters->task_status_filter.GetCurrentValue()});
-        if (preparedCondition)
-            tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
-    } else if (tasks->IsLoading()) {
-        tasks->OnLoaded.AddUnique(this, &TasksViewPanelUI::DoOnListLoaded);
-    } else {
-        tasks->Load({this, &TasksViewPanelUI::DoOnListLoaded}, {});
+    // A load that failed after the first cards were made takes up again where it was.
+    if (!tasks->IsReady()) {
+        tasks->OnMoreComplete.AddUnique(this, &TasksViewPanelUI::DoOnMoreTemplatesComplete);
+        if (tasks->IsLoading())
+            tasks->OnLoaded.AddUnique(this, &TasksViewPanelUI::DoOnMoreTemplatesComplete);
+        else
+            tasks->Load({this, &TasksViewPanelUI::DoOnMoreTemplatesComplete}, {});
     }
+    if (tasksFilter || (!tasks->IsReady() && tasks->CompleteCount() == 0))
+        return;
+    tasksFilter = std::make_unique<TasksPreviewFilter>();
+    tasksFilter->Condition().Add({FilterFlagType::Custom3, ComparisonType::NotEqual, true});
+    tasksFilter->Condition().Add({FilterFlagType::Custom4, ComparisonType::Equal, true});
+    // The status picked lives with the scene's filters, so that a page built again lists what its button says.
+    if (FilterForOmniSelectorManager* filters = Filters())
+        tasksFilter->Condition().Add(
+            {FilterFlagType::Custom5, ComparisonType::Equal, filters->task_status_filter.GetCurrentValue()});
+    if (preparedCondition)
+        tasksFilter->Condition().Add(*std::exchange(preparedCondition, std::nullopt));
+    madePreviews = 0;
+    MakeMorePreviews();
     if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
         for (const auto& list : {privateData->DoneTasks(), privateData->Tasks()}) {
             if (list->IsReady())
@@ -221,17 +223,87 @@ void TasksViewPanelUI::TryCreatingFilter()
     }
 }
 
-void TasksViewPanelUI::DoOnListLoaded()
+bool TasksViewPanelUI::MakeMorePreviews()
 {
     const auto general = PlayerProfile::Instance().GeneralData();
-    if (general)
-        general->Tasks()->OnLoaded.RemoveAll(this);
+    if (!general || !tasksFilter)
+        return false;
+    const auto complete = general->Tasks()->Completed(madePreviews);
+    if (complete.empty())
+        return false;
+    // Each shares the keys.
+    static const auto keys = std::make_shared<const StatusKeys>(StatusesLocalizationKeys());
+    const Seconds start = Clock::Instance().Elapsed();
+    std::vector<std::shared_ptr<AbstractFilterableTaskPreview>> previews;
+    for (const auto& task : complete) {
+        auto preview = std::make_shared<TaskTemplatePreviewLogic>(task, catalogueGames);
+        preview->ApplyLocalizationSettings(keys);
+        previews.push_back(std::move(preview));
+        if (Clock::Instance().Elapsed() - start >= MOST_PREVIEWS_AT_ONCE)
+            break;
+    }
+    madePreviews += static_cast<int>(previews.size());
+    tasksFilter->Append(previews);
+    return true;
+}
+
+Task TasksViewPanelUI::MakePreviewsBehind()
+{
+    for (;;) {
+        co_await NextFrame();
+        if (!tasksFilter)
+            co_return;
+        const int passed = tasksFilter->FilteredCount();
+        const bool isMore = MakeMorePreviews();
+        // The cards in view stay as they are, and the pupil's place in the list with them.
+        if (tasksFilter->FilteredCount() != passed)
+            base_table->Extend(tasksFilter->FilteredCount());
+        if (!isMore)
+            break;
+    }
+    ShowWhatIsThere();
+    if (HasEveryPreview())
+        OnQuestsLoadingComplete.Raise();
+}
+
+void TasksViewPanelUI::StartMakingPreviewsBehind()
+{
+    if (tasksFilter && Object().IsActiveInHierarchy() && !makingPreviews.IsRunning())
+        makingPreviews = StartTask(MakePreviewsBehind());
+}
+
+bool TasksViewPanelUI::HasEveryPreview() const
+{
+    const auto general = PlayerProfile::Instance().GeneralData();
+    const auto tasks = general ? general->Tasks() : nullptr;
+    return tasksFilter && tasks && tasks->IsReady() && madePreviews == tasks->Count();
+}
+
+void TasksViewPanelUI::ShowWhatIsThere()
+{
+    const bool isEveryOneThere = HasEveryPreview();
+    empty_list_obj->SetActive(isEveryOneThere && tasksFilter->FilteredCount() == 0);
+    SetLoadingIndicatorOn(!isEveryOneThere);
+}
+
+void TasksViewPanelUI::DoOnMoreTemplatesComplete()
+{
+    if (!Object().IsActiveInHierarchy())
+        return;
+    if (tasksFilter)
+        StartMakingPreviewsBehind();
+    else if (!pendingShow.IsRunning())
+        pendingShow = StartTask(ShowTasksNextFrame());
+}
+
+void TasksViewPanelUI::DoOnListLoaded()
+{
     if (const auto privateData = PlayerProfile::Instance().PrivateData()) {
         privateData->Tasks()->OnLoaded.RemoveAll(this);
         privateData->DoneTasks()->OnLoaded.RemoveAll(this);
     }
-    // The list's answer was read in this frame; a school's thousands of templates and the first cards together would
-    // hold it for several. Only a page in view is filled, and a show meanwhile fills it itself.
+    // A pupil's list changes the statuses of the cards made so far: they are checked again in the next frame, apart
+    // from the frame that read the list. Only a page in view is filled, and a show meanwhile fills it itself.
     if (Object().IsActiveInHierarchy() && !pendingShow.IsRunning())
         pendingShow = StartTask(ShowTasksNextFrame());
 }
@@ -246,14 +318,14 @@ void TasksViewPanelUI::TryFiltering()
 {
     if (!Object().IsActiveInHierarchy() || !tasksFilter)
         return;
-    // Once per change, over every template; the cards then only fill what is in view.
+    // Once per change, over every preview made so far; the cards then only fill what is in view.
     catalogueGames->Refresh();
     tasksFilter->Filter();
     scroll->ResetPosition();
     base_table->Reset(tasksFilter->FilteredCount());
-    empty_list_obj->SetActive(tasksFilter->FilteredCount() == 0);
-    SetLoadingIndicatorOn(false);
+    ShowWhatIsThere();
     OnQuestsLoadingComplete.Raise();
+    StartMakingPreviewsBehind();
 }
 
 void TasksViewPanelUI::AddCondition(ConditionItemInfo condition)
@@ -336,6 +408,8 @@ void TasksViewPanelUI::DoOnSubjectSelectionReset()
 
 void TasksViewPanelUI::ClearPanel()
 {
+    makingPreviews.Stop();
+    madePreviews = 0;
     if (base_table)
         base_table->Reset(0);
     if (tasksFilter)

@@ -22,8 +22,8 @@ public:
     void HideAll();
     void ShowFiltered();
     void DestroyAll();
-    /// Replaces the items without filtering them: until the next `Filter`, none has passed.
-    void Take(std::vector<Item> items);
+    /// Adds items after the others, and those that pass the condition after those that passed.
+    void Append(const std::vector<Item>& items);
     const std::vector<Item>& Items() const { return m_items; }
     /// Those that passed the last filtering, in order.
     const std::vector<Item>& Passed() const { return m_filteredItems; }
@@ -31,8 +31,10 @@ public:
 
 /// The task list: a card for each task template of the server, but hidden ones and those whose game the pupil's
 /// catalogue lacks; filtered by the report card's subject, by one game, and by status. The templates' previews are made
-/// once per sign-in, when the templates are there, and go at sign-out or when the session breaks; the cards are only
-/// those in view, filled from the previews that passed as the list scrolls. Main thread only.
+/// once per sign-in, as the templates come with their sub-tasks and rewards, and go at sign-out or when the session
+/// breaks: the first cards show as soon as their templates are complete, and the rest join behind them, a few
+/// milliseconds' worth each frame while the page is in view, with the loading look kept until every one is there. The
+/// cards are only those in view, filled from the previews that passed as the list scrolls. Main thread only.
 class TasksViewPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +77,16 @@ private:
     void TryCreatingFilter();
     void TryFiltering();
     void CreateCardsAndFilter();
+    /// Makes the previews of the templates that are complete and have none yet, for a few milliseconds at most, and
+    /// filters them; false if there were none to make.
+    bool MakeMorePreviews();
+    /// Makes the rest of the previews, a slice a frame, while the page is in view.
+    Task MakePreviewsBehind();
+    void StartMakingPreviewsBehind();
+    /// Every template of the server is there, and has its preview.
+    bool HasEveryPreview() const;
+    /// The loading look, and the empty one once nothing more is to come.
+    void ShowWhatIsThere();
     void FillCard(SceneObject& cell, int index);
     /// The previews of cards that left the view let go of them.
     void ReleaseHiddenCards();
@@ -83,6 +95,7 @@ private:
     void DoOnSubjectPressedOntoReportCard();
     void DoOnSubjectSelectionReset();
     void DoOnListLoaded();
+    void DoOnMoreTemplatesComplete();
     Task ShowTasksNextFrame();
     void OnTaskStatusItemSelected(SelectorItem& item);
     void RefreshLabels();
@@ -102,6 +115,9 @@ private:
     Clicked onGameClicked;
     /// The filling that waits for the frame after a list came.
     TaskHandle pendingShow;
+    TaskHandle makingPreviews;
+    /// How many of the templates, from the head of the list, have their previews.
+    int madePreviews = 0;
 };
 
 } // namespace orbisk

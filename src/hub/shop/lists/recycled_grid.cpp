@@ -26,6 +26,13 @@ void RecycledGrid::Reset(int count)
     Layout();
 }
 
+void RecycledGrid::Extend(int count)
+{
+    m_count = std::max(count, m_count);
+    m_heights.resize(static_cast<std::size_t>(Lines()), 0);
+    Layout();
+}
+
 void RecycledGrid::Refill()
 {
     for (Cell& cell : m_cells) {

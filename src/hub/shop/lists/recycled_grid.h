@@ -41,6 +41,8 @@ public:
     void Reset(int count);
     /// The same entries, changed: the cells in view are filled again.
     void Refill();
+    /// More entries after the others, `count` in all: what is in view and the lines measured stay as they are.
+    void Extend(int count);
 
     int Count() const { return m_count; }
     int Columns() const { return std::max(m_columns, 1); }
