@@ -18,12 +18,6 @@ GoodsPurchase::GoodsPurchase()
     Auth::Instance().OnSessionBroke.Add(this, &GoodsPurchase::Forget);
 }
 
-GoodsPurchase::~GoodsPurchase()
-{
-    StopListeningToPurchaser();
-    StopWatchingOwnedItems();
-}
-
 void GoodsPurchase::Ask(GoodsPtr good, PaySystemType paySystem)
 {
     ConfirmPurchasePanel* dialog = m_isRunning ? nullptr : ConfirmPurchasePanel::Asked();

@@ -24,7 +24,6 @@ public:
     using GoodsPtr = qel3::Purchaser::GoodsPtr;
 
     GoodsPurchase();
-    ~GoodsPurchase() override;
 
     /// The pupil confirmed a purchase.
     Event<> OnPurchasePressed;
