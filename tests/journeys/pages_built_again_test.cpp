@@ -9,10 +9,15 @@
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
+#include "hub/shell/flows/shop/shop_flow.h"
+#include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_purchase.h"
+#include "hub/shop/goods/goods_rows.h"
 #include "journeys/journey.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
+#include "school_server/wire/fault.h"
 
 #include <cmath>
 #include <string>
@@ -56,6 +61,33 @@ protected:
     std::string GameOnDetails()
     {
         return Find<DescriptionGameInfoPanelUI>().GamePreviewInfo()->GameInfo()->TechnicalName();
+    }
+
+    /// Opens the shop until its goods are listed, and gives the page.
+    ShopPanel& OpenShop()
+    {
+        OpenFromTheMenu("Shop");
+        EXPECT_TRUE(WaitUntil([] { return ShopPanel::Instance() && !ShopPanel::Instance()->Rows().empty(); }));
+        EXPECT_TRUE(WaitForHidden("ProcessingPanel"));
+        RunFor(0.5s);
+        return *ShopPanel::Instance();
+    }
+
+    static std::vector<std::string> UuidsOf(const std::vector<GoodsPanel::GoodsPtr>& goods)
+    {
+        std::vector<std::string> uuids;
+        for (const auto& good : goods)
+            uuids.push_back(good->UUID());
+        return uuids;
+    }
+
+    static GoodClickable* RowOf(const std::string& uuid)
+    {
+        for (GoodClickable* row : ShopPanel::Instance()->Rows()) {
+            if (row && row->Good && row->Good->UUID() == uuid)
+                return row;
+        }
+        return nullptr;
     }
 };
 
@@ -148,6 +180,77 @@ TEST_F(PagesBuiltAgain, TheReportCardComesBackWithItsSubjectItsFoldsAndWhereItWa
     EXPECT_FALSE(again.Roots()[root->root].parts_shown);
     EXPECT_EQ(again.m_scroll_view->Offset(), offset);
     ScreenshotBothWays("report_card_built_again");
+}
+
+TEST_F(PagesBuiltAgain, TheShopComesBackWithItsGoodsInTheirOrderAndItsWayToPay)
+{
+    const Ref<ShopPanel> left = &OpenShop();
+    const std::vector<std::string> goods = UuidsOf(left->ListedGoods());
+    const int selected = left->SelectedSystem;
+    ASSERT_GE(goods.size(), 2U);
+    left->GoodsScrollView->SetOffset(120);
+    Step();
+
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    EXPECT_FALSE(left) << "still built";
+
+    const ShopPanel& again = OpenShop();
+    EXPECT_EQ(UuidsOf(again.ListedGoods()), goods);
+    EXPECT_EQ(again.SelectedSystem, selected);
+    EXPECT_TRUE(IsShown("ShopPanel/PaySystems/Hollent"));
+    // The shop opens at its top, as it always has.
+    EXPECT_EQ(again.GoodsScrollView->Offset(), 0);
+    ScreenshotBothWays("shop_built_again");
+}
+
+/// The pupil leaves the shop while the school is still taking a purchase in: its answer, when it comes, is told once,
+/// and the shop built again shows the good as owned.
+TEST_F(PagesBuiltAgain, APurchaseUnderWayWhenTheShopIsLetGoEndsOnce)
+{
+    const Ref<ShopPanel> left = &OpenShop();
+    GoodClickable* forSale = nullptr;
+    for (GoodClickable* row : left->Rows()) {
+        if (!forSale && row && row->IsActive && row->IsSufficientFundsForPurchase())
+            forSale = row;
+    }
+    ASSERT_NE(forSale, nullptr);
+    const std::string uuid = forSale->Good->UUID();
+    GoodsPurchase& purchase = BannerManager::Instance()->Shop().Purchase();
+    int completed = 0;
+    int failed = 0;
+    purchase.OnBuyComplete.Add(this, [&] { ++completed; });
+    purchase.OnBuyFailed.Add(this, [&] { ++failed; });
+
+    // The purchase waits for the school's answer to its post, which is given up on only after a request's time-out.
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "0016_general_buy"});
+    Click(forSale->Object());
+    ASSERT_TRUE(WaitForShown("ConfirmPurchasePanel/Yes"));
+    RunFor(0.3s);
+    Click("ConfirmPurchasePanel/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
+    ASSERT_TRUE(WaitForShown("ProcessingPanel/Abort"));
+    RunFor(0.3s);
+    Click("ProcessingPanel/Abort");
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    ASSERT_FALSE(left) << "still built";
+    EXPECT_TRUE(purchase.IsRunning());
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel/Ok"));
+    ASSERT_TRUE(WaitUntil([&] { return !purchase.IsRunning(); }));
+    RunFor(1s);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
+    EXPECT_FALSE(IsShown("ProcessingPanel"));
+    EXPECT_EQ(ShopPanel::Instance(), nullptr) << "built again by the answer";
+    Click("PurchaseCompletedPanel/Ok");
+    ASSERT_TRUE(WaitForHidden("PurchaseCompletedPanel"));
+
+    OpenShop();
+    ASSERT_TRUE(WaitUntil([&] { return RowOf(uuid) && !RowOf(uuid)->IsActive; })) << "not shown as owned";
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/goods/banner_goods_database.h"
 #include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "hub/shop/goods/purchase_dialogs.h"
 #include "hub/shop/lists/recycled_grid.h"
@@ -91,8 +92,8 @@ TEST_F(ShopTest, ABoughtGoodTurnsOwnedAndTheBalanceFollowsTheServer)
     const int before = ServerBalance();
     int pressed = 0;
     int completed = 0;
-    Shop().OnPurchasePressed.Add(this, [&] { ++pressed; });
-    Shop().OnBuyComplete.Add(this, [&] { ++completed; });
+    Shop().Purchase().OnPurchasePressed.Add(this, [&] { ++pressed; });
+    Shop().Purchase().OnBuyComplete.Add(this, [&] { ++completed; });
     ASSERT_TRUE(Row("balloon") && Row("balloon")->IsActive);
     Buy("balloon", 3);
     ASSERT_TRUE(WaitForShown("PurchaseCompletedPanel"));

@@ -29,7 +29,7 @@ namespace orbisk {
     SCREEN(.file = "ChangeSchoolInfoScreen", .name = "ChangeSchoolInfoPanel")                                          \
     SLOT(island_panel_ui, IslandPanelUI, .file = "IslandScreen", .name = "IslandPanel", .role = PanelRole::Page)       \
     SLOT(zentor_panel_ui, ZentorPanelUI, .file = "ZentorScreen", .name = "ZentorPanel", .role = PanelRole::Page)       \
-    SCREEN(.file = "ShopScreen", .name = "ShopPanel", .built = Built::AtOnce)                                          \
+    SCREEN(.file = "ShopScreen", .name = "ShopPanel")                                                                  \
     SLOT(items_view_panel_ui, ItemsViewPanelUI, .file = "ItemsViewScreen", .name = "ItemsViewPanel",                   \
          .role = PanelRole::Content, .built = Built::AtOnce)                                                           \
     SLOT(_zentorContentPanelUI, ZentorContentPanelUI, .file = "LessonsViewScreen", .name = "ZentorContentViewPanel",   \
@@ -133,6 +133,8 @@ public:
     const std::vector<const PanelSlot*>& ContentPanels() const { return m_contents; }
     /// All pages and details, except the shop and the options, which are no hub panels.
     const std::vector<const PanelSlot*>& PagePanels() const { return m_pages; }
+    /// The pages opened last, which stay built; the shop, which is no hub panel, takes part through its flow.
+    RecentPages& Recent() { return m_recentPages; }
 
 #define ORBISK_HUB_SLOT(field, panel, ...)                                                                             \
     PanelOf<class panel> field{m_panels, HubScreen{__VA_ARGS__}.name, HubScreen{__VA_ARGS__}.role};

@@ -19,7 +19,7 @@ constexpr int TRIM_AFTER_MS = 1000;
 
 } // namespace
 
-void RecentPages::Shown(const PanelSlot& page)
+void RecentPages::Shown(const RecentPage& page)
 {
     std::erase(m_latest, &page);
     m_latest.insert(m_latest.begin(), &page);

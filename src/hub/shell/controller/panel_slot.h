@@ -13,7 +13,16 @@ class QQuickItem;
 namespace orbisk {
 
 class HUDAnimationPanel;
-class PanelSlot;
+
+/// A page that `RecentPages` can let go: a hub panel's slot, or a page that is no hub panel, such as the shop.
+class RecentPage {
+public:
+    virtual ~RecentPage() = default;
+
+    /// Destroys the page if it is built and hidden, its hiding played out, so that it is built again when it is next
+    /// asked for. False if it was not let go.
+    virtual bool LetGo() const = 0;
+};
 
 /// The pages that the pupil opened last, which stay built; a page opened before them is let go once it is hidden, and
 /// built again when it is next asked for. What a page must show as the pupil left it lives outside it, in its flow or
@@ -25,11 +34,13 @@ public:
     static constexpr std::size_t KEPT = 2;
 
     /// `page` has begun to show: it is the latest, and the hidden pages opened before the last `KEPT` are let go.
-    void Shown(const PanelSlot& page);
+    void Shown(const RecentPage& page);
+    /// For a page that goes before the list does.
+    void Forget(const RecentPage& page) { std::erase(m_latest, &page); }
 
 private:
     /// Latest first.
-    std::vector<const PanelSlot*> m_latest;
+    std::vector<const RecentPage*> m_latest;
 };
 
 /// What a panel is to the hub's navigation.
@@ -49,7 +60,7 @@ enum class PanelRole {
 /// `WhenBuilt` wires a panel up whenever that happens, and again each time it is built anew after it was let go; the
 /// connections are kept and made again too. A slot whose name the scene does not know at all is empty: it is never
 /// visible, and ignores what it is told.
-class PanelSlot {
+class PanelSlot : public RecentPage {
 public:
     /// Enters itself in `table`.
     PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role = PanelRole::Other);
@@ -87,7 +98,7 @@ public:
     void KeepAmong(RecentPages& recent) { m_recent = &recent; }
     /// Destroys the panel if a stand-in built it and it is hidden, its hiding played out. It is built again, wired and
     /// connected anew, when it is next asked for. False if it was not let go.
-    bool LetGo() const;
+    bool LetGo() const override;
 
 protected:
     [[noreturn]] void ThrowMissing() const;

@@ -10,10 +10,11 @@
 #include "hub/shell/flows/shop/shop_flow.h"
 #include "hub/shell/hub_events.h"
 #include "hub/shop/goods/banner_goods_database.h"
+#include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/goods_rows.h"
-#include "hub/shop/goods/purchase_dialogs.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "platform/log.h"
+#include "scene/objects/deferred.h"
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/scroll_view.h"
@@ -49,6 +50,24 @@ bool IsSchoolUnknown()
 
 } // namespace
 
+GoodsPanel::GoodsPanel() = default;
+
+GoodsPanel::~GoodsPanel() = default;
+
+GoodsPurchase& GoodsPanel::Purchase() const
+{
+    if (ShopFlow* hub = ShopFlow::Current())
+        return hub->Purchase();
+    if (!m_ownPurchase)
+        m_ownPurchase = std::make_unique<GoodsPurchase>();
+    return *m_ownPurchase;
+}
+
+bool GoodsPanel::IsPurchaseRunning() const
+{
+    return Purchase().IsRunning();
+}
+
 void GoodsPanel::OnCreate()
 {
     ClickablesPanel::OnCreate();
@@ -56,8 +75,12 @@ void GoodsPanel::OnCreate()
         GoodsGrid->FillCell = [this](SceneObject& cell, int index) { FillRow(cell, index); };
         GoodsGrid->OnCellsChanged.Add(this, &GoodsPanel::CollectRows);
     }
-    Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPurchase);
-    Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPurchase);
+    GoodsPurchase& purchase = Purchase();
+    if (purchase.SelectedSystem)
+        SelectedSystem = *purchase.SelectedSystem;
+    purchase.OnEnded.Add(this, &GoodsPanel::OnPurchaseEnded);
+    Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPupil);
+    Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPupil);
 }
 
 Task GoodsPanel::ShowPanelImplementation()
@@ -88,6 +111,7 @@ Task GoodsPanel::HidePanelImplementation()
 void GoodsPanel::OnPaySystemSelected(PaySystemType system)
 {
     SelectedSystem = static_cast<int>(system);
+    Purchase().SelectedSystem = SelectedSystem;
     TryLoadBankItems();
 }
 
@@ -328,42 +352,8 @@ void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
             hub->ShowNoMoney(row->Good->Payload()->Price().Currency());
         return;
     }
-    // A second press, or one on another good, waits until the running purchase has its answer.
-    ConfirmPurchasePanel* asked = m_isPurchaseRunning || !row->PaySystem ? nullptr : ConfirmPurchasePanel::Asked();
-    if (!asked)
-        return;
-    ConfirmPurchasePanel& dialog = *asked;
-    dialog.OnYesClicked.AddUnique(this, &GoodsPanel::OnPurchaseConfirmed);
-    dialog.OnNoClicked.AddUnique(this, &GoodsPanel::OnPurchaseCancelled);
-    dialog.ShowPanel(row->Good, row->PaySystem->Type);
-}
-
-void GoodsPanel::OnPurchaseCancelled(const GoodsPtr&, PaySystemType)
-{
-    if (ConfirmPurchasePanel* dialog = ConfirmPurchasePanel::Instance()) {
-        dialog->OnYesClicked.Remove(this, &GoodsPanel::OnPurchaseConfirmed);
-        dialog->OnNoClicked.Remove(this, &GoodsPanel::OnPurchaseCancelled);
-    }
-}
-
-void GoodsPanel::OnPurchaseConfirmed(const GoodsPtr& good, PaySystemType paySystem)
-{
-    OnPurchaseCancelled(good, paySystem);
-    if (std::exchange(m_isPurchaseRunning, true))
-        return;
-    if (ShopFlow* hub = ShopFlow::Current())
-        hub->ShowBusy(true);
-    OnPurchasePressed.Raise();
-    Purchaser& purchaser = Purchaser::Instance();
-    purchaser.OnPurchaseCompleted.AddUnique(this, &GoodsPanel::OnPurchaseCompleted);
-    purchaser.OnPurchaseFailed.AddUnique(this, &GoodsPanel::OnPurchaseFailed);
-    purchaser.Purchase(good, paySystem);
-}
-
-void GoodsPanel::StopListeningToPurchaser()
-{
-    Purchaser::Instance().OnPurchaseCompleted.Remove(this, &GoodsPanel::OnPurchaseCompleted);
-    Purchaser::Instance().OnPurchaseFailed.Remove(this, &GoodsPanel::OnPurchaseFailed);
+    if (row->PaySystem)
+        Purchase().Ask(row->Good, row->PaySystem->Type);
 }
 
 void GoodsPanel::StopWatchingOwnedItems()
@@ -375,38 +365,9 @@ void GoodsPanel::StopWatchingOwnedItems()
     }
 }
 
-void GoodsPanel::ShowSchoolBalance()
+void GoodsPanel::OnPurchaseEnded(bool ownedItemsFailed)
 {
-    // The purchaser has read the school's accounts for its verdict; the balance shown follows them at once, without
-    // waiting for a push that a flood may hold up.
-    if (m_watchedBalance && !m_watchedBalance->IsLoading())
-        m_watchedBalance->Load();
-}
-
-void GoodsPanel::OnPurchaseCompleted(const GoodsPtr& good, PaySystemType)
-{
-    StopListeningToPurchaser();
-    ShowSchoolBalance();
-    if (PurchaseCompletedPanel* dialog = PurchaseCompletedPanel::Asked())
-        dialog->ShowPanel(good);
-    OnBuyComplete.Raise();
-    m_isReloadForPurchase = true;
-    WatchOwnedItems();
-    if (!ProfileHelper::TryReloadOwnItems())
-        ReloadGoodsFinished();
-}
-
-void GoodsPanel::OnPurchaseFailed(const GoodsPtr& good, PaySystemType)
-{
-    // A verdict that no purchase waits for says nothing about the one under way.
-    if (!good)
-        return;
-    StopListeningToPurchaser();
-    ShowSchoolBalance();
-    m_isPurchaseRunning = false;
-    if (ShopFlow* hub = ShopFlow::Current())
-        hub->HideBusy();
-    OnBuyFailed.Raise();
+    m_ownedItemsFailed = ownedItemsFailed;
     LoadGoods();
 }
 
@@ -455,25 +416,23 @@ void GoodsPanel::OnOwnedItemsLoadingFailed()
 void GoodsPanel::ReloadGoodsFinished()
 {
     StopWatchingOwnedItems();
-    // A reload that the list itself asked for leaves a running purchase and its busy panel alone.
-    if (std::exchange(m_isReloadForPurchase, false)) {
-        m_isPurchaseRunning = false;
-        if (ShopFlow* hub = ShopFlow::Current())
-            hub->HideBusy();
-    }
     LoadGoods();
 }
 
-void GoodsPanel::ForgetPurchase()
+void GoodsPanel::ForgetPupil()
 {
-    StopListeningToPurchaser();
     StopWatchingOwnedItems();
-    m_isPurchaseRunning = false;
-    m_isReloadForPurchase = false;
     m_ownedItemsFailed = false;
 }
 
 // The shop page
+
+ShopPanel* ShopPanel::Asked()
+{
+    if (!Instance())
+        Deferred::BuildNaming("ShopPanel");
+    return Instance();
+}
 
 void ShopPanel::OnCreate()
 {

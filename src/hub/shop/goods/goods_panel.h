@@ -6,6 +6,7 @@
 namespace orbisk {
 
 class GoodClickable;
+class GoodsPurchase;
 class Grid;
 class PaySystemClickable;
 class RecycledGrid;
@@ -19,8 +20,9 @@ class IOwnedItemsData;
 /// A list of goods to buy, with a switch per way to pay above it. A derived panel says which goods it offers, in
 /// which order. Main thread only.
 ///
-/// A press on a good checks the sign-in and the balance, asks for confirmation, and buys through the `Purchaser`
-/// behind the busy panel; the result rebuilds the list. One purchase runs at a time: presses wait until it ends.
+/// A press on a good checks the sign-in and the balance, and hands the good to the shop's `GoodsPurchase`, which asks
+/// for confirmation and buys behind the busy panel; its end rebuilds the list. The purchase and the way to pay chosen
+/// live there, not here, so that the page can be let go while a purchase runs and built again as the pupil left it.
 class GoodsPanel : public ClickablesPanel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -32,6 +34,9 @@ public:
     using GoodsPtr = GoodsOrder::GoodsPtr;
     static constexpr const char* ITEM_KEY = GoodsOrder::ITEM_KEY;
 
+    GoodsPanel();
+    ~GoodsPanel() override;
+
     AUTHORED(int, SelectedSystem, 1)
     AUTHORED_REFS(PaySystemClickable, PaySystemClickables)
     AUTHORED_REF(Grid, PaySystemsGrid)
@@ -41,15 +46,12 @@ public:
     /// Shown while the list has no rows.
     AUTHORED_REF(SceneObject, EmptyNotice)
 
-    /// The pupil confirmed a purchase.
-    Event<> OnPurchasePressed;
-    Event<> OnBuyComplete;
-    Event<> OnBuyFailed;
-
     Q_INVOKABLE void Load() { TryLoadBankItems(); }
     void OnPaySystemSelected(qel3::PaySystemType system);
     bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
-    bool IsPurchaseRunning() const { return m_isPurchaseRunning; }
+    /// That of the hub's shop flow; a page alone, without a hub, has its own.
+    GoodsPurchase& Purchase() const;
+    bool IsPurchaseRunning() const;
     bool InCrystals() const { return m_inCrystals; }
     /// The rows made for the goods in view, in the list's order.
     const std::vector<Ref<GoodClickable>>& Rows() const { return m_rows; }
@@ -90,11 +92,7 @@ private:
     void FillRow(SceneObject& cell, int index);
     void CollectRows();
 
-    void OnPurchaseConfirmed(const GoodsPtr& good, qel3::PaySystemType paySystem);
-    void OnPurchaseCancelled(const GoodsPtr& good, qel3::PaySystemType paySystem);
-    void OnPurchaseCompleted(const GoodsPtr& good, qel3::PaySystemType paySystem);
-    void OnPurchaseFailed(const GoodsPtr& good, qel3::PaySystemType paySystem);
-    void StopListeningToPurchaser();
+    void OnPurchaseEnded(bool ownedItemsFailed);
     void StopWatchingOwnedItems();
     void WatchOwnedItems();
     void StopWatchingPrivateData();
@@ -107,9 +105,8 @@ private:
     void WatchBalance();
     void StopWatchingBalance();
     void OnBalanceLoaded();
-    void ShowSchoolBalance();
-    /// A purchase whose verdict never came ends with the sign-in, so that the next pupil can buy.
-    void ForgetPurchase();
+    /// What was being loaded for the last pupil concerns the next no more.
+    void ForgetPupil();
 
     struct ListedGood {
         GoodsPtr good;
@@ -120,9 +117,7 @@ private:
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
     std::shared_ptr<qel3::IMoneyAccountsData> m_watchedBalance;
-    bool m_isPurchaseRunning = false;
-    /// The owned items are reloading for a completed purchase, which ends when they are back.
-    bool m_isReloadForPurchase = false;
+    mutable std::unique_ptr<GoodsPurchase> m_ownPurchase;
     /// After the owned items failed to load, the list shows without them instead of asking again and again.
     bool m_ownedItemsFailed = false;
     bool m_inCrystals = true;
@@ -138,6 +133,9 @@ class ShopPanel : public GoodsPanel {
 
 public:
     SCENE_INSTANCE(ShopPanel)
+    /// The page, which is built first if need be; null if the scene has none. It is not built until the pupil first
+    /// opens the shop, and is let go again once the pupil has left it for a few other pages.
+    static ShopPanel* Asked();
 
 protected:
     void OnCreate() override;

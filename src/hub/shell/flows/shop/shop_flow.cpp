@@ -10,23 +10,36 @@
 #include "hub/shell/frame/small_panels.h"
 #include "hub/shell/hub_log.h"
 #include "hub/shop/goods/goods_panel.h"
+#include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/purchase_dialogs.h"
+#include "scene/objects/deferred.h"
 
 namespace orbisk {
 
-ShopFlow::ShopFlow(BannerManager& hub) : m_hub(hub) {}
+ShopFlow::ShopFlow(BannerManager& hub) : m_hub(hub), m_purchase(std::make_unique<GoodsPurchase>()) {}
 
-ShopFlow::~ShopFlow() = default;
+ShopFlow::~ShopFlow()
+{
+    m_hub.Panels().Recent().Forget(m_page);
+}
 
 void ShopFlow::Wire()
 {
     m_hub.Panels().profile_panel_ui.WhenBuilt(
         this, [this](ProfilePanelUI& menu) { menu.OnShopItemsPressed.Add(this, &ShopFlow::OnShopItemsPressed); });
-    if (ShopPanel* shop = ShopPanel::Instance()) {
-        shop->OnPurchasePressed.Add(this, &ShopFlow::OnShopItemsBuyPressed);
-        shop->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);
-        shop->OnBuyFailed.Add(this, &ShopFlow::OnShopItemsBuyFailed);
-    }
+    m_purchase->OnPurchasePressed.Add(this, &ShopFlow::OnShopItemsBuyPressed);
+    m_purchase->OnBuyComplete.Add(this, &ShopFlow::OnShopItemsBuyComplete);
+    m_purchase->OnBuyFailed.Add(this, &ShopFlow::OnShopItemsBuyFailed);
+}
+
+bool ShopFlow::Page::LetGo() const
+{
+    Deferred* standIn = Deferred::Naming("ShopPanel");
+    const ShopPanel* shop = ShopPanel::Instance();
+    if (!standIn || !standIn->IsBuilt() || !shop || shop->IsVisible() || shop->Object().IsActive())
+        return false;
+    standIn->LetGo();
+    return true;
 }
 
 void ShopFlow::OnShopItemsBuyPressed()
@@ -56,8 +69,10 @@ void ShopFlow::ShowTervanItemShop()
 Task ShopFlow::ShowItemShopCoroutine()
 {
     m_hub.Panels().banner_top_panel_ui.Show();
-    if (ShopPanel* shop = ShopPanel::Instance())
+    if (ShopPanel* shop = ShopPanel::Asked()) {
+        m_hub.Panels().Recent().Shown(m_page);
         shop->ShowPanel();
+    }
     co_await NextFrame();
     m_hub.ShowBusy();
     if (m_hub.IsCurrentServerReachable())

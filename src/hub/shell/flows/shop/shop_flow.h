@@ -1,7 +1,10 @@
 #pragma once
 
+#include "hub/shell/controller/panel_slot.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/task.h"
+
+#include <memory>
 
 namespace orbisk {
 
@@ -10,9 +13,13 @@ class CurrencyInfo;
 } // namespace qel3
 
 class BannerManager;
+class GoodsPurchase;
 
-/// The shop of goods: opening it from the menu, and what its pages ask of the hub around them. The hub owns one; pages
-/// reach it through `Current()`. Main thread only.
+/// The shop of goods: opening it from the menu, its purchase, and what its pages ask of the hub around them. The hub
+/// owns one; pages reach it through `Current()`. Main thread only.
+///
+/// The shop's page is built when the pupil first opens it, and let go among the hub's pages once the pupil has left it
+/// for a few others; the purchase, and what the page must find again, live here meanwhile.
 class ShopFlow : public Owner {
 public:
     explicit ShopFlow(BannerManager& hub);
@@ -23,6 +30,8 @@ public:
 
     /// Subscribes to the menu's entry and the shop's purchases; called once, when the hub starts.
     void Wire();
+
+    GoodsPurchase& Purchase() const { return *m_purchase; }
 
     void ShowItemShop();
     /// The profile menu's entry.
@@ -47,7 +56,15 @@ public:
     void HideBusy();
 
 private:
+    /// The shop's page among the hub's recent pages.
+    class Page : public RecentPage {
+    public:
+        bool LetGo() const override;
+    };
+
     BannerManager& m_hub;
+    const std::unique_ptr<GoodsPurchase> m_purchase;
+    Page m_page;
 };
 
 } // namespace orbisk
