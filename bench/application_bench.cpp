@@ -644,6 +644,9 @@ int Measure()
                applicationStart / 1ms);
     bench::ReportAtMost("application_start_per_bare_window", applicationStart / bareStart, 2);
     const std::optional<double> peerResident = MeasureSideBySide(server);
+    // ORBISK_BENCH_ONLY_STARTS=1 stops here, for a quick look at the start.
+    if (qEnvironmentVariable("ORBISK_BENCH_ONLY_STARTS") == "1")
+        return 0;
 
     const ClientFolder bareFolder(server);
     const double bareResident = Part({"bare"}, bareFolder.Root()).Await("resident_kb").first;
