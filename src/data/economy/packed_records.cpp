@@ -75,19 +75,20 @@ void PackedRecords::Pieces::WriteTo(const Sink& sink) const
 
 void PackedRecords::Put(const std::string& key, std::string_view text)
 {
-    if (const auto held = m_places.find(key); held != m_places.end()) {
-        Forget(held->second);
-        m_places.erase(held);
-    }
     std::string name = WriteJson(Json(key));
     name += ':';
     const std::size_t length = name.size() + text.size();
     if (!m_open.empty() && m_open.size() + length > BLOCK_SIZE)
         Seal();
-    m_places.emplace(key, Place{.block = Narrow(m_blocks.size()),
-                                .offset = Narrow(m_open.size()),
-                                .length = Narrow(length),
-                                .textOffset = Narrow(name.size())});
+    const auto [held, isNew] = m_slots.try_emplace(key, Narrow(m_log.size()));
+    if (!isNew) {
+        Forget(held->second);
+        held->second = Narrow(m_log.size());
+    }
+    m_log.push_back({.block = Narrow(m_blocks.size()),
+                     .offset = Narrow(m_open.size()),
+                     .length = Narrow(length),
+                     .textOffset = Narrow(name.size())});
     m_open += name;
     m_open += text;
     m_liveBytes += length;
@@ -98,11 +99,11 @@ void PackedRecords::Put(const std::string& key, std::string_view text)
 
 void PackedRecords::Erase(const std::string& key)
 {
-    const auto held = m_places.find(key);
-    if (held == m_places.end())
+    const auto held = m_slots.find(key);
+    if (held == m_slots.end())
         return;
     Forget(held->second);
-    m_places.erase(held);
+    m_slots.erase(held);
     CompactIfWasteful();
 }
 
@@ -113,18 +114,18 @@ void PackedRecords::Clear()
 
 std::string PackedRecords::Text(const std::string& key) const
 {
-    const auto held = m_places.find(key);
-    if (held == m_places.end())
+    const auto held = m_slots.find(key);
+    if (held == m_slots.end())
         throw InvalidOperationError("No record is kept for " + key);
-    const Place& place = held->second;
+    const Place& place = m_log[held->second];
     return Unpacked(place.block).substr(place.offset + place.textOffset, place.length - place.textOffset);
 }
 
 std::vector<std::string> PackedRecords::Keys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(m_places.size());
-    for (const auto& [key, place] : m_places)
+    keys.reserve(m_slots.size());
+    for (const auto& [key, slot] : m_slots)
         keys.push_back(key);
     return keys;
 }
@@ -138,12 +139,11 @@ PackedRecords::Pieces PackedRecords::Take() const
     if (!m_open.empty())
         pieces.m_blocks.push_back(
             std::make_shared<const Block>(Block{.bytes = m_open, .length = Narrow(m_open.size()), .isPlain = true}));
-    pieces.m_places.reserve(m_places.size());
-    for (const auto& [key, place] : m_places)
-        pieces.m_places.push_back({.block = place.block, .offset = place.offset, .length = place.length});
-    std::ranges::sort(pieces.m_places, {}, [](const Pieces::Place& place) {
-        return (static_cast<std::uint64_t>(place.block) << 32) | place.offset;
-    });
+    pieces.m_places.reserve(m_slots.size());
+    for (const Place& place : m_log) {
+        if (place.length > 0)
+            pieces.m_places.push_back({.block = place.block, .offset = place.offset, .length = place.length});
+    }
     return pieces;
 }
 
@@ -155,14 +155,16 @@ std::size_t PackedRecords::PackedSize() const
     return size;
 }
 
-void PackedRecords::Forget(const Place& place)
+void PackedRecords::Forget(std::uint32_t slot)
 {
+    Place& place = m_log[slot];
     m_liveBytes -= place.length;
     m_deadBytes += place.length;
     if (place.block == m_blocks.size())
         m_openDeadBytes += place.length;
     else
         m_blocks[place.block].deadBytes += place.length;
+    place.length = 0;
 }
 
 void PackedRecords::Seal()
@@ -187,15 +189,14 @@ void PackedRecords::CompactIfWasteful()
 {
     if (m_deadBytes < COMPACT_AT || m_deadBytes < m_liveBytes)
         return;
-    std::vector<std::pair<const std::string*, Place>> live;
-    live.reserve(m_places.size());
-    for (const auto& [key, place] : m_places)
-        live.emplace_back(&key, place);
-    std::ranges::sort(live, {}, [](const auto& record) {
-        return (static_cast<std::uint64_t>(record.second.block) << 32) | record.second.offset;
-    });
+    std::vector<std::pair<std::uint32_t, const std::string*>> live;
+    live.reserve(m_slots.size());
+    for (const auto& [key, slot] : m_slots)
+        live.emplace_back(slot, &key);
+    std::ranges::sort(live);
     PackedRecords compact;
-    for (const auto& [key, place] : live) {
+    for (const auto& [slot, key] : live) {
+        const Place& place = m_log[slot];
         const std::string& unpacked = Unpacked(place.block);
         compact.Put(
             *key, std::string_view(unpacked).substr(place.offset + place.textOffset, place.length - place.textOffset));

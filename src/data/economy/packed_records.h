@@ -56,11 +56,11 @@ public:
     void Erase(const std::string& key);
     void Clear();
 
-    bool Contains(const std::string& key) const { return m_places.contains(key); }
+    bool Contains(const std::string& key) const { return m_slots.contains(key); }
     /// The text of the key; throws if there is none.
     std::string Text(const std::string& key) const;
-    std::size_t Count() const { return m_places.size(); }
-    bool IsEmpty() const { return m_places.empty(); }
+    std::size_t Count() const { return m_slots.size(); }
+    bool IsEmpty() const { return m_slots.empty(); }
     std::vector<std::string> Keys() const;
 
     Pieces Take() const;
@@ -77,12 +77,13 @@ private:
     struct Place {
         std::uint32_t block;
         std::uint32_t offset;
+        /// None for a record that has been replaced or erased.
         std::uint32_t length;
         /// Where the text starts after its key.
         std::uint32_t textOffset;
     };
 
-    void Forget(const Place& place);
+    void Forget(std::uint32_t slot);
     void Seal();
     /// The unpacked text of a block; the open one is `m_open`.
     const std::string& Unpacked(std::uint32_t block) const;
@@ -93,7 +94,10 @@ private:
     /// The block being filled, not yet packed; its number is `m_blocks.size()`.
     std::string m_open;
     std::uint32_t m_openDeadBytes = 0;
-    std::unordered_map<std::string, Place> m_places;
+    /// Every record put, in the order they came, so that taking them needs neither a walk of the keys nor a sort.
+    std::vector<Place> m_log;
+    /// Each key's place in `m_log`.
+    std::unordered_map<std::string, std::uint32_t> m_slots;
     std::size_t m_liveBytes = 0;
     std::size_t m_deadBytes = 0;
     /// The block last unpacked for `Text`: texts are mostly read back in the order they came.
