@@ -1,3 +1,4 @@
+#include "core/cache/cache_helper.h"
 #include "core/service/push_source.h"
 #include "data/economy/container_cache.h"
 #include "data/economy/rewards/reward_container.h"
@@ -7,6 +8,7 @@
 #include "support/core/envelopes.h"
 #include "support/service/service_test.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +161,28 @@ TEST_F(KeptContainersTest, OneNotAskedForAtAStartIsStillKeptForTheNext)
     for (const school::Request& request : Server().Requests()) {
         if (request.target.find(notAsked) != std::string::npos ||
             std::ranges::any_of(request.form, [&](const auto& field) { return field.second == notAsked; }))
+            naming.push_back(request);
+    }
+    ASSERT_EQ(naming.size(), 1u);
+    EXPECT_NE(naming.front().Field("last_modified__gt"), "");
+}
+
+TEST_F(KeptContainersTest, AFileKeptByAnEarlierVersionIsTakenAsItIs)
+{
+    const school::Container reward = Server().Find("payload__type=6").front();
+    // The layout that every version so far has written: one object, the envelopes as the server sent them.
+    const std::string text = fmt::format(R"({{"checked":{},"entries":{{"{}":{}}}}})", std::time(nullptr), reward.uuid,
+                                         WriteJson(Envelope(reward.uuid, reward.value, 6)));
+    CacheHelper::GetCachingToolsSet("containers").writer("kept_rewards", text);
+
+    const auto cache = Make<KeptRewards>();
+    bool isAnswered = false;
+    cache->FindOrDownload(reward.uuid, {this, [&](const auto&) { isAnswered = true; }}, {this, [] {}});
+    ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    std::vector<school::Request> naming;
+    for (const school::Request& request : Server().Requests()) {
+        if (request.target.find(reward.uuid) != std::string::npos ||
+            std::ranges::any_of(request.form, [&](const auto& field) { return field.second == reward.uuid; }))
             naming.push_back(request);
     }
     ASSERT_EQ(naming.size(), 1u);
