@@ -170,6 +170,14 @@ void CacheHelper::WriteBin(const std::string& dirName, const std::string& key, c
     WriteFileAtomically(GetPath(dirName, key, BINARY_EXTENSION), bytes);
 }
 
+void CacheHelper::WriteInPieces(const std::string& dirName, const std::string& key,
+                                const std::function<void(const std::function<void(std::string_view)>&)>& write)
+{
+    AtomicFileWriter file(GetPath(dirName, key, TEXT_EXTENSION));
+    write([&file](std::string_view piece) { file.Append(piece); });
+    file.Commit();
+}
+
 std::unique_ptr<std::istream> CacheHelper::ReadStream(const std::string&, const std::string&)
 {
     return nullptr;

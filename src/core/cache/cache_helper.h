@@ -3,6 +3,8 @@
 #include "core/cache/cachable.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace orbisk::qel3 {
 
@@ -31,6 +33,11 @@ public:
 
     static void Write(const std::string& dirName, const std::string& key, const std::string& text);
     static void WriteBin(const std::string& dirName, const std::string& key, const std::vector<std::uint8_t>& bytes);
+
+    /// Writes a text entry piece by piece, as `write` hands them to its sink, for one too large to be joined in memory.
+    /// Until the last piece is written and synced, a reader sees the old entry; if `write` throws, the old one stays.
+    static void WriteInPieces(const std::string& dirName, const std::string& key,
+                              const std::function<void(const std::function<void(std::string_view)>&)>& write);
 
     /// This cache keeps no streams: reading gives null, and writing stores nothing.
     static std::unique_ptr<std::istream> ReadStream(const std::string& dirName, const std::string& key);

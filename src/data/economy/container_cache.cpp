@@ -55,20 +55,37 @@ ContainerCacheBase::Entry ContainerCacheBase::FindEntry(const std::string& uuid)
 
 ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
 {
-    return AddEntry(ReadEntry(envelope), envelope);
+    return AddEntry(ReadEntry(envelope), &envelope);
 }
 
-ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const Json& envelope)
+ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const Json* envelope)
 {
     const auto [place, isNew] = m_entries.try_emplace(entry->UUID(), entry);
     if (!isNew)
         return place->second;
-    if (!m_keptName.empty()) {
-        m_envelopes[entry->UUID()] = PackedText(WriteJson(envelope));
+    if (envelope && !m_keptName.empty()) {
+        m_kept.erase(entry->UUID());
+        m_envelopes.Put(entry->UUID(), WriteJson(*envelope));
         MarkKeptDirty();
     }
     OnEntryAdded(entry);
     return entry;
+}
+
+ContainerCacheBase::Entry ContainerCacheBase::TakeKeptEntry(const std::string& uuid)
+{
+    m_kept.erase(uuid);
+    try {
+        const Json envelope = ParseJson(m_envelopes.Text(uuid));
+        return AddEntry(ReadEntry(envelope), nullptr);
+    } catch (const std::exception& error) {
+        LogWarning("The kept container " + uuid + " is damaged; it will be downloaded again: " + error.what());
+    }
+    if (!m_entries.contains(uuid)) {
+        m_envelopes.Erase(uuid);
+        MarkKeptDirty();
+    }
+    return nullptr;
 }
 
 void ContainerCacheBase::Download(const std::string& uuid, Callbacks callbacks)
@@ -103,17 +120,14 @@ void ContainerCacheBase::SendQueued()
         if (download == m_downloads.end() || download->second.request || !seen.insert(uuid).second)
             continue;
         // A change pushed since the start leaves the kept copy behind, however the check went.
-        if (const auto kept = m_kept.extract(uuid); kept && !download->second.outOfDate) {
-            Entry entry;
-            try {
-                entry = AddEntry(kept.mapped());
-            } catch (const std::exception& error) {
-                LogWarning("The kept container " + uuid + " is damaged; it will be downloaded again: " + error.what());
-            }
-            if (entry) {
+        if (m_kept.contains(uuid) && !download->second.outOfDate) {
+            if (const Entry entry = TakeKeptEntry(uuid)) {
                 HandOver(uuid, entry);
                 continue;
             }
+        } else if (m_kept.erase(uuid) > 0) {
+            m_envelopes.Erase(uuid);
+            MarkKeptDirty();
         }
         missing.push_back(uuid);
     }
@@ -174,8 +188,10 @@ void ContainerCacheBase::Evict(const std::string& uuid)
 {
     // A copy that was held stays in the file: it is no older than the time the file is checked from, so the next start
     // hears of the change from that check, and does not have to fetch it afresh. One kept and never taken goes.
-    if (m_entries.erase(uuid) == 0 && m_kept.erase(uuid) > 0)
+    if (m_entries.erase(uuid) == 0 && m_kept.erase(uuid) > 0) {
+        m_envelopes.Erase(uuid);
         MarkKeptDirty();
+    }
 }
 
 void ContainerCacheBase::Clear()
@@ -188,7 +204,7 @@ void ContainerCacheBase::Clear()
     m_isKeptDirty = false;
     ++m_keptGeneration;
     m_keptName.clear();
-    m_envelopes.clear();
+    m_envelopes.Clear();
     m_kept.clear();
     m_keptCheck = nullptr;
     m_checkedAt.reset();
@@ -239,7 +255,7 @@ void ContainerCacheBase::DoOnSearchAnswer(const std::vector<std::string>& uuids,
     for (const Json& envelope : page->first) {
         try {
             if (const Entry entry = ReadEntry(envelope); !isOutOfDate(entry->UUID()))
-                AddEntry(entry, envelope);
+                AddEntry(entry, &envelope);
         } catch (const std::exception& error) {
             LogError("Cannot read a container found by " + request->GetUri().ToString() + ": " + error.what());
         }
@@ -328,11 +344,16 @@ void ContainerCacheBase::OpenKept()
         try {
             const Json kept = ParseJson(tools.reader(name));
             const auto checked = Read<std::int64_t>(kept, "checked");
-            for (const auto& [uuid, envelope] : As<JsonObject>(Member(kept, "entries")))
-                file->entries.emplace(uuid, envelope);
+            // Packed here, so that the main thread holds no parsed copy of what it may never take.
+            for (const auto& [key, envelope] : As<JsonObject>(Member(kept, "entries"))) {
+                const std::string uuid(key.data(), key.size());
+                file->envelopes.Put(uuid, WriteJson(envelope));
+                file->uuids.insert(uuid);
+            }
             file->checked = checked;
         } catch (const std::exception& error) {
-            file->entries.clear();
+            file->envelopes.Clear();
+            file->uuids.clear();
             LogWarning("The kept containers " + name + " are damaged; they will be downloaded again: " + error.what());
         }
         KilnMainThreadDispatcher::Enqueue({this, [this, file, generation] {
@@ -348,8 +369,15 @@ void ContainerCacheBase::TakeKept(KeptFile file)
     m_isReadingKept = false;
     m_checkedAt = ServerNow();
     MarkKeptDirty();
-    if (file.checked && m_checkedAt && !file.entries.empty()) {
-        m_kept = std::move(file.entries);
+    if (file.checked && m_checkedAt && !file.envelopes.IsEmpty()) {
+        // What arrived while the file was read is newer than the file.
+        for (const std::string& uuid : m_envelopes.Keys()) {
+            file.envelopes.Put(uuid, m_envelopes.Text(uuid));
+            if (m_entries.contains(uuid))
+                file.uuids.erase(uuid);
+        }
+        m_envelopes = std::move(file.envelopes);
+        m_kept = std::move(file.uuids);
         m_keptSince = DateTime::FromUnixSeconds(*file.checked - CLOCK_ALLOWANCE_SECONDS);
         return CheckKept();
     }
@@ -361,7 +389,7 @@ void ContainerCacheBase::CheckKept(std::size_t offset)
     // One search tells which of the kept copies changed, however many are kept: its pages hold only the changes.
     UrlFields fields = KeepingBetweenStarts().changes;
     if (fields.empty()) {
-        for (const auto& [uuid, envelope] : m_kept)
+        for (const std::string& uuid : m_kept)
             fields.emplace_back(SEARCH_UUID, uuid);
     }
     fields.emplace_back(Constants::FIND_PARAM_MODIFIED_AFTER, m_keptSince.ToString(DATE_PATTERN));
@@ -387,12 +415,14 @@ void ContainerCacheBase::DoOnKeptChecked(std::size_t offset, const HttpRequestPt
     // A page that says there is more but brings nothing would never end.
     if (!page || (page->second && page->first.empty())) {
         // Nothing kept can be trusted now, so all of it is downloaded afresh.
+        for (const std::string& uuid : m_kept)
+            m_envelopes.Erase(uuid);
         m_kept.clear();
     } else {
         for (const Json& envelope : page->first) {
             Guarded("Reading a changed container", [&] {
-                if (const auto kept = m_kept.find(ReadEntry(envelope)->UUID()); kept != m_kept.end())
-                    kept->second = envelope;
+                if (const std::string uuid = ReadEntry(envelope)->UUID(); m_kept.contains(uuid))
+                    m_envelopes.Put(uuid, WriteJson(envelope));
             });
         }
         // More changes than a page holds come page after page, posted again: the next page's address would carry
@@ -425,25 +455,19 @@ void ContainerCacheBase::StoreWhenIdle()
         std::ranges::any_of(m_downloads, [](const auto& download) { return download.second.request != nullptr; }))
         return;
     m_isKeptDirty = false;
-    // Joined as text, which the envelopes already are.
-    auto text =
-        std::make_shared<std::string>(fmt::format(R"({{"checked":{},"entries":{{)", m_checkedAt->ToUnixSeconds()));
-    auto add = [&, first = true](const std::string& uuid, const std::string& envelope) mutable {
-        *text += std::exchange(first, false) ? "" : ",";
-        *text += WriteJson(Json(uuid));
-        *text += ':';
-        *text += envelope;
-    };
-    for (const auto& [uuid, envelope] : m_kept) {
-        if (!m_envelopes.contains(uuid))
-            add(uuid, WriteJson(envelope));
-    }
-    for (const auto& [uuid, envelope] : m_envelopes)
-        add(uuid, envelope.Text());
-    *text += "}}";
+    // The blocks are shared with the worker as they stand, which writes them out one by one: nothing is joined here.
+    const auto pieces = std::make_shared<const PackedRecords::Pieces>(m_envelopes.Take());
+    const std::string head = fmt::format(R"({{"checked":{},"entries":{{)", m_checkedAt->ToUnixSeconds());
     // On a worker of its own, so that a large file holds up neither the screen nor the other caches' writes.
-    const auto store = [this, name = m_keptName, text](const CachingToolsSet& tools) {
-        Guarded("Keeping containers " + name, [&] { tools.writer(name, *text); });
+    const auto store = [this, name = m_keptName, head, pieces](const CachingToolsSet&) {
+        // One that fails part-way leaves the file as the last write left it.
+        Guarded("Keeping containers " + name, [&] {
+            CacheHelper::WriteInPieces(KEPT_DIRECTORY, name, [&](const PackedRecords::Sink& sink) {
+                sink(head);
+                pieces->WriteTo(sink);
+                sink("}}");
+            });
+        });
         // What changed during the write is written next.
         KilnMainThreadDispatcher::Enqueue({this, [this] {
                                                m_isStoring = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/container_envelope.h"
-#include "data/economy/packed_text.h"
+#include "data/economy/packed_records.h"
 #include "platform/identity/uri.h"
 #include "platform/time/date_time.h"
 
@@ -77,14 +77,18 @@ private:
     void DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
                           const HttpResponsePtr& response);
     void HandOver(const std::string& uuid, const Entry& entry);
-    /// The cached one of its uuid, if there is one already, else `entry`.
-    Entry AddEntry(const Entry& entry, const Json& envelope);
+    /// The cached one of its uuid, if there is one already, else `entry`, which is kept as `envelope` unless that is
+    /// null: a kept copy taken is in the file already.
+    Entry AddEntry(const Entry& entry, const Json* envelope);
+    /// The kept copy as a container, which it stops being; null if it does not read, and then it is kept no more.
+    Entry TakeKeptEntry(const std::string& uuid);
     Entry TryAddAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     // Keeping between starts.
     struct KeptFile {
         std::optional<std::int64_t> checked;
-        std::unordered_map<std::string, Json> entries;
+        PackedRecords envelopes;
+        std::unordered_set<std::string> uuids;
     };
     /// Reads the file on a worker, and then takes it.
     void OpenKept();
@@ -113,11 +117,13 @@ private:
     /// Tells a reading that has been overtaken by a `Clear`.
     unsigned m_keptGeneration = 0;
     std::string m_keptName;
-    /// The envelopes as they came, of what is to be kept, as packed compact text: a parsed copy of each beside the
-    /// container read from it would hold several times the memory.
-    std::unordered_map<std::string, PackedText> m_envelopes;
-    /// Kept from an earlier start and not yet taken; once `m_keptCheck` is over, each is as new as the server's.
-    std::unordered_map<std::string, Json> m_kept;
+    /// What the file is to hold: the envelopes of what is held, as they came, and of what was kept from an earlier
+    /// start, as compact text packed together. A parsed copy of each beside the container read from it would hold
+    /// several times the memory, and a block of its own each would pack far less.
+    PackedRecords m_envelopes;
+    /// Kept from an earlier start and not yet taken, in `m_envelopes`; once `m_keptCheck` is over, each is as new as
+    /// the server's.
+    std::unordered_set<std::string> m_kept;
     /// When the kept copies were last known to be current, less an allowance.
     DateTime m_keptSince;
     HttpRequestPtr m_keptCheck;

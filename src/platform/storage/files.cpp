@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace orbisk {
 namespace {
@@ -194,6 +195,65 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
     } catch (const IoError&) {
         fs::remove(draft, error);
         throw;
+    }
+}
+
+AtomicFileWriter::AtomicFileWriter(const fs::path& path, FileAccess access) : m_path(path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        ThrowIoError("create", folder, error.value());
+    RemoveOrphanedDrafts(folder);
+    m_draft = DraftIn(folder);
+    m_descriptor =
+        ::open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    if (m_descriptor < 0)
+        ThrowIoError("open", m_draft);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (m_descriptor < 0)
+        return;
+    ::close(m_descriptor);
+    std::error_code ignored;
+    fs::remove(m_draft, ignored);
+}
+
+void AtomicFileWriter::Append(std::string_view piece)
+{
+    if (m_descriptor < 0)
+        throw InvalidOperationError("Appending to " + m_path.string() + " after its commit");
+    while (!piece.empty()) {
+        const ssize_t written = ::write(m_descriptor, piece.data(), piece.size());
+        if (written < 0 && errno != EINTR)
+            ThrowIoError("write", m_draft);
+        if (written > 0)
+            piece.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void AtomicFileWriter::Commit(Durability durability)
+{
+    if (m_descriptor < 0)
+        throw InvalidOperationError("Committing " + m_path.string() + " twice");
+    while (durability == Durability::Synced && ::fsync(m_descriptor) != 0) {
+        if (errno != EINTR)
+            ThrowIoError("sync", m_draft);
+    }
+    if (::close(std::exchange(m_descriptor, -1)) != 0 && errno != EINTR) {
+        const int code = errno;
+        std::error_code ignored;
+        fs::remove(m_draft, ignored);
+        ThrowIoError("close", m_draft, code);
+    }
+    if (::rename(m_draft.c_str(), m_path.c_str()) != 0) {
+        const int code = errno;
+        std::error_code ignored;
+        fs::remove(m_draft, ignored);
+        ThrowIoError("replace", m_path, code);
     }
 }
 

@@ -27,6 +27,27 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default,
                          Durability durability = Durability::Synced);
 
+/// Writes a file piece by piece with the promise of WriteFileAtomically: until `Commit` returns, the file holds its old
+/// content, and a writer that is destroyed first, or killed, leaves it so. For a file too large to be joined in memory.
+/// One thread at a time.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::filesystem::path& path, FileAccess access = FileAccess::Default);
+    /// Removes the draft unless it was committed.
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Append(std::string_view piece);
+    /// Puts what was appended in the file's place; nothing may be appended after it.
+    void Commit(Durability durability = Durability::Synced);
+
+private:
+    std::filesystem::path m_path;
+    std::filesystem::path m_draft;
+    int m_descriptor = -1;
+};
+
 /// Returns once every write and removal made so far on the file system that holds `folder` would survive a power cut.
 void SyncFileSystemOf(const std::filesystem::path& folder);
 

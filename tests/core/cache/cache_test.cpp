@@ -52,6 +52,25 @@ TEST_F(CacheTest, EntriesAreFilesBesideTheDataFolder)
     EXPECT_TRUE(fs::is_empty(GamesFolder()));
 }
 
+TEST_F(CacheTest, AnEntryWrittenInPiecesIsSeenWholeOrNotAtAll)
+{
+    CacheHelper::WriteInPieces("cache_games", "list", [](const auto& sink) {
+        for (const char* piece : {"[1,", "2,", "3]"})
+            sink(piece);
+    });
+    EXPECT_EQ(m_tools.reader("list"), "[1,2,3]");
+
+    // A writer that fails part-way leaves the entry as it was, and nothing beside it.
+    EXPECT_THROW(CacheHelper::WriteInPieces("cache_games", "list",
+                                            [](const auto& sink) {
+                                                sink("[4,");
+                                                throw IoError("The pieces ran out");
+                                            }),
+                 IoError);
+    EXPECT_EQ(m_tools.reader("list"), "[1,2,3]");
+    EXPECT_EQ(std::distance(fs::directory_iterator(GamesFolder()), {}), 1);
+}
+
 TEST_F(CacheTest, EachServerHasItsOwnEntriesAndTheySurviveARestart)
 {
     // The low byte of U+0461 is "a", so this is the digest of "abc".

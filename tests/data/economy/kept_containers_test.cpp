@@ -1,3 +1,4 @@
+#include "core/cache/cache_helper.h"
 #include "core/service/push_source.h"
 #include "data/economy/container_cache.h"
 #include "data/economy/rewards/reward_container.h"
@@ -7,6 +8,7 @@
 #include "support/core/envelopes.h"
 #include "support/service/service_test.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +117,76 @@ TEST_F(KeptContainersTest, OneAddedWhileNothingIsOnItsWayIsKeptToo)
     // No answer follows this one, which is the last to come.
     ASSERT_NE(cache->Add(Envelope("added", reward.value, 6)), nullptr);
     EXPECT_TRUE(RunUntil([] { return KeptText("kept_rewards").find("added") != std::string::npos; }));
+}
+
+TEST_F(KeptContainersTest, OneNotAskedForAtAStartIsStillKeptForTheNext)
+{
+    const auto rewards = Server().Find("payload__type=6");
+    ASSERT_GE(rewards.size(), 3u);
+    const std::string& asked = rewards[0].uuid;
+    const std::string& notAsked = rewards[1].uuid;
+    const std::string& later = rewards[2].uuid;
+    std::vector<std::string> answered;
+    const auto download = [&](ContainerCache<RewardContainer>& cache, const std::string& uuid) {
+        cache.FindOrDownload(uuid, {this, [&answered, uuid](const auto&) { answered.push_back(uuid); }},
+                             {this, [&answered] { answered.emplace_back("failed"); }});
+        return RunUntil([&] { return std::ranges::find(answered, uuid) != answered.end(); });
+    };
+    {
+        const auto cache = Make<KeptRewards>();
+        ASSERT_TRUE(download(*cache, asked));
+        ASSERT_TRUE(download(*cache, notAsked));
+        ASSERT_TRUE(RunUntil([&] { return KeptText("kept_rewards").find(notAsked) != std::string::npos; }));
+    }
+
+    // Only one of the two is taken at the next start; the file written after the check still holds the other.
+    RestartClient();
+    {
+        const auto cache = Make<KeptRewards>();
+        ASSERT_TRUE(download(*cache, asked));
+        ASSERT_TRUE(download(*cache, later));
+        ASSERT_TRUE(RunUntil([&] { return KeptText("kept_rewards").find(later) != std::string::npos; }));
+        EXPECT_NE(KeptText("kept_rewards").find(asked), std::string::npos);
+        EXPECT_NE(KeptText("kept_rewards").find(notAsked), std::string::npos);
+    }
+
+    RestartClient();
+    Server().ClearLogs();
+    answered.clear();
+    const auto cache = Make<KeptRewards>();
+    ASSERT_TRUE(download(*cache, notAsked));
+    EXPECT_EQ(answered, std::vector<std::string>{notAsked});
+    // Only the check of what is kept names it.
+    std::vector<school::Request> naming;
+    for (const school::Request& request : Server().Requests()) {
+        if (request.target.find(notAsked) != std::string::npos ||
+            std::ranges::any_of(request.form, [&](const auto& field) { return field.second == notAsked; }))
+            naming.push_back(request);
+    }
+    ASSERT_EQ(naming.size(), 1u);
+    EXPECT_NE(naming.front().Field("last_modified__gt"), "");
+}
+
+TEST_F(KeptContainersTest, AFileKeptByAnEarlierVersionIsTakenAsItIs)
+{
+    const school::Container reward = Server().Find("payload__type=6").front();
+    // The layout that every version so far has written: one object, the envelopes as the server sent them.
+    const std::string text = fmt::format(R"({{"checked":{},"entries":{{"{}":{}}}}})", std::time(nullptr), reward.uuid,
+                                         WriteJson(Envelope(reward.uuid, reward.value, 6)));
+    CacheHelper::GetCachingToolsSet("containers").writer("kept_rewards", text);
+
+    const auto cache = Make<KeptRewards>();
+    bool isAnswered = false;
+    cache->FindOrDownload(reward.uuid, {this, [&](const auto&) { isAnswered = true; }}, {this, [] {}});
+    ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    std::vector<school::Request> naming;
+    for (const school::Request& request : Server().Requests()) {
+        if (request.target.find(reward.uuid) != std::string::npos ||
+            std::ranges::any_of(request.form, [&](const auto& field) { return field.second == reward.uuid; }))
+            naming.push_back(request);
+    }
+    ASSERT_EQ(naming.size(), 1u);
+    EXPECT_NE(naming.front().Field("last_modified__gt"), "");
 }
 
 } // namespace

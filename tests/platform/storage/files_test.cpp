@@ -58,6 +58,15 @@ TEST_F(FilesTest, AProcessKilledInTheMiddleOfAWriteLeavesTheOldContent)
         EXPECT_EXIT((DieWhenAFileReaches(size), WriteFileAtomically(file, large)), testing::KilledBySignal(SIGKILL),
                     "");
         EXPECT_EQ(ReadFile(file), "old");
+        // The same for one written in pieces, killed inside a piece or between two.
+        const auto inPieces = [&] {
+            AtomicFileWriter writer(file);
+            writer.Append(large.substr(0, 60'000));
+            writer.Append(large.substr(60'000));
+            writer.Commit();
+        };
+        EXPECT_EXIT((DieWhenAFileReaches(size), inPieces()), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(ReadFile(file), "old");
 
         Preferences& preferences = Preferences::Instance();
         EXPECT_EXIT((DieWhenAFileReaches(size), preferences.SetString("key", large), preferences.Save()),
@@ -65,6 +74,29 @@ TEST_F(FilesTest, AProcessKilledInTheMiddleOfAWriteLeavesTheOldContent)
         RestartRuntime();
         EXPECT_EQ(Preferences::Instance().GetString("key"), "old");
     }
+}
+
+TEST_F(FilesTest, OneWrittenInPiecesTakesThePlaceOfTheOldOnlyWhenCommitted)
+{
+    const fs::path folder = TempPath() / "folder";
+    WriteFileAtomically(folder / "state", "old");
+    {
+        AtomicFileWriter abandoned(folder / "state");
+        abandoned.Append("half of it");
+        EXPECT_EQ(ReadFile(folder / "state"), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the abandoned writer left its draft";
+    EXPECT_EQ(ReadFile(folder / "state"), "old");
+
+    AtomicFileWriter writer(folder / "state", FileAccess::OwnerOnly);
+    for (const std::string_view piece : {"{", "\"a\":", "", "1}"})
+        writer.Append(piece);
+    writer.Commit();
+    EXPECT_EQ(ReadFile(folder / "state"), R"({"a":1})");
+    EXPECT_EQ(fs::status(folder / "state").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_THROW(writer.Append("late"), InvalidOperationError);
+    EXPECT_THROW(writer.Commit(), InvalidOperationError);
 }
 
 TEST_F(FilesTest, AWriteRemovesTheDraftsOfKilledWritersAndNoOtherFile)

@@ -1,0 +1,207 @@
+#include "data/economy/packed_records.h"
+
+#include "platform/errors.h"
+#include "platform/json/json.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace orbisk::qel3 {
+namespace {
+
+/// Large enough that what the texts of a block share packs well, small enough that reading one back is cheap.
+constexpr std::size_t BLOCK_SIZE = 16 * 1024;
+/// Less waste than this is not worth packing everything anew for.
+constexpr std::size_t COMPACT_AT = 1024 * 1024;
+
+std::uint32_t Narrow(std::size_t size)
+{
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw InvalidOperationError("A record is too long to be kept");
+    return static_cast<std::uint32_t>(size);
+}
+
+PackedRecords::Block Pack(const std::string& text)
+{
+    PackedRecords::Block block{.bytes = {}, .length = Narrow(text.size()), .isPlain = true};
+    if (text.size() <= static_cast<std::size_t>(LZ4_MAX_INPUT_SIZE)) {
+        block.bytes.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(text.size()))));
+        const int packed = LZ4_compress_default(text.data(), block.bytes.data(), static_cast<int>(text.size()),
+                                                static_cast<int>(block.bytes.size()));
+        if (packed > 0 && static_cast<std::size_t>(packed) < text.size()) {
+            block.bytes.resize(static_cast<std::size_t>(packed));
+            block.bytes.shrink_to_fit();
+            block.isPlain = false;
+            return block;
+        }
+    }
+    block.bytes = text;
+    return block;
+}
+
+} // namespace
+
+std::string PackedRecords::Block::Unpacked() const
+{
+    if (isPlain)
+        return bytes;
+    std::string text(length, '\0');
+    const int produced =
+        LZ4_decompress_safe(bytes.data(), text.data(), static_cast<int>(bytes.size()), static_cast<int>(text.size()));
+    if (produced < 0 || static_cast<std::size_t>(produced) != length)
+        throw InvalidOperationError("A packed block of records came out damaged");
+    return text;
+}
+
+void PackedRecords::Pieces::WriteTo(const Sink& sink) const
+{
+    std::string piece;
+    std::size_t at = 0;
+    for (std::uint32_t block = 0; block < m_blocks.size() && at < m_places.size(); ++block) {
+        if (m_places[at].block != block)
+            continue;
+        const std::string unpacked = m_blocks[block]->Unpacked();
+        piece.clear();
+        for (; at < m_places.size() && m_places[at].block == block; ++at) {
+            if (at > 0)
+                piece += ',';
+            piece.append(unpacked, m_places[at].offset, m_places[at].length);
+        }
+        sink(piece);
+    }
+}
+
+void PackedRecords::Put(const std::string& key, std::string_view text)
+{
+    std::string name = WriteJson(Json(key));
+    name += ':';
+    const std::size_t length = name.size() + text.size();
+    if (!m_open.empty() && m_open.size() + length > BLOCK_SIZE)
+        Seal();
+    const auto [held, isNew] = m_slots.try_emplace(key, Narrow(m_log.size()));
+    if (!isNew) {
+        Forget(held->second);
+        held->second = Narrow(m_log.size());
+    }
+    m_log.push_back({.block = Narrow(m_blocks.size()),
+                     .offset = Narrow(m_open.size()),
+                     .length = Narrow(length),
+                     .textOffset = Narrow(name.size())});
+    m_open += name;
+    m_open += text;
+    m_liveBytes += length;
+    if (m_open.size() >= BLOCK_SIZE)
+        Seal();
+    CompactIfWasteful();
+}
+
+void PackedRecords::Erase(const std::string& key)
+{
+    const auto held = m_slots.find(key);
+    if (held == m_slots.end())
+        return;
+    Forget(held->second);
+    m_slots.erase(held);
+    CompactIfWasteful();
+}
+
+void PackedRecords::Clear()
+{
+    *this = PackedRecords();
+}
+
+std::string PackedRecords::Text(const std::string& key) const
+{
+    const auto held = m_slots.find(key);
+    if (held == m_slots.end())
+        throw InvalidOperationError("No record is kept for " + key);
+    const Place& place = m_log[held->second];
+    return Unpacked(place.block).substr(place.offset + place.textOffset, place.length - place.textOffset);
+}
+
+std::vector<std::string> PackedRecords::Keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(m_slots.size());
+    for (const auto& [key, slot] : m_slots)
+        keys.push_back(key);
+    return keys;
+}
+
+PackedRecords::Pieces PackedRecords::Take() const
+{
+    Pieces pieces;
+    pieces.m_blocks.reserve(m_blocks.size() + 1);
+    for (const Sealed& sealed : m_blocks)
+        pieces.m_blocks.push_back(sealed.block);
+    if (!m_open.empty())
+        pieces.m_blocks.push_back(
+            std::make_shared<const Block>(Block{.bytes = m_open, .length = Narrow(m_open.size()), .isPlain = true}));
+    pieces.m_places.reserve(m_slots.size());
+    for (const Place& place : m_log) {
+        if (place.length > 0)
+            pieces.m_places.push_back({.block = place.block, .offset = place.offset, .length = place.length});
+    }
+    return pieces;
+}
+
+std::size_t PackedRecords::PackedSize() const
+{
+    std::size_t size = m_open.size();
+    for (const Sealed& sealed : m_blocks)
+        size += sealed.block->bytes.size();
+    return size;
+}
+
+void PackedRecords::Forget(std::uint32_t slot)
+{
+    Place& place = m_log[slot];
+    m_liveBytes -= place.length;
+    m_deadBytes += place.length;
+    if (place.block == m_blocks.size())
+        m_openDeadBytes += place.length;
+    else
+        m_blocks[place.block].deadBytes += place.length;
+    place.length = 0;
+}
+
+void PackedRecords::Seal()
+{
+    m_blocks.push_back({.block = std::make_shared<const Block>(Pack(m_open)), .deadBytes = m_openDeadBytes});
+    m_open.clear();
+    m_openDeadBytes = 0;
+}
+
+const std::string& PackedRecords::Unpacked(std::uint32_t block) const
+{
+    if (block == m_blocks.size())
+        return m_open;
+    if (block != m_unpackedBlock) {
+        m_unpacked = m_blocks.at(block).block->Unpacked();
+        m_unpackedBlock = block;
+    }
+    return m_unpacked;
+}
+
+void PackedRecords::CompactIfWasteful()
+{
+    if (m_deadBytes < COMPACT_AT || m_deadBytes < m_liveBytes)
+        return;
+    std::vector<std::pair<std::uint32_t, const std::string*>> live;
+    live.reserve(m_slots.size());
+    for (const auto& [key, slot] : m_slots)
+        live.emplace_back(slot, &key);
+    std::ranges::sort(live);
+    PackedRecords compact;
+    for (const auto& [slot, key] : live) {
+        const Place& place = m_log[slot];
+        const std::string& unpacked = Unpacked(place.block);
+        compact.Put(
+            *key, std::string_view(unpacked).substr(place.offset + place.textOffset, place.length - place.textOffset));
+    }
+    *this = std::move(compact);
+}
+
+} // namespace orbisk::qel3

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orbisk::qel3 {
+
+/// JSON texts by key, held as the members of one object, `"key":text`, packed together in blocks of a few kilobytes:
+/// one allocation per block rather than per text, and the names and shapes that texts of one kind share pack once a
+/// block. For what is kept only to be written out again, and read back now and then.
+///
+/// One thread at a time; a `Pieces` taken from it can be written on any thread, whatever happens to it meanwhile.
+class PackedRecords {
+public:
+    /// Where an appended piece goes; the piece lives only during the call.
+    using Sink = std::function<void(std::string_view)>;
+
+    /// A block of records, packed unless that would not make it smaller.
+    struct Block {
+        std::string bytes;
+        std::uint32_t length = 0;
+        bool isPlain = true;
+
+        std::string Unpacked() const;
+    };
+
+    /// The records as they were when taken, to be written out on another thread.
+    class Pieces {
+    public:
+        /// The members, in the order they came, separated by commas, without the braces around them.
+        void WriteTo(const Sink& sink) const;
+        std::size_t Count() const { return m_places.size(); }
+
+    private:
+        friend class PackedRecords;
+        struct Place {
+            std::uint32_t block;
+            std::uint32_t offset;
+            std::uint32_t length;
+        };
+        std::vector<std::shared_ptr<const Block>> m_blocks;
+        std::vector<Place> m_places;
+    };
+
+    PackedRecords() = default;
+    PackedRecords(PackedRecords&&) noexcept = default;
+    PackedRecords& operator=(PackedRecords&&) noexcept = default;
+
+    /// Takes the place of a text held under the same key. `text` has to be one JSON value.
+    void Put(const std::string& key, std::string_view text);
+    void Erase(const std::string& key);
+    void Clear();
+
+    bool Contains(const std::string& key) const { return m_slots.contains(key); }
+    /// The text of the key; throws if there is none.
+    std::string Text(const std::string& key) const;
+    std::size_t Count() const { return m_slots.size(); }
+    bool IsEmpty() const { return m_slots.empty(); }
+    std::vector<std::string> Keys() const;
+
+    Pieces Take() const;
+
+    /// What it holds, in bytes, leaving out the index.
+    std::size_t PackedSize() const;
+
+private:
+    struct Sealed {
+        std::shared_ptr<const Block> block;
+        /// Of records that have been replaced or erased.
+        std::uint32_t deadBytes = 0;
+    };
+    struct Place {
+        std::uint32_t block;
+        std::uint32_t offset;
+        /// None for a record that has been replaced or erased.
+        std::uint32_t length;
+        /// Where the text starts after its key.
+        std::uint32_t textOffset;
+    };
+
+    void Forget(std::uint32_t slot);
+    void Seal();
+    /// The unpacked text of a block; the open one is `m_open`.
+    const std::string& Unpacked(std::uint32_t block) const;
+    /// Packs the live records anew, once most of what is held has been replaced.
+    void CompactIfWasteful();
+
+    std::vector<Sealed> m_blocks;
+    /// The block being filled, not yet packed; its number is `m_blocks.size()`.
+    std::string m_open;
+    std::uint32_t m_openDeadBytes = 0;
+    /// Every record put, in the order they came, so that taking them needs neither a walk of the keys nor a sort.
+    std::vector<Place> m_log;
+    /// Each key's place in `m_log`.
+    std::unordered_map<std::string, std::uint32_t> m_slots;
+    std::size_t m_liveBytes = 0;
+    std::size_t m_deadBytes = 0;
+    /// The block last unpacked for `Text`: texts are mostly read back in the order they came.
+    mutable std::uint32_t m_unpackedBlock = UINT32_MAX;
+    mutable std::string m_unpacked;
+};
+
+} // namespace orbisk::qel3

@@ -1,0 +1,139 @@
+#include "data/economy/packed_records.h"
+#include "data/economy/packed_text.h"
+#include "platform/errors.h"
+#include "platform/json/json.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orbisk::qel3 {
+
+namespace {
+
+/// An envelope of the usual shape, `padding` making it longer.
+std::string Envelope(int number, int version = 0, std::size_t padding = 0)
+{
+    return fmt::format(R"({{"uuid":"{:032}","payload":{{"type":8,"value":{{"count":{},"name":"Завдання {}{}"}}}}}})",
+                       number, version, number, std::string(padding, 'x'));
+}
+
+/// What the records hold, in the order they are written out.
+std::vector<std::pair<std::string, std::string>> Written(const PackedRecords::Pieces& pieces)
+{
+    std::string members;
+    pieces.WriteTo([&](std::string_view piece) { members += piece; });
+    std::vector<std::pair<std::string, std::string>> records;
+    const Json object = ParseJson("{" + members + "}");
+    for (const auto& [key, value] : AsObject(object))
+        records.emplace_back(std::string(key.data(), key.size()), WriteJson(value));
+    return records;
+}
+
+/// The same records, each text as the writer of JSON gives it.
+std::vector<std::pair<std::string, std::string>> Rewritten(std::vector<std::pair<std::string, std::string>> records)
+{
+    for (auto& [key, text] : records)
+        text = WriteJson(ParseJson(text));
+    return records;
+}
+
+/// Records kept beside a plain account of what they should hold.
+struct Model {
+    void Put(const std::string& key, const std::string& text)
+    {
+        records.Put(key, text);
+        Forget(key);
+        expected.emplace_back(key, text);
+    }
+    void Erase(const std::string& key)
+    {
+        records.Erase(key);
+        Forget(key);
+    }
+    void Forget(const std::string& key)
+    {
+        std::erase_if(expected, [&](const auto& record) { return record.first == key; });
+    }
+
+    PackedRecords records;
+    std::vector<std::pair<std::string, std::string>> expected;
+};
+
+TEST(PackedRecordsTest, EachKeyReadsBackItsLastTextAndTheRecordsAreWrittenAsOneObjectInTheOrderTheyCame)
+{
+    Model model;
+    for (int number = 0; number < 3000; ++number)
+        model.records.Put(fmt::format("{:032}", number), Envelope(number));
+    for (int number = 0; number < 3000; ++number)
+        model.expected.emplace_back(fmt::format("{:032}", number), Envelope(number));
+    for (int number = 0; number < 3000; number += 3)
+        model.Put(fmt::format("{:032}", number), Envelope(number, 1, number % 50));
+    for (int number = 1; number < 3000; number += 5)
+        model.Erase(fmt::format("{:032}", number));
+    // One larger than a block, and keys that JSON has to escape.
+    model.Put("large", Envelope(7, 2, 50'000));
+    model.Put(R"(a "quoted" \ key)", "[]");
+    model.Put("", R"("")");
+    model.Erase("never there");
+
+    EXPECT_EQ(model.records.Count(), model.expected.size());
+    for (const auto& [key, text] : model.expected)
+        ASSERT_EQ(model.records.Text(key), text) << key;
+    EXPECT_FALSE(model.records.Contains(fmt::format("{:032}", 1)));
+    EXPECT_THROW(model.records.Text(fmt::format("{:032}", 1)), InvalidOperationError);
+    EXPECT_EQ(Written(model.records.Take()), Rewritten(model.expected));
+
+    std::vector<std::string> keys = model.records.Keys();
+    std::vector<std::string> expectedKeys;
+    for (const auto& [key, text] : model.expected)
+        expectedKeys.push_back(key);
+    std::ranges::sort(keys);
+    std::ranges::sort(expectedKeys);
+    EXPECT_EQ(keys, expectedKeys);
+
+    model.records.Clear();
+    EXPECT_TRUE(model.records.IsEmpty());
+    EXPECT_TRUE(Written(model.records.Take()).empty());
+}
+
+TEST(PackedRecordsTest, WhatIsTakenIsWrittenAsItWasHoweverTheRecordsChangeMeanwhile)
+{
+    Model model;
+    for (int number = 0; number < 500; ++number)
+        model.Put(fmt::format("{:032}", number), Envelope(number));
+    const PackedRecords::Pieces taken = model.records.Take();
+    const auto before = model.expected;
+
+    // Rewritten often enough that what was replaced is let go of, which repacks every block.
+    std::size_t replaced = 0;
+    for (int version = 1; version <= 200; ++version) {
+        for (int number = 0; number < 500; number += 2) {
+            model.Put(fmt::format("{:032}", number), Envelope(number, version));
+            replaced += Envelope(number, version).size();
+        }
+    }
+    model.Erase(fmt::format("{:032}", 1));
+    model.Put("later", Envelope(9000));
+
+    EXPECT_EQ(Written(taken), Rewritten(before));
+    EXPECT_EQ(taken.Count(), before.size());
+    EXPECT_EQ(Written(model.records.Take()), Rewritten(model.expected));
+    EXPECT_LT(model.records.PackedSize() * 10, replaced) << "what was replaced is still held";
+}
+
+TEST(PackedRecordsTest, EnvelopesPackedTogetherHoldFarLessThanPackedOneByOne)
+{
+    PackedRecords records;
+    std::size_t oneByOne = 0;
+    for (int number = 0; number < 2000; ++number) {
+        records.Put(fmt::format("{:032}", number), Envelope(number));
+        oneByOne += PackedText(Envelope(number)).PackedSize();
+    }
+    EXPECT_LT(records.PackedSize() * 3, oneByOne);
+}
+
+} // namespace
+
+} // namespace orbisk::qel3
