@@ -3,6 +3,7 @@
 #include "geo_game/globe/globe_model.h"
 #include "geo_game/globe/view/globe_node.h"
 #include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
 #include "scene/input/pointer.h"
 #include "scene/layout/coordinates.h"
 
@@ -103,11 +104,40 @@ QSGNode* GlobeItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     if (!m_picture || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         return node;
+    // Covered, as by the hub, it keeps no vertices until it is shown again.
+    if (!isVisible()) {
+        if (node)
+            static_cast<GlobeNode*>(node)->Empty();
+        return node;
+    }
 
     auto* globe = node ? static_cast<GlobeNode*>(node) : new GlobeNode;
     const qreal pixelsPerUnit = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
     globe->Show(m_model->World(), *m_picture, static_cast<float>(1 / pixelsPerUnit));
     return globe;
+}
+
+void GlobeItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    SceneObject::itemChange(change, data);
+    if (change != ItemVisibleHasChanged || !window())
+        return;
+    // The next frame draws it whole again, or lets go of what it drew.
+    update();
+    if (!data.boolValue)
+        connect(window(), &QQuickWindow::frameSwapped, this, &GlobeItem::LetGoOfDrawing, Qt::SingleShotConnection);
+}
+
+void GlobeItem::LetGoOfDrawing()
+{
+    if (isVisible() || !window())
+        return;
+    // Beyond its own vertices, Qt's renderer keeps the pipelines and the upload copies of everything drawn since the
+    // start: the globe's, the game's and the hub's. With software OpenGL each pipeline holds its compiled shaders, so
+    // while the game is covered that is megabytes for nothing. What the screen shows meanwhile is built again from the
+    // program cache, in its next frame.
+    window()->releaseResources();
+    GiveBackFreeMemory();
 }
 
 glm::vec2 GlobeItem::ToScreenPoint(QPointF worldPoint) const

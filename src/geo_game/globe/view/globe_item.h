@@ -31,6 +31,9 @@ private:
     void Update() override;
     void LateUpdate() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    /// While hidden, as under the hub, it draws nothing and holds no vertices.
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void LetGoOfDrawing();
 
     void ApplyColors();
     glm::vec2 ToScreenPoint(QPointF worldPoint) const;

@@ -73,6 +73,9 @@ public:
         Upload(batch.vertices.data(), batch.vertices.size(), batch.indices);
     }
 
+    /// Keeps its pieces, with nothing in them.
+    void Empty() { Upload(nullptr, 0, {}); }
+
 private:
     std::size_t VertexSize() const;
     void Upload(const void* vertices, std::size_t count, const std::vector<std::uint32_t>& indices);

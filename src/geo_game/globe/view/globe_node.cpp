@@ -90,6 +90,13 @@ void GlobeNode::Show(const WorldData& world, const GlobePicture& picture, float 
     m_shown = picture;
 }
 
+void GlobeNode::Empty()
+{
+    for (QSGNode* layer = firstChild(); layer; layer = layer->nextSibling())
+        static_cast<GlobeLayer*>(layer)->Empty();
+    m_shown.reset();
+}
+
 void GlobeNode::BuildLand(const GlobePicture& picture)
 {
     Batch<LandVertex> land;

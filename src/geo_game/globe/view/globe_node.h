@@ -14,6 +14,8 @@ class GlobeNode final : public QSGNode {
 public:
     /// `pixelSize` is that of a device pixel, in reference units.
     void Show(const WorldData& world, const GlobePicture& picture, float pixelSize);
+    /// Lets go of every vertex; the next `Show` builds all again.
+    void Empty();
 
 private:
     /// The part of the world that the batches hold.
