@@ -2,6 +2,7 @@
 #include "core/values/complex_description.h"
 #include "core/values/translations.h"
 #include "core/values/user_data.h"
+#include "platform/errors.h"
 #include "support/runtime_test.h"
 
 namespace orbisk::qel3 {
@@ -59,6 +60,7 @@ TEST_F(ValuesTest, UserDataHoldsTextsInOrder)
     UserData data;
     data.SetRawCopy(ParseJson(R"({"b":"1","a":null})"));
     data.Set("b", "2");
+    EXPECT_EQ(data["b"], "2");
     EXPECT_EQ(WriteJson(data.RawCopy()), R"({"b":"2","a":""})");
     EXPECT_THROW(data["c"], KeyNotFoundError);
 
