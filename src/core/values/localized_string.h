@@ -40,9 +40,9 @@ private:
         std::string_view text;
     };
 
-    /// The default and every translation in one allocation, the default sharing the place of a translation with the
-    /// same text: payloads hold these by the thousand, nearly all of them read once and never changed, and each used
-    /// to cost a list, a language and a text per translation, and the default again. A copy is a copy of its own.
+    /// The default, the translations and their language codes in one block, the default sharing the place of a
+    /// translation with the same text; only a text too long to stay inside its string has an allocation of its own.
+    /// Payloads hold these by the thousand, nearly all read once and never changed. A copy is a copy of its own.
     class Texts {
     public:
         Texts() = default;
