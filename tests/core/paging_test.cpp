@@ -85,11 +85,13 @@ TEST_F(FullSearchTest, FollowsTheLinksWithTheFlagsOfTheFirstRequestAndStartsAfre
     for (const auto& sent : Server().SentRequests())
         EXPECT_TRUE(!sent.mode.authorized && sent.mode.ignoreMaintenance);
 
+    std::vector<Json> containers;
+    search->OnJsonContainerLoaded.Add(this, [&](const Json& container) { containers.push_back(container); });
     search->Load();
     Server().Answer(PageText(Rows(7, 9)));
     EXPECT_THAT(Numbers(search->DeserializedContainers()), ElementsAre(7, 8));
     const std::vector<JsonObject> rows = Rows(7, 9);
-    EXPECT_THAT(search->Containers(), ElementsAreArray(std::vector<Json>(rows.begin(), rows.end())));
+    EXPECT_THAT(containers, ElementsAreArray(std::vector<Json>(rows.begin(), rows.end())));
 }
 
 TEST_F(FullSearchTest, StopsAtTheLimitAndReportsEachContainerInOrder)

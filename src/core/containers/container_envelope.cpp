@@ -1,5 +1,6 @@
 #include "core/containers/container_envelope.h"
 
+#include "core/containers/text_pool.h"
 #include "core/log/debugger.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
@@ -57,6 +58,26 @@ void ContainerEnvelope::SetSchoolUUID(std::optional<std::string> value)
     CheckDisposed();
     if (m_seldom || value)
         OwnSeldom().schoolUUID = std::move(value);
+}
+
+const std::string& ContainerEnvelope::GetOwner() const
+{
+    static const std::string NONE;
+    return Checked(m_owner) ? *m_owner : NONE;
+}
+
+void ContainerEnvelope::SetOwner(std::string value)
+{
+    Checked(m_owner) = TextPool::Share(value);
+}
+
+const std::optional<std::string>& ContainerEnvelope::Origin() const
+{
+    static const std::optional<std::string> NONE;
+    static const std::optional<std::string> EMPTY = std::string();
+    if (!Checked(m_wasRead))
+        return NONE;
+    return m_seldom && m_seldom->origin ? m_seldom->origin : EMPTY;
 }
 
 std::string ContainerEnvelope::UUID() const
@@ -117,14 +138,18 @@ void ContainerEnvelope::ReadEnvelope(const Json& json)
     ReadInto(json, "url", m_url);
     ReadInto(json, "name", m_name);
     m_perm = Helper::StringToPermission(Read<std::string>(json, "perm"));
-    m_owner.clear();
-    ReadIfPresent(json, "owner", m_owner);
+    m_owner = nullptr;
+    if (const Json* owner = FindMember(json, "owner"))
+        m_owner = TextPool::Share(As<std::string>(*owner));
     ReadInto(json, "created", m_created);
     ReadInto(json, "last_modified", m_lastModified);
 
     const Json& payload = Member(json, PAYLOAD_KEY);
     ReadInto(payload, Constants::CONTENT_TYPE_REQUIRED_FIELD, m_type);
-    ReadIfPresent(json, "origin", m_origin.emplace());
+    std::string origin;
+    ReadIfPresent(json, "origin", origin);
+    if (m_seldom || !origin.empty())
+        OwnSeldom().origin = std::move(origin);
     ReadIfPresent(payload, Constants::CONTENT_COMMENT_MAX_INDEX_FIELD, m_commentMaxIndex);
 }
 
@@ -158,7 +183,7 @@ Json ContainerEnvelope::Serialize() const
     json["url"] = m_url;
     json["name"] = m_name;
     json["perm"] = ToJsonValue(Helper::PermissionToString(m_perm));
-    json["owner"] = m_owner;
+    json["owner"] = GetOwner();
     json["created"] = m_created.ToIsoString();
     json["last_modified"] = m_lastModified.ToIsoString();
     json[PAYLOAD_KEY] = JsonObject{{Constants::CONTENT_TYPE_REQUIRED_FIELD, static_cast<int>(m_type)},

@@ -41,7 +41,7 @@ public:
     const std::string& Name() const { return Checked(m_name); }
     Permission Perm() const { return Checked(m_perm); }
     /// The owner's address.
-    const std::string& GetOwner() const { return Checked(m_owner); }
+    const std::string& GetOwner() const;
     DateTime Created() const { return Checked(m_created); }
     DateTime LastModified() const { return Checked(m_lastModified); }
     ContainerType Type() const { return Checked(m_type); }
@@ -55,12 +55,12 @@ public:
     const std::string& IndexPayloadFieldsRaw() const { return Checked(Seldom()).indexPayloadFields; }
     const std::optional<std::string>& SchoolUUID() const { return Checked(Seldom()).schoolUUID; }
     /// None before the first read.
-    const std::optional<std::string>& Origin() const { return Checked(m_origin); }
+    const std::optional<std::string>& Origin() const;
 
     void SetURL(std::string value) { Checked(m_url) = std::move(value); }
     void SetName(std::string value) { Checked(m_name) = std::move(value); }
     void SetPerm(Permission value) { Checked(m_perm) = value; }
-    void SetOwner(std::string value) { Checked(m_owner) = std::move(value); }
+    void SetOwner(std::string value);
     void SetCreated(DateTime value) { Checked(m_created) = value; }
     void SetLastModified(DateTime value) { Checked(m_lastModified) = value; }
     void SetType(ContainerType value) { Checked(m_type) = value; }
@@ -119,6 +119,8 @@ private:
         std::string watchdogs;
         std::string indexPayloadFields;
         std::optional<std::string> schoolUUID;
+        /// Empty after a read of an envelope without one.
+        std::optional<std::string> origin;
         std::shared_ptr<IComentator> commentator;
         std::shared_ptr<IWatcher> watcher;
         std::shared_ptr<IVotingData> votingData;
@@ -140,14 +142,14 @@ private:
     std::string m_url;
     std::string m_name;
     Permission m_perm = Permission::Undefined;
-    std::string m_owner;
+    /// Shared with the other envelopes of the same owner.
+    std::shared_ptr<const std::string> m_owner;
     DateTime m_created{DateTime::UNIX_EPOCH_TICKS};
     DateTime m_lastModified{DateTime::UNIX_EPOCH_TICKS};
     ContainerType m_type = ContainerType::Undefined;
     std::string m_etag;
     int m_size = 0;
     int m_cacheMaxAge = -1;
-    std::optional<std::string> m_origin;
     int m_commentMaxIndex = -1;
     bool m_wasRead = false;
     std::unique_ptr<SeldomFields> m_seldom;

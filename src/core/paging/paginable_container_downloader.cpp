@@ -14,18 +14,9 @@ PaginableJsonContainerDownloader::PaginableJsonContainerDownloader(PaginableFilt
     : Filter(std::move(filter)), m_mode{isAuthorizedRequest, ignoreMaintenanceSchedule}
 {}
 
-std::vector<Json> PaginableJsonContainerDownloader::Containers() const
-{
-    std::vector<Json> containers;
-    containers.reserve(m_containers.size());
-    for (const std::string& text : m_containers)
-        containers.push_back(ParseJson(text));
-    return containers;
-}
-
 void PaginableJsonContainerDownloader::PrepareLoading()
 {
-    m_containers.clear();
+    m_received = 0;
     DataItem::PrepareLoading();
 }
 
@@ -59,11 +50,11 @@ bool PaginableJsonContainerDownloader::TakeResults(const Json& page)
     for (const Json& container : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS))) {
         if (IsLimitReached() || !isCurrent())
             break;
-        m_containers.push_back(WriteJson(container));
+        ++m_received;
         // A count of zero or less beside results is the server's fault; the progress would be infinite or negative,
         // so it stays where it was until the load ends.
         if (count > 0)
-            SetProgress01(static_cast<float>(m_containers.size()) / static_cast<float>(count));
+            SetProgress01(static_cast<float>(m_received) / static_cast<float>(count));
         if (isCurrent())
             DoOnContainerLoaded(container);
         if (isCurrent())
@@ -79,7 +70,7 @@ void PaginableJsonContainerDownloader::DoOnContainerLoaded(const Json& container
 
 bool PaginableJsonContainerDownloader::IsLimitReached() const
 {
-    return MaxContainers && std::cmp_greater_equal(m_containers.size(), *MaxContainers);
+    return MaxContainers && std::cmp_greater_equal(m_received, *MaxContainers);
 }
 
 void PaginableJsonContainerDownloader::ReportFailure(const HttpRequestPtr& request, const HttpResponsePtr& response)

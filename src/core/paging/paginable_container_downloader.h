@@ -21,11 +21,9 @@ public:
     std::optional<int> MaxContainers;
     PaginableFilter Filter;
 
+    /// Each container as it arrives. Nothing is kept of it here: a listener keeps what it needs, and a shop's thousands
+    /// of goods would otherwise be held twice over, as objects and as text.
     Event<const Json&> OnJsonContainerLoaded;
-
-    /// What the running or last load has received, read again from the text that is kept of each: a typed search
-    /// holds its containers as objects too, and a shop's thousands of goods would be held twice over.
-    std::vector<Json> Containers() const;
 
 protected:
     void PrepareLoading() override;
@@ -40,7 +38,7 @@ private:
     void ReportFailure(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     const SendMode m_mode;
-    std::vector<std::string> m_containers;
+    std::size_t m_received = 0;
 };
 
 /// The same search, with each container read as a `JsonContainer<PAYLOAD>`.

@@ -1,73 +1,195 @@
 #include "core/values/localized_string.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
 namespace orbisk::qel3 {
 namespace {
 
 constexpr std::string_view DEFAULT_KEY = "default";
 constexpr std::string_view DICT_KEY = "dict";
 constexpr std::string_view FIRST_LANGUAGE = "uk";
+constexpr std::string_view NO_TRANSLATION = "no translation";
+
+const std::string NONE;
 
 } // namespace
 
-LocalizedString::LocalizedString() : LocalizedString(std::string())
+/// Followed in the same allocation by the texts of the translations, then the default's own text unless it shares a
+/// translation's, then where each language code ends, and then the codes one after another.
+struct LocalizedString::Texts::Block {
+    std::uint32_t count;
+    /// Of the texts: a translation's, or `count` for the default's own.
+    std::uint32_t defaultAt;
+
+    std::size_t StringCount() const { return defaultAt == count ? count + 1 : count; }
+    std::string* Strings() { return std::launder(reinterpret_cast<std::string*>(this + 1)); }
+    const std::string* Strings() const { return std::launder(reinterpret_cast<const std::string*>(this + 1)); }
+    std::uint32_t* CodeEnds() { return reinterpret_cast<std::uint32_t*>(Strings() + StringCount()); }
+    const std::uint32_t* CodeEnds() const { return reinterpret_cast<const std::uint32_t*>(Strings() + StringCount()); }
+    char* Codes() { return reinterpret_cast<char*>(CodeEnds() + count); }
+    const char* Codes() const { return reinterpret_cast<const char*>(CodeEnds() + count); }
+};
+
+void LocalizedString::Texts::Release::operator()(Block* block) const noexcept
 {
-    m_default = "no translation";
+    std::destroy_n(block->Strings(), block->StringCount());
+    block->~Block();
+    ::operator delete(block);
 }
 
-LocalizedString::LocalizedString(std::string defaultText) : m_default(std::move(defaultText))
+LocalizedString::Texts::Texts(std::string_view defaultText, std::span<const Translation> translations)
 {
-    m_translations.push_back({std::string(FIRST_LANGUAGE), m_default});
+    static_assert(sizeof(Block) % alignof(std::string) == 0 && sizeof(std::string) % alignof(std::uint32_t) == 0);
+    const auto count = static_cast<std::uint32_t>(translations.size());
+    const auto defaultAt = static_cast<std::uint32_t>(std::ranges::find(translations, defaultText, &Translation::text) -
+                                                      translations.begin());
+    std::size_t codes = 0;
+    for (const Translation& translation : translations)
+        codes += translation.language.size();
+    const std::size_t strings = defaultAt == count ? count + 1 : count;
+
+    void* memory =
+        ::operator new(sizeof(Block) + strings * sizeof(std::string) + count * sizeof(std::uint32_t) + codes);
+    Block* block = new (memory) Block{count, defaultAt};
+    std::string* text = block->Strings();
+    std::size_t made = 0;
+    try {
+        for (; made < count; ++made)
+            std::construct_at(text + made, translations[made].text);
+        if (defaultAt == count)
+            std::construct_at(text + made++, defaultText);
+    } catch (...) {
+        std::destroy_n(text, made);
+        ::operator delete(memory);
+        throw;
+    }
+    std::uint32_t end = 0;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        const std::string_view language = translations[index].language;
+        std::ranges::copy(language, block->Codes() + end);
+        end += static_cast<std::uint32_t>(language.size());
+        block->CodeEnds()[index] = end;
+    }
+    m_block.reset(block);
 }
+
+LocalizedString::Texts::Texts(const Texts& other)
+    : Texts(other.m_block ? Texts(other.Default(), other.Translations()) : Texts())
+{}
+
+LocalizedString::Texts& LocalizedString::Texts::operator=(const Texts& other)
+{
+    if (this != &other)
+        *this = Texts(other);
+    return *this;
+}
+
+const std::string& LocalizedString::Texts::Default() const
+{
+    return m_block ? m_block->Strings()[m_block->defaultAt] : NONE;
+}
+
+const std::string* LocalizedString::Texts::Find(std::string_view language) const
+{
+    for (std::size_t index = 0; index < Count(); ++index) {
+        if (Language(index) == language)
+            return &Text(index);
+    }
+    return nullptr;
+}
+
+std::size_t LocalizedString::Texts::Count() const
+{
+    return m_block ? m_block->count : 0;
+}
+
+std::string_view LocalizedString::Texts::Language(std::size_t index) const
+{
+    const std::uint32_t start = index == 0 ? 0 : m_block->CodeEnds()[index - 1];
+    return {m_block->Codes() + start, m_block->CodeEnds()[index] - start};
+}
+
+const std::string& LocalizedString::Texts::Text(std::size_t index) const
+{
+    return m_block->Strings()[index];
+}
+
+std::vector<LocalizedString::Translation> LocalizedString::Texts::Translations() const
+{
+    std::vector<Translation> translations;
+    translations.reserve(Count());
+    for (std::size_t index = 0; index < Count(); ++index)
+        translations.push_back({Language(index), Text(index)});
+    return translations;
+}
+
+LocalizedString::LocalizedString() : m_texts(NO_TRANSLATION, std::array{Translation{FIRST_LANGUAGE, {}}}) {}
+
+LocalizedString::LocalizedString(std::string defaultText)
+    : m_texts(defaultText, std::array{Translation{FIRST_LANGUAGE, defaultText}})
+{}
 
 const std::string& LocalizedString::operator[](std::string_view language) const
 {
-    const auto found = std::ranges::find(Checked(m_translations), language, &Translation::language);
-    return found == m_translations.end() ? m_default : found->text;
+    const std::string* found = Checked(m_texts).Find(language);
+    return found ? *found : m_texts.Default();
 }
 
 void LocalizedString::Set(std::string_view language, std::string text)
 {
-    const auto found = std::ranges::find(Checked(m_translations), language, &Translation::language);
-    if (found == m_translations.end())
-        m_translations.push_back({std::string(language), std::move(text)});
+    std::vector<Translation> translations = Checked(m_texts).Translations();
+    const auto found = std::ranges::find(translations, language, &Translation::language);
+    if (found == translations.end())
+        translations.push_back({language, text});
     else
-        found->text = std::move(text);
+        found->text = text;
+    // Made before the old ones go, which the views point into.
+    m_texts = Texts(m_texts.Default(), translations);
 }
 
 std::vector<std::string> LocalizedString::Languages() const
 {
     std::vector<std::string> languages;
-    for (const Translation& translation : Checked(m_translations))
-        languages.push_back(translation.language);
+    for (std::size_t index = 0; index < Checked(m_texts).Count(); ++index)
+        languages.emplace_back(m_texts.Language(index));
     return languages;
 }
 
 Json LocalizedString::Serialize() const
 {
     JsonObject json = VersionHeader();
-    json[DEFAULT_KEY] = m_default;
+    json[DEFAULT_KEY] = m_texts.Default();
     JsonObject& dict = json[DICT_KEY].emplace_object();
-    for (const auto& [language, text] : m_translations)
-        dict[language] = text;
+    for (std::size_t index = 0; index < m_texts.Count(); ++index)
+        dict[m_texts.Language(index)] = m_texts.Text(index);
     return json;
 }
 
 void LocalizedString::DeserializeVersion(const Json& json, int)
 {
-    Checked(m_translations).clear();
-    ReadInto(json, DEFAULT_KEY, m_default);
+    CheckDisposed();
+    const auto defaultText = Read<std::string>(json, DEFAULT_KEY);
     const JsonObject& dict = AsObject(Member(json, DICT_KEY));
-    m_translations.reserve(dict.size());
+    std::vector<Translation> translations;
+    translations.reserve(dict.size());
     for (const auto& entry : dict) {
-        if (const std::string_view language = entry.key(); language != DEFAULT_KEY)
-            m_translations.push_back({std::string(language), As<std::string>(entry.value())});
+        const std::string_view language = entry.key();
+        if (language == DEFAULT_KEY)
+            continue;
+        // Read in place; the checked conversion is there for the error that it throws for anything else.
+        if (!entry.value().is_string())
+            As<std::string>(entry.value());
+        const std::string_view text = entry.value().get_string();
+        translations.push_back({language, text});
     }
+    m_texts = Texts(defaultText, translations);
 }
 
 void LocalizedString::OnDispose()
 {
-    m_translations.clear();
-    m_default.clear();
+    m_texts = Texts();
     QEL3JsonObject::OnDispose();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/json/qel3_json_object.h"
 
+#include <span>
+
 namespace orbisk::qel3 {
 
 /// A text in several languages, with a default for all others. Hold it by value.
@@ -20,7 +22,7 @@ public:
 
     int SerializatorVersion() const override { return 0; }
 
-    const std::string& Default() const { return Checked(m_default); }
+    const std::string& Default() const { return Checked(m_texts).Default(); }
 
     /// The text for a language code such as "uk", or else the default.
     const std::string& operator[](std::string_view language) const;
@@ -34,14 +36,45 @@ public:
 
 private:
     struct Translation {
-        std::string language;
-        std::string text;
+        std::string_view language;
+        std::string_view text;
+    };
+
+    /// The default, the translations and their language codes in one block, the default sharing the place of a
+    /// translation with the same text; only a text too long to stay inside its string has an allocation of its own.
+    /// Payloads hold these by the thousand, nearly all read once and never changed. A copy is a copy of its own.
+    class Texts {
+    public:
+        Texts() = default;
+        Texts(std::string_view defaultText, std::span<const Translation> translations);
+        Texts(const Texts& other);
+        Texts(Texts&&) noexcept = default;
+        Texts& operator=(const Texts& other);
+        Texts& operator=(Texts&&) noexcept = default;
+        ~Texts() = default;
+
+        const std::string& Default() const;
+        /// Null if the language has no text.
+        const std::string* Find(std::string_view language) const;
+        std::size_t Count() const;
+        std::string_view Language(std::size_t index) const;
+        const std::string& Text(std::size_t index) const;
+
+        /// All of them, for a change.
+        std::vector<Translation> Translations() const;
+
+    private:
+        struct Block;
+        struct Release {
+            void operator()(Block* block) const noexcept;
+        };
+
+        std::unique_ptr<Block, Release> m_block;
     };
 
     void OnDispose() override;
 
-    std::vector<Translation> m_translations;
-    std::string m_default;
+    Texts m_texts;
 };
 
 } // namespace orbisk::qel3

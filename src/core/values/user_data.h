@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/collections/ordered_map.h"
 #include "platform/json/json_convert.h"
 
 namespace orbisk::qel3 {
@@ -22,19 +21,26 @@ public:
 };
 
 /// Can be held by value, and be a row of a field table.
+///
+/// The entries are a list in their order, searched from the front: a record has a handful, records are kept by the
+/// thousand, and a map would cost each of them an index beside the list.
 class UserData final : public IUserData {
 public:
     static constexpr char EMPTY_JSON[] = "{}";
 
-    const std::string& operator[](const std::string& key) const override { return m_content.at(key); }
-    void Set(const std::string& key, std::string value) override { m_content[key] = std::move(value); }
-    bool ContainsKey(const std::string& key) const override { return m_content.contains(key); }
+    const std::string& operator[](const std::string& key) const override;
+    void Set(const std::string& key, std::string value) override;
+    bool ContainsKey(const std::string& key) const override { return Find(key) != m_content.end(); }
 
     Json RawCopy() const override;
     void SetRawCopy(const Json& json) override;
 
 private:
-    OrderedMap<std::string, std::string> m_content;
+    using Entry = std::pair<std::string, std::string>;
+
+    std::vector<Entry>::const_iterator Find(std::string_view key) const;
+
+    std::vector<Entry> m_content;
 };
 
 } // namespace orbisk::qel3

@@ -1,6 +1,7 @@
 #include "core/containers/json_container.h"
 #include "core/containers/meta_payload.h"
 #include "core/containers/simple_containers.h"
+#include "core/containers/text_pool.h"
 #include "core/log/debugger.h"
 #include "core/log/qel_exception.h"
 #include "core/values/localized_string.h"
@@ -85,6 +86,31 @@ TEST_F(ContainersTest, AnotherReadKeepsWhatTheNewEnvelopeLacksExceptOwnerAndOrig
     EXPECT_EQ(container->SchoolUUID(), "s1");
     EXPECT_EQ(container->Etag(), "v1");
     EXPECT_EQ(container->WatchdogsRaw(), "a,b");
+}
+
+TEST_F(ContainersTest, EnvelopesOfOneOwnerShareItsAddressYetEachChangesItAlone)
+{
+    const auto first = Make<TextContainer>(FullEnvelope());
+    const auto second = Make<TextContainer>(FullEnvelope());
+    EXPECT_EQ(&first->GetOwner(), &second->GetOwner());
+
+    second->SetOwner("https://school.test/users/ann/");
+    first->Deserialize(FullEnvelope());
+    EXPECT_EQ(first->OwnerLogin(), "pupil7");
+    EXPECT_EQ(second->OwnerLogin(), "ann");
+    second->SetOwner("");
+    EXPECT_EQ(second->GetOwner(), "");
+    EXPECT_THAT(second->ToJson(), HasSubstr(R"("owner":"",)"));
+}
+
+TEST_F(ContainersTest, TheAddressesOfEnvelopesLetGoAreForgotten)
+{
+    for (int owner = 0; owner < 500; ++owner) {
+        JsonObject envelope = FullEnvelope();
+        envelope["owner"] = fmt::format("https://school.test/users/pupil{}/", owner);
+        Make<TextContainer>(envelope);
+    }
+    EXPECT_LE(Runtime::Get<TextPool>().Size(), 64U);
 }
 
 TEST_F(ContainersTest, AMalformedEnvelopeStopsTheRead)

@@ -2,6 +2,7 @@
 #include "core/values/complex_description.h"
 #include "core/values/translations.h"
 #include "core/values/user_data.h"
+#include "platform/errors.h"
 #include "support/runtime_test.h"
 
 namespace orbisk::qel3 {
@@ -27,11 +28,39 @@ TEST_F(ValuesTest, ALocalizedStringFallsBackToItsDefault)
     EXPECT_THROW(text.Deserialize(R"({"sv":0,"default":"A","dict":{"en":null}})"), InvalidCastError);
 }
 
+TEST_F(ValuesTest, ALocalizedStringKeepsItsDefaultWhenTheTranslationWithTheSameTextChanges)
+{
+    const std::string same = "A text long enough to be kept apart from its string";
+    LocalizedString text(
+        ParseJson(fmt::format(R"({{"sv":0,"default":"{0}","dict":{{"uk":"U","en":"{0}","zh-Hant-TW":"Z"}}}})", same)));
+    const LocalizedString copy = text;
+    text.Set("en", "E");
+    text.Set("uk", same);
+    text.Set("ru", "R");
+
+    EXPECT_EQ(text.Default(), same);
+    EXPECT_EQ(text["fr"], same);
+    EXPECT_EQ(text["en"], "E");
+    EXPECT_EQ(text["zh-Hant-TW"], "Z");
+    EXPECT_EQ(
+        text.ToJson(),
+        fmt::format(R"({{"sv":0,"default":"{0}","dict":{{"uk":"{0}","en":"E","zh-Hant-TW":"Z","ru":"R"}}}})", same));
+    EXPECT_THAT(copy.Languages(), ElementsAre("uk", "en", "zh-Hant-TW"));
+    EXPECT_EQ(copy["en"], same);
+    EXPECT_EQ(copy["uk"], "U");
+
+    LocalizedString first("A");
+    first.Set("uk", "B");
+    EXPECT_EQ(first.Default(), "A");
+    EXPECT_EQ(first["uk"], "B");
+}
+
 TEST_F(ValuesTest, UserDataHoldsTextsInOrder)
 {
     UserData data;
     data.SetRawCopy(ParseJson(R"({"b":"1","a":null})"));
     data.Set("b", "2");
+    EXPECT_EQ(data["b"], "2");
     EXPECT_EQ(WriteJson(data.RawCopy()), R"({"b":"2","a":""})");
     EXPECT_THROW(data["c"], KeyNotFoundError);
 

@@ -9,6 +9,7 @@
 #include "data/economy/money/accounts_table_payload.h"
 #include "data/economy/money/receipt_payload.h"
 #include "data/economy/shop/goods_payload.h"
+#include "platform/errors.h"
 #include "platform/http/http_request.h"
 #include "platform/http/http_response.h"
 #include "platform/log.h"
