@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace orbisk::qel3 {
@@ -51,6 +52,11 @@ void StudySubjectPayload::UpdateCache()
 std::vector<SubjectPtr> StudySubjectPayload::Parents() const
 {
     return Living(Checked(m_parents));
+}
+
+bool StudySubjectPayload::HasParents() const
+{
+    return std::ranges::any_of(Checked(m_parents), [](const auto& link) { return !link.expired(); });
 }
 
 std::vector<SubjectPtr> StudySubjectPayload::Children() const

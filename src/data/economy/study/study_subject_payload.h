@@ -42,6 +42,8 @@ public:
 
     /// Empty for a top-level subject.
     std::vector<Ptr> Parents() const;
+    /// Whether `Parents` has any, without making the list.
+    bool HasParents() const;
     std::vector<Ptr> Children() const;
     /// The children that a `CurriculumInfo` has, in its order. A template, because curriculums build on subjects.
     template <class Curriculum>
