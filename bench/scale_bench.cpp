@@ -348,7 +348,11 @@ int RunPages(const fs::path& settings)
     const Runtime runtime;
     const OpenApplication application(settings);
     const auto started = SteadyClock::now();
-    SignIn();
+    {
+        const StallWatch watch;
+        SignIn();
+        Say("sign_in_stall_frames", watch.Longest() / FRAME_TIME);
+    }
     Say("signed_in_s", Seconds(SteadyClock::now() - started).count());
     for (const Page& page : PAGES) {
         try {
@@ -565,8 +569,12 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
     if (const char* onlyStarts = std::getenv("ORBISK_SCALE_ONLY_STARTS"); !onlyStarts || !*onlyStarts) {
         const ClientFolder folder(server);
         Part part({"pages", folder.Settings().string()}, folder.Root());
-        if (const auto signedIn = part.Await("signed_in_s"))
-            fmt::print("{}_signed_in_s {:.1f}\n", prefix, *signedIn);
+        const auto signedIn = part.ReadUntil("signed_in_s");
+        if (const auto found = signedIn.find("signed_in_s"); found != signedIn.end())
+            fmt::print("{}_signed_in_s {:.1f}\n", prefix, found->second);
+        // The longest turn of the main thread from the start until the hub is shown after the sign-in.
+        if (const auto found = signedIn.find("sign_in_stall_frames"); found != signedIn.end())
+            fmt::print("{}_sign_in_longest_turn_frames {:.1f}\n", prefix, found->second);
         for (const Page& page : PAGES) {
             const std::string name = fmt::format("{}_{}", prefix, page.name);
             auto said = part.ReadUntil(fmt::format("{}_done", page.name));

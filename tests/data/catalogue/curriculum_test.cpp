@@ -150,6 +150,9 @@ TEST_F(CurriculumTest, ASubjectKnowsItsGapsAlsoInABoundlessRange)
     EXPECT_EQ(around(12), "5--");
     EXPECT_EQ(subject.Item(2)->GlobalTargetExperience(), 250);
     EXPECT_EQ(curriculum->GetSubjectsByPeriods(true).size(), 11);
+    // A period of the range that no node has is listed empty; one beyond it is not listed.
+    EXPECT_TRUE(curriculum->GetSubjectsTreeByPeriod(3).empty());
+    EXPECT_THROW(curriculum->GetSubjectsTreeByPeriod(12), KeyNotFoundError);
 
     curriculum->SetPeriodSettings({});
     EXPECT_EQ(around(std::numeric_limits<int>::min()), "--1");

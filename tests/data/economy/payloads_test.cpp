@@ -24,6 +24,7 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class PayloadsTest : public RuntimeTest {};
 
@@ -138,6 +139,31 @@ TEST_F(PayloadsTest, SubjectsLinkIntoATreeThatAReloadUpdates)
     EXPECT_EQ(Subject(-1)->ToJson(), R"({"sv":2,"id":-1,"name":{"sv":0,"default":"name","dict":{}},"icon_name":"i",)"
                                      R"("associated_ids":[],"userdata":{}})");
     EXPECT_EQ(StudySubjectPayload::GetInstance(-1), nullptr);
+}
+
+TEST_F(PayloadsTest, ChildrenLinkedAtEveryLoadStayOnceEachInTheOrderOfTheirLastLink)
+{
+    const auto root = Subject(1);
+    std::vector<StudySubjectPayload::Ptr> children;
+    for (int id = 2; id <= 6; ++id)
+        children.push_back(Subject(id, {1}));
+    for (int load = 0; load < 4; ++load) {
+        for (const auto& child : children)
+            child->Link();
+    }
+    EXPECT_THAT(root->Children(), ElementsAreArray(children));
+
+    // A reload replaces 3, which moves to the end, and 5, whose new subject belongs elsewhere.
+    const auto fresh = Subject(3, {1});
+    fresh->Link();
+    Subject(5)->Link();
+    children = {children[0], fresh, children[2], children[4]};
+    EXPECT_THAT(root->Children(), ElementsAre(children[0], children[2], children[3], fresh));
+    for (int load = 0; load < 3; ++load) {
+        for (const auto& child : children)
+            child->Link();
+    }
+    EXPECT_THAT(root->Children(), ElementsAreArray(children));
 }
 
 TEST_F(PayloadsTest, ASubjectsUserDataIsAnObjectOfTexts)

@@ -95,14 +95,38 @@ CurriculumInfo::SubjectsByPeriod CurriculumInfo::CollectByPeriods(bool withRoots
     return periods;
 }
 
+CurriculumInfo::SubjectList CurriculumInfo::CollectPeriod(int period) const
+{
+    SubjectList subjects;
+    // As each node's `StudySubject`, looked up once.
+    const auto all = ReadyStudySubjects();
+    if (!all)
+        return subjects;
+    for (const auto& node : SubItems()) {
+        const auto times = std::ranges::count(node->SubItems(), period, &PeriodInfo::Number);
+        if (times == 0)
+            continue;
+        if (const auto subject = all->Item(node->SubjectId())->Payload(); subject && subject->HasParents())
+            subjects.insert(subjects.end(), times, subject);
+    }
+    return subjects;
+}
+
 CurriculumInfo::SubjectsTree CurriculumInfo::GetSubjectsTreeByPeriod(int period) const
 {
-    const SubjectsByPeriod& periods = GetSubjectsByPeriods(false);
-    if (periods.contains(period))
-        return GroupByParent(periods.at(period));
-    if (!m_periodSettings.IsInRange(period))
+    // The whole map, once it is there, has the same list.
+    const SubjectList* subjects = nullptr;
+    if (m_withoutRoots.isFinal) {
+        const auto found = m_withoutRoots.value.find(period);
+        subjects = found == m_withoutRoots.value.end() ? nullptr : &found->second;
+    } else {
+        subjects = &Remembered(m_periods[period], [&] { return CollectPeriod(period); });
+    }
+    // A period is listed if it is in a bounded range or some node has it, and so is not only when it is out of range
+    // and no node has it.
+    if ((!subjects || subjects->empty()) && !m_periodSettings.IsInRange(period))
         throw KeyNotFoundError(fmt::format("The curriculum {} has no period {}", m_techName, period));
-    return {};
+    return subjects ? GroupByParent(*subjects) : SubjectsTree{};
 }
 
 const CurriculumInfo::SubjectsTree& CurriculumInfo::GetSubjectsTree() const

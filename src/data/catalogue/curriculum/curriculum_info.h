@@ -68,6 +68,8 @@ private:
     };
 
     SubjectsByPeriod CollectByPeriods(bool withRoots) const;
+    /// The subjects that are not roots, of the nodes that have that period, each once for every such node of it.
+    SubjectList CollectPeriod(int period) const;
     /// The index for the nodes as they are now; made again if they were replaced. Under the index's lock.
     const NodeIndex& IndexedNodes() const;
 
@@ -81,6 +83,9 @@ private:
     mutable Memo<SubjectsByPeriod> m_withRoots;
     mutable Memo<SubjectsByPeriod> m_withoutRoots;
     mutable Memo<SubjectsTree> m_tree;
+    /// The lists of `m_withoutRoots`, each collected by itself when it is asked for first: the report card asks for one
+    /// period, and a large school's curriculum teaches thousands of subjects over a dozen of them.
+    mutable std::unordered_map<int, Memo<SubjectList>> m_periods;
     mutable NodeIndex m_index;
 };
 

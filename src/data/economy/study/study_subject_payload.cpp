@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace orbisk::qel3 {
@@ -53,6 +54,11 @@ std::vector<SubjectPtr> StudySubjectPayload::Parents() const
     return Living(Checked(m_parents));
 }
 
+bool StudySubjectPayload::HasParents() const
+{
+    return std::ranges::any_of(Checked(m_parents), [](const auto& link) { return !link.expired(); });
+}
+
 std::vector<SubjectPtr> StudySubjectPayload::Children() const
 {
     return Living(Checked(m_children));
@@ -88,11 +94,24 @@ void StudySubjectPayload::Link()
 
 void StudySubjectPayload::LinkToChild(const Ptr& child)
 {
-    std::erase_if(Checked(m_children), [id = child->Id()](const auto& link) {
-        const Ptr known = link.lock();
-        return !known || known->m_id == id;
-    });
-    m_children.push_back(child);
+    auto& children = Checked(m_children);
+    const auto [at, isNew] = m_childAt.try_emplace(child->Id(), children.size());
+    if (!isNew) {
+        children[at->second].reset();
+        at->second = children.size();
+    }
+    children.push_back(child);
+    // Gaps are closed once they outnumber the children, so that linking stays linear in the children.
+    if (children.size() > 2 * m_childAt.size())
+        CompactChildren();
+}
+
+void StudySubjectPayload::CompactChildren()
+{
+    std::erase_if(m_children, [](const auto& link) { return link.expired(); });
+    m_childAt.clear();
+    for (std::size_t at = 0; at < m_children.size(); ++at)
+        m_childAt.emplace(m_children[at].lock()->m_id, at);
 }
 
 void StudySubjectPayload::DeserializeVersion(const Json& json, int version)

@@ -4,6 +4,8 @@
 #include "core/values/localized_string.h"
 #include "core/values/user_data.h"
 
+#include <unordered_map>
+
 namespace orbisk::qel3 {
 
 /// A school subject, or a part of one. Create it with `Make`; main thread only.
@@ -40,6 +42,8 @@ public:
 
     /// Empty for a top-level subject.
     std::vector<Ptr> Parents() const;
+    /// Whether `Parents` has any, without making the list.
+    bool HasParents() const;
     std::vector<Ptr> Children() const;
     /// The children that a `CurriculumInfo` has, in its order. A template, because curriculums build on subjects.
     template <class Curriculum>
@@ -53,7 +57,7 @@ public:
 
     /// Finds the parents anew, and enters this subject among the children of each.
     void Link();
-    /// Appends the child, in place of any that has the same id.
+    /// Appends the child, in place of any that has the same id. A child's id is taken as it was when it was linked.
     void LinkToChild(const Ptr& child);
     /// Makes this the cached subject of its id, if it has one.
     void UpdateCache();
@@ -63,13 +67,19 @@ public:
 private:
     void MapFields(const JsonFields& fields) override;
     std::vector<Ptr> ChildrenAmong(const std::vector<int>& ids) const;
+    /// Closes the gaps that replaced and dropped children leave in the links.
+    void CompactChildren();
 
     int m_id = DEFAULT_ID;
     LocalizedString m_name;
     std::string m_iconName = "000_default";
     std::vector<int> m_associatedIds;
     std::vector<std::weak_ptr<StudySubjectPayload>> m_parents;
+    /// In the order they were linked; a child that was linked again leaves an empty link where it stood.
     std::vector<std::weak_ptr<StudySubjectPayload>> m_children;
+    /// Where each child's link is, by id: a top subject of a large school has thousands of children, each linked
+    /// again at every load of the subjects.
+    std::unordered_map<int, std::size_t> m_childAt;
     UserData m_userData;
 };
 

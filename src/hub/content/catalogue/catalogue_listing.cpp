@@ -21,27 +21,44 @@ void CatalogueListing::Rebuild(GameTypes gameType)
 
 void CatalogueListing::RebuildQuietly(GameTypes gameType)
 {
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    const auto games = general ? general->GamesData() : nullptr;
+    const auto containers = games ? games->Containers() : std::vector<qel3::IGames::GamePtr>{};
+    // A large school's catalogue has thousands of entries, and every page that lists them rebuilds; mostly nothing
+    // has changed since.
+    if (m_filter && IsBuiltFrom(gameType, containers)) {
+        m_filter->Condition().Clear();
+        m_filter->Filter();
+        m_listed = m_previews;
+        return;
+    }
     m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
     auto known = std::exchange(m_byTechName, {});
     m_previews.clear();
-    const auto general = qel3::PlayerProfile::Instance().GeneralData();
-    const auto games = general ? general->GamesData() : nullptr;
-    if (games) {
-        for (const auto& container : games->Containers()) {
-            const auto& entry = container->Payload();
-            if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
-                continue;
-            const auto found = known.find(entry->TechnicalName());
-            Preview preview = found != known.end() && found->second->GameInfo() == entry
-                                  ? found->second
-                                  : TemplateGamePreview::Make(entry, false);
-            m_byTechName.emplace(entry->TechnicalName(), preview);
-            m_previews.push_back(std::move(preview));
-        }
+    m_builtType = gameType;
+    m_builtFrom.clear();
+    m_builtFrom.reserve(containers.size());
+    for (const auto& container : containers) {
+        const auto& entry = m_builtFrom.emplace_back(container->Payload());
+        if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
+            continue;
+        const auto found = known.find(entry->TechnicalName());
+        Preview preview = found != known.end() && found->second->GameInfo() == entry
+                              ? found->second
+                              : TemplateGamePreview::Make(entry, false);
+        m_byTechName.emplace(entry->TechnicalName(), preview);
+        m_previews.push_back(std::move(preview));
     }
     m_filter->Init(m_previews);
     // Until a filter says otherwise, every entry is listed.
     m_listed = m_previews;
+}
+
+bool CatalogueListing::IsBuiltFrom(GameTypes gameType, const std::vector<qel3::IGames::GamePtr>& containers) const
+{
+    return gameType == m_builtType &&
+           std::ranges::equal(
+               containers, m_builtFrom, {}, [](const auto& container) -> const auto& { return container->Payload(); });
 }
 
 void CatalogueListing::ListAll(GameTypes gameType)

@@ -14,7 +14,9 @@ namespace orbisk {
 
 namespace qel3 {
 class StudySubjectPayload;
-}
+template <class T>
+class JsonContainer;
+} // namespace qel3
 
 /// What the catalogue page lists, held apart from the page so that the page can be let go and built again showing the
 /// same entries, and so that the flows find an entry's preview without it: the previews of one type of entry, read
@@ -30,8 +32,9 @@ public:
     /// Whenever what is listed has changed.
     Event<> OnListed;
 
-    /// The previews and a new filter for a type, every entry listed. An entry seen before keeps its preview, and with
-    /// it an icon already fetched.
+    /// The previews for a type, and the filter over them without conditions, every entry listed. An entry seen before
+    /// keeps its preview, and with it an icon already fetched; with the catalogue as it was at the last rebuild, for
+    /// the same type, no preview is made.
     void Rebuild(GameTypes gameType);
     /// Rebuilds, and lists what the filter, without conditions, lets through.
     void ListAll(GameTypes gameType);
@@ -58,12 +61,20 @@ public:
 private:
     /// As `Rebuild`, for a listing that follows at once: the page is told once.
     void RebuildQuietly(GameTypes gameType);
+    /// Whether the previews were made for that type from entries that are these containers' payloads, in order.
+    bool
+    IsBuiltFrom(GameTypes gameType,
+                const std::vector<std::shared_ptr<qel3::JsonContainer<qel3::GameDescriptionData>>>& containers) const;
 
     /// Every entry of the type, in catalogue order.
     std::vector<Preview> m_previews;
     std::unordered_map<std::string, Preview> m_byTechName;
     std::vector<Preview> m_listed;
     std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> m_filter;
+    /// What the previews were made from: the type, and the payload of every container of the catalogue then, of every
+    /// type. Held, so that an entry replaced since cannot be mistaken for one at the same address.
+    GameTypes m_builtType = GameTypes::Undefined;
+    std::vector<std::shared_ptr<qel3::GameDescriptionData>> m_builtFrom;
 };
 
 } // namespace orbisk
