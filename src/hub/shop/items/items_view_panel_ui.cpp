@@ -160,7 +160,7 @@ void ItemViewItemBase::ShowPicture()
     const auto picture = PictureOfItem();
     // Refilled with the item that it shows, as when the owned items come again, the row keeps its picture.
     if (picture && picture == m_picture_shown.lock()) {
-        SetActive(previewDummyObj.get(), false);
+        SetActive(previewDummyObj.get(), !itemTexture->HasImage());
         return;
     }
     m_picture_shown.reset();
@@ -200,11 +200,14 @@ void ItemViewItemBase::DoOnPictureLoaded()
     if (picture == m_picture_shown.lock())
         return;
     if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
-        if (!m_picture)
+        if (!m_picture) {
             m_picture = std::make_unique<ShownPicture>(*itemTexture);
+            // The placeholder goes once the picture is decoded and drawn, so that the row never shows a bare box.
+            connect(itemTexture.get(), &Texture::imageChanged, this,
+                    [this] { SetActive(previewDummyObj.get(), !itemTexture->HasImage()); });
+        }
         m_picture->Show(image->bytes);
         m_picture_shown = picture;
-        previewDummyObj->SetActive(false);
     }
 }
 
