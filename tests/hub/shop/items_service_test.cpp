@@ -146,6 +146,22 @@ TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)
     EXPECT_FALSE(list.IsUpdatedByIndex(slots));
 }
 
+TEST_F(ItemsTest, ARowHandedAnotherItemKeepsItsPlaceholderUntilTheNewPictureIsDrawn)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Row("Sun hat") && Row("Sun hat")->itemTexture->HasImage(); }));
+    ItemViewItemBase& row = *Row("Backpack");
+    ASSERT_TRUE(WaitUntil([&] { return row.itemTexture->HasImage(); }));
+    // The hat's picture has arrived already; only its decoding for this row is still to come.
+    row.Initialize(Row("Sun hat")->Container(), row.Id);
+    bool bare = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        bare = bare || (!row.itemTexture->HasImage() && !row.previewDummyObj->IsActive());
+        return row.itemTexture->HasImage();
+    }));
+    EXPECT_FALSE(bare) << "neither the placeholder nor a picture";
+    EXPECT_FALSE(row.previewDummyObj->IsActive());
+}
+
 /// The first page of items fails to come.
 class ItemsPageFailsTest : public ItemsTest {
 protected:
