@@ -12,6 +12,7 @@
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/model/payloads.h"
 #include "school_server/wire/fault.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
@@ -80,7 +81,12 @@ protected:
         return nullptr;
     }
 
-    std::string StatusOf(std::string_view name) { return Row(name)->itemStatusLabel->Text(); }
+    /// Empty while no row shows the item: the rows beyond the view are made a few a frame.
+    std::string StatusOf(std::string_view name)
+    {
+        const ItemViewItemBase* row = Row(name);
+        return row ? row->itemStatusLabel->Text() : "";
+    }
     std::string PathOf(std::string_view name) { return "ItemsViewPanel/" + std::string(Row(name)->Object().Name()); }
 };
 
@@ -140,6 +146,22 @@ TEST_F(ItemsTest, OwnedItemsSortAfterAllOthersAndTheListHoldsOneSlotPerItem)
     EXPECT_FALSE(list.IsUpdatedByIndex(slots));
 }
 
+TEST_F(ItemsTest, ARowHandedAnotherItemKeepsItsPlaceholderUntilTheNewPictureIsDrawn)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Row("Sun hat") && Row("Sun hat")->itemTexture->HasImage(); }));
+    ItemViewItemBase& row = *Row("Backpack");
+    ASSERT_TRUE(WaitUntil([&] { return row.itemTexture->HasImage(); }));
+    // The hat's picture has arrived already; only its decoding for this row is still to come.
+    row.Initialize(Row("Sun hat")->Container(), row.Id);
+    bool bare = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        bare = bare || (!row.itemTexture->HasImage() && !row.previewDummyObj->IsActive());
+        return row.itemTexture->HasImage();
+    }));
+    EXPECT_FALSE(bare) << "neither the placeholder nor a picture";
+    EXPECT_FALSE(row.previewDummyObj->IsActive());
+}
+
 /// The first page of items fails to come.
 class ItemsPageFailsTest : public ItemsTest {
 protected:
@@ -190,6 +212,79 @@ TEST_F(ItemsOverTwoPagesTest, ScrollingDownToTheEndBringsTheSecondPage)
     }
     ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
     EXPECT_EQ(Server().Requests("offset=2000").size(), 1U);
+}
+
+/// Many more items than rows, each with a picture of its own.
+class ItemsFlownPastTest : public ItemsTest {
+protected:
+    static constexpr int COPIES = 60;
+
+    void BeforeShow() override
+    {
+        const school::Container backpack = Server().Get(demo::GoodsUuid("backpack_dmd"));
+        for (int copy = 0; copy < COPIES; ++copy) {
+            school::Container good = backpack;
+            good.uuid.clear();
+            good.name = fmt::format("passed_{}_dmd", copy);
+            const std::string picture = Server().PutFile({.name = fmt::format("passed_{}.png", copy),
+                                                          .contentType = "image/png",
+                                                          .picture = "badge/backpack.png"});
+            good.value.as_object()["descr"] = school::Description({"Passed"}, {"Flown past"}, picture);
+            Server().Put(std::move(good));
+        }
+    }
+    bool ShowsItems() const override { return false; }
+
+    /// The rows that the view shows.
+    std::vector<ItemViewItemBase*> RowsInView()
+    {
+        auto& list = Find<ItemViewInfinityList>();
+        const auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+        std::vector<ItemViewItemBase*> rows;
+        for (int i = 0; i < list.PoolSize(); ++i) {
+            ItemViewItemBase* row = list.RowAt(i);
+            const QQuickItem* item = row ? &row->Object() : nullptr;
+            if (item && row->Container() && row->Object().IsActive() && item->y() + item->height() > scroll.Offset() &&
+                item->y() < scroll.Offset() + scroll.ViewLength())
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    std::vector<std::string> PicturesInView()
+    {
+        std::vector<std::string> pictures;
+        for (const ItemViewItemBase* row : RowsInView())
+            pictures.push_back(row->Container()->Payload()->Description()->Texture()->UUID());
+        return pictures;
+    }
+};
+
+TEST_F(ItemsFlownPastTest, ARowHandedOnWithinAFrameNeitherFetchesNorShowsThePictureOfTheItemItPassed)
+{
+    auto& list = Find<ItemViewInfinityList>();
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
+    ASSERT_GT(list.SlotCount(), COPIES);
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    // A fast scroll: each frame the view has moved on by more than the rows hold.
+    scroll.SetOffset(20 * 156.0);
+    Step();
+    const std::vector<std::string> passed = PicturesInView();
+    ASSERT_FALSE(passed.empty());
+    scroll.SetOffset(45 * 156.0);
+    Step();
+    const std::vector<std::string> stopped = PicturesInView();
+    ASSERT_FALSE(stopped.empty());
+    for (const std::string& picture : stopped)
+        ASSERT_EQ(std::ranges::count(passed, picture), 0) << "the view came to rest on other items";
+    // The rows where the view stopped show their pictures; those it passed asked for none.
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::all_of(RowsInView(),
+                                   [](const ItemViewItemBase* row) { return row->itemTexture->HasImage(); });
+    }));
+    for (const std::string& picture : stopped)
+        EXPECT_EQ(Server().Requests(picture).size(), 1U) << picture;
+    for (const std::string& picture : passed)
+        EXPECT_TRUE(Server().Requests(picture).empty()) << picture;
 }
 
 /// The backpack's picture is slow to come.

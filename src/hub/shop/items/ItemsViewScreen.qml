@@ -26,7 +26,8 @@ HubPanel {
         objectName: "Scroll"
         anchors { fill: parent; margins: Theme.gap; topMargin: contentType.y + contentType.height + Theme.gap }
 
-        ItemViewInfinityList { id: list; _itemsCount: 40; _itemHeight: 156; _scrollView: scroll; _itemsPool: ItemRow {} }
+        // The rows in view are made at once, the rest of the pool two a frame.
+        ItemViewInfinityList { id: list; _itemsCount: 40; _itemHeight: 156; _rowsPerFrame: 2; _scrollView: scroll; _itemsPool: ItemRow {} }
     }
     EmptyState {
         id: empty

@@ -30,6 +30,7 @@
 #include "hub/shop/items/item_user_data.h"
 #include "platform/errors.h"
 #include "platform/log.h"
+#include "platform/runtime/main_loop.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -79,13 +80,15 @@ void ItemViewItemBase::Initialize(const std::shared_ptr<GoodsContainer>& contain
 void ItemViewItemBase::UpdateInfo(const std::shared_ptr<GoodsContainer>& container)
 {
     const bool has = container != nullptr;
-    for (SceneObject* part :
-         std::initializer_list<SceneObject*>{itemNameLabel.get(), itemDescriptionLabel.get(), itemStatusLabel.get(),
-                                             itemExpMainObject.get(), itemTexture.get(), itemGetButton.get()})
+    for (SceneObject* part : std::initializer_list<SceneObject*>{itemNameLabel.get(), itemDescriptionLabel.get(),
+                                                                 itemStatusLabel.get(), itemTexture.get()})
         SetActive(part, has);
-    SetActive(previewDummyObj.get(), true);
-    if (!has)
+    if (!has) {
+        SetActive(itemExpMainObject.get(), false);
+        SetActive(itemGetButton.get(), false);
+        SetActive(previewDummyObj.get(), true);
         return;
+    }
     m_item_container = container;
     UpdateInfoForCurrentContainer();
 }
@@ -100,56 +103,87 @@ void ItemViewItemBase::UpdateInfoForCurrentContainer()
     const std::string language = CurrentHubLanguage();
     itemNameLabel->SetText(description ? description->Name()[language] : m_item_container->Name());
     itemDescriptionLabel->SetText(description ? description->Description()[language] : "");
-    itemDisciplineLabel->SetText("");
     ShowPicture();
 
     const ItemUserData data(payload);
     itemStatusLabel->SetTextKey(data.IsOwned ? "item_status_owned" : "item_status_not_owned");
     itemStatusLabel->SetColor(data.IsOwned ? ownedColor : notOwnedColor);
-    // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one.
-    // The needs show once a condition's subject is known, rather than as an empty line.
-    SetActive(itemExpMainObject.get(), false);
-    SetActive(itemGetButton.get(), false);
-    UpdateXPConditionInfo(data.IsOwned);
+    UpdateXPConditionInfo(data);
 }
 
-void ItemViewItemBase::UpdateXPConditionInfo(bool isOwned)
+void ItemViewItemBase::UpdateXPConditionInfo(const ItemUserData& data)
 {
-    const ItemUserData data(*m_item_container->Payload());
-    const HubFacts* facts = HubFacts::Current();
+    // The last condition whose subject is known decides: the server checks them all anyway.
+    const ItemUserData::ItemConditionData* shown = nullptr;
+    std::shared_ptr<StudySubjectPayload> subject;
     for (const auto& condition : data.ConditionsData) {
-        const auto subject = PupilsSubject(condition.Subject);
-        if (!subject)
-            continue;
+        if (auto found = PupilsSubject(condition.Subject)) {
+            shown = &condition;
+            subject = std::move(found);
+        }
+    }
+    // Each fill starts clean, so that a row reused for an item without conditions shows no Get of the last one. The
+    // needs show once a condition's subject is known, rather than as an empty line. Each part is set once: a row is
+    // refilled on every frame of a fast scroll, and each change of a part walks its subtree.
+    bool needs = false;
+    bool get = false;
+    itemDisciplineLabel->SetText(subject ? subject->Name()[CurrentHubLanguage()] : "");
+    if (subject) {
+        const HubFacts* facts = HubFacts::Current();
         const auto atlas = facts ? facts->GetIconAtlas() : nullptr;
         itemDisciplineSprite->SetAtlas(atlas);
         itemDisciplineSprite->SetSpriteName(atlas ? subject->IconName() : "star");
-        itemExpCountLabel->SetText(std::to_string(condition.Xp));
-        itemDisciplineLabel->SetText(subject->Name()[CurrentHubLanguage()]);
+        itemExpCountLabel->SetText(std::to_string(shown->Xp));
         if (const ColorManager* colours = ColorManager::Instance()) {
             const auto parents = subject->Parents();
             itemDisciplineSprite->SetColor(
                 parents.empty() ? colours->GetColorItemByID(subject->Id()).main_icon_2_color.Color()
                                 : colours->GetColorItemByID(parents.front()->Id()).sub_icon_2_color.Color());
         }
-        // The last condition found decides: the server checks them all anyway.
-        if (!isOwned) {
-            const bool enough = ExperienceIn(condition.Subject) >= condition.Xp;
-            SetActive(itemExpMainObject.get(), !enough);
-            SetActive(itemGetButton.get(), enough);
+        if (!data.IsOwned) {
+            get = ExperienceIn(shown->Subject) >= shown->Xp;
+            needs = !get;
         }
     }
+    SetActive(itemExpMainObject.get(), needs);
+    SetActive(itemGetButton.get(), get);
+}
+
+std::shared_ptr<RemoteFileData> ItemViewItemBase::PictureOfItem() const
+{
+    const auto description = m_item_container ? m_item_container->Payload()->Description() : nullptr;
+    return description ? description->Texture() : nullptr;
 }
 
 void ItemViewItemBase::ShowPicture()
 {
+    const auto picture = PictureOfItem();
+    // Refilled with the item that it shows, as when the owned items come again, the row keeps its picture.
+    if (picture && picture == m_picture_shown.lock()) {
+        SetActive(previewDummyObj.get(), !itemTexture->HasImage());
+        return;
+    }
+    m_picture_shown.reset();
+    m_picture_routine.Stop();
     itemTexture->SetImage({});
-    const auto description = m_item_container->Payload()->Description();
-    const auto picture = description ? description->Texture() : nullptr;
+    SetActive(previewDummyObj.get(), true);
     if (!picture)
         return;
-    if (picture->IsReady())
-        return DoOnPictureLoaded();
+    // A fast scroll hands each row a new item on every frame: the pictures of items that are only flown past are
+    // neither fetched nor decoded, nor sent to the screen.
+    m_picture_routine = StartTask(ShowPictureOnNextFrame());
+}
+
+Task ItemViewItemBase::ShowPictureOnNextFrame()
+{
+    co_await NextFrame();
+    const auto picture = PictureOfItem();
+    if (!picture)
+        co_return;
+    if (picture->IsReady()) {
+        DoOnPictureLoaded();
+        co_return;
+    }
     // The picture may already be on its way for another row. Whichever picture comes, the row shows its own item's,
     // so a row handed on to another item in the meantime keeps that one.
     picture->OnLoaded.AddUnique(this, &ItemViewItemBase::DoOnPictureLoaded);
@@ -159,16 +193,21 @@ void ItemViewItemBase::ShowPicture()
 
 void ItemViewItemBase::DoOnPictureLoaded()
 {
-    const auto description = m_item_container ? m_item_container->Payload()->Description() : nullptr;
-    const auto picture = description ? description->Texture() : nullptr;
+    const auto picture = PictureOfItem();
     if (!picture || !picture->IsReady())
         return;
     picture->OnLoaded.Remove(this, &ItemViewItemBase::DoOnPictureLoaded);
+    if (picture == m_picture_shown.lock())
+        return;
     if (const auto image = RemoteFileExtensionsKiln::ConvertToTexture2D(*picture)) {
-        if (!m_picture)
+        if (!m_picture) {
             m_picture = std::make_unique<ShownPicture>(*itemTexture);
+            // The placeholder goes once the picture is decoded and drawn, so that the row never shows a bare box.
+            connect(itemTexture.get(), &Texture::imageChanged, this,
+                    [this] { SetActive(previewDummyObj.get(), !itemTexture->HasImage()); });
+        }
         m_picture->Show(image->bytes);
-        previewDummyObj->SetActive(false);
+        m_picture_shown = picture;
     }
 }
 
@@ -240,6 +279,9 @@ void ItemsViewPanelUI::Show(float time)
                 catalogue->Load();
         }
     }
+    // The rows look their subjects up by id. The index of them is made in a turn of its own, rather than in the one
+    // that shows the first page.
+    MainLoop::Instance().Post({this, [] { PupilsSubject(0); }});
     SetLoadingIndicatorOn(true);
     UpdateInfo();
 }
@@ -306,11 +348,15 @@ void ItemsViewPanelUI::LoadPageByIndex(int page)
     LogInfo(fmt::format("ItemsViewPanelUI LoadPageByIndex page = {}", page));
     m_loaded_page_list.insert(page);
     const auto paginator = m_all_items_paginator;
+    // The page is shown in a turn of its own, after the one that read the answer: together they held the frames up
+    // for several.
     m_all_items_paginator->LoadPage(page,
                                     {this,
                                      [this, page, paginator] {
-                                         if (paginator == m_all_items_paginator)
-                                             NewPageLoaded(page);
+                                         MainLoop::Instance().Post({this, [this, page, paginator] {
+                                                                        if (paginator == m_all_items_paginator)
+                                                                            NewPageLoaded(page);
+                                                                    }});
                                      }},
                                     {this, [this, page, paginator] {
                                          if (paginator == m_all_items_paginator)

@@ -12,12 +12,14 @@ namespace orbisk {
 
 class Label;
 class SelectorItem;
+struct ItemUserData;
 class Sprite;
 class Texture;
 
 namespace qel3 {
 template <class T>
 class PaginableDownloader;
+class RemoteFileData;
 class StudySubjectPayload;
 class MessageReceivedArgs;
 } // namespace qel3
@@ -53,14 +55,19 @@ public:
     Q_INVOKABLE void DoGetItem();
 
 private:
+    std::shared_ptr<qel3::RemoteFileData> PictureOfItem() const;
     void ShowPicture();
+    Task ShowPictureOnNextFrame();
     void DoOnPictureLoaded();
-    void UpdateXPConditionInfo(bool isOwned);
+    void UpdateXPConditionInfo(const ItemUserData& data);
 
     std::shared_ptr<GoodsContainer> m_item_container;
     std::string m_itemUUID;
     /// At the size the row shows it.
     std::unique_ptr<ShownPicture> m_picture;
+    /// The picture that the texture was last given, if the row still shows it.
+    std::weak_ptr<qel3::RemoteFileData> m_picture_shown;
+    TaskHandle m_picture_routine;
 };
 
 class ItemViewInfinityList : public RecycledListOf<GoodsContainer, ItemViewItemBase> {

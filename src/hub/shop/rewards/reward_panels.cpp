@@ -14,6 +14,8 @@
 #include "scene/widgets/sprite.h"
 #include "ui/extensions/scene_object_extensions.h"
 
+#include <charconv>
+
 namespace orbisk {
 
 using namespace qel3;
@@ -31,24 +33,22 @@ void SetIcon(Sprite* sprite, const std::string& name, const char* standIn)
     sprite->SetSpriteName(atlas ? name : standIn);
 }
 
-/// The last of the pupil's subjects with that id, as decimal text.
+/// The pupil's subject whose id, written in decimal, is that text; null if there is none. Where a subject is listed
+/// twice, as a parent and in its own right, both entries are the one subject, so the last of them, which counts, is
+/// the one that the profile's index gives.
 StudySubjectPayload::Ptr FindSubject(const std::string& id)
 {
+    int number = 0;
+    const char* end = id.data() + id.size();
+    if (const auto read = std::from_chars(id.data(), end, number);
+        read.ec != std::errc() || read.ptr != end || std::to_string(number) != id)
+        return nullptr;
     const auto pupil = PlayerProfile::Instance().PupilInfo();
-    StudySubjectPayload::Ptr found;
-    if (!pupil)
-        return found;
-    IEducationalProfile::Subjects subjects;
     try {
-        subjects = pupil->GetStudySubjects(false);
+        return pupil ? pupil->FindStudySubject(number) : nullptr;
     } catch (const InvalidOperationError&) {
-        return found; // The curriculum has not loaded.
+        return nullptr; // The curriculum has not loaded.
     }
-    for (const auto& subject : subjects) {
-        if (subject && std::to_string(subject->Id()) == id)
-            found = subject;
-    }
-    return found;
 }
 
 } // namespace
