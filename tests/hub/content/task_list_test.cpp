@@ -67,7 +67,15 @@ protected:
     [[nodiscard]] bool OpenPage()
     {
         Page().Show(1);
-        return WaitUntil([this] { return Page().GetTaskFilter() && !IsShown("TaskViewPanel/Loading"); });
+        // The pupil's own lists give the cards their statuses, and one that comes later lists the cards afresh in
+        // the next frame: the page is open once they are there and that frame has passed.
+        const bool isOpen = WaitUntil([this] {
+            const auto& own = *Profile().PrivateData();
+            return Page().GetTaskFilter() && !IsShown("TaskViewPanel/Loading") && own.Tasks()->IsReady() &&
+                   own.DoneTasks()->IsReady();
+        });
+        Step();
+        return isOpen;
     }
 
     /// Opens the page again, its data there, and counts the frames until its cards are filled.
