@@ -139,7 +139,9 @@ TEST_F(SignInTest, ARefusedRefreshBreaksTheSession)
 
     EXPECT_FALSE(GetAuth().IsLoggedIn());
     EXPECT_EQ(GetAuth().Username(), "");
-    EXPECT_FALSE(ThreadsManager::Instance().IsAlive("update_token_41da452b97974a6d858f7bee07e733e5"));
+    // The refresh's routine ends once it has told of the break, in its own turn.
+    EXPECT_TRUE(
+        RunUntil([] { return !ThreadsManager::Instance().IsAlive("update_token_41da452b97974a6d858f7bee07e733e5"); }));
 }
 
 TEST_F(SignInTest, ARefreshAnsweredAfterSignOutSignsNobodyIn)
