@@ -1,3 +1,4 @@
+#include "scene/objects/templates.h"
 #include "scene/widgets/canvas_group.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/input.h"
@@ -6,6 +7,8 @@
 #include "scene/widgets/text_source.h"
 #include "scene/widgets/toggle.h"
 #include "support/scene/scene_test.h"
+
+#include <malloc.h>
 
 namespace orbisk::test {
 namespace {
@@ -105,6 +108,21 @@ TEST_F(WidgetsTest, LabelFitsLongTextAsItsOverflowSays)
     label.SetOverflow(Label::Overflow::ResizeFreely);
     EXPECT_GT(label.Width(), 250);
     EXPECT_FALSE(label.property("truncated").toBool());
+}
+
+TEST_F(WidgetsTest, ADeletedLabelLeavesNothingBehind)
+{
+    const auto makeAndDelete = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            Instantiate("Label", Scene::Instance().Root()).DestroyNow();
+        Step();
+        Scene::Instance().Engine().collectGarbage();
+        return static_cast<std::int64_t>(mallinfo2().uordblks);
+    };
+    // Only the first batch grows what Qt keeps at hand for the next.
+    const std::int64_t before = makeAndDelete(500);
+    // A label that stayed would hold about a kilobyte of bindings.
+    EXPECT_LT(makeAndDelete(500) - before, 500 * 100);
 }
 
 TEST(RichTextTest, LetsOnlySimpleFormattingThrough)

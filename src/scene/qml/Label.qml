@@ -32,8 +32,10 @@ LabelBase {
 
         width: root.width
         height: shrinks ? root.height : undefined
+        // Unless it shrinks, its height is reset and so is the implicit one. A binding that reads a property whose
+        // own binding has reset it keeps what the label held after it is deleted (Qt 6.4): so not `height` here.
         y: shrinks || verticalAlignment === Text.AlignTop ? 0
-           : Math.round((root.height - height) / (verticalAlignment === Text.AlignBottom ? 1 : 2))
+           : Math.round((root.height - implicitHeight) / (verticalAlignment === Text.AlignBottom ? 1 : 2))
         text: root.markup
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
