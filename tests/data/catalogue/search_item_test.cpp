@@ -86,6 +86,25 @@ TEST_F(SearchItemTest, EachPageIsAskedForAsTheOneBeforeComesAndReadInOrderAfterI
     EXPECT_EQ(Server().SentRequests().size(), 3u) << "one request a page";
 }
 
+// A later page that fails, or cannot be read, fails the load once the page before it is read, and only then.
+TEST_F(SearchItemTest, AFailedLaterPageEndsTheLoadAfterThePageBeforeIt)
+{
+    for (const auto& [body, status] : std::vector<std::pair<std::string, int>>{{"<html>", 200}, {"", 500}}) {
+        SCOPED_TRACE(status);
+        list = Make<NameList>(GetClock());
+        list->Load();
+        Server().AnswerTo("name=list", Page(FIRST, 2));
+        Server().AnswerTo("page=2", body, status);
+        ASSERT_LT(list->read.size(), FIRST.size());
+        EXPECT_TRUE(list->IsLoading());
+
+        ASSERT_TRUE(RunUntil([&] { return !list->IsLoading(); }));
+        EXPECT_THAT(list->read, ElementsAreArray(FIRST));
+        EXPECT_FALSE(list->IsReady());
+        EXPECT_EQ(Log().TakeExceptions().size(), status == 200 ? 1u : 0u);
+    }
+}
+
 // Given up or failed while its first page is read, a search takes back the next page's request, or drops its answer
 // if that has come, and reads nothing more.
 TEST_F(SearchItemTest, ASearchThatEndsEarlyLeavesNoRequestAndReadsNoPageAfter)

@@ -34,7 +34,11 @@ void SearchItemBase::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& re
     if (!IsSuccess(response))
         return SetIsReady(false);
 
-    auto page = std::make_shared<const Json>(ParseJson(response->Text()));
+    TakePage(std::make_shared<const Json>(ParseJson(response->Text())));
+}
+
+void SearchItemBase::TakePage(std::shared_ptr<const Json> page)
+{
     // An answer without its list fails here, before anything is asked on its behalf.
     AsArray(Member(*page, Constants::RESPONSE_FIELD_RESULTS));
     AskAhead(*page);
@@ -88,26 +92,36 @@ void SearchItemBase::OnAheadAnswer(const HttpRequestPtr& request, const HttpResp
     if (!m_ahead->isAwaited) {
         m_ahead->response = response;
         m_ahead->hasArrived = true;
+        // Parsed in the answer's own turn, so that the turn which goes on to it only reads. One that cannot be parsed
+        // is parsed again in its turn, which fails the load then.
+        try {
+            if (IsSuccess(response))
+                m_ahead->page = std::make_shared<const Json>(ParseJson(response->Text()));
+        } catch (const Error&) {
+        }
         return;
     }
     m_ahead.reset();
     DoOnRequestReceived(request, response);
 }
 
-void SearchItemBase::HandleLater(HttpRequestPtr request, HttpResponsePtr response)
+void SearchItemBase::HandleLater(Ahead ahead)
 {
-    MainLoop::Instance().Post({this, [this, request = std::move(request), response = std::move(response),
-                                      generation = LoadGeneration(), self = KeepAlive()] {
-                                   if (generation != LoadGeneration() || IsDisposed() || !IsLoading())
-                                       return;
-                                   try {
-                                       DoOnRequestReceived(request, response);
-                                   } catch (...) {
-                                       if (generation == LoadGeneration() && IsLoading())
-                                           SetIsReady(false);
-                                       throw;
-                                   }
-                               }});
+    MainLoop::Instance().Post(
+        {this, [this, ahead = std::move(ahead), generation = LoadGeneration(), self = KeepAlive()] {
+             if (generation != LoadGeneration() || IsDisposed() || !IsLoading())
+                 return;
+             try {
+                 if (ahead.page)
+                     TakePage(ahead.page);
+                 else
+                     DoOnRequestReceived(ahead.request, ahead.response);
+             } catch (...) {
+                 if (generation == LoadGeneration() && IsLoading())
+                     SetIsReady(false);
+                 throw;
+             }
+         }});
 }
 
 void SearchItemBase::ReadPage(std::shared_ptr<const Json> page, std::size_t first)
@@ -152,7 +166,7 @@ void SearchItemBase::ContinueLoading(const Json& page)
         Ahead ahead = std::move(*m_ahead);
         m_ahead.reset();
         // In a turn of its own, as an answer from the network would be, so that this slice stays short.
-        return HandleLater(std::move(ahead.request), std::move(ahead.response));
+        return HandleLater(std::move(ahead));
     }
     m_ahead.reset();
     Send(Make<HttpRequest>(Read<Uri>(page, Constants::RESPONSE_FIELD_NEXT)));

@@ -39,6 +39,8 @@ private:
     struct Ahead {
         HttpRequestPtr request;
         HttpResponsePtr response;
+        /// The answer parsed, if it could be.
+        std::shared_ptr<const Json> page;
         unsigned generation = 0;
         bool hasArrived = false;
         /// The page before it is read: the answer is handled as soon as it comes.
@@ -48,7 +50,9 @@ private:
     void AskAhead(const Json& page);
     void DropAhead();
     void OnAheadAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response);
-    void HandleLater(HttpRequestPtr request, HttpResponsePtr response);
+    void HandleLater(Ahead ahead);
+    /// Asks for the page after `page`, and reads it.
+    void TakePage(std::shared_ptr<const Json> page);
     void ReadPage(std::shared_ptr<const Json> page, std::size_t first);
     void ReadLater(std::shared_ptr<const Json> page, std::size_t first);
 
