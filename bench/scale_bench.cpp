@@ -18,6 +18,9 @@
 #include "bench/support/parts.h"
 #include "bench/support/still_screen.h"
 #include "core/service/auth.h"
+#include "data/catalogue/general/tasks.h"
+#include "data/player/player_general_data.h"
+#include "data/player/player_profile.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/content_type.h"
 #include "platform/device/linux_package_bridge.h"
@@ -298,12 +301,29 @@ QQuickItem* LongestList()
     return longest;
 }
 
+/// Whether every task template has come, with what each refers to.
+bool AreAllTasksListed()
+{
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    return general && general->Tasks()->IsReady();
+}
+
 void MeasurePage(const Page& page)
 {
     QQuickItem& button = page.reach();
     const auto opened = SteadyClock::now();
     bool drawn = false;
     Seconds stall{};
+    // The tasks page shows its first cards while the later pages of the templates are still on their way.
+    std::optional<Seconds> listed;
+    QTimer listWatch;
+    if (std::string_view(page.name) == "tasks") {
+        QObject::connect(&listWatch, &QTimer::timeout, [&] {
+            if (!listed && AreAllTasksListed())
+                listed = SteadyClock::now() - opened;
+        });
+        listWatch.start(10ms);
+    }
     {
         const StallWatch watch;
         Click(button);
@@ -314,6 +334,10 @@ void MeasurePage(const Page& page)
         stall = watch.Longest();
     }
     Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
+    if (listWatch.isActive()) {
+        WaitUntil([&] { return listed.has_value(); });
+        Say(fmt::format("{}_all_listed_s", page.name), listed ? listed->count() : -1);
+    }
     if (QQuickItem* list = drawn ? LongestList() : nullptr) {
         const double top = list->property("contentY").toDouble();
         const double end = list->property("contentHeight").toDouble() - list->height();
@@ -592,6 +616,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             }
             if (const auto stall = figure("stall_frames"))
                 bench::ReportAtMost(name + "_stall_frames", *stall, STALL_FRAMES);
+            if (const auto listed = figure("all_listed_s"))
+                fmt::print("{}_all_listed_s {:.2f}\n", name, *listed);
             if (const auto fps = figure("scroll_fps"))
                 bench::ReportAtLeast(name + "_scroll_per_bare_window", *fps / bareFps, SCROLL_PER_BARE_WINDOW);
             if (const auto length = figure("list_rows_px"))

@@ -191,18 +191,17 @@ TEST_F(GeneralDataTest, SubjectsAreLinkedAcrossPagesAndAnUnreadablePageFailsTheL
     EXPECT_THAT(subjects->Ids(), ElementsAre(3, 1, 2));
 }
 
-// A long page is read a few milliseconds at a time, with frames between, and in order; the next page is asked for once
-// the last of it is read. A load given up meanwhile reads no more of its page.
-TEST_F(GeneralDataTest, ALongPageIsReadOverSeveralFramesBeforeTheNextIsAskedFor)
+// A long page is read a few milliseconds at a time, with frames between, and in order, the next page after it. A load
+// given up meanwhile reads no more of its page.
+TEST_F(GeneralDataTest, ALongPageIsReadOverSeveralFramesAndInOrder)
 {
     struct Reading {
         std::string uuid;
         std::uint64_t frame;
-        std::size_t nextPagesAsked;
     };
     std::vector<Reading> read;
     const auto list = Make<SlowList>(GetClock(), [&](const std::string& uuid) {
-        read.push_back({uuid, MainLoop::Instance().FrameCount(), Server().Requests("page=2").size()});
+        read.push_back({uuid, MainLoop::Instance().FrameCount()});
     });
     std::vector<JsonObject> first;
     for (const char* uuid : {"a", "b", "c", "d", "e", "f"})
@@ -216,8 +215,6 @@ TEST_F(GeneralDataTest, ALongPageIsReadOverSeveralFramesBeforeTheNextIsAskedFor)
         uuids.push_back(reading.uuid);
     EXPECT_THAT(uuids, ElementsAre("a", "b", "c", "d", "e", "f", "g", "h"));
     EXPECT_LT(read.front().frame, read[5].frame) << "the first page in one frame";
-    for (std::size_t at = 0; at < 6; ++at)
-        EXPECT_EQ(read[at].nextPagesAsked, 0u) << read[at].uuid;
 
     AnswerNext("name=slow", PageText(first));
     read.clear();

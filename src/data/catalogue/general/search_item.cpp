@@ -1,6 +1,7 @@
 #include "data/catalogue/general/search_item.h"
 
 #include "core/paging/paginable_filter.h"
+#include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "platform/errors.h"
@@ -14,8 +15,8 @@ namespace orbisk::qel3 {
 namespace {
 
 // A thousand templates take tens of milliseconds to read. Read in slices of this, a page lets the frames, the input
-// and the other answers come between; what is left of it goes to the back of the main loop's queue, ahead of the next
-// page, which is asked for only once the last slice is read.
+// and the other answers come between; what is left of it goes to the back of the main loop's queue. The next page is
+// on its way meanwhile, but is read only once the last slice is.
 constexpr Seconds MOST_READING_AT_ONCE = 4ms;
 
 } // namespace
@@ -33,7 +34,94 @@ void SearchItemBase::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& re
     if (!IsSuccess(response))
         return SetIsReady(false);
 
-    ReadPage(std::make_shared<const Json>(ParseJson(response->Text())), 0);
+    TakePage(std::make_shared<const Json>(ParseJson(response->Text())));
+}
+
+void SearchItemBase::TakePage(std::shared_ptr<const Json> page)
+{
+    // An answer without its list fails here, before anything is asked on its behalf.
+    AsArray(Member(*page, Constants::RESPONSE_FIELD_RESULTS));
+    AskAhead(*page);
+    ReadPage(std::move(page), 0);
+}
+
+bool SearchItemBase::Abort()
+{
+    DropAhead();
+    return CompositeItemBase::Abort();
+}
+
+void SearchItemBase::SetIsReady(bool ready)
+{
+    DropAhead();
+    CompositeItemBase::SetIsReady(ready);
+}
+
+void SearchItemBase::OnDispose()
+{
+    m_ahead.reset();
+    CompositeItemBase::OnDispose();
+}
+
+void SearchItemBase::AskAhead(const Json& page)
+{
+    // Every list reads on to the last page, so the page that `next` names would be asked for anyway; only the moment
+    // changes. A load that ends first takes the request back.
+    const Json& next = Member(page, Constants::RESPONSE_FIELD_NEXT);
+    if (!next.is_string())
+        return;
+    const auto request = Make<HttpRequest>(Read<Uri>(page, Constants::RESPONSE_FIELD_NEXT));
+    m_ahead = Ahead{.request = request, .generation = LoadGeneration()};
+    Send(request, AnswerHandler{this, &SearchItemBase::OnAheadAnswer});
+}
+
+void SearchItemBase::DropAhead()
+{
+    if (!m_ahead)
+        return;
+    // Forgotten first: the sender may end a request that has not left yet inside the call.
+    const HttpRequestPtr request = std::move(m_ahead->request);
+    m_ahead.reset();
+    Auth::Instance().AbortRequest(request);
+}
+
+void SearchItemBase::OnAheadAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response)
+{
+    if (!m_ahead || m_ahead->request != request)
+        return;
+    if (!m_ahead->isAwaited) {
+        m_ahead->response = response;
+        m_ahead->hasArrived = true;
+        // Parsed in the answer's own turn, so that the turn which goes on to it only reads. One that cannot be parsed
+        // is parsed again in its turn, which fails the load then.
+        try {
+            if (IsSuccess(response))
+                m_ahead->page = std::make_shared<const Json>(ParseJson(response->Text()));
+        } catch (const Error&) {
+        }
+        return;
+    }
+    m_ahead.reset();
+    DoOnRequestReceived(request, response);
+}
+
+void SearchItemBase::HandleLater(Ahead ahead)
+{
+    MainLoop::Instance().Post(
+        {this, [this, ahead = std::move(ahead), generation = LoadGeneration(), self = KeepAlive()] {
+             if (generation != LoadGeneration() || IsDisposed() || !IsLoading())
+                 return;
+             try {
+                 if (ahead.page)
+                     TakePage(ahead.page);
+                 else
+                     DoOnRequestReceived(ahead.request, ahead.response);
+             } catch (...) {
+                 if (generation == LoadGeneration() && IsLoading())
+                     SetIsReady(false);
+                 throw;
+             }
+         }});
 }
 
 void SearchItemBase::ReadPage(std::shared_ptr<const Json> page, std::size_t first)
@@ -70,6 +158,17 @@ void SearchItemBase::ReadLater(std::shared_ptr<const Json> page, std::size_t fir
 
 void SearchItemBase::ContinueLoading(const Json& page)
 {
+    if (m_ahead && m_ahead->generation == LoadGeneration()) {
+        if (!m_ahead->hasArrived) {
+            m_ahead->isAwaited = true;
+            return;
+        }
+        Ahead ahead = std::move(*m_ahead);
+        m_ahead.reset();
+        // In a turn of its own, as an answer from the network would be, so that this slice stays short.
+        return HandleLater(std::move(ahead));
+    }
+    m_ahead.reset();
     Send(Make<HttpRequest>(Read<Uri>(page, Constants::RESPONSE_FIELD_NEXT)));
 }
 
