@@ -138,6 +138,19 @@ void RemoveOrphanedDrafts(const fs::path& folder)
     }
 }
 
+/// Makes the folder of `path` if need be, clears drafts that dead writers left in it, and names a draft of its own:
+/// a name of its own keeps two writers of one file from mixing their content.
+fs::path PrepareDraftFor(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        ThrowIoError("create", folder, error.value());
+    RemoveOrphanedDrafts(folder);
+    return DraftIn(folder);
+}
+
 /// The first name of the form "<name>.corrupt", "<name>.corrupt2" and so on that is free.
 fs::path FreeAsidePath(const fs::path& path)
 {
@@ -176,15 +189,8 @@ std::optional<std::string> TryReadFile(const fs::path& path)
 
 void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access, Durability durability)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const fs::path draft = PrepareDraftFor(path);
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        ThrowIoError("create", folder, error.value());
-
-    RemoveOrphanedDrafts(folder);
-    // A name of its own keeps two writers of one file from mixing their content.
-    const fs::path draft = DraftIn(folder);
     OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
     try {
         file.WriteAll(content.AsText());
@@ -200,13 +206,7 @@ void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess acce
 
 AtomicFileWriter::AtomicFileWriter(const fs::path& path, FileAccess access) : m_path(path)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        ThrowIoError("create", folder, error.value());
-    RemoveOrphanedDrafts(folder);
-    m_draft = DraftIn(folder);
+    m_draft = PrepareDraftFor(path);
     m_descriptor =
         ::open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0666);
     if (m_descriptor < 0)
