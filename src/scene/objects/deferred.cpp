@@ -101,12 +101,12 @@ SceneObject& Deferred::Build()
         m_isBuilding = false;
         throw InvalidOperationError("The stand-in for \"" + name + "\" " + why);
     };
-    if (made->Name() != name)
-        refuse("built \"" + made->Name() + "\"");
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         if (!QQmlProperty(made, value.key()).write(value.value()))
             refuse("cannot give its screen \"" + value.key().toStdString() + "\"");
     }
+    if (made->Name() != name)
+        refuse("built \"" + made->Name() + "\"");
     made->stackAfter(this);
     m_built = made;
     made->BringToLife();

@@ -21,9 +21,9 @@ namespace orbisk {
 ///
 ///     Deferred { name: "EscapeMenuPanel"; screen: "PauseMenu"; values: ({ queryScreen: "QueryPanel" }) }
 ///
-/// Such a screen is made in the engine's own context, and sees no ids of the file that names it. The values are in
-/// place before its creation hooks; building throws `InvalidOperationError` if the top lacks one of them, and
-/// `ArgumentError` if the type is unknown or does not compile.
+/// Such a screen is made in the engine's own context, and sees no ids of the file that names it. The values, which may
+/// give the top its `objectName`, are in place before its creation hooks; building throws `InvalidOperationError` if
+/// the top lacks one of them, and `ArgumentError` if the type is unknown or does not compile.
 ///
 /// Main thread only. A screen is built once, and goes with its scene, unless it is let go: the next ask then builds it
 /// anew, from the same source or type, with the same values.
