@@ -78,6 +78,18 @@ TEST_F(HubPages, EachScreenOfTheTableStandsInItsPlaceAtItsDepthBuiltWhenItsRowSa
     ASSERT_TRUE(Deferred::BuildNaming("LogoutPanel"));
     EXPECT_NE(builtScreen("LogoutPanel"), nullptr);
     EXPECT_EQ(standing(), before);
+
+    // Each that waits is built from its own file, which the start has not compiled, at its row's depth if it gives one.
+    for (const HubScreen& screen : AllHubScreens()) {
+        if (screen.built != Built::WhenAsked)
+            continue;
+        EXPECT_NO_THROW(Deferred::BuildNaming(screen.name)) << screen.name;
+        const SceneObject* built = builtScreen(screen.name);
+        ASSERT_NE(built, nullptr) << screen.name;
+        if (screen.depth != 0)
+            EXPECT_EQ(built->z(), screen.depth) << screen.name;
+    }
+    EXPECT_EQ(standing(), before);
 }
 
 TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPage)

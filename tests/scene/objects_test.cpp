@@ -329,13 +329,63 @@ TEST_F(SceneObjectsTest, ADeferredScreenIsBuiltInItsWrittenPlaceOnlyWhenFirstAsk
     EXPECT_FALSE(Deferred::BuildNaming("unknown"));
 }
 
-TEST_F(SceneObjectsTest, ADeferredScreenWhoseTopHasAnotherNameIsNotBuilt)
+TEST_F(SceneObjectsTest, ADeferredScreenNamedByItsTypeIsCompiledOnlyAsItIsBuiltAndComesBackAsWrittenAfterALetGo)
 {
-    SceneObject& top = Load(R"(Deferred { name: "expected"; SceneObject { objectName: "other"; HookProbe {} } })");
-    EXPECT_THROW(Deferred::BuildNaming("expected"), InvalidOperationError);
-    Step();
-    EXPECT_EQ(top.FindChild("other"), nullptr);
-    EXPECT_FALSE(Deferred::Naming("expected")->IsBuilt());
+    // A type that does not exist yet loads: nothing of it is compiled before it is asked for.
+    SceneObject& top = Load(R"(objectName: "top"
+        SceneObject { objectName: "before" }
+        Deferred { name: "later"; screen: "LaterProbe"; values: ({ note: "written" }) }
+        Deferred { name: "missing"; screen: "MissingScreen" }
+        SceneObject { objectName: "after" })");
+    EXPECT_EQ(top.FindChild("later"), nullptr);
+    std::vector<std::string> notesAtCreation;
+    Runtime::Get<Trace>().OnLine.Add(this, [&](const std::string& line) {
+        if (line == "later.create")
+            notesAtCreation.push_back(top.FindChild("later")->property("note").toString().toStdString());
+    });
+
+    for (int building = 0; building < 2; ++building) {
+        SCOPED_TRACE(building == 0 ? "first build" : "built again after a let-go");
+        Trace::Take();
+        EXPECT_TRUE(Deferred::BuildNaming("later"));
+        EXPECT_THAT(Trace::Take(), ElementsAre("later.create", "later.enable"));
+        SceneObject* later = top.FindChild("later");
+        ASSERT_NE(later, nullptr);
+        EXPECT_EQ(later->property("note"), "written");
+        std::vector<std::string> order;
+        for (const SceneObject* child : top.Children()) {
+            if (!qobject_cast<const Deferred*>(child))
+                order.push_back(child->Name());
+        }
+        EXPECT_THAT(order, ElementsAre("before", "later", "after"));
+
+        later->setProperty("note", "changed");
+        Deferred::Naming("later")->LetGo();
+        Step();
+        EXPECT_EQ(top.FindChild("later"), nullptr);
+    }
+    EXPECT_THAT(notesAtCreation, ElementsAre("written", "written"));
+
+    EXPECT_THROW(Deferred::BuildNaming("missing"), ArgumentError);
+    EXPECT_FALSE(Deferred::Naming("missing")->IsBuilt());
+}
+
+TEST_F(SceneObjectsTest, ADeferredScreenThatIsNotTheOneNamedIsNotBuilt)
+{
+    for (const char* standIn : {
+             R"(Deferred { name: "expected"; SceneObject { objectName: "other"; HookProbe {} } })",
+             R"(Deferred { name: "expected"; screen: "LaterProbe" })",
+             R"(Deferred { name: "later"; screen: "LaterProbe"; values: ({ unknown: 1 }) })",
+         }) {
+        SCOPED_TRACE(standIn);
+        SceneObject& top = Load(standIn);
+        const std::string name = Deferred::Naming("expected") ? "expected" : "later";
+        EXPECT_THROW(Deferred::BuildNaming(name), InvalidOperationError);
+        Step();
+        EXPECT_EQ(top.FindChild("other"), nullptr);
+        EXPECT_EQ(top.FindChild("later"), nullptr);
+        EXPECT_FALSE(Deferred::Naming(name)->IsBuilt());
+    }
 }
 
 TEST_F(SceneObjectsTest, NamedMessagesReachActiveObjects)

@@ -3,8 +3,10 @@
 #include "platform/errors.h"
 #include "platform/runtime/runtime.h"
 #include "scene/objects/templates.h"
+#include "scene/stage/scene.h"
 
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <algorithm>
 
 namespace orbisk {
@@ -81,24 +83,30 @@ SceneObject& Deferred::Build()
 {
     if (m_built)
         return *m_built;
-    if (!source || !parentItem())
+    if ((!source && screen.empty()) || !parentItem())
         throw InvalidOperationError("The stand-in for \"" + name + "\" has nothing to build");
     if (std::exchange(m_isBuilding, true))
         throw InvalidOperationError("\"" + name + "\" was asked for while it was being built");
 
     SceneObject* made = nullptr;
     try {
-        made = &InstantiateDormant(*source, *parentItem());
+        // The scene keeps the template of a type, so that building again after a let-go compiles nothing.
+        made = &InstantiateDormant(source ? *source : Scene::Instance().TemplateOf(screen), *parentItem());
     } catch (...) {
         m_isBuilding = false;
         throw;
     }
-    if (made->Name() != name) {
-        const std::string found = made->Name();
+    const auto refuse = [&](const std::string& why) {
         made->DestroyNow();
         m_isBuilding = false;
-        throw InvalidOperationError("The stand-in for \"" + name + "\" built \"" + found + "\"");
+        throw InvalidOperationError("The stand-in for \"" + name + "\" " + why);
+    };
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (!QQmlProperty(made, value.key()).write(value.value()))
+            refuse("cannot give its screen \"" + value.key().toStdString() + "\"");
     }
+    if (made->Name() != name)
+        refuse("built \"" + made->Name() + "\"");
     made->stackAfter(this);
     m_built = made;
     made->BringToLife();

@@ -2,6 +2,8 @@
 
 #include "scene/objects/scene_object.h"
 
+#include <QVariantMap>
+
 namespace orbisk {
 
 /// Stands where a screen is written, and builds it only when it is first asked for, so that the first frame does not
@@ -14,8 +16,17 @@ namespace orbisk {
 /// as it is built, and its start in the next frame if it is active. `name` is the `objectName` of the screen's top,
 /// by which it is asked for; building throws `InvalidOperationError` if the top has another.
 ///
+/// A screen that has a file of its own can be named by its type instead, with the values to give its top, so that its
+/// file and all that it uses are compiled only when it is first built, and not with the scene that holds it:
+///
+///     Deferred { name: "EscapeMenuPanel"; screen: "PauseMenu"; values: ({ queryScreen: "QueryPanel" }) }
+///
+/// Such a screen is made in the engine's own context, and sees no ids of the file that names it. The values, which may
+/// give the top its `objectName`, are in place before its creation hooks; building throws `InvalidOperationError` if
+/// the top lacks one of them, and `ArgumentError` if the type is unknown or does not compile.
+///
 /// Main thread only. A screen is built once, and goes with its scene, unless it is let go: the next ask then builds it
-/// anew.
+/// anew, from the same source or type, with the same values.
 class Deferred : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +37,9 @@ public:
 
     AUTHORED_TEXT(name)
     AUTHORED_TEMPLATE(source)
+    /// The QML type of the module to build in place of `source`.
+    AUTHORED_TEXT(screen)
+    AUTHORED(QVariantMap, values)
 
     /// The one of the live scenes whose screen has that name, built or not; null without any.
     static Deferred* Naming(std::string_view name);

@@ -76,10 +76,14 @@ void HubScreens::OnCreate()
         if (screen.built == Built::InHub) {
             placed = WrittenInHub(hub, screen);
         } else {
-            // The same text that a test loads, within a stand-in for a screen that waits until it is asked for.
-            const std::string text = screen.built == Built::AtOnce
-                                         ? screen.Qml()
-                                         : fmt::format("Deferred {{ name: \"{}\"; {} }}", screen.name, screen.Qml());
+            // The same text that a test loads, or a stand-in that names the screen's file, so that the file is
+            // compiled only when the screen is first asked for.
+            const std::string depthValue = screen.depth == 0 ? "" : fmt::format(", depth: {}", screen.depth);
+            const std::string text =
+                screen.built == Built::AtOnce
+                    ? screen.Qml()
+                    : fmt::format(R"(Deferred {{ name: "{0}"; screen: "{1}"; values: ({{ objectName: "{0}"{2} }}) }})",
+                                  screen.name, screen.file, depthValue);
             auto* source = new QQmlComponent(qmlEngine(this), this);
             source->setData(QByteArray::fromStdString("import Orbisk\n" + text),
                             QUrl(QString::fromStdString(fmt::format("qrc:/hub_screens/{}", screen.name))));
