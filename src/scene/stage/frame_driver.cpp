@@ -6,9 +6,7 @@
 #include "scene/stage/scene.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace orbisk {
 namespace {
@@ -51,11 +49,8 @@ void FrameDriver::RunFrame()
 {
     if (m_quietFrames < FRAMES_UNTIL_QUIET && ++m_quietFrames == FRAMES_UNTIL_QUIET) {
         m_timer.setInterval(QUIET_INTERVAL);
-        // What the pages' scripts referred to stays until the script engine collects its garbage, and what a page, a
-        // download or a round freed stays with the allocator until given back, once the collected objects are
-        // deleted in their turn.
-        Scene::Instance().Engine().collectGarbage();
-        QTimer::singleShot(0, this, [] { GiveBackFreeMemory(); });
+        // What a page, a download or a round freed stays with the allocator until given back.
+        GiveBackFreeMemory();
     }
     MainLoop::Instance().Tick();
 }
