@@ -11,6 +11,9 @@
 #include "support/core/envelopes.h"
 #include "support/service/service_test.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace orbisk::qel3 {
 
 namespace {
@@ -176,7 +179,13 @@ TEST_F(PurchaserTest, AForgedVerdictEndsThePurchaseAsTheSchoolDecidedIt)
                            .match = "0016_general_buy",
                            .pushes = {Verdict(Hint()->UUID(), row.forgedSuccess)}});
         Shop().Purchase(Hint(), HOLLENT);
-        ASSERT_TRUE(Hear(2)) << row.balance;
+        // The school may forge its verdict before the buy has gone out (at the reading of the record before it): that
+        // one matches no purchase and is told as such, and the purchase's own end follows.
+        const auto isOfNoPurchase = [](const std::string& step) { return step.ends_with(" nothing"); };
+        ASSERT_TRUE(RunUntil([&] {
+            return std::ranges::count_if(heard, std::not_fn(isOfNoPurchase)) >= 2 && !Shop().ArePurchaseEventsWaiting();
+        })) << row.balance;
+        std::erase_if(heard, isOfNoPurchase);
         EXPECT_THAT(heard, ElementsAre("started", row.heard)) << row.balance;
         EXPECT_EQ(Server().Balance(demo::PUPIL, "DMD"), row.balanceAfter);
     }
