@@ -287,6 +287,26 @@ TEST_F(ItemsFlownPastTest, ARowHandedOnWithinAFrameNeitherFetchesNorShowsThePict
         EXPECT_TRUE(Server().Requests(picture).empty()) << picture;
 }
 
+TEST_F(ItemsFlownPastTest, ARowEmptiedWithinAFrameNeitherFetchesNorShowsThePictureOfTheItemItHeld)
+{
+    auto& list = Find<ItemViewInfinityList>();
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    scroll.SetOffset(20 * 156.0);
+    Step();
+    const std::vector<ItemViewItemBase*> rows = RowsInView();
+    const std::vector<std::string> passed = PicturesInView();
+    ASSERT_FALSE(passed.empty());
+    // The slots are emptied, as when the list is counted anew, before the rows have kept their items for a frame.
+    list.AddByCount(list.SlotCount());
+    for (int frame = 0; frame < 5; ++frame)
+        Step();
+    for (const std::string& picture : passed)
+        EXPECT_TRUE(Server().Requests(picture).empty()) << picture;
+    for (const ItemViewItemBase* row : rows)
+        EXPECT_FALSE(row->itemTexture->HasImage()) << row->Object().Name();
+}
+
 /// The backpack's picture is slow to come.
 class ItemsLatePictureTest : public ItemsTest {
 protected:

@@ -84,6 +84,8 @@ void ItemViewItemBase::UpdateInfo(const std::shared_ptr<GoodsContainer>& contain
                                                                  itemStatusLabel.get(), itemTexture.get()})
         SetActive(part, has);
     if (!has) {
+        // The item it held for less than a frame was only passed: its picture is not fetched for an empty row.
+        m_picture_routine.Stop();
         SetActive(itemExpMainObject.get(), false);
         SetActive(itemGetButton.get(), false);
         SetActive(previewDummyObj.get(), true);
