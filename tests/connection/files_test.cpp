@@ -64,6 +64,23 @@ TEST_F(FilesTest, TheFirstAnswerServesAllWhoWaitAndTheCacheServesTheRest)
     EXPECT_THAT(Server().Targets(), ElementsAre("files/u/render/", "files/u/render/"));
 }
 
+TEST_F(FilesTest, TheCacheKeepsTheLastFewMegabytesAndAsksAgainForWhatCameBefore)
+{
+    // Pictures of a megabyte each, as a long list's previews come while it scrolls.
+    const std::string picture(1024 * 1024, 'p');
+    for (const char* uuid : {"a", "b", "c", "d", "e"}) {
+        Files().DownloadOrGetFromCache(uuid, {this, [] {}});
+        Server().Answer(picture);
+    }
+    Files().DownloadOrGetFromCache("b", {this, [] {}});
+    Files().DownloadOrGetFromCache("e", {this, [] {}});
+    Files().DownloadOrGetFromCache("a", Note());
+    Server().Answer("again");
+    EXPECT_THAT(m_delivered, ElementsAre("a=again"));
+    EXPECT_EQ(Server().Targets().size(), 6);
+    EXPECT_EQ(Server().Targets().back(), "files/a/render/");
+}
+
 TEST_F(FilesTest, ACallbackMayRetryAFailedDownload)
 {
     Files().DownloadOrGetFromCache("..", Note());
