@@ -290,6 +290,10 @@ TEST_F(CurriculumTest, OnlyANewerCurriculumOfTheSameNameReplacesTheHeldOne)
 
 TEST_F(CurriculumTest, ALoadGivenUpWhileItsAnswerIsReadTakesNothingFromIt)
 {
+    // A school's curriculum of some hundred kilobytes, as a large school's is read: later than its answer comes.
+    Server().Edit(demo::CURRICULUM, [](school::Container& container) {
+        AsObject(container.value)["tech_description"] = std::string(100'000, 'x');
+    });
     ASSERT_TRUE(Load(List()));
     const auto entry = Make<InterruptedEntry>(List().Default()->Serialize());
     std::string events;

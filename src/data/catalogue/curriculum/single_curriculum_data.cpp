@@ -11,6 +11,14 @@
 
 namespace orbisk::qel3 {
 
+namespace {
+
+/// A small school's curriculum reads in under a millisecond, less than a worker's start and the turn that waits for
+/// its hand-over; a large one's, of megabytes, takes a third of a second.
+constexpr std::size_t READ_IN_PLACE_BELOW = 64 * 1024;
+
+} // namespace
+
 std::shared_ptr<CurriculumContainer> SingleCurriculumData::Curriculum() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -47,6 +55,10 @@ void SingleCurriculumData::DoOnLoaded(const HttpRequestPtr&, const HttpResponseP
 {
     if (!IsSuccess(response))
         return SetIsReady(false);
+    if (response->Text().size() < READ_IN_PLACE_BELOW) {
+        Reading reading = Read(response->Text());
+        return HandOver(reading, LoadGeneration());
+    }
     const auto reading = std::make_shared<Reading>();
     const Callback<> done{this, [this, reading, load = LoadGeneration()] { HandOver(*reading, load); }};
     // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.

@@ -15,8 +15,9 @@ using CurriculumContainer = JsonContainer<CurriculumInfo>;
 /// One entry of the list of curriculums, and the loader of its tree. An inactive one refuses to load, with
 /// NotImplementedError. The cache operations may run on any thread, and do not make it ready.
 ///
-/// A downloaded tree is read on a worker, since a large school's takes a third of a second, and handed to the main
-/// thread whole; the load ends then. An abort, a dispose or another load meanwhile drops what the worker read.
+/// A large downloaded tree is read on a worker, since a large school's takes a third of a second, and handed to the
+/// main thread whole; the load ends then. An abort, a dispose or another load meanwhile drops what the worker read.
+/// A small one is read in the turn in which it arrives.
 class SingleCurriculumData : public DataItem<SingleCurriculumData>, public VersionedValue {
 public:
     const std::string& TechName() const { return Checked(m_techName); }
