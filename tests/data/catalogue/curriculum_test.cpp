@@ -22,6 +22,20 @@ JsonObject Period(int number, int goal, JsonArray units = {})
             {"period", number}, {"tech_description", ""},     {"goal_experience", goal}};
 }
 
+/// An entry that runs `afterAnswer` in the turn in which it has handled its answer.
+class InterruptedEntry : public SingleCurriculumData {
+public:
+    std::function<void(InterruptedEntry&)> afterAnswer;
+
+protected:
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override
+    {
+        SingleCurriculumData::DoOnLoaded(request, response);
+        if (const auto step = std::exchange(afterAnswer, nullptr))
+            step(*this);
+    }
+};
+
 class CurriculumTest : public CatalogueFixture {
 protected:
     ICurriculums& List() { return *General().Curriculums(); }
@@ -272,6 +286,29 @@ TEST_F(CurriculumTest, OnlyANewerCurriculumOfTheSameNameReplacesTheHeldOne)
     EXPECT_FALSE(Load(entry));
     EXPECT_THAT(Log().TakeExceptions(), ElementsAre(testing::HasSubstr("e_QEL_00010")));
     EXPECT_NE(entry.Curriculum()->Payload()->TechName(), "new");
+}
+
+TEST_F(CurriculumTest, ALoadGivenUpWhileItsAnswerIsReadTakesNothingFromIt)
+{
+    // A school's curriculum of some hundred kilobytes, as a large school's is read: later than its answer comes.
+    Server().Edit(demo::CURRICULUM, [](school::Container& container) {
+        AsObject(container.value)["tech_description"] = std::string(100'000, 'x');
+    });
+    ASSERT_TRUE(Load(List()));
+    const auto entry = Make<InterruptedEntry>(List().Default()->Serialize());
+    std::string events;
+    entry->OnLoaded.Add(this, [&] { events += "L"; });
+    entry->OnLoadingFailed.Add(this, [&] { events += "F"; });
+    entry->afterAnswer = [](InterruptedEntry& self) { EXPECT_TRUE(self.Abort()); };
+    EXPECT_FALSE(Load(*entry));
+
+    // The tree read for the given-up load would end this one early, with the older text.
+    Server().AdvanceClock(5s);
+    Server().Edit(demo::CURRICULUM,
+                  [](school::Container& container) { AsObject(container.value)["tech_description"] = "new"; });
+    ASSERT_TRUE(Load(*entry));
+    EXPECT_EQ(entry->Curriculum()->Payload()->TechDescription(), "new");
+    EXPECT_EQ(events, "L");
 }
 
 TEST_F(CurriculumTest, TheCacheFillsOnlyAListThatHasNothingYet)

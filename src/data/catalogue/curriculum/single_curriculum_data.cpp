@@ -2,12 +2,22 @@
 
 #include "core/log/debugging.h"
 #include "core/service/container_requests.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "data/catalogue/general/search_item.h"
 #include "platform/http/http_request.h"
+#include "platform/runtime/workers.h"
 #include "platform/storage/files.h"
 #include "platform/text/format.h"
 
 namespace orbisk::qel3 {
+
+namespace {
+
+/// A small school's curriculum reads in under a millisecond, less than a worker's start and the turn that waits for
+/// its hand-over; a large one's, of megabytes, takes a third of a second.
+constexpr std::size_t READ_IN_PLACE_BELOW = 64 * 1024;
+
+} // namespace
 
 std::shared_ptr<CurriculumContainer> SingleCurriculumData::Curriculum() const
 {
@@ -43,19 +53,63 @@ void SingleCurriculumData::DoLoad()
 
 void SingleCurriculumData::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
-    if (IsSuccess(response)) {
-        const std::scoped_lock lock(m_mutex);
-        TakeSource(response->Text());
+    if (!IsSuccess(response))
+        return SetIsReady(false);
+    if (response->Text().size() < READ_IN_PLACE_BELOW) {
+        Reading reading = Read(response->Text());
+        return HandOver(reading, LoadGeneration());
     }
-    SetIsReady(IsSuccess(response));
+    const auto reading = std::make_shared<Reading>();
+    const Callback<> done{this, [this, reading, load = LoadGeneration()] { HandOver(*reading, load); }};
+    // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.
+    Workers::Instance().Start("curriculum", [reading, done, source = response->Text()](std::stop_token) {
+        *reading = Read(source);
+        KilnMainThreadDispatcher::Enqueue(done);
+    });
 }
 
-void SingleCurriculumData::TakeSource(std::string source)
+SingleCurriculumData::Reading SingleCurriculumData::Read(std::string_view source)
 {
-    auto received = Make<CurriculumContainer>(source);
-    if (!m_curriculum || m_curriculum->LastModified() < received->LastModified())
-        Replace(std::move(received));
-    m_source = PackedText(source);
+    Reading reading;
+    try {
+        reading.curriculum = Make<CurriculumContainer>(source);
+        reading.source = PackedText(source);
+    } catch (...) {
+        reading.error = std::current_exception();
+    }
+    return reading;
+}
+
+void SingleCurriculumData::HandOver(Reading& reading, unsigned load)
+{
+    if (IsDisposed() || load != LoadGeneration() || !IsLoading())
+        return;
+    try {
+        if (reading.error)
+            std::rethrow_exception(reading.error);
+        const std::scoped_lock lock(m_mutex);
+        Take(std::move(reading));
+    } catch (...) {
+        // As an answer that cannot be read does: the load fails, and the error is logged.
+        SetIsReady(false);
+        throw;
+    }
+    SetIsReady(true);
+}
+
+void SingleCurriculumData::TakeSource(std::string_view source)
+{
+    Reading reading = Read(source);
+    if (reading.error)
+        std::rethrow_exception(reading.error);
+    Take(std::move(reading));
+}
+
+void SingleCurriculumData::Take(Reading reading)
+{
+    if (!m_curriculum || m_curriculum->LastModified() < reading.curriculum->LastModified())
+        Replace(std::move(reading.curriculum));
+    m_source = std::move(reading.source);
 }
 
 std::optional<std::string> SingleCurriculumData::CacheKey() const

@@ -14,6 +14,10 @@ using CurriculumContainer = JsonContainer<CurriculumInfo>;
 
 /// One entry of the list of curriculums, and the loader of its tree. An inactive one refuses to load, with
 /// NotImplementedError. The cache operations may run on any thread, and do not make it ready.
+///
+/// A large downloaded tree is read on a worker, since a large school's takes a third of a second, and handed to the
+/// main thread whole; the load ends then. An abort, a dispose or another load meanwhile drops what the worker read.
+/// A small one is read in the turn in which it arrives.
 class SingleCurriculumData : public DataItem<SingleCurriculumData>, public VersionedValue {
 public:
     const std::string& TechName() const { return Checked(m_techName); }
@@ -39,8 +43,20 @@ protected:
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
 
 private:
-    // Both need the lock.
-    void TakeSource(std::string source);
+    /// A tree read from an answer, or what reading it threw.
+    struct Reading {
+        std::shared_ptr<CurriculumContainer> curriculum;
+        PackedText source;
+        std::exception_ptr error;
+    };
+
+    static Reading Read(std::string_view source);
+    /// Main thread: ends the load `load` with what the worker read, unless that load is over.
+    void HandOver(Reading& reading, unsigned load);
+
+    // These need the lock.
+    void TakeSource(std::string_view source);
+    void Take(Reading reading);
     void Replace(std::shared_ptr<CurriculumContainer> value);
 
     /// Nothing for a uuid that would lead out of the cache's folder.
