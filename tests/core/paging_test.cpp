@@ -10,6 +10,7 @@ namespace {
 using namespace qel3;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 struct Row : QEL3JsonObject {
     int SerializatorVersion() const override { return 0; }
@@ -254,6 +255,81 @@ TEST_F(PageBrowserTest, ALimitedCacheDropsTheOldestPageAndNeverTheReloadedOne)
     ASSERT_TRUE(browser->MoveTo(1));
     EXPECT_EQ(browser->FindFirstPageWith((*browser->CurrentPage())[1]), 1);
     EXPECT_EQ(browser->FindFirstPageWith(Make<Container>()), 0);
+}
+
+/// A row that takes 3 ms of the clock to read, so that a page of twenty is read over many turns of the main loop.
+struct SlowRow : Row {
+    void MapFields(const JsonFields& fields) override
+    {
+        Row::MapFields(fields);
+        ++read;
+        clock->Advance(3ms);
+    }
+
+    static inline ManualClock* clock = nullptr;
+    static inline int read = 0;
+};
+
+class LongPageTest : public PageBrowserTest {
+protected:
+    using Container = JsonContainer<SlowRow>;
+
+    LongPageTest()
+    {
+        SlowRow::clock = &GetClock();
+        SlowRow::read = 0;
+        slow->Reinit(20, 0, {});
+    }
+
+    void Answer(int number)
+    {
+        Server().AnswerTo(Format("offset={0}&", 20 * (number - 1)), PageText(Rows(20 * number - 20, 20 * number), 60));
+    }
+
+    std::shared_ptr<PaginableDownloader<Container>> slow = Make<PaginableDownloader<Container>>();
+    ContainersPageLoaded<Container> slowLoaded{this, [this](const auto& args) {
+                                                   heard.push_back(Format("page {0}: {1} rows from {2}", args.Number,
+                                                                          args.Page.Count(),
+                                                                          args.Page[0]->Payload()->n));
+                                               }};
+};
+
+// A long answer is read a slice a turn, and reaches its handler only once it is read whole; one that comes meanwhile
+// waits for it.
+TEST_F(LongPageTest, ReadsALongPageOverSeveralTurnsAndHandsTheAnswersOnInTheOrderTheyCame)
+{
+    for (const int number : {1, 3, 2})
+        slow->LoadPage(number, slowLoaded, failed);
+    Answer(3);
+    Answer(1);
+    EXPECT_THAT(heard, IsEmpty()) << "read in the answer's turn";
+    EXPECT_FALSE(slow->IsPageLoaded(3));
+    EXPECT_EQ(slow->Count(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, ElementsAre("page 3: 20 rows from 40", "page 1: 20 rows from 0"));
+    EXPECT_EQ(slow->Count(), 3);
+    Answer(2);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard.back(), "page 2: 20 rows from 20");
+    EXPECT_EQ(SlowRow::read, 60);
+}
+
+// A search cleared while its page is read reads no more of it, and the page's handler hears it as aborted.
+TEST_F(LongPageTest, ClearedWhileAPageIsReadReadsNoMoreOfItAndLeavesNoRequest)
+{
+    slow->LoadPage(1, slowLoaded, failed);
+    slow->LoadPage(2, slowLoaded, failed);
+    Answer(1);
+    const int readBefore = SlowRow::read;
+    ASSERT_LT(readBefore, 20);
+
+    slow->Reinit();
+    RunFor(0.2s);
+    EXPECT_EQ(SlowRow::read, readBefore);
+    EXPECT_THAT(heard, ElementsAre("page 1: -1", "page 2: -1"));
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+    EXPECT_FALSE(slow->IsPageLoaded(1));
 }
 
 } // namespace
