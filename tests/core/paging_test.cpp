@@ -1,4 +1,5 @@
 #include "core/json/qel3_json_object.h"
+#include "core/paging/answer_parsing.h"
 #include "core/paging/paginable_container_downloader.h"
 #include "core/paging/paginable_downloader.h"
 #include "platform/errors.h"
@@ -161,6 +162,31 @@ TEST_F(FullSearchTest, AListenerMayAbortInTheMiddleOfAPage)
     EXPECT_THAT(heard, ElementsAre("row0"));
     EXPECT_FALSE(search->IsReady());
     EXPECT_EQ(Server().WaitingCount(), 0U);
+}
+
+// The search reads on to its last page, so it asks for the next while it hands this one on; a load that the limit or
+// a failure ends asks for none, or takes it back.
+TEST_F(FullSearchTest, AsksForTheNextPageBeforeHandingThisOneOnAndOnlyIfItWillBeRead)
+{
+    std::vector<std::size_t> asked;
+    search->OnContainerLoaded.Add(this, [&] { asked.push_back(Server().ActiveRequests().size()); });
+    search->Load();
+    Server().Answer(PageText(Rows(0, 10), 25, NEXT));
+    EXPECT_EQ(asked.front(), 1U);
+    EXPECT_EQ(Server().Targets().back(), "containers/paginated_find/?offset=10");
+
+    auto rows = Rows(10, 20);
+    rows[1] = Envelope("broken", JsonObject{{"sv", 0}});
+    EXPECT_THROW(Server().Answer(PageText(rows, 25, NEXT)), KeyNotFoundError);
+    EXPECT_EQ(heard.back(), "failed");
+    EXPECT_EQ(Server().WaitingCount(), 0U);
+
+    const std::size_t sent = Server().SentRequests().size();
+    search->MaxContainers = 10;
+    search->Load();
+    Server().Answer(PageText(Rows(0, 10), 25, NEXT));
+    EXPECT_EQ(heard.back(), "loaded");
+    EXPECT_EQ(Server().SentRequests().size(), sent + 1) << "no page that the limit leaves unread";
 }
 
 class PageBrowserTest : public CoreTest {
@@ -330,6 +356,25 @@ TEST_F(LongPageTest, ClearedWhileAPageIsReadReadsNoMoreOfItAndLeavesNoRequest)
     EXPECT_THAT(heard, ElementsAre("page 1: -1", "page 2: -1"));
     EXPECT_EQ(Server().WaitingCount(), 0u);
     EXPECT_FALSE(slow->IsPageLoaded(1));
+}
+
+// A long answer is parsed on a worker, and still reaches its handler before the answers that came after it.
+TEST_F(PageBrowserTest, ALongAnswerIsParsedAwayAndHandedOnInTheOrderItCame)
+{
+    const std::string padding(PARSED_AWAY_FROM, ' ');
+    browser->LoadPage(1, loaded, failed);
+    browser->LoadPage(2, loaded, failed);
+    browser->LoadPage(3, loaded, failed);
+    Server().AnswerTo("offset=0&", PageText(Rows(0, 2), 5) + padding);
+    Server().AnswerTo("offset=2&", PageText(Rows(2, 4), 5));
+    Server().AnswerTo("offset=4&", "<html>" + padding);
+    EXPECT_THAT(heard, IsEmpty());
+
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_THAT(heard, ElementsAre("page 1 of 2", "page 2 of 2", "page 3: 200"));
+    EXPECT_EQ(Log().TakeExceptions().size(), 1U) << "the unreadable one";
+    ASSERT_TRUE(browser->MoveTo(1));
+    EXPECT_THAT(Numbers(*browser->CurrentPage()), ElementsAre(0, 1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
+#include "core/paging/answer_parsing.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -184,7 +185,11 @@ void PaginableDownloaderBase::ReadAnswers()
     } const reading{m_isReading = true};
     const Seconds until = Clock::Instance().Elapsed() + MOST_READING_AT_ONCE;
     while (!m_answers.empty()) {
-        if (!ReadSome(m_answers.front(), until))
+        const ReadState state = ReadSome(m_answers.front(), until);
+        // Its parsing reads on when it is done.
+        if (state == ReadState::Parsing)
+            return;
+        if (state == ReadState::TimeIsUp)
             return ReadLater();
         Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
@@ -204,27 +209,47 @@ void PaginableDownloaderBase::ReadLater()
                                }});
 }
 
-bool PaginableDownloaderBase::ReadSome(Answer& answer, Seconds until)
+PaginableDownloaderBase::ReadState PaginableDownloaderBase::ReadSome(Answer& answer, Seconds until)
 {
     if (!IsSuccess(answer.response) || !answer.isReadable)
-        return true;
+        return ReadState::Done;
+    if (!answer.json && !std::exchange(answer.isParsing, true)) {
+        ParseAnswer(answer.response,
+                    {this, [this, request = answer.request](const ParsedAnswer& json) { OnParsed(request, json); }});
+    }
+    if (!answer.isReadable)
+        return ReadState::Done;
+    if (!answer.json)
+        return ReadState::Parsing;
+
+    bool isWhole = false;
     answer.isReadable = Guarded("Reading a page", [&] {
-        if (!answer.json) {
-            auto json = std::make_shared<const Json>(ParseJson(answer.response->Text()));
-            answer.count = Read<int>(*json, Constants::RESPONSE_FIELD_COUNT);
-            AsArray(Member(*json, Constants::RESPONSE_FIELD_RESULTS));
-            answer.json = std::move(json);
-        }
+        answer.count = Read<int>(*answer.json, Constants::RESPONSE_FIELD_COUNT);
         const auto& results = AsArray(Member(*answer.json, Constants::RESPONSE_FIELD_RESULTS));
         while (answer.page.size() < results.size()) {
             answer.page.push_back(ReadItem(results[answer.page.size()]));
             if (answer.page.size() < results.size() && Clock::Instance().Elapsed() >= until)
                 return;
         }
+        isWhole = true;
     });
-    if (!answer.isReadable)
-        return true;
-    return answer.page.size() == AsArray(Member(*answer.json, Constants::RESPONSE_FIELD_RESULTS)).size();
+    return isWhole || !answer.isReadable ? ReadState::Done : ReadState::TimeIsUp;
+}
+
+void PaginableDownloaderBase::OnParsed(const HttpRequestPtr& request, const ParsedAnswer& json)
+{
+    const auto answer = std::ranges::find(m_answers, request, &Answer::request);
+    // Cleared meanwhile: it goes on as aborted.
+    if (answer == m_answers.end() || !IsSuccess(answer->response))
+        return;
+    answer->isParsing = false;
+    answer->json = json;
+    if (!json) {
+        // Parsed again, for the log to tell why it cannot be.
+        Guarded("Reading a page", [&] { ParseJson(answer->response->Text()); });
+        answer->isReadable = false;
+    }
+    ReadAnswers();
 }
 
 void PaginableDownloaderBase::HandOn(Answer answer)

@@ -58,8 +58,10 @@ private:
         std::shared_ptr<const Json> json;
         int count = 0;
         Page page;
+        bool isParsing = false;
         bool isReadable = true;
     };
+    enum class ReadState { Done, TimeIsUp, Parsing };
 
     /// A portion has no page number.
     void Request(const UrlFields& query, std::optional<int> number, Handlers handlers);
@@ -67,8 +69,9 @@ private:
     /// back of the loop's queue.
     void ReadAnswers();
     void ReadLater();
-    /// False once the turn's time is up, with the answer left where it got to.
-    bool ReadSome(Answer& answer, Seconds until);
+    /// Leaves the answer where it got to when the turn's time is up or it is still being parsed.
+    ReadState ReadSome(Answer& answer, Seconds until);
+    void OnParsed(const HttpRequestPtr& request, const std::shared_ptr<const Json>& json);
     void HandOn(Answer answer);
     void Take(const Answer& answer);
 
