@@ -1,4 +1,5 @@
 #include "core/json/qel3_json_object.h"
+#include "core/paging/answer_parsing.h"
 #include "core/paging/paginable_container_downloader.h"
 #include "core/paging/paginable_downloader.h"
 #include "platform/errors.h"
@@ -10,6 +11,7 @@ namespace {
 using namespace qel3;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 struct Row : QEL3JsonObject {
     int SerializatorVersion() const override { return 0; }
@@ -162,6 +164,31 @@ TEST_F(FullSearchTest, AListenerMayAbortInTheMiddleOfAPage)
     EXPECT_EQ(Server().WaitingCount(), 0U);
 }
 
+// The search reads on to its last page, so it asks for the next while it hands this one on; a load that the limit or
+// a failure ends asks for none, or takes it back.
+TEST_F(FullSearchTest, AsksForTheNextPageBeforeHandingThisOneOnAndOnlyIfItWillBeRead)
+{
+    std::vector<std::size_t> asked;
+    search->OnContainerLoaded.Add(this, [&] { asked.push_back(Server().ActiveRequests().size()); });
+    search->Load();
+    Server().Answer(PageText(Rows(0, 10), 25, NEXT));
+    EXPECT_EQ(asked.front(), 1U);
+    EXPECT_EQ(Server().Targets().back(), "containers/paginated_find/?offset=10");
+
+    auto rows = Rows(10, 20);
+    rows[1] = Envelope("broken", JsonObject{{"sv", 0}});
+    EXPECT_THROW(Server().Answer(PageText(rows, 25, NEXT)), KeyNotFoundError);
+    EXPECT_EQ(heard.back(), "failed");
+    EXPECT_EQ(Server().WaitingCount(), 0U);
+
+    const std::size_t sent = Server().SentRequests().size();
+    search->MaxContainers = 10;
+    search->Load();
+    Server().Answer(PageText(Rows(0, 10), 25, NEXT));
+    EXPECT_EQ(heard.back(), "loaded");
+    EXPECT_EQ(Server().SentRequests().size(), sent + 1) << "no page that the limit leaves unread";
+}
+
 class PageBrowserTest : public CoreTest {
 protected:
     using Container = JsonContainer<Row>;
@@ -254,6 +281,100 @@ TEST_F(PageBrowserTest, ALimitedCacheDropsTheOldestPageAndNeverTheReloadedOne)
     ASSERT_TRUE(browser->MoveTo(1));
     EXPECT_EQ(browser->FindFirstPageWith((*browser->CurrentPage())[1]), 1);
     EXPECT_EQ(browser->FindFirstPageWith(Make<Container>()), 0);
+}
+
+/// A row that takes 3 ms of the clock to read, so that a page of twenty is read over many turns of the main loop.
+struct SlowRow : Row {
+    void MapFields(const JsonFields& fields) override
+    {
+        Row::MapFields(fields);
+        ++read;
+        clock->Advance(3ms);
+    }
+
+    static inline ManualClock* clock = nullptr;
+    static inline int read = 0;
+};
+
+class LongPageTest : public PageBrowserTest {
+protected:
+    using Container = JsonContainer<SlowRow>;
+
+    LongPageTest()
+    {
+        SlowRow::clock = &GetClock();
+        SlowRow::read = 0;
+        slow->Reinit(20, 0, {});
+    }
+
+    void Answer(int number)
+    {
+        Server().AnswerTo(Format("offset={0}&", 20 * (number - 1)), PageText(Rows(20 * number - 20, 20 * number), 60));
+    }
+
+    std::shared_ptr<PaginableDownloader<Container>> slow = Make<PaginableDownloader<Container>>();
+    ContainersPageLoaded<Container> slowLoaded{this, [this](const auto& args) {
+                                                   heard.push_back(Format("page {0}: {1} rows from {2}", args.Number,
+                                                                          args.Page.Count(),
+                                                                          args.Page[0]->Payload()->n));
+                                               }};
+};
+
+// A long answer is read a slice a turn, and reaches its handler only once it is read whole; one that comes meanwhile
+// waits for it.
+TEST_F(LongPageTest, ReadsALongPageOverSeveralTurnsAndHandsTheAnswersOnInTheOrderTheyCame)
+{
+    for (const int number : {1, 3, 2})
+        slow->LoadPage(number, slowLoaded, failed);
+    Answer(3);
+    Answer(1);
+    EXPECT_THAT(heard, IsEmpty()) << "read in the answer's turn";
+    EXPECT_FALSE(slow->IsPageLoaded(3));
+    EXPECT_EQ(slow->Count(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, ElementsAre("page 3: 20 rows from 40", "page 1: 20 rows from 0"));
+    EXPECT_EQ(slow->Count(), 3);
+    Answer(2);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard.back(), "page 2: 20 rows from 20");
+    EXPECT_EQ(SlowRow::read, 60);
+}
+
+// A search cleared while its page is read reads no more of it, and the page's handler hears it as aborted.
+TEST_F(LongPageTest, ClearedWhileAPageIsReadReadsNoMoreOfItAndLeavesNoRequest)
+{
+    slow->LoadPage(1, slowLoaded, failed);
+    slow->LoadPage(2, slowLoaded, failed);
+    Answer(1);
+    const int readBefore = SlowRow::read;
+    ASSERT_LT(readBefore, 20);
+
+    slow->Reinit();
+    RunFor(0.2s);
+    EXPECT_EQ(SlowRow::read, readBefore);
+    EXPECT_THAT(heard, ElementsAre("page 1: -1", "page 2: -1"));
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+    EXPECT_FALSE(slow->IsPageLoaded(1));
+}
+
+// A long answer is parsed on a worker, and still reaches its handler before the answers that came after it.
+TEST_F(PageBrowserTest, ALongAnswerIsParsedAwayAndHandedOnInTheOrderItCame)
+{
+    const std::string padding(PARSED_AWAY_FROM, ' ');
+    browser->LoadPage(1, loaded, failed);
+    browser->LoadPage(2, loaded, failed);
+    browser->LoadPage(3, loaded, failed);
+    Server().AnswerTo("offset=0&", PageText(Rows(0, 2), 5) + padding);
+    Server().AnswerTo("offset=2&", PageText(Rows(2, 4), 5));
+    Server().AnswerTo("offset=4&", "<html>" + padding);
+    EXPECT_THAT(heard, IsEmpty());
+
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_THAT(heard, ElementsAre("page 1 of 2", "page 2 of 2", "page 3: 200"));
+    EXPECT_EQ(Log().TakeExceptions().size(), 1U) << "the unreadable one";
+    ASSERT_TRUE(browser->MoveTo(1));
+    EXPECT_THAT(Numbers(*browser->CurrentPage()), ElementsAre(0, 1));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/paging/paginable_container_downloader.h"
 
+#include "core/paging/answer_parsing.h"
+#include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"
@@ -30,15 +32,52 @@ void PaginableJsonContainerDownloader::DoOnLoaded(const HttpRequestPtr& request,
     if (!IsSuccess(response))
         return ReportFailure(request, response);
 
-    const Json page = ParseJson(response->Text());
-    if (!TakeResults(page))
-        return;
+    ParseAnswer(response, {this, [this, response, generation = LoadGeneration()](const ParsedAnswer& page) {
+                               if (generation != LoadGeneration() || !IsLoading())
+                                   return;
+                               try {
+                                   TakePage(page ? *page : ParseJson(response->Text()));
+                               } catch (...) {
+                                   // Parsed away, the page fails the load here rather than in the answer's turn.
+                                   if (generation == LoadGeneration() && IsLoading())
+                                       SetIsReady(false);
+                                   throw;
+                               }
+                           }});
+}
 
+void PaginableJsonContainerDownloader::TakePage(const Json& page)
+{
+    const std::size_t results = AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)).size();
+    // The search reads on to its last page, so the next is asked for before this one is handed on, and its answer is
+    // on its way meanwhile. One that the limit leaves unread is not asked for.
     const auto next = ReadOptional<std::string>(page, Constants::RESPONSE_FIELD_NEXT);
-    if (next && !IsLimitReached())
+    const bool readsOn = next && !(MaxContainers && std::cmp_greater_equal(m_received + results, *MaxContainers));
+    if (readsOn)
         Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(*next)), m_mode);
-    else
+    if (TakeResults(page) && !readsOn)
         SetIsReady(true);
+}
+
+bool PaginableJsonContainerDownloader::Abort()
+{
+    DropAhead();
+    return DataItem::Abort();
+}
+
+void PaginableJsonContainerDownloader::SetIsReady(bool ready)
+{
+    DropAhead();
+    DataItem::SetIsReady(ready);
+}
+
+void PaginableJsonContainerDownloader::DropAhead()
+{
+    // Forgotten first: the sender may end a request that has not left yet inside the call.
+    for (const auto& request : Requests()) {
+        ForgetRequest(request);
+        Auth::Instance().AbortRequest(request);
+    }
 }
 
 bool PaginableJsonContainerDownloader::TakeResults(const Json& page)

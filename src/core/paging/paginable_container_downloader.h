@@ -17,6 +17,9 @@ public:
     explicit PaginableJsonContainerDownloader(PaginableFilter filter, bool isAuthorizedRequest = true,
                                               bool ignoreMaintenanceSchedule = false);
 
+    /// Also takes back the page asked for ahead.
+    bool Abort() override;
+
     /// Stop after this many containers.
     std::optional<int> MaxContainers;
     PaginableFilter Filter;
@@ -28,10 +31,17 @@ public:
 protected:
     void PrepareLoading() override;
     void DoLoad() override;
+    /// Asks for the next page as soon as this one is parsed, and reads this one meanwhile; a page of more than a few
+    /// dozen kilobytes is parsed on a worker.
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
     virtual void DoOnContainerLoaded(const Json& container);
+    /// Ending the load, either way, aborts the page asked for ahead.
+    void SetIsReady(bool ready) override;
 
 private:
+    void TakePage(const Json& page);
+    /// A load that ends early leaves no page asked for ahead.
+    void DropAhead();
     bool IsLimitReached() const;
     /// False if a listener gave the load up.
     bool TakeResults(const Json& page);

@@ -2,6 +2,7 @@
 
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
+#include "core/paging/answer_parsing.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -9,6 +10,7 @@
 #include "platform/http/http_request.h"
 #include "platform/json/json_convert.h"
 #include "platform/log.h"
+#include "platform/runtime/main_loop.h"
 #include "platform/text/format.h"
 #include "platform/text/type_name.h"
 
@@ -17,6 +19,10 @@ namespace {
 
 using Constants::FIND_PARAM_LIMIT;
 using Constants::FIND_PARAM_OFFSET;
+
+// Two thousand goods take tens of milliseconds to read. Read in slices of this, a page lets the frames, the input and
+// the other answers come between.
+constexpr Seconds MOST_READING_AT_ONCE = 4ms;
 
 void CheckPageSize(int pageSize)
 {
@@ -115,6 +121,14 @@ void PaginableDownloaderBase::Clear()
     ++m_search;
     for (const auto& request : std::exchange(m_requests, {}))
         Auth::Instance().AbortRequest(request);
+    // The answers of the old search that are still being read go on to their handlers as aborted, and in order.
+    for (Answer& answer : m_answers) {
+        answer.response = nullptr;
+        answer.json = nullptr;
+        answer.page.clear();
+    }
+    if (!m_answers.empty())
+        ReadLater();
 }
 
 void PaginableDownloaderBase::Dispose()
@@ -149,45 +163,121 @@ void PaginableDownloaderBase::Request(const UrlFields& query, std::optional<int>
     request->OnFinished.Add(this, [this, number, handlers = std::move(handlers),
                                    search = m_search](const HttpRequestPtr& finished, const HttpResponsePtr& response) {
         std::erase(m_requests, finished);
-        OnAnswer(finished, search == m_search ? response : nullptr, number, handlers);
+        m_answers.push_back({.request = finished,
+                             .response = search == m_search ? response : nullptr,
+                             .number = number,
+                             .handlers = handlers});
+        ReadAnswers();
     });
     m_requests.push_back(request);
     Auth::Instance().Send(request);
 }
 
-void PaginableDownloaderBase::OnAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response,
-                                       std::optional<int> number, const Handlers& handlers)
+void PaginableDownloaderBase::ReadAnswers()
 {
-    Page page;
-    if (!IsSuccess(response) || !Guarded("Reading a page", [&] { page = TakeAnswer(response->Text(), number); })) {
-        handlers.failed({number.value_or(0), response ? response->StatusCode() : -1});
-    } else if (IsDisposed()) {
-        LogInfo(Format("CAN'T RUN CALLBACK PAGINABLE BECAUSE OBJECT DISPOSED {0} w result {1}:{2}", request->GetUri(),
-                       response->StatusCode(), response->Text()));
-    } else {
-        handlers.loaded(page, number.value_or(0));
+    // An answer that comes while a handler runs waits for the answers before it.
+    if (m_isReading)
+        return;
+    // Cleared also when a handler throws, which the loop's caller logs.
+    struct Reading {
+        bool& flag;
+        ~Reading() { flag = false; }
+    } const reading{m_isReading = true};
+    const Seconds until = Clock::Instance().Elapsed() + MOST_READING_AT_ONCE;
+    while (!m_answers.empty()) {
+        const ReadState state = ReadSome(m_answers.front(), until);
+        // Its parsing reads on when it is done.
+        if (state == ReadState::Parsing)
+            return;
+        if (state == ReadState::TimeIsUp)
+            return ReadLater();
+        Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        HandOn(std::move(answer));
+        if (!m_answers.empty() && Clock::Instance().Elapsed() >= until)
+            return ReadLater();
     }
 }
 
-PaginableDownloaderBase::Page PaginableDownloaderBase::TakeAnswer(const std::string& text, std::optional<int> number)
+void PaginableDownloaderBase::ReadLater()
 {
-    const Json answer = ParseJson(text);
-    const int count = Read<int>(answer, Constants::RESPONSE_FIELD_COUNT);
-    Page page;
-    for (const Json& result : AsArray(Member(answer, Constants::RESPONSE_FIELD_RESULTS)))
-        page.push_back(ReadItem(result));
+    if (std::exchange(m_isReadLater, true))
+        return;
+    MainLoop::Instance().Post({this, [this] {
+                                   m_isReadLater = false;
+                                   ReadAnswers();
+                               }});
+}
 
-    if (!number) {
-        m_itemsCount = count;
-        return page;
+PaginableDownloaderBase::ReadState PaginableDownloaderBase::ReadSome(Answer& answer, Seconds until)
+{
+    if (!IsSuccess(answer.response) || !answer.isReadable)
+        return ReadState::Done;
+    if (!answer.json && !std::exchange(answer.isParsing, true)) {
+        ParseAnswer(answer.response,
+                    {this, [this, request = answer.request](const ParsedAnswer& json) { OnParsed(request, json); }});
+    }
+    if (!answer.isReadable)
+        return ReadState::Done;
+    if (!answer.json)
+        return ReadState::Parsing;
+
+    bool isWhole = false;
+    answer.isReadable = Guarded("Reading a page", [&] {
+        answer.count = Read<int>(*answer.json, Constants::RESPONSE_FIELD_COUNT);
+        const auto& results = AsArray(Member(*answer.json, Constants::RESPONSE_FIELD_RESULTS));
+        while (answer.page.size() < results.size()) {
+            answer.page.push_back(ReadItem(results[answer.page.size()]));
+            if (answer.page.size() < results.size() && Clock::Instance().Elapsed() >= until)
+                return;
+        }
+        isWhole = true;
+    });
+    return isWhole || !answer.isReadable ? ReadState::Done : ReadState::TimeIsUp;
+}
+
+void PaginableDownloaderBase::OnParsed(const HttpRequestPtr& request, const ParsedAnswer& json)
+{
+    const auto answer = std::ranges::find(m_answers, request, &Answer::request);
+    // Cleared meanwhile: it goes on as aborted.
+    if (answer == m_answers.end() || !IsSuccess(answer->response))
+        return;
+    answer->isParsing = false;
+    answer->json = json;
+    if (!json) {
+        // Parsed again, for the log to tell why it cannot be.
+        Guarded("Reading a page", [&] { ParseJson(answer->response->Text()); });
+        answer->isReadable = false;
+    }
+    ReadAnswers();
+}
+
+void PaginableDownloaderBase::HandOn(Answer answer)
+{
+    const int number = answer.number.value_or(0);
+    if (!IsSuccess(answer.response) || !answer.isReadable)
+        return answer.handlers.failed({number, answer.response ? answer.response->StatusCode() : -1});
+    Take(answer);
+    if (IsDisposed()) {
+        LogInfo(Format("CAN'T RUN CALLBACK PAGINABLE BECAUSE OBJECT DISPOSED {0} w result {1}:{2}",
+                       answer.request->GetUri(), answer.response->StatusCode(), answer.response->Text()));
+    } else {
+        answer.handlers.loaded(answer.page, number);
+    }
+}
+
+void PaginableDownloaderBase::Take(const Answer& answer)
+{
+    if (!answer.number) {
+        m_itemsCount = answer.count;
+        return;
     }
     if (m_pagesCount == 0) {
-        m_itemsCount = count;
-        m_pagesCount = count / m_pageSize + (count % m_pageSize > 0 ? 1 : 0);
+        m_itemsCount = answer.count;
+        m_pagesCount = answer.count / m_pageSize + (answer.count % m_pageSize > 0 ? 1 : 0);
     }
-    m_pages[*number] = page;
-    RecalculateCache(*number);
-    return page;
+    m_pages[*answer.number] = answer.page;
+    RecalculateCache(*answer.number);
 }
 
 void PaginableDownloaderBase::RecalculateCache(int justLoadedPageNumber)

@@ -4,6 +4,7 @@
 #include "platform/http/http_fwd.h"
 #include "platform/identity/uri.h"
 #include "platform/json/json.h"
+#include "platform/runtime/clock.h"
 
 #include <deque>
 #include <map>
@@ -47,11 +48,32 @@ protected:
     virtual void RecalculateCache(int justLoadedPageNumber);
 
 private:
+    /// An answer that has come and is not yet handed on. Without a response it is a failure.
+    struct Answer {
+        HttpRequestPtr request;
+        HttpResponsePtr response;
+        std::optional<int> number;
+        Handlers handlers;
+        /// Once parsed: the answer, and the items read of it so far.
+        std::shared_ptr<const Json> json;
+        int count = 0;
+        Page page;
+        bool isParsing = false;
+        bool isReadable = true;
+    };
+    enum class ReadState { Done, TimeIsUp, Parsing };
+
     /// A portion has no page number.
     void Request(const UrlFields& query, std::optional<int> number, Handlers handlers);
-    void OnAnswer(const HttpRequestPtr& request, const HttpResponsePtr& response, std::optional<int> number,
-                  const Handlers& handlers);
-    Page TakeAnswer(const std::string& text, std::optional<int> number);
+    /// Reads the answers in the order they came, a few milliseconds a turn of the main loop; what is left goes to the
+    /// back of the loop's queue.
+    void ReadAnswers();
+    void ReadLater();
+    /// Leaves the answer where it got to when the turn's time is up or it is still being parsed.
+    ReadState ReadSome(Answer& answer, Seconds until);
+    void OnParsed(const HttpRequestPtr& request, const std::shared_ptr<const Json>& json);
+    void HandOn(Answer answer);
+    void Take(const Answer& answer);
 
     std::vector<QELStringPair> m_parameters{{"limit", "10"}};
     int m_pageSize = 10;
@@ -66,12 +88,18 @@ private:
     mutable int m_currentPageGetterCalls = 0;
 
     std::vector<HttpRequestPtr> m_requests;
+    std::deque<Answer> m_answers;
+    bool m_isReading = false;
+    bool m_isReadLater = false;
     /// Counts the calls of `Clear`, so that an answer to an earlier search is not taken for a page of this one.
     unsigned m_search = 0;
 };
 
 /// Browses a container search page by page, and keeps the pages that it has received. Main thread only.
 /// `T` is a container such as `JsonContainer<GoodsPayload>`. It goes silent when destroyed.
+///
+/// An answer is read a few milliseconds a turn of the main loop, so that a long page holds no frame up; the answers
+/// reach their handlers in the order they came, each once it is read whole. A page is stored, and counted, only then.
 ///
 ///     m_goods->Reinit(10, 0, {PayloadTypeField(ContainerType::Goods)});
 ///     m_goods->LoadPage(1, {this, &Shop::OnPage}, {this, &Shop::OnPageFailed}); // OnPage calls MoveTo(1)

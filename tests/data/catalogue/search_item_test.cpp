@@ -1,3 +1,4 @@
+#include "core/paging/answer_parsing.h"
 #include "data/catalogue/general/search_item.h"
 #include "platform/json/json_convert.h"
 #include "support/core/core_test.h"
@@ -132,6 +133,23 @@ TEST_F(SearchItemTest, ASearchThatEndsEarlyLeavesNoRequestAndReadsNoPageAfter)
             EXPECT_FALSE(list->IsLoading());
         }
     }
+}
+
+// A long page is parsed on a worker, the first and the one asked for ahead alike, and still read in order.
+TEST_F(SearchItemTest, LongPagesAreParsedAwayAndReadInOrder)
+{
+    const std::string padding(PARSED_AWAY_FROM, ' ');
+    list->Load();
+    Server().AnswerTo("name=list", Page(FIRST, 2) + padding);
+    EXPECT_THAT(list->read, IsEmpty()) << "parsed in the answer's turn";
+    ASSERT_TRUE(RunUntil([&] { return Server().ActiveRequests().size() == 1; }));
+    Server().AnswerTo("page=2", Page({"k", "l"}) + padding);
+    ASSERT_TRUE(RunUntil([&] { return list->IsReady(); }));
+
+    Names all = FIRST;
+    all.insert(all.end(), {"k", "l"});
+    EXPECT_THAT(list->read, ElementsAreArray(all));
+    EXPECT_EQ(Server().SentRequests().size(), 2u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/catalogue/general/search_item.h"
 
+#include "core/paging/answer_parsing.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/auth.h"
 #include "core/service/constants.h"
@@ -34,7 +35,18 @@ void SearchItemBase::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& re
     if (!IsSuccess(response))
         return SetIsReady(false);
 
-    TakePage(std::make_shared<const Json>(ParseJson(response->Text())));
+    ParseAnswer(response, {this, [this, response, generation = LoadGeneration()](const ParsedAnswer& page) {
+                               if (generation != LoadGeneration() || IsDisposed() || !IsLoading())
+                                   return;
+                               try {
+                                   TakePage(page ? page : std::make_shared<const Json>(ParseJson(response->Text())));
+                               } catch (...) {
+                                   // Parsed away, the page fails the load here rather than in the answer's turn.
+                                   if (generation == LoadGeneration() && IsLoading())
+                                       SetIsReady(false);
+                                   throw;
+                               }
+                           }});
 }
 
 void SearchItemBase::TakePage(std::shared_ptr<const Json> page)
@@ -89,20 +101,28 @@ void SearchItemBase::OnAheadAnswer(const HttpRequestPtr& request, const HttpResp
 {
     if (!m_ahead || m_ahead->request != request)
         return;
-    if (!m_ahead->isAwaited) {
-        m_ahead->response = response;
+    if (m_ahead->isAwaited) {
+        m_ahead.reset();
+        return DoOnRequestReceived(request, response);
+    }
+    m_ahead->response = response;
+    if (!IsSuccess(response)) {
         m_ahead->hasArrived = true;
-        // Parsed in the answer's own turn, so that the turn which goes on to it only reads. One that cannot be parsed
-        // is parsed again in its turn, which fails the load then.
-        try {
-            if (IsSuccess(response))
-                m_ahead->page = std::make_shared<const Json>(ParseJson(response->Text()));
-        } catch (const Error&) {
-        }
         return;
     }
-    m_ahead.reset();
-    DoOnRequestReceived(request, response);
+    // Parsed before the page before it is read whole, so that the turn which goes on to it only reads. One that cannot
+    // be parsed is parsed again in its turn, which fails the load then.
+    ParseAnswer(response, {this, [this, request](const ParsedAnswer& page) {
+                               if (!m_ahead || m_ahead->request != request)
+                                   return;
+                               m_ahead->page = page;
+                               m_ahead->hasArrived = true;
+                               if (!m_ahead->isAwaited)
+                                   return;
+                               Ahead ahead = std::move(*m_ahead);
+                               m_ahead.reset();
+                               HandleLater(std::move(ahead));
+                           }});
 }
 
 void SearchItemBase::HandleLater(Ahead ahead)

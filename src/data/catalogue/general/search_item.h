@@ -28,7 +28,8 @@ protected:
 
     /// Asks for the next page at once, then reads this one in slices of a few milliseconds, each a turn of the main
     /// loop, in order; a load that is given up, restarted or disposed meanwhile reads no more of it. The next page is
-    /// read only after the last slice, or the load finishes.
+    /// read only after the last slice, or the load finishes. A long page is parsed on a worker, this one and the one
+    /// asked for ahead alike.
     void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override;
     /// Ending the load, either way, aborts the page asked for ahead, as giving it up does.
     void SetIsReady(bool ready) override;
