@@ -1,25 +1,14 @@
 #include "hub/shell/controller/panel_slot.h"
 
 #include "platform/errors.h"
-#include "platform/runtime/runtime.h"
 #include "scene/objects/deferred.h"
-#include "scene/stage/scene.h"
+#include "ui/hub_panels/drawing_give_back.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
-
-#include <QQuickWindow>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace orbisk {
-namespace {
-
-/// How long after a page is let go the renderer and the allocator give back what it held, once the render thread has
-/// let go of the page's nodes too.
-constexpr int TRIM_AFTER_MS = 1000;
-
-} // namespace
 
 void RecentPages::Shown(const RecentPage& page)
 {
@@ -34,19 +23,8 @@ void RecentPages::Shown(const RecentPage& page)
             ++older;
         }
     }
-    if (!isAnyLetGo)
-        return;
-    // Qt's renderer keeps the batches, buffers and pipelines of everything that it drew since it last let go, pages
-    // long gone among them; with software OpenGL each pipeline holds its compiled shaders. Let go, the page on show
-    // has its own built again from the program cache in the frame asked for here, while the pupil looks at it rather
-    // than when the next page opens. What the pages held is mostly small blocks amid others, which the allocator
-    // keeps unless asked.
-    QQuickWindow& window = Scene::Instance().Window();
-    QTimer::singleShot(TRIM_AFTER_MS, &window, [&window] {
-        window.releaseResources();
-        window.update();
-        GiveBackFreeMemory();
-    });
+    if (isAnyLetGo)
+        GiveBackDrawingSoon();
 }
 
 PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role) : m_name(name), m_role(role)
