@@ -3,6 +3,7 @@
 #include "platform/runtime/runtime.h"
 #include "scene/stage/scene.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -11,33 +12,33 @@ namespace {
 
 constexpr int GIVE_BACK_AFTER_MS = 1000;
 
-/// A service of the runtime, made after the scene and so gone before it.
+/// The timer belongs to the window, so that it goes with it when the scene closes.
 struct DrawingGiveBack {
-    DrawingGiveBack()
-    {
-        timer.setSingleShot(true);
-        timer.setInterval(GIVE_BACK_AFTER_MS);
-        // Qt's renderer keeps the batches, buffers and pipelines of everything that it drew since it last let go,
-        // pages long gone among them; with software OpenGL each pipeline holds its compiled shaders. What is on show
-        // has its own built again from the program cache in the frame asked for here, while the pupil looks at it
-        // rather than when the next page opens. What the pages held is mostly small blocks amid others, which the
-        // allocator keeps unless asked.
-        QObject::connect(&timer, &QTimer::timeout, &timer, [] {
-            QQuickWindow& window = Scene::Instance().Window();
-            window.releaseResources();
-            window.update();
-            GiveBackFreeMemory();
-        });
-    }
-
-    QTimer timer;
+    QPointer<QTimer> timer;
 };
 
 } // namespace
 
 void GiveBackDrawingSoon()
 {
-    Runtime::Get<DrawingGiveBack>().timer.start();
+    QPointer<QTimer>& timer = Runtime::Get<DrawingGiveBack>().timer;
+    if (!timer) {
+        QQuickWindow& window = Scene::Instance().Window();
+        timer = new QTimer(&window);
+        timer->setSingleShot(true);
+        timer->setInterval(GIVE_BACK_AFTER_MS);
+        // Qt's renderer keeps the batches, buffers and pipelines of everything that it drew since it last let go,
+        // pages long gone among them; with software OpenGL each pipeline holds its compiled shaders. What is on show
+        // has its own built again from the program cache in the frame asked for here, while the pupil looks at it
+        // rather than when the next page opens. What the pages held is mostly small blocks amid others, which the
+        // allocator keeps unless asked.
+        QObject::connect(timer, &QTimer::timeout, &window, [&window] {
+            window.releaseResources();
+            window.update();
+            GiveBackFreeMemory();
+        });
+    }
+    timer->start();
 }
 
 } // namespace orbisk
