@@ -2,22 +2,13 @@
 
 #include "platform/errors.h"
 #include "scene/objects/deferred.h"
+#include "ui/hub_panels/drawing_give_back.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 #include "ui/hub_panels/panel_manager.h"
 
-#include <QTimer>
-
 #include <algorithm>
-#include <malloc.h>
 
 namespace orbisk {
-namespace {
-
-/// How long after a page is let go the allocator gives back what it freed, once the render thread has let go of the
-/// page's nodes too.
-constexpr int TRIM_AFTER_MS = 1000;
-
-} // namespace
 
 void RecentPages::Shown(const RecentPage& page)
 {
@@ -32,9 +23,8 @@ void RecentPages::Shown(const RecentPage& page)
             ++older;
         }
     }
-    // What the pages held is mostly small blocks amid others, which the allocator keeps unless asked.
     if (isAnyLetGo)
-        QTimer::singleShot(TRIM_AFTER_MS, [] { malloc_trim(0); });
+        GiveBackDrawingSoon();
 }
 
 PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role) : m_name(name), m_role(role)

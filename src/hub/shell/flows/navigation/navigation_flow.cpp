@@ -15,6 +15,7 @@
 #include "hub/shell/frame/small_panels.h"
 #include "hub/shell/options/vistal_esc_menu.h"
 #include "hub/shop/goods/goods_panel.h"
+#include "ui/hub_panels/drawing_give_back.h"
 #include "ui/hub_panels/panel_manager.h"
 
 namespace orbisk {
@@ -212,6 +213,8 @@ void NavigationFlow::OnOptionsPressed()
     m_hub.Panels().banner_top_panel_ui.Show();
     if (VistalEscMenu* options = m_hub.EscMenu())
         options->ShowEsc();
+    // The pages just hidden stay built, but what the renderer keeps of their drawing is of no use meanwhile.
+    GiveBackDrawingSoon();
 }
 
 void NavigationFlow::ShowEscMenu()
