@@ -205,23 +205,57 @@ TEST_F(CatalogueTest, EachAnswerIsWrittenToTheCacheOnceHoweverOftenTheCatalogueI
         ++written;
         write(key, text);
     };
+    const auto stored = [&](Games& games) {
+        games.StoreCache(tools);
+        Games::AwaitWork();
+        return written;
+    };
     const auto games = Make<Games>();
     ASSERT_TRUE(Load(*games));
-    games->StoreCache(tools);
-    games->StoreCache(tools);
-    EXPECT_EQ(written, 1);
+    EXPECT_EQ(stored(*games), 1);
+    EXPECT_EQ(stored(*games), 1);
     ASSERT_TRUE(Load(*games));
-    games->StoreCache(tools);
-    EXPECT_EQ(written, 2);
+    EXPECT_EQ(stored(*games), 2);
 
     const auto cached = Make<Games>();
     ASSERT_TRUE(cached->LoadCache(tools));
-    cached->StoreCache(tools);
-    EXPECT_EQ(written, 2);
+    EXPECT_EQ(stored(*cached), 2);
     cached->ClearCache(tools);
-    cached->StoreCache(tools);
-    EXPECT_EQ(written, 3);
+    EXPECT_EQ(stored(*cached), 3);
     EXPECT_TRUE(Make<Games>()->LoadCache(tools));
+}
+
+TEST_F(CatalogueTest, ALongCatalogueIsJoinedAndWrittenAwayFromTheMainThreadInTheOrderOfItsLoads)
+{
+    // A large school's answer takes longer than a frame to join, write out and pack.
+    AddEntries(1000);
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, std::size_t>> writes;
+    CachingToolsSet tools = Cache();
+    tools.writer = [&, write = tools.writer](const std::string& key, const std::string& text) {
+        const std::scoped_lock lock(mutex);
+        writes.emplace_back(std::this_thread::get_id(), AsArray(Member(ParseJson(text), "results")).size());
+        write(key, text);
+    };
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    games->StoreCache(tools);
+    // A second load, with one more entry, may end while the first is on its way to the disk: it is stored after it.
+    AddEntries(1);
+    ASSERT_TRUE(Load(*games));
+    games->StoreCache(tools);
+    Games::AwaitWork();
+
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(writes.size(), 2U);
+    EXPECT_NE(writes.front().first, std::this_thread::get_id());
+    EXPECT_NE(writes.back().first, std::this_thread::get_id());
+    EXPECT_EQ(writes.front().second, 1019U);
+    EXPECT_EQ(writes.back().second, 1020U) << "the later answer is the one kept";
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->Count(), 1020);
+    EXPECT_EQ(cached->Containers().front()->OwnerLogin(), games->Containers().front()->OwnerLogin());
 }
 
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)

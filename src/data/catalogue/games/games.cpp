@@ -1,6 +1,7 @@
 #include "data/catalogue/games/games.h"
 
 #include "connection/time/server_time_state.h"
+#include "core/cache/cache_helper.h"
 #include "core/log/debugger.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
@@ -8,8 +9,14 @@
 #include "core/service/helper.h"
 #include "core/threads/main_thread_dispatcher.h"
 #include "data/catalogue/general/search_item.h"
+#include "data/economy/packed_text.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
+
+#include <condition_variable>
+#include <deque>
 
 namespace orbisk::qel3 {
 
@@ -75,7 +82,160 @@ int LoadIcons(const std::vector<std::shared_ptr<GameDescriptionData>>& entries, 
     return count;
 }
 
+/// The catalogue's work that is too large for a frame: joining and packing the answers, and storing them, in the order
+/// given, by one background thread that runs while there is any. A closing runtime starts no thread, and what comes
+/// then is done at once.
+class CatalogueWork {
+public:
+    void Add(std::function<void()> work)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_work.push_back(std::move(work));
+            if (std::exchange(m_isWorking, true))
+                return;
+        }
+        const Worker worker = Workers::Instance().Start(
+            "catalogue", [self = Runtime::GetShared<CatalogueWork>()](std::stop_token) { self->DoAll(); });
+        if (worker.Id() == std::thread::id())
+            DoAll();
+    }
+
+    void AwaitAll()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return !m_isWorking; });
+    }
+
+private:
+    // It finishes the queue even when asked to stop, so that an answer is neither lost nor left half built.
+    void DoAll()
+    {
+        while (true) {
+            std::function<void()> work;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_work.empty()) {
+                    m_isWorking = false;
+                    m_done.notify_all();
+                    return;
+                }
+                work = std::move(m_work.front());
+                m_work.pop_front();
+            }
+            Guarded("The catalogue's work", work);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::deque<std::function<void()>> m_work;
+    bool m_isWorking = false;
+};
+
+void Schedule(std::function<void()> work)
+{
+    Runtime::Get<CatalogueWork>().Add(std::move(work));
+}
+
+/// What the catalogue's worker joined into one answer: the entries of every page, in their order, in the last page.
+Json JoinPages(std::vector<Json> pages, Json last, std::optional<std::int64_t> askedAt)
+{
+    JsonArray& results = AsArray(AsObject(last)[Constants::RESPONSE_FIELD_RESULTS]);
+    std::size_t count = results.size();
+    for (const Json& page : pages)
+        count += AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)).size();
+    JsonArray joined;
+    joined.reserve(count);
+    for (Json& page : pages) {
+        for (Json& envelope : AsArray(AsObject(page)[Constants::RESPONSE_FIELD_RESULTS]))
+            joined.push_back(std::move(envelope));
+    }
+    for (Json& envelope : results)
+        joined.push_back(std::move(envelope));
+    results = std::move(joined);
+    AsObject(last)[Constants::RESPONSE_FIELD_NEXT] = nullptr;
+    if (askedAt)
+        AsObject(last)[ASKED_AT] = *askedAt;
+    return last;
+}
+
 } // namespace
+
+/// The last good answer, and what the cache holds of it. Safe on any thread.
+struct KeptAnswer {
+    std::mutex mutex;
+    std::condition_variable built;
+    /// Packed: it is read only to be written to the cache, and a large school's is several megabytes of text.
+    PackedText text;
+    /// Counts the answers given, and the one that `text` holds; while they differ, the worker is joining the last.
+    std::uint64_t given = 0;
+    std::uint64_t held = 0;
+    /// The cache holds the answer of that number, read from there or written there last, and it is not written again.
+    std::optional<std::uint64_t> cached;
+
+    /// Gives the number of an answer to come.
+    std::uint64_t Give()
+    {
+        const std::scoped_lock lock(mutex);
+        return ++given;
+    }
+
+    /// An answer given before the one held is dropped.
+    void Hold(std::uint64_t number, PackedText packed, bool isCached = false)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            if (number <= held)
+                return;
+            text = std::move(packed);
+            held = number;
+            if (isCached)
+                cached = number;
+        }
+        built.notify_all();
+    }
+};
+
+namespace {
+
+using IconList = std::vector<std::shared_ptr<IconData>>;
+
+/// On the catalogue's worker, after the answers given before the store was asked for are built. An icon set touches
+/// only its own fields, under its own lock, as its entry may be given up meanwhile.
+void Store(KeptAnswer& kept, const IconList& icons, const CachingToolsSet& toolSet, const std::string& server)
+{
+    std::string answer;
+    std::uint64_t number = 0;
+    {
+        const std::scoped_lock lock(kept.mutex);
+        if (kept.text.IsEmpty())
+            return;
+        number = kept.held;
+        if (kept.cached != number)
+            answer = kept.text.Text();
+    }
+    if (server != CacheHelper::GetMD5DirectoryName())
+        return LogInfo("Another server was chosen before the catalogue was stored, which is left out");
+    if (!answer.empty()) {
+        toolSet.writer(ANSWER_FILE, answer);
+        const std::scoped_lock lock(kept.mutex);
+        kept.cached = number;
+    }
+    if constexpr (Constants::QEL_DEBUG_CONSOLE)
+        LogInfo("Main cache stored - try to store icons");
+    for (const auto& icon : icons)
+        icon->StoreCache(toolSet);
+}
+
+} // namespace
+
+Games::Games() : m_kept(std::make_shared<KeptAnswer>()) {}
+
+void Games::AwaitWork()
+{
+    Runtime::Get<CatalogueWork>().AwaitAll();
+}
 
 std::shared_ptr<GameDescriptionData> IGames::Item(std::string_view technicalName) const
 {
@@ -113,13 +273,32 @@ std::vector<std::shared_ptr<GameDescriptionData>> Games::Entries() const
 
 std::string Games::ToJson() const
 {
-    const std::scoped_lock lock(m_mutex);
-    return m_answer.Text();
+    std::unique_lock lock(m_kept->mutex);
+    m_kept->built.wait(lock, [&] { return m_kept->held == m_kept->given; });
+    return m_kept->text.Text();
+}
+
+std::unordered_set<std::string> Games::GatheredUuids() const
+{
+    std::unordered_set<std::string> uuids;
+    for (const Json& page : m_pages) {
+        for (const Json& envelope : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)))
+            uuids.insert(UuidOf(envelope));
+    }
+    return uuids;
+}
+
+std::size_t Games::GatheredCount() const
+{
+    std::size_t count = 0;
+    for (const Json& page : m_pages)
+        count += AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS)).size();
+    return count;
 }
 
 void Games::DoLoad()
 {
-    m_gathered.clear();
+    m_pages.clear();
     m_rest.reset();
     m_restPlaces.clear();
     const ServerTimeState& clock = ServerTimeState::Instance();
@@ -155,20 +334,16 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
     // A school with more entries than one page holds gives the rest page after page.
     const Json* next = FindMember(page, Constants::RESPONSE_FIELD_NEXT);
     if (const auto* address = next ? next->if_string() : nullptr) {
-        const bool isFirst = m_gathered.empty();
-        for (const Json& envelope : Member(page, Constants::RESPONSE_FIELD_RESULTS).get_array())
-            m_gathered.push_back(envelope);
-        if (isFirst && StartRevalidation(page))
+        const std::string following(*address);
+        const bool isFirst = m_pages.empty();
+        m_pages.push_back(std::move(page));
+        if (isFirst && StartRevalidation(m_pages.front()))
             return;
-        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(std::string(*address))));
+        return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(following)));
     }
-    if (m_gathered.empty()) {
-        PackedText packed(response->Text());
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_answer = std::move(packed);
-            ++m_answerNumber;
-        }
+    if (m_pages.empty()) {
+        const std::uint64_t number = m_kept->Give();
+        Schedule([kept = m_kept, number, text = response->Text()] { kept->Hold(number, PackedText(text)); });
         return SetIsReady(true);
     }
     Finish(std::move(page));
@@ -176,19 +351,15 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
 
 void Games::Finish(Json last)
 {
-    // The kept answer is read back as one page, so it holds the entries of all of them.
-    JsonArray& results = AsArray(AsObject(last)[Constants::RESPONSE_FIELD_RESULTS]);
-    results.insert(results.begin(), m_gathered.begin(), m_gathered.end());
-    m_gathered.clear();
-    AsObject(last)[Constants::RESPONSE_FIELD_NEXT] = nullptr;
-    if (m_askedAt)
-        AsObject(last)[ASKED_AT] = m_askedAt->ToUnixSeconds();
-    PackedText packed(WriteJson(last));
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_answer = std::move(packed);
-        ++m_answerNumber;
-    }
+    // The kept answer is read back as one page, so it holds the entries of all of them. Joining, writing and packing
+    // a large school's take longer than a frame, and are the worker's.
+    const std::uint64_t number = m_kept->Give();
+    const auto askedAt = m_askedAt ? std::optional(m_askedAt->ToUnixSeconds()) : std::nullopt;
+    auto pages = std::make_shared<std::vector<Json>>(std::exchange(m_pages, {}));
+    auto joined = std::make_shared<Json>(std::move(last));
+    Schedule([kept = m_kept, number, pages, joined, askedAt] {
+        kept->Hold(number, PackedText(WriteJson(JoinPages(std::move(*pages), std::move(*joined), askedAt))));
+    });
     SetIsReady(true);
 }
 
@@ -199,7 +370,7 @@ bool Games::StartRevalidation(const Json& firstPage)
         return false;
     m_listedCount = static_cast<std::size_t>(count->to_number<std::int64_t>());
     // The changes are one search at least: with no more than one page still to come, that page is asked for.
-    if (*m_listedCount <= 2 * m_gathered.size())
+    if (*m_listedCount <= 2 * GatheredCount())
         return false;
     m_secondPage = Read<std::string>(firstPage, Constants::RESPONSE_FIELD_NEXT);
     // The first page is as the school has it now, and the entries beyond it come after it in the catalogue's order:
@@ -209,9 +380,7 @@ bool Games::StartRevalidation(const Json& firstPage)
     const bool isRead = Guarded("Reading the kept catalogue", [&] {
         if (!m_keptTools->checker(ANSWER_FILE))
             return;
-        std::unordered_set<std::string> shown;
-        for (const Json& envelope : m_gathered)
-            shown.insert(UuidOf(envelope));
+        const std::unordered_set<std::string> shown = GatheredUuids();
         Json kept = ParseJson(m_keptTools->reader(ANSWER_FILE));
         // An answer kept without the time it was asked for, as one of a single page, is not checked by its changes.
         if (const Json* asked = FindMember(kept, ASKED_AT); asked && asked->is_number())
@@ -242,9 +411,7 @@ bool Games::StartRevalidation(const Json& firstPage)
 
 void Games::TakeChanges(const Json& page)
 {
-    std::unordered_set<std::string> shown;
-    for (const Json& envelope : m_gathered)
-        shown.insert(UuidOf(envelope));
+    const std::unordered_set<std::string> shown = GatheredUuids();
     std::unordered_set<std::string> dropped;
     for (const Json& envelope : AsArray(Member(page, Constants::RESPONSE_FIELD_RESULTS))) {
         const std::string uuid = UuidOf(envelope);
@@ -274,10 +441,10 @@ void Games::TakeChanges(const Json& page)
     m_restPlaces.clear();
     rest.erase(std::remove_if(rest.begin(), rest.end(), [](const Json& envelope) { return envelope.is_null(); }),
                rest.end());
-    if (rest.size() + m_gathered.size() != m_listedCount) {
+    if (rest.size() + GatheredCount() != m_listedCount) {
         LogInfo(fmt::format("The kept catalogue and its changes hold {} entries where the school lists {}: every page "
                             "is fetched",
-                            rest.size() + m_gathered.size(), m_listedCount.value_or(0)));
+                            rest.size() + GatheredCount(), m_listedCount.value_or(0)));
         return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(m_secondPage)));
     }
     // Equal orders keep the order in which the school gave them.
@@ -308,12 +475,8 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResu
 std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnswer(const std::string& text)
 {
     auto entries = TakeResults(TryParseJson(text).value_or(Json()));
-    if (entries) {
-        PackedText packed(text);
-        const std::scoped_lock lock(m_mutex);
-        m_answer = std::move(packed);
-        m_cachedAnswer = ++m_answerNumber;
-    }
+    if (entries)
+        m_kept->Hold(m_kept->Give(), PackedText(text), true);
     return entries;
 }
 
@@ -361,6 +524,8 @@ void Games::OnLoadingStartedHandler()
 bool Games::LoadCache(const CachingToolsSet& toolSet)
 {
     CheckDisposed();
+    if (!m_isReadyOrLoading)
+        AwaitWork();
     const bool mayRead = !m_isReadyOrLoading && toolSet.checker(ANSWER_FILE);
     const auto entries = mayRead ? TakeAnswer(toolSet.reader(ANSWER_FILE)) : std::nullopt;
     SetIsCacheLoaded(entries.has_value());
@@ -390,36 +555,32 @@ void Games::BecomeReadyFromCache()
 void Games::StoreCache(const CachingToolsSet& toolSet)
 {
     // The catalogue is stored after every load of it, mostly with the answer that the cache holds already.
-    std::string answer;
-    std::uint64_t number = 0;
     {
-        const std::scoped_lock lock(m_mutex);
-        if (m_answer.IsEmpty())
+        const std::scoped_lock lock(m_kept->mutex);
+        if (m_kept->given == 0)
             return;
-        number = m_answerNumber;
-        if (m_cachedAnswer != number)
-            answer = m_answer.Text();
     }
-    if (!answer.empty()) {
-        toolSet.writer(ANSWER_FILE, answer);
-        const std::scoped_lock lock(m_mutex);
-        m_cachedAnswer = number;
-    }
-    if constexpr (Constants::QEL_DEBUG_CONSOLE)
-        LogInfo("Main cache stored - try to store icons");
+    auto icons = std::make_shared<IconList>();
     for (const auto& entry : Entries()) {
         if constexpr (Constants::QEL_DEBUG_CONSOLE)
             LogInfo("Storing Icons for " + entry->TechnicalName());
-        entry->StoreCache(toolSet);
+        icons->push_back(entry->Icon());
     }
+    // For the server selected now, and for no other.
+    Schedule([kept = m_kept, icons, toolSet, server = CacheHelper::GetMD5DirectoryName()]() mutable {
+        Store(*kept, *icons, toolSet, server);
+        // The icon sets are data items, which are let go on the main thread.
+        KilnMainThreadDispatcher::Enqueue(Callback<>::Unowned([held = std::exchange(icons, nullptr)] {}));
+    });
 }
 
 void Games::ClearCache(const CachingToolsSet& toolSet)
 {
     CheckDisposed();
+    AwaitWork();
     {
-        const std::scoped_lock lock(m_mutex);
-        m_cachedAnswer.reset();
+        const std::scoped_lock lock(m_kept->mutex);
+        m_kept->cached.reset();
     }
     for (const auto& entry : Entries())
         entry->ClearCache(toolSet);

@@ -3,7 +3,6 @@
 #include "core/containers/json_container.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/catalogue/games/game_descriptions_set.h"
-#include "data/economy/packed_text.h"
 
 #include <atomic>
 #include <cstdint>
@@ -11,9 +10,11 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orbisk::qel3 {
 
+struct KeptAnswer;
 using GameContainer = JsonContainer<GameDescriptionData>;
 
 /// The catalogue of applications.
@@ -41,6 +42,8 @@ class Games : public DataItem<IGames>, public virtual IGames {
 public:
     using GameDescriptionsSet = qel3::GameDescriptionsSet;
 
+    Games();
+
     std::vector<GamePtr> Containers() const override;
     /// Looked up by owner, since every card and cell shown asks for its entry.
     std::shared_ptr<GameDescriptionData> Item(std::string_view technicalName) const override;
@@ -52,7 +55,7 @@ public:
     int TaskTemplatesCount() const { return 0; }
 
     int SerializatorVersion() const { return 0; }
-    /// The last good answer of the server; empty if there was none.
+    /// The last good answer of the server; empty if there was none. Waits while the worker joins its pages.
     std::string ToJson() const;
 
     /// Adds one owner's entry, if the answer comes while the catalogue is loading.
@@ -64,10 +67,17 @@ public:
     /// after an entry was deleted, every later page is fetched.
     void RevalidateWith(const CachingToolsSet& toolSet) override;
 
-    /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading.
+    /// Returns once the catalogue's worker has done what it was given so far, every store among it. Not on that worker.
+    static void AwaitWork();
+
+    /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading. What was stored
+    /// before is read.
     bool LoadCache(const CachingToolsSet& toolSet) override;
-    /// Stores the answer, and the icons that have been fetched so far.
+    /// Stores the answer, unless the cache holds it already, and the icons that have been fetched so far. Returns at
+    /// once: the catalogue's worker writes them, one store after another and after the answers given before are
+    /// built, and leaves out a store that the choice of another server has overtaken.
     void StoreCache(const CachingToolsSet& toolSet) override;
+    /// After the stores asked for before.
     void ClearCache(const CachingToolsSet& toolSet) override;
 
 protected:
@@ -90,22 +100,22 @@ private:
     bool StartRevalidation(const Json& firstPage);
     /// Takes a page of the changes since the kept answer, and once the last has come, the whole catalogue.
     void TakeChanges(const Json& page);
-    /// Ends a load with the entries of every page, which `last` follows, and keeps them as one answer.
+    /// Ends a load with the entries of every page, which `last` follows; the worker joins them into one answer.
     void Finish(Json last);
+    /// The entries of the pages gathered so far, by uuid.
+    std::unordered_set<std::string> GatheredUuids() const;
+    std::size_t GatheredCount() const;
 
     mutable std::mutex m_mutex;
     OrderedMap<std::string, GamePtr> m_games;
     /// The first of `m_games` for each owner, made again after a change.
     mutable std::map<std::string, GamePtr, std::less<>> m_byOwner;
     mutable bool m_isByOwnerStale = true;
-    /// Packed: it is read only to be written to the cache, and a large school's is several megabytes of text.
-    PackedText m_answer;
-    /// Counts the answers kept; the cache holds the one of `m_cachedAnswer`, read from there or written there last, and
-    /// it is not written again.
-    std::uint64_t m_answerNumber = 0;
-    std::optional<std::uint64_t> m_cachedAnswer;
-    /// The entries of the pages before the one that is awaited, as the server sent them.
-    JsonArray m_gathered;
+    /// The last good answer, which the catalogue's worker builds, packs and stores: shared with the work on its way,
+    /// which never holds the catalogue itself.
+    std::shared_ptr<KeptAnswer> m_kept;
+    /// The pages before the one that is awaited, as the server sent them.
+    std::vector<Json> m_pages;
     std::optional<CachingToolsSet> m_keptTools;
     /// While the changes since the kept answer are awaited: the kept entries beyond the first page, as changed so far,
     /// and their places by uuid.
