@@ -418,24 +418,30 @@ void PlayQuiz()
         RunFor(0.6s);
     }
     GenericGameController& quiz = *GenericGameController::Instance();
+    const auto answers = [&] { return quiz.CorrectAnswersCount + quiz.IncorrectAnswersCount; };
     while (!IsShown("EndGamePanel")) {
-        WaitUntil([&] { return quiz.IsRoundRunning() || IsShown("EndGamePanel"); }, "a question or the result");
-        if (quiz.IsRoundRunning()) {
-            GameController::CountryClicked(*quiz.AskedCountry());
-            // A window that loses its focus pauses the quiz, and a click while paused is not taken: a pupil clicks
-            // back into the window and answers again.
-            WaitUntil(
-                [&] {
-                    if (quiz.IsPaused()) {
-                        Scene::Instance().Window().requestActivate();
-                        return false;
-                    }
-                    if (quiz.IsRoundRunning())
-                        GameController::CountryClicked(*quiz.AskedCountry());
-                    return !quiz.IsRoundRunning();
-                },
-                "the answer to be taken");
-        }
+        // A question is open to answers once its time runs, and no more once an answer is taken.
+        WaitUntil([&] { return quiz.IsTiming() || IsShown("EndGamePanel"); }, "a question or the result");
+        if (!quiz.IsTiming())
+            continue;
+        const int before = answers();
+        bool clicked = false;
+        // A window that loses its focus pauses the quiz, and a click while paused is not taken: a pupil clicks back
+        // into the window and answers again, once.
+        WaitUntil(
+            [&] {
+                if (answers() > before)
+                    return true;
+                if (quiz.IsPaused()) {
+                    Scene::Instance().Window().requestActivate();
+                    clicked = false;
+                } else if (!clicked && quiz.IsTiming()) {
+                    GameController::CountryClicked(*quiz.AskedCountry());
+                    clicked = true;
+                }
+                return false;
+            },
+            "the answer to be taken");
     }
     RunFor(1s);
     for (const char* button :

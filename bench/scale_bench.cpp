@@ -308,19 +308,36 @@ bool AreAllTasksListed()
     return general && general->Tasks()->IsReady();
 }
 
+/// Whether the task templates are on their way.
+bool AreTasksLoading()
+{
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    return general && general->Tasks()->IsLoading();
+}
+
 void MeasurePage(const Page& page)
 {
     QQuickItem& button = page.reach();
     const auto opened = SteadyClock::now();
     bool drawn = false;
+    double drawnSeconds = 0;
     Seconds stall{};
     // The tasks page shows its first cards while the later pages of the templates are still on their way.
     std::optional<Seconds> listed;
+    // A load seen under way that has ended without them: they will not come whole.
+    bool sawLoading = false;
+    bool listFailed = false;
     QTimer listWatch;
     if (std::string_view(page.name) == "tasks") {
         QObject::connect(&listWatch, &QTimer::timeout, [&] {
-            if (!listed && AreAllTasksListed())
+            if (listed || listFailed)
+                return;
+            if (AreAllTasksListed())
                 listed = SteadyClock::now() - opened;
+            else if (AreTasksLoading())
+                sawLoading = true;
+            else
+                listFailed = sawLoading;
         });
         listWatch.start(10ms);
     }
@@ -328,16 +345,23 @@ void MeasurePage(const Page& page)
         const StallWatch watch;
         Click(button);
         drawn = WaitUntil([&] { return IsDrawn(page); }, PAGE_LIMIT, 20ms);
-        Say(fmt::format("{}_drawn_s", page.name), drawn ? Seconds(SteadyClock::now() - opened).count() : -1);
+        drawnSeconds = Seconds(SteadyClock::now() - opened).count();
         // What fills in after the page is drawn holds the main thread too.
         RunFor(1s);
         stall = watch.Longest();
     }
-    Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
+    // A page whose list never comes whole, within the limit or at all, counts as not drawn.
     if (listWatch.isActive()) {
-        WaitUntil([&] { return listed.has_value(); });
+        WaitUntil([&] { return listed.has_value() || listFailed; });
+        listWatch.stop();
+        if (!listed) {
+            fmt::print(stderr, "the {} page's list did not come whole\n", page.name);
+            drawn = false;
+        }
         Say(fmt::format("{}_all_listed_s", page.name), listed ? listed->count() : -1);
     }
+    Say(fmt::format("{}_drawn_s", page.name), drawn ? drawnSeconds : -1);
+    Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
     if (QQuickItem* list = drawn ? LongestList() : nullptr) {
         const double top = list->property("contentY").toDouble();
         const double end = list->property("contentHeight").toDouble() - list->height();

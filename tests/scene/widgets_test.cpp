@@ -8,12 +8,24 @@
 #include "scene/widgets/toggle.h"
 #include "support/scene/scene_test.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <malloc.h>
 
 namespace orbisk::test {
 namespace {
 
 using testing::ElementsAre;
+
+/// Whether the process allocates through glibc, whose heap `mallinfo2` reads: the sanitizers bring their own.
+constexpr bool IsHeapGlibcs()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#else
+    return !IsSlowedBySanitizers();
+#endif
+}
 
 class WidgetsTest : public SceneTest {
 protected:
@@ -112,17 +124,24 @@ TEST_F(WidgetsTest, LabelFitsLongTextAsItsOverflowSays)
 
 TEST_F(WidgetsTest, ADeletedLabelLeavesNothingBehind)
 {
-    const auto makeAndDelete = [&](int count) {
-        for (int i = 0; i < count; ++i)
+    if (!IsHeapGlibcs())
+        GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own, which mallinfo2 does not see";
+    const auto makeAndDelete = [&] {
+        const auto before = static_cast<std::int64_t>(mallinfo2().uordblks);
+        for (int i = 0; i < 500; ++i)
             Instantiate("Label", Scene::Instance().Root()).DestroyNow();
         Step();
         Scene::Instance().Engine().collectGarbage();
-        return static_cast<std::int64_t>(mallinfo2().uordblks);
+        return static_cast<std::int64_t>(mallinfo2().uordblks) - before;
     };
     // Only the first batch grows what Qt keeps at hand for the next.
-    const std::int64_t before = makeAndDelete(500);
+    makeAndDelete();
+    // What another thread allocates meanwhile counts too, but not in every batch; labels that stayed would.
+    std::int64_t least = makeAndDelete();
+    for (int batch = 0; batch < 3; ++batch)
+        least = std::min(least, makeAndDelete());
     // A label that stayed would hold about a kilobyte of bindings.
-    EXPECT_LT(makeAndDelete(500) - before, 500 * 100);
+    EXPECT_LT(least, 500 * 100);
 }
 
 TEST(RichTextTest, LetsOnlySimpleFormattingThrough)

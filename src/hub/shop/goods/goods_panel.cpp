@@ -18,6 +18,7 @@
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/settle_layout.h"
 
 namespace orbisk {
 
@@ -78,6 +79,7 @@ void GoodsPanel::OnCreate()
     GoodsPurchase& purchase = Purchase();
     if (purchase.SelectedSystem)
         SelectedSystem = *purchase.SelectedSystem;
+    m_backTo = std::exchange(purchase.KeptOffset, std::nullopt);
     purchase.OnEnded.Add(this, &GoodsPanel::OnPurchaseEnded);
     Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPupil);
     Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPupil);
@@ -87,6 +89,9 @@ Task GoodsPanel::ShowPanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.AddUnique(this, &GoodsPanel::LoadGoods);
     Auth::Instance().OnServerBecameReachable.AddUnique(this, &GoodsPanel::OnServerBack);
+    // A toggle that changes here tells the panel, which loads right after anyway: one build, not two, so that the
+    // build that goes back to where a page built again was left is not undone by the next.
+    m_isSelectingToggles = true;
     for (PaySystemClickable* toggle : PaySystemClickables) {
         toggle->Object().SetActive(false);
         if (toggle->Type() == static_cast<PaySystemType>(SelectedSystem))
@@ -94,6 +99,7 @@ Task GoodsPanel::ShowPanelImplementation()
         else
             toggle->Deselect();
     }
+    m_isSelectingToggles = false;
     GoodsScrollView->ResetPosition();
     TryLoadBankItems();
     co_await ClickablesPanel::ShowPanelImplementation();
@@ -105,6 +111,9 @@ Task GoodsPanel::HidePanelImplementation()
     Auth::Instance().OnServerBecameReachable.Remove(this, &GoodsPanel::OnServerBack);
     BannerGoodsDatabase::Instance()->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
     StopWatchingBalance();
+    // The hide that follows a sign-out keeps nothing of that pupil for the next.
+    if (Auth::Instance().IsLoggedIn())
+        Purchase().KeptOffset = GoodsScrollView->Offset();
     co_await ClickablesPanel::HidePanelImplementation();
 }
 
@@ -112,7 +121,8 @@ void GoodsPanel::OnPaySystemSelected(PaySystemType system)
 {
     SelectedSystem = static_cast<int>(system);
     Purchase().SelectedSystem = SelectedSystem;
-    TryLoadBankItems();
+    if (!m_isSelectingToggles)
+        TryLoadBankItems();
 }
 
 void GoodsPanel::TryLoadBankItems()
@@ -294,7 +304,13 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, 
     GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
         EmptyNotice->SetActive(m_goods.empty());
-    if (fromTop)
+    // A page built again goes back to where the pupil left the last one, once its whole list is there; a shorter list
+    // than then stops the view at its end.
+    if (m_backTo && !m_isPartial && !m_goods.empty()) {
+        // A page just built has not had its layout yet, and would count its view as tall as its content.
+        SettleLayoutAround(*GoodsScrollView);
+        GoodsScrollView->SetOffset(*std::exchange(m_backTo, std::nullopt));
+    } else if (fromTop)
         GoodsScrollView->ResetPosition();
 }
 

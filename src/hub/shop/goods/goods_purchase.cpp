@@ -129,6 +129,8 @@ void GoodsPurchase::Forget()
     StopListeningToPurchaser();
     StopWatchingOwnedItems();
     m_isRunning = false;
+    SelectedSystem.reset();
+    KeptOffset.reset();
 }
 
 } // namespace orbisk
