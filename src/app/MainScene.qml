@@ -11,5 +11,5 @@ SceneObject {
     Hub { id: hub }
     Analytics {}
     // Only a development build can open them, so only there are they built.
-    Deferred { name: "DebugTools"; DebugTools {} }
+    Deferred { name: "DebugTools"; screen: "DebugTools" }
 }

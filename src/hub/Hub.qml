@@ -3,7 +3,8 @@ import Orbisk
 
 // The whole hub. Its screens are the rows of shell/controller/hub_panels.h, which give each its file, its objectName
 // and its depth, and say whether it is built at once or only when it is first asked for by its name. Here are their
-// managers, the two screens that hold more than their file, and what lies over all of them.
+// managers, the two screens that the table places but the hub writes, and what lies over all of them. What is hidden at
+// start stands in a `Deferred` that names its file, so that the file is compiled only when it is first asked for.
 HubRoot {
     objectName: "Hub"
 
@@ -27,21 +28,10 @@ HubRoot {
     // Every other screen of the hub stands here, in the order of shell/controller/hub_panels.h.
     HubScreens {}
     // The options page with its menu, which the table puts in its place among the pages.
-    Deferred {
-        id: options
-        name: "OptionsPage"
-        OptionsPage {
-            id: optionsPage
-            VistalEscMenu { optionsPanel: optionsManager }
-            VistalOptionsEscPanel {
-                id: optionsManager
-                startsShown: false; applyButton: optionsPage.applyClickable; graphics_container_object: optionsPage.graphics
-            }
-        }
-    }
+    Deferred { id: options; name: "OptionsPage"; screen: "HubOptionsScreen" }
 
     // Over the blockers and the notices, so that a question's field can still be typed in.
-    Deferred { id: keyboard; name: "OnScreenKeyboard"; OnScreenKeyboardPanel {} }
+    Deferred { id: keyboard; name: "OnScreenKeyboard"; screen: "OnScreenKeyboardPanel" }
 
     FaderScreen { depth: Layer.Fader }
 }
