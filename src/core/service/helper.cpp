@@ -151,12 +151,17 @@ Uri WithParameters(std::string_view endpoint, const UrlFields& parameters)
 
 std::string GetStringValueFromUrl(std::string_view url)
 {
+    return std::string(LastUrlPiece(url));
+}
+
+std::string_view LastUrlPiece(std::string_view url)
+{
     const auto last = url.find_last_not_of('/');
     if (last == std::string_view::npos)
         return {};
     const auto slash = url.rfind('/', last);
     const auto first = slash == std::string_view::npos ? 0 : slash + 1;
-    return std::string(url.substr(first, last + 1 - first));
+    return url.substr(first, last + 1 - first);
 }
 
 std::string GetPlatform(bool /*withEditor*/)

@@ -44,6 +44,8 @@ Uri WithParameters(std::string_view endpoint, const UrlFields& parameters);
 
 /// The last non-empty piece between slashes, or "".
 std::string GetStringValueFromUrl(std::string_view url);
+/// The same piece, as a view into `url`.
+std::string_view LastUrlPiece(std::string_view url);
 
 // The client
 

@@ -5,6 +5,7 @@
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
 #include "core/service/auth.h"
+#include "core/service/helper.h"
 #include "data/catalogue/curriculum/curriculums.h"
 #include "data/catalogue/games/games.h"
 #include "data/catalogue/general/study_subjects.h"
@@ -19,7 +20,8 @@
 #include "platform/text/format.h"
 #include "profile/player/enemy_profile.h"
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace orbisk::qel3 {
 namespace {
@@ -31,11 +33,15 @@ bool IsUsable(const auto& source)
 
 void ReportDuplicateOwners(const IGames& games)
 {
-    std::set<std::string> owners;
-    for (const auto& game : games.Containers()) {
-        if (const std::string owner = game->OwnerLogin(); !owners.insert(owner).second) {
+    // Every opening of the report card makes a profile anew, and a school's catalogue holds thousands of entries: the
+    // logins are looked at in place. The containers hold their owners while the set lives.
+    const auto containers = games.Containers();
+    std::unordered_set<std::string_view> owners;
+    owners.reserve(containers.size());
+    for (const auto& game : containers) {
+        if (const std::string_view owner = Helper::LastUrlPiece(game->GetOwner()); !owners.insert(owner).second) {
             Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
-                                     "Game data with owner=" + owner + "  already registered"));
+                                     "Game data with owner=" + std::string(owner) + "  already registered"));
         }
     }
 }

@@ -103,10 +103,22 @@ private:
         std::optional<Subjects> roots;
         /// The first of `all` with each id.
         std::optional<std::unordered_map<int, std::shared_ptr<StudySubjectPayload>>> byId;
+        /// The children in the curriculum of each subject asked about, by its id, as of the subject that had the id.
+        struct Children {
+            std::shared_ptr<StudySubjectPayload> of;
+            Subjects inCurriculum;
+        };
+        std::unordered_map<int, Children> childrenOf;
     };
     mutable StudySubjects m_studySubjects;
     /// The listed subjects as of the curriculum and load of the subjects now, made anew when either changed.
     StudySubjects& ListedStudySubjects() const;
+    StudySubjects& ListedStudySubjects(const std::shared_ptr<CurriculumInfo>& curriculum) const;
+    /// A subject's children in the curriculum, in its order; found once per subject while the listed subjects hold.
+    const Subjects& ChildrenInCurriculum(StudySubjects& listed, const CurriculumInfo& curriculum,
+                                         const std::shared_ptr<StudySubjectPayload>& subject) const;
+    StudyProgress SubjectProgress(StudySubjects& listed, const CurriculumInfo& curriculum, int id, int period,
+                                  bool local) const;
 };
 
 } // namespace orbisk::qel3

@@ -11,6 +11,8 @@
 #include "platform/numeric/wrapping.h"
 #include "profile/pupil/pupil_profile.h"
 
+#include <unordered_set>
+
 namespace orbisk::qel3 {
 
 int PupilProfile::CurrentPeriod() const
@@ -80,7 +82,11 @@ PupilProfile::Subjects PupilProfile::CurrentStudySubjects()
 
 PupilProfile::StudySubjects& PupilProfile::ListedStudySubjects() const
 {
-    const auto curriculum = Curriculum();
+    return ListedStudySubjects(Curriculum());
+}
+
+PupilProfile::StudySubjects& PupilProfile::ListedStudySubjects(const std::shared_ptr<CurriculumInfo>& curriculum) const
+{
     if (const bool readable = m_subjects && !m_subjects->IsDisposed();
         m_studySubjects.curriculum.lock() != curriculum || m_studySubjects.readable != readable)
         m_studySubjects = {.curriculum = curriculum, .readable = readable};
@@ -117,17 +123,22 @@ std::shared_ptr<StudySubjectPayload> PupilProfile::FindStudySubject(int id) cons
 
 PupilProfile::Subjects PupilProfile::ListStudySubjects(const CurriculumInfo& curriculum, bool justRoot) const
 {
+    // A parent is listed unless the list already holds it, as a parent or as a subject of the curriculum. Thousands of
+    // subjects share a few parents, so what the list holds is kept aside rather than looked for in it.
     Subjects subjects;
+    std::unordered_set<const StudySubjectPayload*> listed;
     for (const auto& node : curriculum.SubItems()) {
         const auto subject = FindSubject(node->SubjectId());
         if (!subject)
             continue;
         for (const auto& parent : subject->Parents()) {
-            if (std::ranges::find(subjects, parent) == subjects.end())
+            if (listed.insert(parent.get()).second)
                 subjects.push_back(parent);
         }
-        if (!justRoot)
+        if (!justRoot) {
+            listed.insert(subject.get());
             subjects.push_back(subject);
+        }
     }
     return subjects;
 }
@@ -151,19 +162,37 @@ int PupilProfile::GetSubjectExperience(SubjectKey subject, bool local) const
 StudyProgress PupilProfile::GetSubjectProgress(SubjectKey subject, int period, bool local) const
 {
     const auto curriculum = Curriculum();
-    const auto payload = FindSubject(subject.id);
+    return SubjectProgress(ListedStudySubjects(curriculum), *curriculum, subject.id, period, local);
+}
+
+StudyProgress PupilProfile::SubjectProgress(StudySubjects& listed, const CurriculumInfo& curriculum, int id, int period,
+                                            bool local) const
+{
+    const auto payload = FindSubject(id);
     if (!payload)
         return {};
-    // Most subjects have no children, and need no walk of the curriculum to find them.
-    if (const auto children = payload->Children().empty() ? Subjects{} : payload->GetChildren(*curriculum);
-        !children.empty()) {
+    // A root of a large school sums thousands of children, several times for each row of the report card.
+    if (const Subjects& children = ChildrenInCurriculum(listed, curriculum, payload); !children.empty()) {
         StudyProgress sum;
         for (const auto& child : children)
-            sum += GetSubjectProgress(*child, period, local);
+            sum += SubjectProgress(listed, curriculum, child->Id(), period, local);
         return sum;
     }
-    const auto node = curriculum->Item(subject.id);
+    const auto node = curriculum.Item(id);
     return node ? LeafProgress(*node, period, local) : StudyProgress();
+}
+
+const PupilProfile::Subjects&
+PupilProfile::ChildrenInCurriculum(StudySubjects& listed, const CurriculumInfo& curriculum,
+                                   const std::shared_ptr<StudySubjectPayload>& subject) const
+{
+    StudySubjects::Children& children = listed.childrenOf[subject->Id()];
+    if (children.of != subject) {
+        // Most subjects have no children, and need no walk of the curriculum to find them.
+        children = {.of = subject,
+                    .inCurriculum = subject->Children().empty() ? Subjects{} : subject->GetChildren(curriculum)};
+    }
+    return children.inCurriculum;
 }
 
 StudyProgress PupilProfile::LeafProgress(const SubjectInfo& subject, int period, bool local) const
