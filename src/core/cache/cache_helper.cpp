@@ -1,20 +1,18 @@
 #include "core/cache/cache_helper.h"
 
 #include "core/service/selected_server.h"
+#include "core/threads/serial_work.h"
 #include "platform/crypto/crypto.h"
 #include "platform/device/device_info.h"
 #include "platform/errors.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/workers.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 #include "platform/text/unicode.h"
 
 #include <array>
-#include <deque>
 #include <istream>
-#include <mutex>
 
 namespace orbisk::qel3 {
 namespace {
@@ -38,47 +36,10 @@ void ThrowIfFailed(const std::error_code& error, const fs::path& path)
         throw IoError(path.string() + ": " + error.message());
 }
 
-/// The writes of the write-behind sets, done in order by one background thread that runs while there are any.
-class WriteBehindQueue {
-public:
-    void Add(std::function<void()> write)
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_writes.push_back(std::move(write));
-            if (std::exchange(m_isWriting, true))
-                return;
-        }
-        const Worker writer = Workers::Instance().Start(
-            "cache", [self = Runtime::GetShared<WriteBehindQueue>()](std::stop_token) { self->WriteAll(); });
-        // A closing runtime starts no thread, and what is stored then is written at once.
-        if (writer.Id() == std::thread::id())
-            WriteAll();
-    }
-
-private:
-    // It finishes the queue even when asked to stop, so that what was stored before the end is there on the next
-    // start.
-    void WriteAll()
-    {
-        while (true) {
-            std::function<void()> write;
-            {
-                const std::scoped_lock lock(m_mutex);
-                if (m_writes.empty()) {
-                    m_isWriting = false;
-                    return;
-                }
-                write = std::move(m_writes.front());
-                m_writes.pop_front();
-            }
-            Guarded("Writing the cache", write);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::deque<std::function<void()>> m_writes;
-    bool m_isWriting = false;
+/// The writes of the write-behind sets, in order. What was stored before the end is there on the next start.
+struct WriteBehindQueue : SerialWork<WriteBehindQueue> {
+    static constexpr const char* THREAD = "cache";
+    static constexpr const char* WHAT = "Writing the cache";
 };
 
 void WriteBehind(std::function<void()> write)

@@ -8,15 +8,14 @@
 #include "core/service/container_requests.h"
 #include "core/service/helper.h"
 #include "core/threads/main_thread_dispatcher.h"
+#include "core/threads/serial_work.h"
 #include "data/catalogue/general/search_item.h"
 #include "data/economy/packed_text.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/workers.h"
 
 #include <condition_variable>
-#include <deque>
 
 namespace orbisk::qel3 {
 
@@ -83,54 +82,10 @@ int LoadIcons(const std::vector<std::shared_ptr<GameDescriptionData>>& entries, 
 }
 
 /// The catalogue's work that is too large for a frame: joining and packing the answers, and storing them, in the order
-/// given, by one background thread that runs while there is any. A closing runtime starts no thread, and what comes
-/// then is done at once.
-class CatalogueWork {
-public:
-    void Add(std::function<void()> work)
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_work.push_back(std::move(work));
-            if (std::exchange(m_isWorking, true))
-                return;
-        }
-        const Worker worker = Workers::Instance().Start(
-            "catalogue", [self = Runtime::GetShared<CatalogueWork>()](std::stop_token) { self->DoAll(); });
-        if (worker.Id() == std::thread::id())
-            DoAll();
-    }
-
-    void AwaitAll()
-    {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return !m_isWorking; });
-    }
-
-private:
-    // It finishes the queue even when asked to stop, so that an answer is neither lost nor left half built.
-    void DoAll()
-    {
-        while (true) {
-            std::function<void()> work;
-            {
-                const std::scoped_lock lock(m_mutex);
-                if (m_work.empty()) {
-                    m_isWorking = false;
-                    m_done.notify_all();
-                    return;
-                }
-                work = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            Guarded("The catalogue's work", work);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    std::deque<std::function<void()>> m_work;
-    bool m_isWorking = false;
+/// given.
+struct CatalogueWork : SerialWork<CatalogueWork> {
+    static constexpr const char* THREAD = "catalogue";
+    static constexpr const char* WHAT = "The catalogue's work";
 };
 
 void Schedule(std::function<void()> work)
