@@ -25,6 +25,31 @@ constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
 /// Room for a server whose clock stepped back a little between two starts: a copy checked again costs only bytes.
 constexpr std::int64_t CLOCK_ALLOWANCE_SECONDS = 300;
 constexpr std::size_t SEARCH_SIZE = Constants::MAX_LIMIT_VALUE;
+/// Containers read or handed over in one frame while a page of a search is taken: a few milliseconds' work.
+constexpr std::size_t PAGE_SLICE = 200;
+
+/// The pages of searches that the caches are taking, a slice a frame. Meanwhile what any cache is asked for waits, so
+/// that what the containers of a page ask for as they arrive goes out together, as it would if the page came at once.
+struct PagesUnderWay {
+    int count = 0;
+    Event<> over;
+};
+
+/// Counts a page for as long as it is being taken, also one that a `Clear` ends.
+class PageUnderWay {
+public:
+    PageUnderWay() : m_pages(Runtime::GetShared<PagesUnderWay>()) { ++m_pages->count; }
+    PageUnderWay(const PageUnderWay&) = delete;
+    PageUnderWay& operator=(const PageUnderWay&) = delete;
+    ~PageUnderWay()
+    {
+        if (--m_pages->count == 0)
+            KilnMainThreadDispatcher::Enqueue(Callback<>::Unowned([pages = m_pages] { pages->over.RaiseAndClear(); }));
+    }
+
+private:
+    std::shared_ptr<PagesUnderWay> m_pages;
+};
 
 /// The search for the containers of these uuids, all on one page.
 UrlFields ByUuids(std::span<const std::string> uuids, UrlFields more = {})
@@ -42,7 +67,11 @@ std::pair<JsonArray, bool> ReadPage(const HttpResponsePtr& response)
 {
     Json page = ParseJson(response->Text());
     const Json* next = FindMember(page, "next");
-    return {As<JsonArray>(Member(page, "results")), next && !next->is_null()};
+    const bool hasMore = next && !next->is_null();
+    // Moved out rather than copied: a page of a thousand containers is megabytes.
+    if (Json* results = page.as_object().if_contains("results"); results && results->is_array())
+        return {std::move(results->as_array()), hasMore};
+    return {As<JsonArray>(Member(page, "results")), hasMore};
 }
 
 } // namespace
@@ -109,6 +138,8 @@ void ContainerCacheBase::SendQueued()
     m_isSendScheduled = false;
     if (!m_isKeptOpen)
         OpenKept();
+    if (PagesUnderWay& pages = Runtime::Get<PagesUnderWay>(); pages.count > 0)
+        return pages.over.AddUnique(this, &ContainerCacheBase::SendWhenIdle);
     // The kept copies are handed over only once the server has said which of them changed.
     if (m_isReadingKept || m_keptCheck)
         return;
@@ -196,6 +227,7 @@ void ContainerCacheBase::Evict(const std::string& uuid)
 
 void ContainerCacheBase::Clear()
 {
+    m_pages.StopAll();
     m_entries.clear();
     m_downloads.clear();
     m_queued.clear();
@@ -246,36 +278,58 @@ void ContainerCacheBase::DoOnSearchAnswer(const std::vector<std::string>& uuids,
         return StoreWhenIdle();
     }
 
+    m_pages.Start(TakeSearchPage(std::move(waiting), request, std::move(page->first), page->second));
+}
+
+Task ContainerCacheBase::TakeSearchPage(std::vector<std::string> waiting, HttpRequestPtr request, JsonArray results,
+                                        bool hasMore)
+{
+    const PageUnderWay underWay;
     // The server may have answered before a change that was pushed meanwhile: such a copy is not taken, so that the
-    // one asked for again can take its place.
+    // one asked for again can take its place. A change pushed while the page is being taken counts the same.
     const auto isOutOfDate = [&](const std::string& uuid) {
         const auto download = m_downloads.find(uuid);
         return download != m_downloads.end() && download->second.request == request && download->second.outOfDate;
     };
-    for (const Json& envelope : page->first) {
+    // The waiters hear only once all of the page has been added, in the order they asked, as if it came at once.
+    std::size_t done = 0;
+    for (Json& envelope : results) {
+        if (done == PAGE_SLICE) {
+            done = 0;
+            co_await NextFrame();
+        }
+        ++done;
         try {
             if (const Entry entry = ReadEntry(envelope); !isOutOfDate(entry->UUID()))
                 AddEntry(entry, &envelope);
         } catch (const std::exception& error) {
             LogError("Cannot read a container found by " + request->GetUri().ToString() + ": " + error.what());
         }
+        // Freed as it goes, rather than all at the end in one frame.
+        envelope = nullptr;
     }
     std::vector<std::string> unanswered;
     std::vector<std::string> outOfDate;
     for (const std::string& uuid : waiting) {
+        if (done == PAGE_SLICE) {
+            done = 0;
+            co_await NextFrame();
+        }
         const auto download = m_downloads.find(uuid);
         if (download == m_downloads.end() || download->second.request != request)
             continue;
-        if (download->second.outOfDate)
+        if (download->second.outOfDate) {
             outOfDate.push_back(uuid);
-        else if (const Entry entry = FindEntry(uuid))
+        } else if (const Entry entry = FindEntry(uuid)) {
             HandOver(uuid, entry);
-        else
+            ++done;
+        } else {
             unanswered.push_back(uuid);
+        }
     }
     // A server that gives fewer to a page than were asked for is asked again for the rest; what changed on its way is
     // asked for again together, however many changes a start hears at once.
-    if (page->second && unanswered.size() > 1 && unanswered.size() < waiting.size()) {
+    if (hasMore && unanswered.size() > 1 && unanswered.size() < waiting.size()) {
         outOfDate.insert(outOfDate.end(), unanswered.begin(), unanswered.end());
         unanswered.clear();
     }

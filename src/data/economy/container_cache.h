@@ -3,6 +3,7 @@
 #include "core/containers/container_envelope.h"
 #include "data/economy/packed_records.h"
 #include "platform/identity/uri.h"
+#include "platform/runtime/task.h"
 #include "platform/time/date_time.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace orbisk::qel3 {
 ///
 /// What is asked for during one turn of the main loop goes out together in the next: one container by itself, several
 /// as one search by their uuids, a thousand at most to a search. What a search does not answer is then asked for by
-/// itself, so that a container the search does not show still arrives or fails as it would alone.
+/// itself, so that a container the search does not show still arrives or fails as it would alone. A large page is taken
+/// over several frames, and while any cache is taking one, what is asked for waits for it, to go out together after.
 class ContainerCacheBase : public virtual Owner {
 protected:
     using Entry = std::shared_ptr<ContainerEnvelope>;
@@ -76,6 +78,9 @@ private:
     void DoOnAnswer(const std::string& uuid, const HttpRequestPtr& request, const HttpResponsePtr& response);
     void DoOnSearchAnswer(const std::vector<std::string>& uuids, const HttpRequestPtr& request,
                           const HttpResponsePtr& response);
+    /// Adds what a page of a search found and hands it over, a slice a frame, so that a page of a thousand does not
+    /// hold the screen for tens of frames; then asks again for what it did not bring.
+    Task TakeSearchPage(std::vector<std::string> waiting, HttpRequestPtr request, JsonArray results, bool hasMore);
     void HandOver(const std::string& uuid, const Entry& entry);
     /// The cached one of its uuid, if there is one already, else `entry`, which is kept as `envelope` unless that is
     /// null: a kept copy taken is in the file already.
@@ -129,6 +134,8 @@ private:
     HttpRequestPtr m_keptCheck;
     /// No copy held or kept is older than this on the server's clock.
     std::optional<DateTime> m_checkedAt;
+    /// Pages of searches being taken; last, so that they end before anything they use goes.
+    TaskHost m_pages;
 };
 
 /// Public containers of one kind by uuid: each is downloaded once, without a token, and shared by all who ask for it.

@@ -4,6 +4,9 @@
 #include "support/core/core_test.h"
 #include "support/core/envelopes.h"
 
+#include <fmt/format.h>
+#include <ranges>
+
 namespace orbisk::qel3 {
 
 namespace {
@@ -267,6 +270,62 @@ TEST_F(TaskCachesTest, ChangesPushedWhileASearchIsOnItsWayAreAskedForAgainTogeth
     }
     EXPECT_EQ(Ask("c")->Payload()->Status(), TaskStatus::Active);
     EXPECT_EQ(Server().WaitingCount(), 0u);
+}
+
+/// More than one frame's share of a page, so that taking it spans frames.
+constexpr int MANY = 450;
+
+Names ManyUuids()
+{
+    Names uuids;
+    for (int i = 0; i < MANY; ++i)
+        uuids.push_back(fmt::format("t{:03}", i));
+    return uuids;
+}
+
+TEST_F(TaskCachesTest, ALargePageIsTakenOverSeveralFramesAndHandedOverInTheOrderAsked)
+{
+    const Names uuids = ManyUuids();
+    for (const std::string& uuid : uuids)
+        Ask(uuid);
+    ASSERT_EQ(Server().WaitingCount(), 1u);
+    // Found in the opposite order: all of the page is added before anyone hears.
+    std::vector<std::pair<std::string, JsonObject>> found;
+    for (const std::string& uuid : uuids | std::views::reverse)
+        found.emplace_back(uuid, Task());
+    ServeFound(found);
+    EXPECT_THAT(heard, ElementsAre());
+    // Changed while the page is being taken, before its copy was read: asked for again by itself.
+    Push().PushContainerUpdated(uuids.front());
+    int frames = 0;
+    while (heard.size() < uuids.size() - 1 && frames < 100) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(heard, Names(uuids.begin() + 1, uuids.end()));
+    EXPECT_THAT(Server().Targets().back(), testing::EndsWith(uuids.front() + "/"));
+    Serve(uuids.front(), Task());
+    EXPECT_EQ(heard.back(), uuids.front());
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+}
+
+TEST_F(TaskCachesTest, ASignOutWhileALargePageIsTakenDropsTheRest)
+{
+    Server().SignIn("anna");
+    const Names uuids = ManyUuids();
+    for (const std::string& uuid : uuids)
+        Ask(uuid);
+    std::vector<std::pair<std::string, JsonObject>> found;
+    for (const std::string& uuid : uuids)
+        found.emplace_back(uuid, Task());
+    ServeFound(found);
+    Server().Logout();
+    for (int frame = 0; frame < 10; ++frame)
+        Step();
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_EQ(Ask(uuids.back()), nullptr);
+    Server().Drop();
 }
 
 TEST_F(TaskCachesTest, NoInstanceOutlivesTheSession)
