@@ -18,7 +18,6 @@
 #include "scene/objects/templates.h"
 #include "scene/widgets/grid.h"
 #include "scene/widgets/scroll_view.h"
-#include "scene/widgets/settle_layout.h"
 
 namespace orbisk {
 
@@ -79,7 +78,6 @@ void GoodsPanel::OnCreate()
     GoodsPurchase& purchase = Purchase();
     if (purchase.SelectedSystem)
         SelectedSystem = *purchase.SelectedSystem;
-    m_backTo = std::exchange(purchase.KeptOffset, std::nullopt);
     purchase.OnEnded.Add(this, &GoodsPanel::OnPurchaseEnded);
     Auth::Instance().OnLogout.Add(this, &GoodsPanel::ForgetPupil);
     Auth::Instance().OnSessionBroke.Add(this, &GoodsPanel::ForgetPupil);
@@ -89,9 +87,6 @@ Task GoodsPanel::ShowPanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.AddUnique(this, &GoodsPanel::LoadGoods);
     Auth::Instance().OnServerBecameReachable.AddUnique(this, &GoodsPanel::OnServerBack);
-    // A toggle that changes here tells the panel, which loads right after anyway: one build, not two, so that the
-    // build that goes back to where a page built again was left is not undone by the next.
-    m_isSelectingToggles = true;
     for (PaySystemClickable* toggle : PaySystemClickables) {
         toggle->Object().SetActive(false);
         if (toggle->Type() == static_cast<PaySystemType>(SelectedSystem))
@@ -99,7 +94,6 @@ Task GoodsPanel::ShowPanelImplementation()
         else
             toggle->Deselect();
     }
-    m_isSelectingToggles = false;
     GoodsScrollView->ResetPosition();
     TryLoadBankItems();
     co_await ClickablesPanel::ShowPanelImplementation();
@@ -111,9 +105,6 @@ Task GoodsPanel::HidePanelImplementation()
     Auth::Instance().OnServerBecameReachable.Remove(this, &GoodsPanel::OnServerBack);
     BannerGoodsDatabase::Instance()->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
     StopWatchingBalance();
-    // The hide that follows a sign-out keeps nothing of that pupil for the next.
-    if (Auth::Instance().IsLoggedIn())
-        Purchase().KeptOffset = GoodsScrollView->Offset();
     co_await ClickablesPanel::HidePanelImplementation();
 }
 
@@ -121,8 +112,7 @@ void GoodsPanel::OnPaySystemSelected(PaySystemType system)
 {
     SelectedSystem = static_cast<int>(system);
     Purchase().SelectedSystem = SelectedSystem;
-    if (!m_isSelectingToggles)
-        TryLoadBankItems();
+    TryLoadBankItems();
 }
 
 void GoodsPanel::TryLoadBankItems()
@@ -304,13 +294,7 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, 
     GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
         EmptyNotice->SetActive(m_goods.empty());
-    // A page built again goes back to where the pupil left the last one, once its whole list is there; a shorter list
-    // than then stops the view at its end.
-    if (m_backTo && !m_isPartial && !m_goods.empty()) {
-        // A page just built has not had its layout yet, and would count its view as tall as its content.
-        SettleLayoutAround(*GoodsScrollView);
-        GoodsScrollView->SetOffset(*std::exchange(m_backTo, std::nullopt));
-    } else if (fromTop)
+    if (fromTop)
         GoodsScrollView->ResetPosition();
 }
 

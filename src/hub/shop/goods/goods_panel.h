@@ -3,8 +3,6 @@
 #include "hub/shop/goods/goods_order.h"
 #include "ui/generic_panels/clickables_panel.h"
 
-#include <optional>
-
 namespace orbisk {
 
 class GoodClickable;
@@ -23,9 +21,8 @@ class IOwnedItemsData;
 /// which order. Main thread only.
 ///
 /// A press on a good checks the sign-in and the balance, and hands the good to the shop's `GoodsPurchase`, which asks
-/// for confirmation and buys behind the busy panel; its end rebuilds the list. The purchase, the way to pay chosen and
-/// how far down the list the page was left live there, not here, so that the page can be let go while a purchase runs
-/// and built again as the pupil left it. A page that stayed built opens at the top of its list, as each build does.
+/// for confirmation and buys behind the busy panel; its end rebuilds the list. The purchase and the way to pay chosen
+/// live there, not here, so that the page can be let go while a purchase runs and built again as the pupil left it.
 class GoodsPanel : public ClickablesPanel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -127,10 +124,6 @@ private:
     /// The rows show part of a load; the goods there were when they were built.
     bool m_isPartial = false;
     std::size_t m_partialCount = 0;
-    /// Where the pupil left the page before this one was built, until its list is shown there.
-    std::optional<double> m_backTo;
-    /// The page is setting its toggles as it shows, and loads its list after.
-    bool m_isSelectingToggles = false;
 };
 
 /// The hub's shop page. Kinds with "DMD" in them are not sold here.

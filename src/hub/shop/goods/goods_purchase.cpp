@@ -129,8 +129,6 @@ void GoodsPurchase::Forget()
     StopListeningToPurchaser();
     StopWatchingOwnedItems();
     m_isRunning = false;
-    SelectedSystem.reset();
-    KeptOffset.reset();
 }
 
 } // namespace orbisk

@@ -18,8 +18,7 @@ class IOwnedItemsData;
 /// a purchase under way when the page is let go still ends, once, with its dialog, and the page built again shows
 /// what it bought. Main thread only.
 ///
-/// A sign-out or a broken session forgets a purchase whose verdict never came, so that the next pupil can buy, and
-/// where the last pupil left the page.
+/// A sign-out or a broken session forgets a purchase whose verdict never came, so that the next pupil can buy.
 class GoodsPurchase : public Owner {
 public:
     using GoodsPtr = qel3::Purchaser::GoodsPtr;
@@ -42,8 +41,6 @@ public:
 
     /// The way to pay that the page lists, as the pupil left it; none until the pupil has chosen.
     std::optional<int> SelectedSystem;
-    /// How far down the list the pupil left the page as it hid; the page built next goes back to it, once.
-    std::optional<double> KeptOffset;
 
 private:
     void OnPurchaseConfirmed(const GoodsPtr& good, qel3::PaySystemType paySystem);
