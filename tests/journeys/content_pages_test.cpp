@@ -15,6 +15,8 @@
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
+#include <vector>
+
 namespace orbisk::test {
 namespace {
 
@@ -43,6 +45,22 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
         EXPECT_NEAR(first.left(), 0, 0.5);
         EXPECT_NEAR(last.right(), table.width(), 0.5);
         EXPECT_NEAR(first.width(), (table.width() - (columns - 1) * spacing) / columns, 0.5);
+        // The pill grows with the card: 32 of the card's natural 132.
+        auto& pill = Find<QQuickItem>("GamesViewPanel/Table/0001/Card/Experience");
+        EXPECT_NEAR(pill.mapRectToItem(&table, pill.boundingRect()).height() / first.height(), 32.0 / 132, 0.002);
+        // It is drawn at that size rather than magnified, down to its last label: text and rounded shapes under a
+        // scale do not share the renderer's batches, which costs memory when the drawing is in software. A picture,
+        // such as the shadow, shares them all the same.
+        std::vector<const QQuickItem*> open{&Find<QQuickItem>("GamesViewPanel/Table/0001")};
+        while (!open.empty()) {
+            const QQuickItem* item = open.back();
+            open.pop_back();
+            if (!item->inherits("QQuickImageBase"))
+                EXPECT_EQ(item->scale(), 1)
+                    << item->objectName().toStdString() << " " << item->metaObject()->className();
+            for (const QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
         return first.height() / first.width();
     };
     const qreal landscapeShape = cellShape(2);

@@ -11,17 +11,24 @@ Box {
     property alias label: amount
     property alias text: amount.text
     property alias textKey: amount.textKey
+    // How many times its natural size the pill is drawn, text and all.
+    property real factor: 1
 
-    implicitWidth: row.implicitWidth + Theme.gap
-    implicitHeight: 32
+    implicitWidth: row.implicitWidth + Theme.gap * factor
+    implicitHeight: 32 * factor
     radius: height / 2
     color: Theme.look(dark).control
 
     RowLayout {
         id: row
         anchors.centerIn: parent
-        spacing: 6
-        Sprite { id: picture; size: Theme.iconSmall; active: spriteName !== "" }
-        Label { id: amount; role: Theme.Caption; maxLines: 1 }
+        spacing: 6 * root.factor
+        Sprite { id: picture; size: Theme.iconSmall * root.factor; active: spriteName !== "" }
+        Label {
+            id: amount
+            role: Theme.Caption
+            fontSize: Math.round(Theme.fontSizes[Theme.Caption] * root.factor)
+            maxLines: 1
+        }
     }
 }

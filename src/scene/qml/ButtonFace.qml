@@ -5,6 +5,8 @@ import Orbisk
 Rectangle {
     id: root
     required property ButtonBase button
+    // How many times its natural size the button is drawn.
+    property real factor: 1
 
     anchors.fill: parent
     radius: Theme.radiusSmall
@@ -16,5 +18,5 @@ Rectangle {
         ColorAnimation { duration: Theme.fast; easing.type: Easing.OutQuad }
     }
 
-    FocusRing { control: parent.button; innerRadius: parent.radius }
+    FocusRing { control: parent.button; innerRadius: parent.radius; factor: parent.factor }
 }

@@ -6,6 +6,8 @@ ButtonBase {
     id: root
 
     property bool selected: false
+    // How many times its natural size the card is drawn: its edge, shadow and focus ring grow with it.
+    property real factor: 1
     property alias radius: face.radius
 
     normalColor: selected ? Theme.look(dark).selection : Theme.look(dark).surface
@@ -16,12 +18,13 @@ ButtonBase {
     Accessible.name: label ? label.text : ""
     Accessible.onPressAction: Click()
 
-    Shadow { visible: !root.dark; lifted: root.hovered && !root.pressed }
+    Shadow { visible: !root.dark; lifted: root.hovered && !root.pressed; factor: root.factor }
     ButtonFace {
         id: face
         button: root
+        factor: root.factor
         radius: Theme.radius
-        border.width: root.selected ? 2 : 1
+        border.width: (root.selected ? 2 : 1) * root.factor
         border.color: root.selected ? Theme.look(root.dark).accent : Theme.look(root.dark).edge
     }
 }

@@ -5,10 +5,12 @@ import Orbisk
 Rectangle {
     property Widget control: parent as Widget
     property real innerRadius: Theme.radiusSmall
+    // How many times its natural size the control is drawn.
+    property real factor: 1
 
-    anchors { fill: parent; margins: -5 }
+    anchors { fill: parent; margins: -5 * factor }
     visible: control.activeFocus
-    radius: innerRadius + 5
+    radius: innerRadius + 5 * factor
     color: Theme.clear
-    border { width: 3; color: Theme.look(control.dark).accent }
+    border { width: 3 * factor; color: Theme.look(control.dark).accent }
 }

@@ -3,10 +3,21 @@ import Orbisk
 
 // The soft shadow of the item that it is written in.
 BorderImage {
+    id: root
+
     property bool lifted: false
+    // How many times its natural size the item is drawn: the shadow grows with it, corners and all.
+    property real factor: 1
+    readonly property real above: lifted ? 16 : 20
+    readonly property real below: lifted ? 32 : 28
 
     z: -1
-    anchors { fill: parent; margins: -24; topMargin: lifted ? -16 : -20; bottomMargin: lifted ? -32 : -28 }
+    x: -24 * factor
+    y: -above * factor
+    width: parent.width / factor + 48
+    height: parent.height / factor + above + below
+    scale: factor
+    transformOrigin: Item.TopLeft
     source: "qrc:/sprites/shadow.png"
     border { left: 48; right: 48; top: 48; bottom: 48 }
     opacity: lifted ? 0.22 : 0.09

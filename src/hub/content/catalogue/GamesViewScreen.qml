@@ -20,8 +20,8 @@ HubPanel {
         // The cell keeps its proportions, text and all, at its share of the view's width.
         cellTemplate: SceneObject {
             id: slot
-            implicitHeight: card.implicitHeight * card.scale
-            GameCell { id: card; objectName: "Card"; scale: slot.width > 0 ? slot.width / card.implicitWidth : 1 }
+            implicitHeight: card.implicitHeight
+            GameCell { id: card; objectName: "Card"; factor: slot.width > 0 ? slot.width / card.naturalWidth : 1 }
         }
     }
 
