@@ -332,6 +332,8 @@ bool Games::StartRevalidation(const Json& firstPage)
     // those kept, as changed since, and those that are new.
     JsonArray rest;
     std::optional<std::int64_t> askedAt;
+    // A store still on its way is what this start kept last.
+    AwaitWork();
     const bool isRead = Guarded("Reading the kept catalogue", [&] {
         if (!m_keptTools->checker(ANSWER_FILE))
             return;
