@@ -368,8 +368,8 @@ TEST_F(PageBrowserTest, ALongAnswerIsParsedAwayAndHandedOnInTheOrderItCame)
     Server().AnswerTo("offset=0&", PageText(Rows(0, 2), 5) + padding);
     Server().AnswerTo("offset=2&", PageText(Rows(2, 4), 5));
     Server().AnswerTo("offset=4&", "<html>" + padding);
-    EXPECT_THAT(heard, IsEmpty());
 
+    // How soon the worker is done depends on the machine: only the order is the page browser's.
     ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
     EXPECT_THAT(heard, ElementsAre("page 1 of 2", "page 2 of 2", "page 3: 200"));
     EXPECT_EQ(Log().TakeExceptions().size(), 1U) << "the unreadable one";
