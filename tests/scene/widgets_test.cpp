@@ -11,19 +11,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 namespace orbisk::test {
 namespace {
 
 using testing::ElementsAre;
 
-/// Whether the process allocates through glibc, whose heap `mallinfo2` reads: the sanitizers bring their own.
-constexpr bool IsHeapGlibcs()
+/// The bytes that the process's allocator has handed out and not had back: glibc's, or the sanitizer's own, which
+/// keeps a heap that `mallinfo2` does not see.
+std::int64_t BytesInUse()
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return false;
+#define ORBISK_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ORBISK_SANITIZER_HEAP 1
+#endif
+#endif
+#ifdef ORBISK_SANITIZER_HEAP
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
-    return !IsSlowedBySanitizers();
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
 #endif
 }
 
@@ -124,15 +133,13 @@ TEST_F(WidgetsTest, LabelFitsLongTextAsItsOverflowSays)
 
 TEST_F(WidgetsTest, ADeletedLabelLeavesNothingBehind)
 {
-    if (!IsHeapGlibcs())
-        GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own, which mallinfo2 does not see";
     const auto makeAndDelete = [&] {
-        const auto before = static_cast<std::int64_t>(mallinfo2().uordblks);
+        const std::int64_t before = BytesInUse();
         for (int i = 0; i < 500; ++i)
             Instantiate("Label", Scene::Instance().Root()).DestroyNow();
         Step();
         Scene::Instance().Engine().collectGarbage();
-        return static_cast<std::int64_t>(mallinfo2().uordblks) - before;
+        return BytesInUse() - before;
     };
     // Only the first batch grows what Qt keeps at hand for the next.
     makeAndDelete();
