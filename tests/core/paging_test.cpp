@@ -358,6 +358,24 @@ TEST_F(LongPageTest, ClearedWhileAPageIsReadReadsNoMoreOfItAndLeavesNoRequest)
     EXPECT_FALSE(slow->IsPageLoaded(1));
 }
 
+// A handler that throws is logged, and the answers that came while its own was read still reach theirs.
+TEST_F(LongPageTest, AHandlerThatThrowsLeavesNoLaterAnswerUnread)
+{
+    const ContainersPageLoaded<Container> faulty{this, [](const auto&) { throw InvalidOperationError("faulty"); }};
+    slow->LoadPage(1, faulty, failed);
+    slow->LoadPage(2, slowLoaded, failed);
+    try {
+        Answer(1);
+    } catch (const InvalidOperationError&) {
+        // Handed on in its answer's own turn, the page throws out of it.
+    }
+    Answer(2);
+    RunFor(0.5s);
+    EXPECT_THAT(heard, ElementsAre("page 2: 20 rows from 20"));
+    EXPECT_TRUE(slow->IsPageLoaded(2));
+    Log().TakeExceptions();
+}
+
 // A long answer is parsed on a worker, and still reaches its handler before the answers that came after it.
 TEST_F(PageBrowserTest, ALongAnswerIsParsedAwayAndHandedOnInTheOrderItCame)
 {

@@ -193,7 +193,14 @@ void PaginableDownloaderBase::ReadAnswers()
             return ReadLater();
         Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
-        HandOn(std::move(answer));
+        try {
+            HandOn(std::move(answer));
+        } catch (...) {
+            // The answers that came after it still go on to their handlers, from the next turn.
+            if (!m_answers.empty())
+                ReadLater();
+            throw;
+        }
         if (!m_answers.empty() && Clock::Instance().Elapsed() >= until)
             return ReadLater();
     }
