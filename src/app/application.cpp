@@ -2,6 +2,7 @@
 
 #include "app_services/app_services.h"
 #include "app_services/options/game_options.h"
+#include "connection/files/files_downloader.h"
 #include "connection/session/session_data.h"
 #include "profile/services.h"
 #include "scene/objects/deferred.h"
@@ -13,6 +14,8 @@
 namespace orbisk {
 namespace {
 
+constexpr std::int64_t FILES_KEPT_IN_MEMORY = 4 * 1024 * 1024;
+
 /// Lowest tier first.
 void OpenServices()
 {
@@ -20,6 +23,10 @@ void OpenServices()
     OpenAppServices();
     qel3::SessionSources::Instance().gameOptions =
         Delegate<std::string()>::Unowned([] { return GameOptions::CurrentOptionsData().ToJson(); });
+    // About what the pictures of a screen take, and a little more: what scrolls out and is asked for again comes back
+    // from the disk or the server. At the downloader's ten megabytes, a school's lesson previews and icons filled it
+    // whatever was shown.
+    qel3::FilesDownloader::Instance().SetRAMCacheCapacity(FILES_KEPT_IN_MEMORY);
 }
 
 /// Qt sizes the atlas that small pictures share after the window's first size, 2048x1024 pixels (8 MiB) for 1280x720,

@@ -66,6 +66,8 @@ TEST_F(FilesTest, TheFirstAnswerServesAllWhoWaitAndTheCacheServesTheRest)
 
 TEST_F(FilesTest, TheCacheKeepsTheLastFewMegabytesAndAsksAgainForWhatCameBefore)
 {
+    EXPECT_EQ(Files().RAMCacheCapacity(), 10 * 1024 * 1024);
+    Files().SetRAMCacheCapacity(4 * 1024 * 1024);
     // Pictures of a megabyte each, as a long list's previews come while it scrolls.
     const std::string picture(1024 * 1024, 'p');
     for (const char* uuid : {"a", "b", "c", "d", "e"}) {

@@ -21,6 +21,8 @@ public:
     bool RemoveFromRAMCache(const std::string& uuid) { return m_cache.Remove(uuid); }
     std::int64_t CurrentRAMCacheSize() const { return m_cache.Size(); }
     std::int64_t RAMCacheCapacity() const { return m_cache.Capacity(); }
+    /// 10 MiB until set. Evicts at once down to the new capacity; throws OutOfRangeError if it is negative.
+    void SetRAMCacheCapacity(std::int64_t capacity) { m_cache.SetCapacity(capacity); }
 
     /// For callers that seed the cache; the downloader itself always caches.
     bool IsRAMCachingEnabled() const { return m_isRAMCachingEnabled; }

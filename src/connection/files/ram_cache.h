@@ -34,10 +34,7 @@ private:
     std::map<std::string, FileBytes> m_files;
     std::deque<std::string> m_order;
     std::int64_t m_size = 0;
-    /// About what the pictures of a screen take, and a little more: what scrolls out and is asked for again comes back
-    /// from the disk or the server. At ten megabytes, a school's lesson previews and icons filled it whatever was
-    /// shown.
-    std::int64_t m_capacity = 4 * 1024 * 1024;
+    std::int64_t m_capacity = 10 * 1024 * 1024;
 };
 
 } // namespace orbisk::qel3
