@@ -25,6 +25,22 @@ using testing::ElementsAre;
 using Status = GameDescriptionData::StatusType;
 namespace demo = school::demo;
 
+/// Tells how many entries the catalogue held as each answer's turn ended, and may act then.
+class WatchedGames : public Games {
+public:
+    std::vector<int> countsAfterAnswers;
+    std::function<void(WatchedGames&)> afterAnswer;
+
+protected:
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override
+    {
+        Games::DoOnLoaded(request, response);
+        countsAfterAnswers.push_back(Count());
+        if (const auto step = std::exchange(afterAnswer, nullptr))
+            step(*this);
+    }
+};
+
 class CatalogueTest : public CatalogueFixture {
 protected:
     IGames& Catalogue() { return *General().GamesData(); }
@@ -256,6 +272,43 @@ TEST_F(CatalogueTest, ALongCatalogueIsJoinedAndWrittenAwayFromTheMainThreadInThe
     ASSERT_TRUE(cached->LoadCache(Cache()));
     EXPECT_EQ(cached->Count(), 1020);
     EXPECT_EQ(cached->Containers().front()->OwnerLogin(), games->Containers().front()->OwnerLogin());
+}
+
+TEST_F(CatalogueTest, ALongPageIsReadAfterItsAnswersTurnAndTakenInTheOrderOfThePages)
+{
+    // A large school's page of a thousand entries takes longer than a frame to read; the short last page is read at
+    // once.
+    AddEntries(1000);
+    const auto games = Make<WatchedGames>();
+    ASSERT_TRUE(Load(*games));
+    EXPECT_THAT(games->countsAfterAnswers, ElementsAre(0, 1019));
+
+    std::vector<std::string> extras;
+    for (const auto& game : games->Containers() | std::views::drop(19))
+        extras.push_back(game->OwnerLogin());
+    std::vector<std::string> expected;
+    for (int n = 0; n < 1000; ++n)
+        expected.push_back("extra_" + std::to_string(n));
+    EXPECT_EQ(extras, expected);
+}
+
+TEST_F(CatalogueTest, ALoadGivenUpWhileItsLongPageIsReadTakesNothingFromIt)
+{
+    AddEntries(1000);
+    const auto games = Make<WatchedGames>();
+    std::string events;
+    games->OnLoaded.Add(this, [&] { events += "L"; });
+    games->OnLoadingFailed.Add(this, [&] { events += "F"; });
+    games->afterAnswer = [](WatchedGames& self) { EXPECT_TRUE(self.Abort()); };
+    EXPECT_FALSE(Load(*games));
+    RunFor(0.1s);
+    EXPECT_EQ(games->Count(), 0);
+
+    Server().ClearLogs();
+    ASSERT_TRUE(Load(*games));
+    EXPECT_EQ(games->Count(), 1019);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 2U);
+    EXPECT_EQ(events, "L");
 }
 
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)

@@ -3,6 +3,7 @@
 #include "connection/time/server_time_state.h"
 #include "core/cache/cache_helper.h"
 #include "core/log/debugger.h"
+#include "core/paging/answer_parsing.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -14,6 +15,7 @@
 #include "platform/http/http_request.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
 
 #include <condition_variable>
 
@@ -271,11 +273,64 @@ void Games::RevalidateWith(const CachingToolsSet& toolSet)
     m_keptTools = toolSet;
 }
 
+/// A page of the catalogue's answer as read, with the entries that are offered here made from it, in its order. A large
+/// school's page of a thousand entries takes longer than a frame to read, so a long one is read on a worker.
+struct Games::PageReading {
+    HttpResponsePtr response;
+    Json page;
+    /// Null for a page without results.
+    std::optional<std::vector<GamePtr>> offered;
+
+    /// The entries are made only if `withEntries`: a page of changes since the kept answer is read as text.
+    static PageReading Read(HttpResponsePtr response, bool withEntries)
+    {
+        PageReading reading{.response = std::move(response)};
+        reading.page = TryParseJson(reading.response->Text()).value_or(Json());
+        const Json* results = FindMember(reading.page, Constants::RESPONSE_FIELD_RESULTS);
+        if (!withEntries || !results || !results->is_array())
+            return reading;
+        reading.offered.emplace();
+        for (const Json& envelope : results->get_array()) {
+            ReadOrSkip("Games", [&] {
+                if (IsOfferedHere(envelope))
+                    reading.offered->push_back(Make<GameContainer>(envelope));
+            });
+        }
+        return reading;
+    }
+};
+
 void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
     if (!IsSuccess(response))
         return SetIsReady(false);
-    Json page = TryParseJson(response->Text()).value_or(Json());
+    const bool withEntries = !m_rest;
+    if (response->Text().size() < PARSED_AWAY_FROM)
+        return TakePage(PageReading::Read(response, withEntries));
+
+    // Handed back only to the load that asked for the page: an abort, a dispose or another load meanwhile drops it. The
+    // pages come one after another, each asked for once the one before is taken, so they are taken in their order.
+    const auto reading = std::make_shared<PageReading>();
+    const Callback<> done{this, [this, reading, load = LoadGeneration()] {
+                              if (IsDisposed() || load != LoadGeneration() || !IsLoading())
+                                  return;
+                              try {
+                                  TakePage(std::move(*reading));
+                              } catch (...) {
+                                  SetIsReady(false);
+                                  throw;
+                              }
+                          }};
+    // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.
+    Workers::Instance().Start("catalogue page", [reading, done, response, withEntries](std::stop_token) {
+        *reading = PageReading::Read(response, withEntries);
+        KilnMainThreadDispatcher::Enqueue(done);
+    });
+}
+
+void Games::TakePage(PageReading reading)
+{
+    Json& page = reading.page;
     if (m_rest) {
         bool isTaken = false;
         ReadOrSkip("Games", [&] {
@@ -284,8 +339,13 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
         });
         return isTaken ? void() : SetIsReady(false);
     }
-    if (!TakeResults(page))
+    if (!reading.offered) {
+        LogWarning("The catalogue's answer has no results");
         return SetIsReady(false);
+    }
+    for (const GamePtr& game : *reading.offered)
+        AddGame(game);
+    const HttpResponsePtr& response = reading.response;
     // A school with more entries than one page holds gives the rest page after page.
     const Json* next = FindMember(page, Constants::RESPONSE_FIELD_NEXT);
     if (const auto* address = next ? next->if_string() : nullptr) {
@@ -423,7 +483,7 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResu
     for (const Json& envelope : results->get_array()) {
         ReadOrSkip("Games", [&] {
             if (IsOfferedHere(envelope))
-                entries.push_back(CreateAndAddGame(envelope));
+                entries.push_back(AddGame(Make<GameContainer>(envelope)));
         });
     }
     return entries;
@@ -437,9 +497,8 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnsw
     return entries;
 }
 
-std::shared_ptr<GameDescriptionData> Games::CreateAndAddGame(const Json& envelope)
+std::shared_ptr<GameDescriptionData> Games::AddGame(const GamePtr& game)
 {
-    const auto game = Make<GameContainer>(envelope);
     const std::scoped_lock lock(m_mutex);
     GamePtr& held = m_games.try_emplace(game->UUID(), game).first->second;
     m_isByOwnerStale = true;
@@ -462,7 +521,7 @@ void Games::DoOnSingleGameDescriptionLoaded(const HttpRequestPtr&, const HttpRes
     ReadOrSkip("Games", [&] {
         const auto results = Read<JsonArray>(ParseJson(response->Text()), Constants::RESPONSE_FIELD_RESULTS);
         if (!results.empty())
-            CreateAndAddGame(results.front());
+            AddGame(Make<GameContainer>(results.front()));
     });
 }
 

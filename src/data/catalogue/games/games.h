@@ -87,13 +87,17 @@ protected:
     void OnLoadingStartedHandler() override;
 
 private:
+    struct PageReading;
+
     void DoOnSingleGameDescriptionLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
     /// Keeps the answer and adds its entries, which it gives back. Nothing for a text that is no such answer.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text);
     /// Adds the entries of one page of answer, and gives them back. Nothing for a page without results.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeResults(const Json& answer);
-    /// Gives the entry that is held under the envelope's uuid afterwards.
-    std::shared_ptr<GameDescriptionData> CreateAndAddGame(const Json& envelope);
+    /// Goes on with the load from a page that has been read, in the order the pages came.
+    void TakePage(PageReading reading);
+    /// Gives the entry that is held under the container's uuid afterwards.
+    std::shared_ptr<GameDescriptionData> AddGame(const GamePtr& game);
     std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
     void BecomeReadyFromCache();
     /// After a first page with a next one: false if nothing is kept, else it asks for the changes since.
