@@ -358,13 +358,23 @@ TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPag
     ASSERT_TRUE(Load(*whole));
 
     Server().ClearLogs();
-    const auto again = Make<Games>();
-    again->RevalidateWith(Cache());
+    std::vector<std::thread::id> readers;
+    CachingToolsSet tools = Cache();
+    tools.reader = [&readers, read = tools.reader](const std::string& key) {
+        readers.push_back(std::this_thread::get_id());
+        return read(key);
+    };
+    const auto again = Make<WatchedGames>();
+    again->RevalidateWith(tools);
     ASSERT_TRUE(Load(*again));
     const auto requests = Server().Requests("paginated_find");
     ASSERT_EQ(requests.size(), 2U) << "the first page, then the changes since the kept answer";
     EXPECT_TRUE(requests.front().Field("last_modified__gt").empty());
     EXPECT_FALSE(requests.back().Field("last_modified__gt").empty());
+    // Megabytes at a large school: the kept answer is read, and the entries beyond the first page are made, on workers.
+    ASSERT_EQ(readers.size(), 1U);
+    EXPECT_NE(readers.front(), std::this_thread::get_id());
+    EXPECT_THAT(again->countsAfterAnswers, ElementsAre(0, 1000));
 
     // The same entries, of the same versions and in the same order, as a load that fetches every page.
     const auto versions = [](const IGames& games) {
