@@ -363,8 +363,9 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
     const auto reading = std::make_shared<PageReading>();
     const Callback<> done = ForThisLoad([this, reading] { TakePage(std::move(*reading)); });
     // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.
+    // A page that could not be read at all is handed back all the same, with nothing in it, and fails the load there.
     Workers::Instance().Start("catalogue page", [reading, done, response, withEntries](std::stop_token) {
-        *reading = PageReading::Read(response, withEntries);
+        Guarded("Reading a page of the catalogue", [&] { *reading = PageReading::Read(response, withEntries); });
         KilnMainThreadDispatcher::Enqueue(done);
     });
 }
@@ -508,12 +509,15 @@ void Games::TakeChanges(const Json& page)
         PageReading{.page = JsonObject{{Constants::RESPONSE_FIELD_NEXT, nullptr},
                                        {Constants::RESPONSE_FIELD_RESULTS, std::move(rest)}}});
     const Callback<> done = ForThisLoad([this, reading] {
-        for (const GamePtr& game : reading->offered.value_or(std::vector<GamePtr>()))
+        if (!reading->offered)
+            return SetIsReady(false);
+        for (const GamePtr& game : *reading->offered)
             AddGame(game);
         Finish(std::move(reading->page));
     });
     Workers::Instance().Start("catalogue entries", [reading, done](std::stop_token) {
-        *reading = PageReading::WithEntries(std::move(reading->page));
+        Guarded("Reading the catalogue beyond its first page",
+                [&] { *reading = PageReading::WithEntries(std::move(reading->page)); });
         KilnMainThreadDispatcher::Enqueue(done);
     });
 }
