@@ -1,8 +1,8 @@
 // The application against stand-in schools of 1, 10, 100 and 1,000 times the demo's size, signed in as the demo pupil:
 // for each page, how long it takes to be drawn, how long it holds the main thread while it fills, how smoothly its
 // longest list scrolls against a bare window, how much memory and how many items the scene holds after it; and how many
-// requests a start sends, the first time and again with what the first kept; and what the screen costs at rest once
-// every page has been opened.
+// requests a start sends, and its longest turn, the first time and again with what the first kept; and what the screen
+// costs at rest once every page has been opened.
 //
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
@@ -425,10 +425,14 @@ int RunStart(const fs::path& settings)
 {
     const Runtime runtime;
     const OpenApplication application(settings);
-    try {
-        SignIn();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "start: {}\n", error.what());
+    {
+        const StallWatch watch;
+        try {
+            SignIn();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "start: {}\n", error.what());
+        }
+        Say("sign_in_stall_frames", watch.Longest() / FRAME_TIME);
     }
     Say("signed_in", 1);
     for (;;)
@@ -556,8 +560,11 @@ double RequestsOfAStart(school::SchoolServer& server, const ClientFolder& folder
     server.ClearLogs();
     const auto started = SteadyClock::now();
     Part part({"start", folder.Settings().string()}, folder.Root());
-    part.Await("signed_in");
+    const auto signedIn = part.ReadUntil("signed_in");
     fmt::print("{}_signed_in_s {:.1f}\n", name, Seconds(SteadyClock::now() - started).count());
+    // The longest turn of the main thread until the hub is shown: a second start takes what the first one kept.
+    if (const auto found = signedIn.find("sign_in_stall_frames"); found != signedIn.end())
+        fmt::print("{}_longest_turn_frames {:.1f}\n", name, found->second);
     const auto end = SteadyClock::now() + START_LIMIT;
     std::size_t count = server.Requests().size();
     for (auto still = SteadyClock::now(); SteadyClock::now() - still < REQUESTS_SETTLED && SteadyClock::now() < end;) {

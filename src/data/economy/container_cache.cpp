@@ -145,6 +145,7 @@ void ContainerCacheBase::SendQueued()
         return;
 
     std::vector<std::string> missing;
+    std::vector<std::string> kept;
     std::unordered_set<std::string> seen;
     for (const std::string& uuid : std::exchange(m_queued, {})) {
         const auto download = m_downloads.find(uuid);
@@ -152,16 +153,17 @@ void ContainerCacheBase::SendQueued()
             continue;
         // A change pushed since the start leaves the kept copy behind, however the check went.
         if (m_kept.contains(uuid) && !download->second.outOfDate) {
-            if (const Entry entry = TakeKeptEntry(uuid)) {
-                HandOver(uuid, entry);
-                continue;
-            }
-        } else if (m_kept.erase(uuid) > 0) {
+            kept.push_back(uuid);
+            continue;
+        }
+        if (m_kept.erase(uuid) > 0) {
             m_envelopes.Erase(uuid);
             MarkKeptDirty();
         }
         missing.push_back(uuid);
     }
+    if (!kept.empty())
+        m_pages.Start(TakeKeptEntries(std::move(kept)));
     if (!missing.empty() && !m_keptName.empty() && !m_checkedAt)
         m_checkedAt = ServerNow();
     for (std::size_t first = 0; first < missing.size(); first += SEARCH_SIZE) {
@@ -337,6 +339,42 @@ Task ContainerCacheBase::TakeSearchPage(std::vector<std::string> waiting, HttpRe
     for (const std::string& uuid : unanswered) {
         if (const auto download = m_downloads.find(uuid); download != m_downloads.end())
             Send(uuid, download->second);
+    }
+    StoreWhenIdle();
+}
+
+Task ContainerCacheBase::TakeKeptEntries(std::vector<std::string> uuids)
+{
+    const PageUnderWay underWay;
+    // A second start may ask for thousands at once; each is read and handed over in the order asked, a slice a frame.
+    std::vector<std::string> again;
+    std::size_t done = 0;
+    for (const std::string& uuid : uuids) {
+        if (done == PAGE_SLICE) {
+            done = 0;
+            co_await NextFrame();
+        }
+        const auto download = m_downloads.find(uuid);
+        if (download == m_downloads.end() || download->second.request)
+            continue;
+        ++done;
+        // Changed since it was asked for, or no longer readable: downloaded as if nothing were kept.
+        if (download->second.outOfDate || !m_kept.contains(uuid)) {
+            if (m_kept.erase(uuid) > 0) {
+                m_envelopes.Erase(uuid);
+                MarkKeptDirty();
+            }
+            again.push_back(uuid);
+        } else if (const Entry entry = TakeKeptEntry(uuid)) {
+            HandOver(uuid, entry);
+        } else {
+            again.push_back(uuid);
+        }
+    }
+    // Out together with what was asked for meanwhile, once no page is being taken.
+    if (!again.empty()) {
+        m_queued.insert(m_queued.end(), again.begin(), again.end());
+        SendWhenIdle();
     }
     StoreWhenIdle();
 }

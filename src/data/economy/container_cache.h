@@ -81,6 +81,9 @@ private:
     /// Adds what a page of a search found and hands it over, a slice a frame, so that a page of a thousand does not
     /// hold the screen for tens of frames; then asks again for what it did not bring.
     Task TakeSearchPage(std::vector<std::string> waiting, HttpRequestPtr request, JsonArray results, bool hasMore);
+    /// Hands over the kept copies of these, a slice a frame, in their order; what is no longer kept or has changed on
+    /// its way is asked for afresh.
+    Task TakeKeptEntries(std::vector<std::string> uuids);
     void HandOver(const std::string& uuid, const Entry& entry);
     /// The cached one of its uuid, if there is one already, else `entry`, which is kept as `envelope` unless that is
     /// null: a kept copy taken is in the file already.

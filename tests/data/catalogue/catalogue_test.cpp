@@ -25,6 +25,22 @@ using testing::ElementsAre;
 using Status = GameDescriptionData::StatusType;
 namespace demo = school::demo;
 
+/// Tells how many entries the catalogue held as each answer's turn ended, and may act then.
+class WatchedGames : public Games {
+public:
+    std::vector<int> countsAfterAnswers;
+    std::function<void(WatchedGames&)> afterAnswer;
+
+protected:
+    void DoOnLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response) override
+    {
+        Games::DoOnLoaded(request, response);
+        countsAfterAnswers.push_back(Count());
+        if (const auto step = std::exchange(afterAnswer, nullptr))
+            step(*this);
+    }
+};
+
 class CatalogueTest : public CatalogueFixture {
 protected:
     IGames& Catalogue() { return *General().GamesData(); }
@@ -258,6 +274,43 @@ TEST_F(CatalogueTest, ALongCatalogueIsJoinedAndWrittenAwayFromTheMainThreadInThe
     EXPECT_EQ(cached->Containers().front()->OwnerLogin(), games->Containers().front()->OwnerLogin());
 }
 
+TEST_F(CatalogueTest, ALongPageIsReadAfterItsAnswersTurnAndTakenInTheOrderOfThePages)
+{
+    // A large school's page of a thousand entries takes longer than a frame to read; the short last page is read at
+    // once.
+    AddEntries(1000);
+    const auto games = Make<WatchedGames>();
+    ASSERT_TRUE(Load(*games));
+    EXPECT_THAT(games->countsAfterAnswers, ElementsAre(0, 1019));
+
+    std::vector<std::string> extras;
+    for (const auto& game : games->Containers() | std::views::drop(19))
+        extras.push_back(game->OwnerLogin());
+    std::vector<std::string> expected;
+    for (int n = 0; n < 1000; ++n)
+        expected.push_back("extra_" + std::to_string(n));
+    EXPECT_EQ(extras, expected);
+}
+
+TEST_F(CatalogueTest, ALoadGivenUpWhileItsLongPageIsReadTakesNothingFromIt)
+{
+    AddEntries(1000);
+    const auto games = Make<WatchedGames>();
+    std::string events;
+    games->OnLoaded.Add(this, [&] { events += "L"; });
+    games->OnLoadingFailed.Add(this, [&] { events += "F"; });
+    games->afterAnswer = [](WatchedGames& self) { EXPECT_TRUE(self.Abort()); };
+    EXPECT_FALSE(Load(*games));
+    RunFor(0.1s);
+    EXPECT_EQ(games->Count(), 0);
+
+    Server().ClearLogs();
+    ASSERT_TRUE(Load(*games));
+    EXPECT_EQ(games->Count(), 1019);
+    EXPECT_EQ(Server().Requests("paginated_find").size(), 2U);
+    EXPECT_EQ(events, "L");
+}
+
 TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
 {
     AddEntries(1000);
@@ -305,13 +358,23 @@ TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPag
     ASSERT_TRUE(Load(*whole));
 
     Server().ClearLogs();
-    const auto again = Make<Games>();
-    again->RevalidateWith(Cache());
+    std::vector<std::thread::id> readers;
+    CachingToolsSet tools = Cache();
+    tools.reader = [&readers, read = tools.reader](const std::string& key) {
+        readers.push_back(std::this_thread::get_id());
+        return read(key);
+    };
+    const auto again = Make<WatchedGames>();
+    again->RevalidateWith(tools);
     ASSERT_TRUE(Load(*again));
     const auto requests = Server().Requests("paginated_find");
     ASSERT_EQ(requests.size(), 2U) << "the first page, then the changes since the kept answer";
     EXPECT_TRUE(requests.front().Field("last_modified__gt").empty());
     EXPECT_FALSE(requests.back().Field("last_modified__gt").empty());
+    // Megabytes at a large school: the kept answer is read, and the entries beyond the first page are made, on workers.
+    ASSERT_EQ(readers.size(), 1U);
+    EXPECT_NE(readers.front(), std::this_thread::get_id());
+    EXPECT_THAT(again->countsAfterAnswers, ElementsAre(0, 1000));
 
     // The same entries, of the same versions and in the same order, as a load that fetches every page.
     const auto versions = [](const IGames& games) {

@@ -189,6 +189,38 @@ TEST_F(KeptContainersTest, AFileKeptByAnEarlierVersionIsTakenAsItIs)
     EXPECT_NE(naming.front().Field("last_modified__gt"), "");
 }
 
+TEST_F(KeptContainersTest, ManyKeptAtOnceAreHandedOverAFewAFrameInTheOrderAsked)
+{
+    // More than a frame's share, as a second start of a large school asks for thousands at once.
+    const school::Container reward = Server().Find("payload__type=6").front();
+    std::vector<std::string> uuids;
+    std::string entries;
+    for (int n = 0; n < 450; ++n) {
+        uuids.push_back(fmt::format("kept{:03}", n));
+        entries += fmt::format(R"({}"{}":{})", n == 0 ? "" : ",", uuids.back(),
+                               WriteJson(Envelope(uuids.back(), reward.value, 6)));
+    }
+    CacheHelper::GetCachingToolsSet("containers")
+        .writer("kept_rewards", fmt::format(R"({{"checked":{},"entries":{{{}}}}})", std::time(nullptr), entries));
+
+    const auto cache = Make<KeptRewards>();
+    std::ranges::reverse(uuids);
+    std::vector<std::string> heard;
+    for (const std::string& uuid : uuids) {
+        cache->FindOrDownload(uuid, {this, [&heard, uuid](const auto&) { heard.push_back(uuid); }},
+                              {this, [&heard] { heard.emplace_back("failed"); }});
+    }
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_LT(heard.size(), uuids.size()) << "all of them in one turn";
+    ASSERT_TRUE(RunUntil([&] { return heard.size() >= uuids.size(); }));
+    EXPECT_EQ(heard, uuids);
+    Settle();
+    const auto byItself = std::ranges::count_if(Server().Requests(), [](const school::Request& request) {
+        return request.target.find("kept") != std::string::npos;
+    });
+    EXPECT_EQ(byItself, 0) << "a kept copy is not fetched";
+}
+
 } // namespace
 
 } // namespace orbisk::qel3

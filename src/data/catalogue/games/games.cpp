@@ -3,6 +3,7 @@
 #include "connection/time/server_time_state.h"
 #include "core/cache/cache_helper.h"
 #include "core/log/debugger.h"
+#include "core/paging/answer_parsing.h"
 #include "core/paging/paginable_filter.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
@@ -14,6 +15,7 @@
 #include "platform/http/http_request.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
 
 #include <condition_variable>
 
@@ -271,11 +273,106 @@ void Games::RevalidateWith(const CachingToolsSet& toolSet)
     m_keptTools = toolSet;
 }
 
+/// A page of the catalogue's answer as read, with the entries that are offered here made from it, in its order. A large
+/// school's page of a thousand entries takes longer than a frame to read, so a long one is read on a worker.
+struct Games::PageReading {
+    HttpResponsePtr response;
+    Json page;
+    /// Null for a page without results.
+    std::optional<std::vector<GamePtr>> offered;
+
+    /// The entries are made only if `withEntries`: a page of changes since the kept answer is read as text.
+    static PageReading Read(HttpResponsePtr response, bool withEntries)
+    {
+        Json page = TryParseJson(response->Text()).value_or(Json());
+        PageReading reading = withEntries ? WithEntries(std::move(page)) : PageReading{.page = std::move(page)};
+        reading.response = std::move(response);
+        return reading;
+    }
+
+    static PageReading WithEntries(Json page)
+    {
+        PageReading reading{.page = std::move(page)};
+        const Json* results = FindMember(reading.page, Constants::RESPONSE_FIELD_RESULTS);
+        if (!results || !results->is_array())
+            return reading;
+        reading.offered.emplace();
+        for (const Json& envelope : results->get_array()) {
+            ReadOrSkip("Games", [&] {
+                if (IsOfferedHere(envelope))
+                    reading.offered->push_back(Make<GameContainer>(envelope));
+            });
+        }
+        return reading;
+    }
+};
+
+/// What a start keeps of the catalogue beyond its first page, read on the catalogue's worker.
+struct Games::KeptRest {
+    JsonArray entries;
+    std::int64_t askedAt = 0;
+
+    /// Nothing if nothing is kept, the kept answer does not read or does not tell when it was asked for.
+    static std::optional<KeptRest> Read(const CachingToolsSet& tools, const std::unordered_set<std::string>& shown)
+    {
+        std::optional<KeptRest> rest;
+        Guarded("Reading the kept catalogue", [&] {
+            if (!tools.checker(ANSWER_FILE))
+                return;
+            Json kept = ParseJson(tools.reader(ANSWER_FILE));
+            // An answer kept without the time it was asked for, as one of a single page, is not checked by its changes.
+            const Json* asked = FindMember(kept, ASKED_AT);
+            if (!asked || !asked->is_number())
+                return;
+            KeptRest read{.askedAt = asked->to_number<std::int64_t>()};
+            for (Json& envelope : AsArray(AsObject(kept)[Constants::RESPONSE_FIELD_RESULTS])) {
+                if (!shown.contains(UuidOf(envelope)))
+                    read.entries.push_back(std::move(envelope));
+            }
+            rest = std::move(read);
+        });
+        return rest;
+    }
+};
+
+Callback<> Games::ForThisLoad(std::function<void()> step)
+{
+    return {this, [this, step = std::move(step), load = LoadGeneration()] {
+                if (IsDisposed() || load != LoadGeneration() || !IsLoading())
+                    return;
+                try {
+                    step();
+                } catch (...) {
+                    // As in the answer's turn: the load fails, and the error is logged.
+                    SetIsReady(false);
+                    throw;
+                }
+            }};
+}
+
 void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
 {
     if (!IsSuccess(response))
         return SetIsReady(false);
-    Json page = TryParseJson(response->Text()).value_or(Json());
+    const bool withEntries = !m_rest;
+    if (response->Text().size() < PARSED_AWAY_FROM)
+        return TakePage(PageReading::Read(response, withEntries));
+
+    // Handed back only to the load that asked for the page: an abort, a dispose or another load meanwhile drops it. The
+    // pages come one after another, each asked for once the one before is taken, so they are taken in their order.
+    const auto reading = std::make_shared<PageReading>();
+    const Callback<> done = ForThisLoad([this, reading] { TakePage(std::move(*reading)); });
+    // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.
+    // A page that could not be read at all is handed back all the same, with nothing in it, and fails the load there.
+    Workers::Instance().Start("catalogue page", [reading, done, response, withEntries](std::stop_token) {
+        Guarded("Reading a page of the catalogue", [&] { *reading = PageReading::Read(response, withEntries); });
+        KilnMainThreadDispatcher::Enqueue(done);
+    });
+}
+
+void Games::TakePage(PageReading reading)
+{
+    Json& page = reading.page;
     if (m_rest) {
         bool isTaken = false;
         ReadOrSkip("Games", [&] {
@@ -284,8 +381,13 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
         });
         return isTaken ? void() : SetIsReady(false);
     }
-    if (!TakeResults(page))
+    if (!reading.offered) {
+        LogWarning("The catalogue's answer has no results");
         return SetIsReady(false);
+    }
+    for (const GamePtr& game : *reading.offered)
+        AddGame(game);
+    const HttpResponsePtr& response = reading.response;
     // A school with more entries than one page holds gives the rest page after page.
     const Json* next = FindMember(page, Constants::RESPONSE_FIELD_NEXT);
     if (const auto* address = next ? next->if_string() : nullptr) {
@@ -328,42 +430,37 @@ bool Games::StartRevalidation(const Json& firstPage)
     if (*m_listedCount <= 2 * GatheredCount())
         return false;
     m_secondPage = Read<std::string>(firstPage, Constants::RESPONSE_FIELD_NEXT);
+    // A large school's kept answer is megabytes, read on the catalogue's worker, after the stores asked for before, so
+    // that it is what this start kept last.
+    auto rest = std::make_shared<std::optional<KeptRest>>();
+    const Callback<> done = ForThisLoad([this, rest] {
+        if (!*rest)
+            return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(m_secondPage)));
+        AskForChanges(std::move(**rest));
+    });
+    Schedule([tools = *m_keptTools, shown = GatheredUuids(), rest, done] {
+        *rest = KeptRest::Read(tools, shown);
+        KilnMainThreadDispatcher::Enqueue(done);
+    });
+    return true;
+}
+
+void Games::AskForChanges(KeptRest rest)
+{
     // The first page is as the school has it now, and the entries beyond it come after it in the catalogue's order:
     // those kept, as changed since, and those that are new.
-    JsonArray rest;
-    std::optional<std::int64_t> askedAt;
-    // A store still on its way is what this start kept last.
-    AwaitWork();
-    const bool isRead = Guarded("Reading the kept catalogue", [&] {
-        if (!m_keptTools->checker(ANSWER_FILE))
-            return;
-        const std::unordered_set<std::string> shown = GatheredUuids();
-        Json kept = ParseJson(m_keptTools->reader(ANSWER_FILE));
-        // An answer kept without the time it was asked for, as one of a single page, is not checked by its changes.
-        if (const Json* asked = FindMember(kept, ASKED_AT); asked && asked->is_number())
-            askedAt = asked->to_number<std::int64_t>();
-        else
-            return;
-        for (Json& envelope : AsArray(AsObject(kept)[Constants::RESPONSE_FIELD_RESULTS])) {
-            if (!shown.contains(UuidOf(envelope)))
-                rest.push_back(std::move(envelope));
-        }
-    });
-    if (!isRead || !askedAt)
-        return false;
-    m_rest = std::move(rest);
+    m_rest = std::move(rest.entries);
     m_restPlaces.clear();
     for (std::size_t place = 0; place < m_rest->size(); ++place)
         m_restPlaces.emplace(UuidOf((*m_rest)[place]), place);
 
     // Without the indexed flag, so that an entry the school has since taken off the catalogue is heard of too.
-    const DateTime since = DateTime::FromUnixSeconds(*askedAt - CHANGE_ALLOWANCE_SECONDS);
+    const DateTime since = DateTime::FromUnixSeconds(rest.askedAt - CHANGE_ALLOWANCE_SECONDS);
     Send(ContainerRequests::PaginatedFind(
         CatalogueQuery({}, {{Constants::FIND_PARAM_OFFSET, "0"},
                             {Constants::FIND_PARAM_LIMIT, std::to_string(Constants::MAX_LIMIT_VALUE)},
                             {Constants::FIND_PARAM_ORDERING, ORDERING},
                             {Constants::FIND_PARAM_MODIFIED_AFTER, since.ToString(DATE_PATTERN)}})));
-    return true;
 }
 
 void Games::TakeChanges(const Json& page)
@@ -407,9 +504,22 @@ void Games::TakeChanges(const Json& page)
     // Equal orders keep the order in which the school gave them.
     std::stable_sort(rest.begin(), rest.end(),
                      [](const Json& one, const Json& other) { return OrderOf(one) < OrderOf(other); });
-    Json last = JsonObject{{Constants::RESPONSE_FIELD_NEXT, nullptr}, {Constants::RESPONSE_FIELD_RESULTS, rest}};
-    TakeResults(last);
-    Finish(std::move(last));
+    // Entries for the thousands beyond the first page are made on a worker, as a long page's are.
+    auto reading = std::make_shared<PageReading>(
+        PageReading{.page = JsonObject{{Constants::RESPONSE_FIELD_NEXT, nullptr},
+                                       {Constants::RESPONSE_FIELD_RESULTS, std::move(rest)}}});
+    const Callback<> done = ForThisLoad([this, reading] {
+        if (!reading->offered)
+            return SetIsReady(false);
+        for (const GamePtr& game : *reading->offered)
+            AddGame(game);
+        Finish(std::move(reading->page));
+    });
+    Workers::Instance().Start("catalogue entries", [reading, done](std::stop_token) {
+        Guarded("Reading the catalogue beyond its first page",
+                [&] { *reading = PageReading::WithEntries(std::move(reading->page)); });
+        KilnMainThreadDispatcher::Enqueue(done);
+    });
 }
 
 std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResults(const Json& answer)
@@ -423,7 +533,7 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResu
     for (const Json& envelope : results->get_array()) {
         ReadOrSkip("Games", [&] {
             if (IsOfferedHere(envelope))
-                entries.push_back(CreateAndAddGame(envelope));
+                entries.push_back(AddGame(Make<GameContainer>(envelope)));
         });
     }
     return entries;
@@ -437,9 +547,8 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnsw
     return entries;
 }
 
-std::shared_ptr<GameDescriptionData> Games::CreateAndAddGame(const Json& envelope)
+std::shared_ptr<GameDescriptionData> Games::AddGame(const GamePtr& game)
 {
-    const auto game = Make<GameContainer>(envelope);
     const std::scoped_lock lock(m_mutex);
     GamePtr& held = m_games.try_emplace(game->UUID(), game).first->second;
     m_isByOwnerStale = true;
@@ -462,7 +571,7 @@ void Games::DoOnSingleGameDescriptionLoaded(const HttpRequestPtr&, const HttpRes
     ReadOrSkip("Games", [&] {
         const auto results = Read<JsonArray>(ParseJson(response->Text()), Constants::RESPONSE_FIELD_RESULTS);
         if (!results.empty())
-            CreateAndAddGame(results.front());
+            AddGame(Make<GameContainer>(results.front()));
     });
 }
 

@@ -87,17 +87,26 @@ protected:
     void OnLoadingStartedHandler() override;
 
 private:
+    struct PageReading;
+    struct KeptRest;
+
     void DoOnSingleGameDescriptionLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
     /// Keeps the answer and adds its entries, which it gives back. Nothing for a text that is no such answer.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text);
     /// Adds the entries of one page of answer, and gives them back. Nothing for a page without results.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeResults(const Json& answer);
-    /// Gives the entry that is held under the envelope's uuid afterwards.
-    std::shared_ptr<GameDescriptionData> CreateAndAddGame(const Json& envelope);
+    /// Goes on with the load from a page that has been read, in the order the pages came.
+    void TakePage(PageReading reading);
+    /// Gives the entry that is held under the container's uuid afterwards.
+    std::shared_ptr<GameDescriptionData> AddGame(const GamePtr& game);
     std::vector<std::shared_ptr<GameDescriptionData>> Entries() const;
     void BecomeReadyFromCache();
-    /// After a first page with a next one: false if nothing is kept, else it asks for the changes since.
+    /// Runs `step` on the main thread for the load running now, if it still runs then; a throw fails it.
+    Callback<> ForThisLoad(std::function<void()> step);
+    /// After a first page with a next one: false if nothing can be kept, else it reads what is kept away from the main
+    /// thread, and asks for the changes since or, if nothing reads, for the second page.
     bool StartRevalidation(const Json& firstPage);
+    void AskForChanges(KeptRest rest);
     /// Takes a page of the changes since the kept answer, and once the last has come, the whole catalogue.
     void TakeChanges(const Json& page);
     /// Ends a load with the entries of every page, which `last` follows; the worker joins them into one answer.
