@@ -9,7 +9,8 @@
 // under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap. ORBISK_SCALE_ONLY_STARTS
 // leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind, and every one of them if it
 // is "all". ORBISK_SCALE_PAGES opens only the pages named, such as "games,books" for a quicker round; a page beside the
-// report card needs "report_card" named before it.
+// report card needs "report_card" named before it. ORBISK_SCALE_END_AFTER_PAGES ends the part that opens the pages once
+// they are all open, without freeing anything, so that a heap profiler lists what they hold then as not freed.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -412,6 +413,11 @@ int RunPages(const fs::path& settings)
         Say(fmt::format("{}_done", page.name), 1);
     }
     Say("resident_kb", TreeResidentKilobytes());
+    // Ending here leaves what the pages hold live for a heap profiler to list as not freed.
+    if (const char* end = std::getenv("ORBISK_SCALE_END_AFTER_PAGES"); end && *end) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     // The last page stays open: however much the school holds, a screen at rest should neither draw nor tick.
     RunFor(2s);
     const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);

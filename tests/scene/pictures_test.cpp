@@ -103,6 +103,18 @@ TEST_F(PicturesTest, TextureShowsOnlyTheLastPictureAskedFor)
     EXPECT_EQ(texture.Image().pixelColor(10, 5), Qt::blue);
 }
 
+/// Waits, without running a frame, until the decoding worker has done all that it may do before the next one.
+bool WaitForTheDecoderToRest()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (IsDecodingPictures()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
 {
     const std::string bytes = Encoded(TwoBands(8, 8), "png");
@@ -111,17 +123,45 @@ TEST_F(PicturesTest, DecodedPicturesAreHandedOverAFewAFrame)
     for (int picture = 0; picture < PICTURES; ++picture)
         DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
                            Callback<const QImage&>::Unowned([&](const QImage&) { ++handedOver; }));
-    // Once the worker has decoded them all, a frame that took them all would draw them all.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (IsDecodingPictures()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the worker never finished decoding";
-        std::this_thread::yield();
-    }
+    // Once the worker has decoded what it may, a frame that took them all would draw them all.
+    ASSERT_TRUE(WaitForTheDecoderToRest()) << "the worker never finished decoding";
     EXPECT_EQ(handedOver, 0);
     Step();
     EXPECT_GT(handedOver, 0);
     EXPECT_LT(handedOver, PICTURES);
     EXPECT_TRUE(RunUntil([&] { return handedOver == PICTURES; }));
+}
+
+TEST_F(PicturesTest, TheWorkerDecodesAFewFramesAheadAndSkipsPicturesNobodyWaitsFor)
+{
+    const std::string bytes = Encoded(TwoBands(8, 8), "png");
+    int handedOver = 0;
+    const auto ask = [&](const Owner* owner, int count) {
+        for (int picture = 0; picture < count; ++picture)
+            DecodePictureLater(Bytes(bytes.begin(), bytes.end()), {owner, [&](const QImage&) { ++handedOver; }});
+    };
+    const Owner shown;
+    ask(&shown, 8);
+    // A row let go before the worker comes to its pictures, which it can only once a frame has taken some of the first.
+    auto gone = std::make_unique<Owner>();
+    ask(gone.get(), 20);
+    gone.reset();
+    ask(&shown, 4);
+
+    // No more than two frames' worth wait decoded, however many are asked for.
+    ASSERT_TRUE(WaitForTheDecoderToRest()) << "the worker never stopped";
+    EXPECT_EQ(DecodedPicturesWaiting(), 8);
+    EXPECT_EQ(handedOver, 0);
+    Step();
+    ASSERT_TRUE(WaitForTheDecoderToRest());
+    EXPECT_EQ(handedOver, 4);
+    Step();
+    ASSERT_TRUE(WaitForTheDecoderToRest());
+    EXPECT_EQ(handedOver, 8);
+    // The last four, and nothing decoded for the row let go.
+    EXPECT_EQ(DecodedPicturesWaiting(), 4);
+    EXPECT_TRUE(RunUntil([&] { return handedOver == 12; }));
+    EXPECT_EQ(DecodedPicturesWaiting(), 0);
 }
 
 TEST_F(PicturesTest, SpriteIsTintedFlippedAndFilled)

@@ -1,5 +1,6 @@
 #include "core/files/remote_file_data.h"
 
+#include "core/files/kept_bytes.h"
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
 #include "core/service/constants.h"
@@ -10,73 +11,18 @@
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
 
-#include <atomic>
-#include <deque>
-
 namespace orbisk::qel3 {
 
-/// The downloaded files that hold bytes, oldest first, and how many bytes they hold together. Files are added on the
-/// main thread; the last holder of one may let it go on another, so the counts are atomic.
-class KeptFiles {
-public:
-    void Add(RemoteFileData& file)
-    {
-        file.m_keptTicket = ++m_lastTicket;
-        file.m_keptBytes = file.m_value.size();
-        m_size += file.m_keptBytes;
-        m_files.push_back({SharedFrom(&file), file.m_keptTicket});
-        ++m_counted;
-        while (m_size > RemoteFileData::KEPT_BYTES && m_files.front().ticket != file.m_keptTicket) {
-            const Entry oldest = m_files.front();
-            m_files.pop_front();
-            if (const auto held = IsCounted(oldest))
-                held->Release(false);
-        }
-        // Entries of files that died or downloaded again are dropped once they outnumber the counted ones.
-        if (m_files.size() > 2 * m_counted + 64)
-            std::erase_if(m_files, [](const Entry& entry) { return !IsCounted(entry); });
-    }
-
-    void Remove(std::size_t bytes)
-    {
-        m_size -= bytes;
-        --m_counted;
-    }
-
-private:
-    struct Entry {
-        std::weak_ptr<RemoteFileData> file;
-        std::uint64_t ticket = 0;
-    };
-
-    static std::shared_ptr<RemoteFileData> IsCounted(const Entry& entry)
-    {
-        auto file = entry.file.lock();
-        return file && file->m_keptBytes > 0 && file->m_keptTicket == entry.ticket ? file : nullptr;
-    }
-
-    std::deque<Entry> m_files;
-    std::atomic<std::size_t> m_size = 0;
-    std::atomic<std::size_t> m_counted = 0;
-    std::uint64_t m_lastTicket = 0;
-};
+using KeptFiles = KeptBytes<RemoteFileData, RemoteFileData::KEPT_BYTES>;
 
 RemoteFileData::~RemoteFileData()
 {
-    if (m_keptBytes > 0) {
-        if (const auto kept = Runtime::Find<KeptFiles>())
-            kept->Remove(m_keptBytes);
-    }
+    KeptFiles::Forget(*this);
 }
 
 void RemoteFileData::Release(bool keep)
 {
-    if (m_keptBytes > 0) {
-        // Disposal may come while the scope closes, after the budget has gone.
-        if (const auto kept = Runtime::Find<KeptFiles>())
-            kept->Remove(m_keptBytes);
-        m_keptBytes = 0;
-    }
+    KeptFiles::Forget(*this);
     if (keep)
         return;
     m_value = Bytes();
@@ -135,8 +81,7 @@ void RemoteFileData::DoOnDownloaded(const HttpRequestPtr& request, const HttpRes
         Release(true);
         m_value = response->Bytes();
         // An empty file costs nothing to keep, and cannot be a picture shown by the thousand.
-        if (!m_value.empty() && SharedFrom(this))
-            Runtime::Get<KeptFiles>().Add(*this);
+        KeptFiles::Add(*this, m_value.size());
     }
     SetIsReady(IsSuccess(response));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/kept_bytes.h"
 #include "core/files/picture.h"
 #include "core/json/qel3_json_object.h"
 #include "core/loading/load_cycle.h"
@@ -46,7 +47,8 @@ protected:
     void OnDispose() override;
 
 private:
-    friend class KeptFiles;
+    template <class, std::size_t>
+    friend class KeptBytes;
 
     /// Lists load pictures by the dozen, which would drown the log.
     void LogStep(std::string_view) const override {}
@@ -57,10 +59,7 @@ private:
     RemoteFileType m_type = RemoteFileType::ByteArray;
     std::string m_uuid;
     Bytes m_value;
-    /// What the budget counts for this file: nothing while it holds no downloaded bytes.
-    std::size_t m_keptBytes = 0;
-    /// Which of the budget's entries is this file's present one.
-    std::uint64_t m_keptTicket = 0;
+    KeptShare m_kept;
 };
 
 namespace RemoteFileExtensionsKiln {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -114,9 +115,13 @@ QImage CutOut(const QImage& image, const QPainterPath& shape)
 /// go, handed over at once, held up one frame for all of them.
 constexpr int PICTURES_HANDED_OVER_A_FRAME = 4;
 
+/// How many decoded pictures may wait for the main thread: two frames' worth. A page that asks for hundreds at once
+/// would otherwise hold every one of them decoded, at many times its bytes, until the frames had taken them all.
+constexpr int PICTURES_DECODED_AHEAD = 2 * PICTURES_HANDED_OVER_A_FRAME;
+
 /// The pictures waiting for the decoding worker, and the decoded ones waiting for the main thread. One worker at a time
-/// runs while there are any, and ends when the queue is empty; the main thread takes a few decoded pictures a frame, in
-/// the order asked.
+/// runs while there are any, and ends when the queue is empty; it waits while `PICTURES_DECODED_AHEAD` wait for the
+/// main thread, which takes a few a frame, in the order asked. A picture whose receiver is gone is not decoded.
 class DecodingQueue {
 public:
     DecodingQueue()
@@ -129,7 +134,7 @@ public:
         {
             const std::scoped_lock lock(m_mutex);
             m_waiting.push_back({std::move(bytes), std::move(done), shownPixels});
-            if (std::exchange(m_isDecoding, true))
+            if (std::exchange(m_isRunning, true))
                 return;
         }
         const Worker decoder = Workers::Instance().Start(
@@ -138,14 +143,20 @@ public:
         // A closing runtime starts no thread; there is no screen left to show the pictures on.
         if (decoder.Id() == std::thread::id()) {
             const std::scoped_lock lock(m_mutex);
-            m_isDecoding = false;
+            m_isRunning = false;
         }
     }
 
     bool IsDecoding()
     {
         const std::scoped_lock lock(m_mutex);
-        return m_isDecoding;
+        return m_isRunning && !m_isPaused;
+    }
+
+    int DecodedWaiting()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_decodedWaiting;
     }
 
 private:
@@ -160,19 +171,34 @@ private:
         Callback<const QImage&> done;
     };
 
+    /// Under the lock.
+    bool IsFull() const { return m_decodedWaiting >= PICTURES_DECODED_AHEAD; }
+
     // What is still waiting at a stop stays in the queue and goes with it, on the main thread.
     static void DecodeAll(const std::shared_ptr<DecodingQueue>& self, MainLoop& loop, const std::stop_token& stop)
     {
         while (true) {
             Waiting next;
             {
-                const std::scoped_lock lock(self->m_mutex);
+                std::unique_lock lock(self->m_mutex);
+                if (self->IsFull()) {
+                    self->m_isPaused = true;
+                    self->m_hasRoom.wait(lock, stop, [&] { return !self->IsFull(); });
+                }
+                self->m_isPaused = false;
                 if (self->m_waiting.empty() || stop.stop_requested()) {
-                    self->m_isDecoding = false;
+                    self->m_isRunning = false;
                     return;
                 }
                 next = std::move(self->m_waiting.front());
                 self->m_waiting.pop_front();
+                if (next.done)
+                    ++self->m_decodedWaiting;
+            }
+            // Its receiver is gone; the callback is still let go on the main thread, like those of the others.
+            if (!next.done) {
+                loop.Post(Callback<>::Unowned([done = std::move(next.done)] {}));
+                continue;
             }
             loop.Post(Callback<>::Unowned(
                 [self, done = std::move(next.done), image = DecodePicture(next.bytes, next.shownPixels)]() mutable {
@@ -183,17 +209,34 @@ private:
 
     void HandOver()
     {
-        for (int count = 0; count < PICTURES_HANDED_OVER_A_FRAME && !m_decoded.empty(); ++count) {
+        int handedOver = 0;
+        while (handedOver < PICTURES_HANDED_OVER_A_FRAME && !m_decoded.empty()) {
             const Decoded next = std::move(m_decoded.front());
             m_decoded.pop_front();
-            next.done(next.image);
+            {
+                // Marked awake here, so that nobody who asks after this frame takes it for still waiting.
+                const std::scoped_lock lock(m_mutex);
+                --m_decodedWaiting;
+                m_isPaused = false;
+            }
+            m_hasRoom.notify_one();
+            // One whose receiver went while it waited is drawn by nobody, and takes no turn of the frame's.
+            if (next.done) {
+                next.done(next.image);
+                ++handedOver;
+            }
         }
     }
 
     const Owner m_owner;
     std::mutex m_mutex;
+    std::condition_variable_any m_hasRoom;
     std::deque<Waiting> m_waiting;
-    bool m_isDecoding = false;
+    bool m_isRunning = false;
+    /// Whether the worker waits for the main thread to take what it decoded.
+    bool m_isPaused = false;
+    /// Decoded and not yet handed over, whether posted or in `m_decoded`.
+    int m_decodedWaiting = 0;
     /// Main thread only.
     std::deque<Decoded> m_decoded;
 };
@@ -208,6 +251,11 @@ void DecodePictureLater(Bytes bytes, Callback<const QImage&> done, QSize shownPi
 bool IsDecodingPictures()
 {
     return Runtime::Get<DecodingQueue>().IsDecoding();
+}
+
+int DecodedPicturesWaiting()
+{
+    return Runtime::Get<DecodingQueue>().DecodedWaiting();
 }
 
 QSize CoveringSize(QSize picture, QSize area)

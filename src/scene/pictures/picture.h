@@ -20,12 +20,16 @@ QImage DecodePicture(ByteView bytes, QSize shownPixels = {});
 
 /// Decodes on a worker, so that a page full of pictures opens without holding the frames, and hands the result, null
 /// as above when the bytes are no picture, to `done` on the main thread in a later frame. Pictures are decoded in the
-/// order asked, and handed over in that order, a few a frame. Main thread only.
+/// order asked, and handed over in that order, a few a frame; the worker decodes only a little ahead of the frames, and
+/// skips a picture whose `done` has lost its owner. Main thread only.
 void DecodePictureLater(Bytes bytes, Callback<const QImage&> done, QSize shownPixels = {});
 
-/// Whether the worker still has pictures of `DecodePictureLater` to decode. Those it has decoded may still wait for the
-/// main thread. Any thread.
+/// Whether the worker is decoding pictures of `DecodePictureLater`, or has some that it may decode now; false while it
+/// waits for the main thread to take those it decoded ahead. Any thread.
 bool IsDecodingPictures();
+
+/// How many decoded pictures wait for the main thread to take them. Any thread.
+int DecodedPicturesWaiting();
 
 /// Which part of a picture shows: the first `amount` of it, from the left, from the bottom, or around from the top.
 struct PictureFill {

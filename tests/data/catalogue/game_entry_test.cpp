@@ -4,6 +4,8 @@
 #include "support/core/envelopes.h"
 #include "support/fake_package_bridge.h"
 
+#include <fmt/format.h>
+
 namespace orbisk::test {
 
 namespace {
@@ -175,6 +177,34 @@ TEST_F(GameEntryTest, AnIconSetDownloadsOnlyTheSizeThatCellsShow)
                                                     : icon->TextureXHD();
         EXPECT_TRUE(shown && *shown == Bytes{'P'}) << set.json;
     }
+}
+
+TEST_F(GameEntryTest, IconsDownloadedLongAgoLetGoOfTheirPicturesAndLoadAgainWhenAskedFor)
+{
+    // Four sets of 0.75 MB each, more than the catalogue keeps together.
+    const std::string picture(768 * 1024, 'P');
+    std::vector<std::shared_ptr<IconData>> icons;
+    for (const char* uuid : {"s0", "s1", "s2", "s3"}) {
+        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{}"}})", uuid)));
+        icons.back()->Load();
+        Server().AnswerTo(uuid, picture);
+    }
+    const auto held = [&] {
+        std::vector<bool> ready;
+        for (const auto& icon : icons) {
+            EXPECT_EQ(icon->IsReady(), icon->TextureSD() != nullptr);
+            ready.push_back(icon->IsReady());
+        }
+        return ready;
+    };
+    EXPECT_THAT(held(), ElementsAre(false, false, true, true));
+
+    // The first, asked for again, comes back, and the oldest of those held goes in its place.
+    icons[0]->Load();
+    if (Server().WaitingCount() > 0)
+        Server().AnswerTo("s0", picture);
+    EXPECT_THAT(held(), ElementsAre(true, false, false, true));
+    EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
 }
 
 TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead)

@@ -1,6 +1,7 @@
 #include "data/catalogue/games/icon_data.h"
 
 #include "connection/files/files_downloader.h"
+#include "core/files/kept_bytes.h"
 #include "core/service/constants.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
@@ -24,6 +25,30 @@ void Trace(bool isWanted, const std::string& line)
 }
 
 } // namespace
+
+using KeptIcons = KeptBytes<IconData, IconData::KEPT_BYTES>;
+
+IconData::~IconData()
+{
+    KeptIcons::Forget(*this);
+}
+
+void IconData::Release(bool keep)
+{
+    KeptIcons::Forget(*this);
+    if (keep)
+        return;
+    {
+        // What the cache was given goes too, being mostly the same bytes; a picture downloaded again is written again.
+        const std::scoped_lock lock(m_mutex);
+        for (Slot& slot : m_slots) {
+            slot.texture = nullptr;
+            slot.cached = nullptr;
+        }
+    }
+    if (!IsDisposed() && IsReady() && !IsLoading())
+        SetIsReady(false);
+}
 
 IconData::Slot IconData::Get(Size size) const
 {
@@ -95,10 +120,12 @@ void IconData::DoLoad()
 void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
 {
     SetTexture(size, bytes);
-    if (bytes)
+    if (bytes) {
+        KeptIcons::Add(*this, bytes->size());
         CheckIfLoaded();
-    else
+    } else {
         SetIsReady(false);
+    }
 }
 
 void IconData::CheckIfLoaded()

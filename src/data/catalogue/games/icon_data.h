@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection/files/ram_cache.h"
+#include "core/files/kept_bytes.h"
 #include "core/loading/data_item.h"
 #include "data/economy/versioned_value.h"
 
@@ -14,8 +15,19 @@ namespace orbisk::qel3 {
 /// show: SD, or the next larger one when there is no SD. The set is ready once that picture is there; the other sizes
 /// stay as the cache left them, and every reader takes the size it prefers or else the one there is.
 /// The cache fills the pictures without making the set ready; its operations may run on any thread.
+///
+/// The downloaded icons of all sets hold their bytes together up to `KEPT_BYTES`. Past that, the set downloaded first
+/// lets go of its pictures and is no longer ready, so that whoever wants it next loads it again; a catalogue of
+/// thousands of entries then holds the icons of those shown lately, not of every one ever shown. Create it with `Make`.
 class IconData : public DataItem<IconData>, public VersionedValue {
 public:
+    static constexpr std::size_t KEPT_BYTES = 2 * 1024 * 1024;
+
+    IconData() = default;
+    ~IconData() override;
+    IconData(const IconData&) = delete;
+    IconData& operator=(const IconData&) = delete;
+
     /// The file uuids; empty for a size that does not exist.
     std::string SD() const { return Get(SIZE_SD).uuid; }
     std::string HD() const { return Get(SIZE_HD).uuid; }
@@ -65,8 +77,14 @@ private:
     void DoOnDownloaded(Size size, const FileBytes& bytes);
     void CheckIfLoaded();
 
+    template <class, std::size_t>
+    friend class KeptBytes;
+    /// Takes the set out of the budget, and lets go of its pictures unless `keep`. Main thread only.
+    void Release(bool keep);
+
     mutable std::mutex m_mutex;
     std::array<Slot, SIZES.size()> m_slots;
+    KeptShare m_kept;
 };
 
 } // namespace orbisk::qel3

@@ -198,9 +198,13 @@ void DetailTaskInfoPanelUI::SetDescriptionTaskPreviewInfo(std::shared_ptr<qel3::
 void DetailTaskInfoPanelUI::TaskInfoUIUpdate()
 {
     if (const auto game = GameOf(*task)) {
-        const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
+        const auto& icon = game->Icon();
+        const auto bytes = icon->TextureHD() ? icon->TextureHD() : icon->TextureSD();
         if (bytes)
             m_gameIconTexture->SetImage(TexturesRuntimeCache::Get(ByteView(*bytes)));
+        // The catalogue keeps only the icons used lately; one let go is loaded again, and shown then.
+        else if (!icon->IsReady())
+            icon->Load({this, [this] { TaskInfoUIUpdate(); }}, {});
         m_gameNameTaskLabel->SetText(game->Name()[CurrentHubLanguage()]);
     }
     m_taskNameLabel->SetText(task->Payload()->Name()[CurrentHubLanguage()]);

@@ -300,7 +300,11 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
         return;
     // The card may have shown another task's game.
     badge->SetIcon({});
-    const auto bytes = game->Icon()->TextureHD() ? game->Icon()->TextureHD() : game->Icon()->TextureSD();
+    const auto& icon = game->Icon();
+    const auto bytes = icon->TextureHD() ? icon->TextureHD() : icon->TextureSD();
+    // The catalogue keeps only the icons used lately; one let go is loaded again, and the badge filled then.
+    if (!bytes && !icon->IsReady())
+        icon->Load({this, [this] { FillInformationAboutAssociatedGame(); }}, {});
     if (bytes)
         TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& icon) {
                                                               AbstractGamePreview* shown =
