@@ -6,6 +6,7 @@
 #include "connection/session/session_data.h"
 #include "profile/services.h"
 #include "scene/objects/deferred.h"
+#include "scene/pictures/built_in_art.h"
 #include "scene/stage/scene.h"
 #include "tools/debug/build_kind.h"
 
@@ -46,6 +47,9 @@ void SizePictureAtlas()
 void Application::Start()
 {
     SizePictureAtlas();
+    // Before the scene's window exists: a typeface added once it does makes the window throw away the layout and the
+    // glyphs of every text at its first frame, and the application's font set then is sent to every item.
+    Typeface();
     OpenServices();
     Scene::Instance().Window().setTitle("Orbisk");
     Scene::Instance().LoadNow(MAIN_SCENE);

@@ -1,10 +1,14 @@
 #include "journeys/journey.h"
 #include "platform/crypto/bytes.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/files.h"
 #include "scene/objects/deferred.h"
+#include "scene/stage/scene.h"
 #include "support/endless_files.h"
 #include "tools/debug/build_kind.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QProcess>
 #include <fmt/format.h>
 #include <fstream>
@@ -25,6 +29,22 @@ TEST_F(Journey, StartsDrawsInBothOrientationsAndStartsAgain)
     EXPECT_NE(picture.pixelColor(700, 1200), Qt::black);
 
     Relaunch();
+    EXPECT_TRUE(IsShown("MainScene"));
+}
+
+TEST_F(Journey, TakesItsTypefaceBeforeItMakesItsWindow)
+{
+    // A typeface added once the window is there makes the window throw away every text's layout and glyphs at its
+    // first frame. As on a computer where the typeface has not been taken yet in this process:
+    QGuiApplication::setFont(QFont("DejaVu Sans"));
+    int changesSeenByAWindow = 0;
+    const QMetaObject::Connection counting = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&] {
+        changesSeenByAWindow += Runtime::Find<Scene>() ? 1 : 0;
+    });
+    Relaunch();
+    QObject::disconnect(counting);
+    EXPECT_EQ(changesSeenByAWindow, 0);
+    EXPECT_EQ(QGuiApplication::font().family(), "Inter");
     EXPECT_TRUE(IsShown("MainScene"));
 }
 
