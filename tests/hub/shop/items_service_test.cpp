@@ -7,6 +7,7 @@
 #include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/items/item_user_data.h"
 #include "hub/shop/items/items_view_panel_ui.h"
+#include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/texture.h"
@@ -285,6 +286,45 @@ TEST_F(ItemsFlownPastTest, ARowHandedOnWithinAFrameNeitherFetchesNorShowsThePict
         EXPECT_EQ(Server().Requests(picture).size(), 1U) << picture;
     for (const std::string& picture : passed)
         EXPECT_TRUE(Server().Requests(picture).empty()) << picture;
+}
+
+// The pool is built for the tallest view: in a fast scroll most of its rows lie beyond the view, and filling them each
+// frame would cost more than the rows in view.
+TEST_F(ItemsFlownPastTest, ALeapFillsOnlyTheRowsNearTheViewAndTheOthersFollowOnceItRests)
+{
+    auto& list = Find<ItemViewInfinityList>();
+    ASSERT_TRUE(WaitUntil([&] { return list.IsUpdatedByIndex(list.SlotCount() - 1); }));
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    const auto farRows = [&] {
+        std::vector<const ItemViewItemBase*> rows;
+        for (int i = 0; i < list.PoolSize(); ++i) {
+            const ItemViewItemBase* row = list.RowAt(i);
+            const QQuickItem* item = row ? &row->Object() : nullptr;
+            if (item && item->isVisible() &&
+                (item->y() + item->height() <= scroll.Offset() - ROW_OVERHANG ||
+                 item->y() >= scroll.Offset() + scroll.ViewLength() + ROW_OVERHANG))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    for (const int slot : {20, 45}) {
+        scroll.SetOffset(slot * 156.0);
+        Step();
+    }
+    ASSERT_FALSE(RowsInView().empty());
+    for (const ItemViewItemBase* row : RowsInView())
+        EXPECT_GE(row->Id, 44) << row->Object().Name();
+    const auto waiting = farRows();
+    ASSERT_FALSE(waiting.empty()) << "the pool holds rows beyond the view";
+    for (const ItemViewItemBase* row : waiting)
+        EXPECT_LT(row->Id, 40) << "filled for a view that has moved on: " << row->Object().Name();
+
+    // At rest, every row holds the slot of its place, and that slot's item.
+    Step();
+    for (const ItemViewItemBase* row : waiting) {
+        EXPECT_EQ(row->Id, std::lround(row->Object().y() / 156)) << row->Object().Name();
+        EXPECT_TRUE(row->Container()) << row->Object().Name();
+    }
 }
 
 TEST_F(ItemsFlownPastTest, ARowEmptiedWithinAFrameNeitherFetchesNorShowsThePictureOfTheItemItHeld)

@@ -309,6 +309,41 @@ TEST_F(ShopOfManyGoodsTest, OnlyTheRowsInViewAreMadeAndScrollingShowsEveryGoodOn
     EXPECT_EQ(Shop().Rows().back()->Good->Payload()->Description()->Name().Default(), NameIn(*Shop().Rows().back()));
 }
 
+// A flick or a dragged bar can move the view further than its length in each frame; filling the lines beyond its ends
+// then costs every frame as much again, for cells that the next frame passes by.
+TEST_F(ShopOfManyGoodsTest, AJumpFillsOnlyTheLinesInViewAndTheLinesBeyondFollowOnceTheViewSlows)
+{
+    ASSERT_TRUE(WaitUntil([this] { return Shop().GoodsCount() >= static_cast<std::size_t>(SORTS); }));
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    Step();
+    const auto beyond = [&] {
+        int above = 0;
+        int below = 0;
+        for (GoodClickable* row : Shop().Rows()) {
+            EXPECT_EQ(NameIn(*row), row->Good->Payload()->Description()->Name().Default());
+            const QRectF at = scroll.mapRectFromItem(&row->Object(), row->Object().boundingRect());
+            above += at.bottom() <= 0 ? 1 : 0;
+            below += at.top() >= scroll.height() ? 1 : 0;
+        }
+        return std::pair(above, below);
+    };
+    for (const int views : {40, 80}) {
+        scroll.SetOffset(views * scroll.ViewLength());
+        Step();
+        ASSERT_FALSE(Shop().Rows().empty());
+        EXPECT_EQ(beyond(), std::pair(0, 0)) << "after a jump of " << views << " views";
+    }
+    // At rest, and then scrolled slowly, a line beyond each end is ready again.
+    Step();
+    const auto [above, below] = beyond();
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+    scroll.SetOffset(scroll.Offset() + 40);
+    Step();
+    EXPECT_GT(beyond().first, 0);
+    EXPECT_GT(beyond().second, 0);
+}
+
 /// The same school, with each page of goods after the first held on the server until the test lets it go.
 class ShopOfManyGoodsArrivingTest : public ShopOfManyGoodsTest {
 protected:

@@ -5,6 +5,7 @@
 #include "scene/widgets/settle_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orbisk {
 namespace {
@@ -157,22 +158,25 @@ void RecycledGrid::Layout()
     if (shape.width != m_shape.width || shape.columns != m_shape.columns ||
         m_heights.size() != static_cast<std::size_t>(Lines()))
         ForgetHeights();
+    // A view that has moved further than its length since the last layout finds none of its cells ready, and may
+    // move as far again in the next frame: the lines beyond its ends wait until it moves less.
+    const bool leapt = m_shape.viewLength > 0 && std::abs(shape.offset - m_shape.offset) > shape.viewLength;
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         RecomputeTops();
         const qreal length = m_tops.size() > 1 ? m_tops.back() - m_spacing : 0;
         if (length != scrollView->ContentLength())
             scrollView->SetContentLength(length);
-        if (!Assign())
+        if (!Assign(leapt ? 0 : 1))
             break;
     }
     DrawCellsInView();
     m_shape = CurrentShape();
-    m_isStale = false;
+    m_isStale = leapt;
     if (std::exchange(m_cellsChanged, false))
         OnCellsChanged.Raise();
 }
 
-bool RecycledGrid::Assign()
+bool RecycledGrid::Assign(int linesBeyond)
 {
     QQuickItem& content = *Parent();
     const int lines = Lines();
@@ -180,8 +184,8 @@ bool RecycledGrid::Assign()
     const qreal padding = scrollView->property("padding").toReal();
     const qreal viewTop = scrollView->Offset() - padding;
     const qreal viewBottom = viewTop + scrollView->ViewLength();
-    const int first = lines > 0 ? std::clamp(LineAt(viewTop) - 1, 0, lines - 1) : 0;
-    const int last = lines > 0 ? std::clamp(LineAt(viewBottom) + 1, 0, lines - 1) : -1;
+    const int first = lines > 0 ? std::clamp(LineAt(viewTop) - linesBeyond, 0, lines - 1) : 0;
+    const int last = lines > 0 ? std::clamp(LineAt(viewBottom) + linesBeyond, 0, lines - 1) : -1;
     const int begin = first * columns;
     const int end = std::min((last + 1) * columns, m_count);
 

@@ -17,7 +17,9 @@ class ScrollView;
 /// A line is as tall as its tallest cell, measured when it is first shown; a line not shown yet counts as the first
 /// line that was, or as `estimatedHeight` before any was. When a line above the view turns out taller or shorter,
 /// the view moves with it, so that what the pupil looks at stays put. Nothing here walks the entries: a frame costs
-/// the cells in view, and only those in or near it are drawn. Main thread only.
+/// the cells in view, and only those in or near it are drawn. A frame in which the view has moved further than its
+/// length fills only the lines in view, and the lines beyond its ends follow in the first frame that it moves less.
+/// Main thread only.
 class RecycledGrid : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -85,8 +87,9 @@ private:
     void ForgetHeights();
     void RecomputeTops();
     void Layout();
-    /// Gives the lines in view their cells; returns whether a line measured differently than it was counted.
-    bool Assign();
+    /// Gives the lines in view, and as many beyond each end, their cells; returns whether a line measured differently
+    /// than it was counted.
+    bool Assign(int linesBeyond);
     bool Measure(int firstLine, int lastLine, qreal viewTop);
     /// The cells of the lines beyond each end are filled, so that a slow scroll finds them ready, but not drawn.
     void DrawCellsInView();

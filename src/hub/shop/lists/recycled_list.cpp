@@ -3,6 +3,8 @@
 #include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/scroll_view.h"
 
+#include <cmath>
+
 namespace orbisk {
 namespace {
 
@@ -15,13 +17,13 @@ RowRecycler& RecycledList::Recycler()
 {
     if (!m_recycler) {
         m_recycler = std::make_unique<RowRecycler>(_itemsCount, _itemHeight);
-        m_recycler->FillRow = [this](int poolIndex, int slot) {
+        m_recycler->FillRow = [this](int poolIndex, int) {
             SceneObject* row = m_rows.at(poolIndex).get();
             // A row not made yet is made where it comes into view, and else later, filled with its slot then.
             if (!row && m_recycler->HasPool() && IsInView(poolIndex))
                 row = &MakeRow(poolIndex);
             else if (row) {
-                FillRow(*row, slot);
+                FillOrDefer(poolIndex);
                 Place(poolIndex);
             }
         };
@@ -60,6 +62,7 @@ void RecycledList::ResetRows(int count)
         const qreal length = std::max(_scrollView->ViewLength(), TALLEST_VIEW);
         recycler.InitializePool(length);
         m_rows.resize(recycler.PoolSize());
+        m_awaitingFill.assign(m_rows.size(), false);
         if (_rowsPerFrame <= 0)
             MakeMissingRows(recycler.PoolSize());
     }
@@ -83,8 +86,35 @@ void RecycledList::Update()
         for (int i = 0; i < m_recycler->PoolSize(); ++i)
             Place(i);
     }
+    const qreal offset = _scrollView->Offset();
+    m_isLeaping = std::abs(offset - m_lastOffset) > _scrollView->ViewLength();
     if (_scrollView->Momentum() != 0)
-        m_recycler->Recycle(_scrollView->Offset(), _scrollView->ViewLength());
+        m_recycler->Recycle(offset, _scrollView->ViewLength());
+    FillAwaitingRows();
+    m_isLeaping = false;
+    m_lastOffset = offset;
+}
+
+void RecycledList::FillOrDefer(int poolIndex)
+{
+    SceneObject* row = m_rows.at(poolIndex).get();
+    if (!row)
+        return;
+    // The next frame may move as far again: a row beyond the view's reach would be filled for nobody to see.
+    if (m_isLeaping && !IsInView(poolIndex, ROW_OVERHANG)) {
+        m_awaitingFill[poolIndex] = true;
+        return;
+    }
+    m_awaitingFill[poolIndex] = false;
+    FillRow(*row, m_recycler->RowAt(poolIndex).id);
+}
+
+void RecycledList::FillAwaitingRows()
+{
+    for (int i = 0; i < std::ssize(m_awaitingFill); ++i) {
+        if (m_awaitingFill[i])
+            FillOrDefer(i);
+    }
 }
 
 SceneObject& RecycledList::MakeRow(int poolIndex)
@@ -93,17 +123,18 @@ SceneObject& RecycledList::MakeRow(int poolIndex)
     m_rows.at(poolIndex) = &row;
     const RowRecycler::Row& state = m_recycler->RowAt(poolIndex);
     row.SetActive(state.active);
+    m_awaitingFill.at(poolIndex) = false;
     if (state.active)
         FillRow(row, state.id);
     Place(poolIndex);
     return row;
 }
 
-bool RecycledList::IsInView(int poolIndex) const
+bool RecycledList::IsInView(int poolIndex, qreal margin) const
 {
     const RowRecycler::Row& row = m_recycler->RowAt(poolIndex);
-    const qreal top = _scrollView->Offset();
-    return row.active && row.top + _itemHeight > top && row.top < top + _scrollView->ViewLength();
+    const qreal top = _scrollView->Offset() - margin;
+    return row.active && row.top + _itemHeight > top && row.top < top + _scrollView->ViewLength() + 2 * margin;
 }
 
 void RecycledList::MakeMissingRows(int count)

@@ -10,7 +10,9 @@ class ScrollView;
 
 /// A long list in a scroll view with a small pool of rows from a template, placed in the view's content. Wheel, bar and
 /// drag all move the view, and each frame of motion recycles. The pool is built for the tallest view, and only its
-/// rows in view are drawn. A derived list holds the data. Main thread only.
+/// rows in view are drawn. In a frame in which the view has moved further than its length, only the rows in or near
+/// it are filled; the others are placed, and filled once the view moves less or comes to them. A derived list holds
+/// the data. Main thread only.
 class RecycledList : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -32,6 +34,11 @@ public:
     int PoolSize() const { return m_recycler ? m_recycler->PoolSize() : 0; }
     /// The pool's rows; null for a row not made yet.
     const std::vector<Ref<SceneObject>>& Rows() const { return m_rows; }
+    /// Whether the row at a pool index still shows what it showed before it was moved to its slot.
+    bool IsAwaitingFill(int poolIndex) const
+    {
+        return poolIndex >= 0 && poolIndex < std::ssize(m_awaitingFill) && m_awaitingFill[poolIndex];
+    }
 
 protected:
     void Start() override;
@@ -47,13 +54,20 @@ private:
     void Place(int poolIndex);
     /// Makes the row at a pool index, shown or hidden as the pool has it and filled with its slot.
     SceneObject& MakeRow(int poolIndex);
-    bool IsInView(int poolIndex) const;
+    bool IsInView(int poolIndex, qreal margin = 0) const;
+    /// Fills the row at a pool index with its slot, now or, while the view leaps, once it moves less.
+    void FillOrDefer(int poolIndex);
+    void FillAwaitingRows();
     void MakeMissingRows(int count);
     void DrawRowsInView();
     qreal RowWidth() const;
 
     std::unique_ptr<RowRecycler> m_recycler;
     std::vector<Ref<SceneObject>> m_rows;
+    std::vector<bool> m_awaitingFill;
+    /// Set while this frame's recycling follows a view that has moved further than its length.
+    bool m_isLeaping = false;
+    qreal m_lastOffset = 0;
 };
 
 /// The list over entries of one type, shown by rows with `Initialize(entry, id)` and `UpdateInfo(entry)`.
@@ -82,8 +96,9 @@ public:
         if (index < 0 || index >= SlotCount())
             return;
         m_data[index] = entry;
+        // A row still waiting for its slot takes the entry when it is filled.
         const int at = Recycler().PoolIndexOf(index);
-        if (Row* row = at >= 0 ? RowAt(at) : nullptr)
+        if (Row* row = at >= 0 && !IsAwaitingFill(at) ? RowAt(at) : nullptr)
             row->UpdateInfo(entry);
     }
     Row* RowAt(int poolIndex) const
