@@ -483,9 +483,14 @@ TEST_F(TroubleJourney, TheConnectionBackNoticeLeavesTheSignInFormFree)
     Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/token/obtain"});
     SignInOnTheForm(demo::PUPIL);
     ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
-    // As above: the time-out on the stepped clock, then the probe in real time.
-    ASSERT_TRUE(
-        RunUntil([&] { return IsShown("NoServerConnectionPanel") || IsShown("ServerLostConnectionPanel"); }, 0.25s));
+    // As above: the time-out on the stepped clock, then the probe in real time. On a slow machine the probe may be
+    // answered within the frame that told of the lost connection, and the notice that it is back has taken its place.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return IsShown("NoServerConnectionPanel") || IsShown("ServerLostConnectionPanel") ||
+                   IsShown("ServerReConnectionPanel");
+        },
+        0.25s));
     ASSERT_TRUE(RunUntil([&] { return IsShown("ServerReConnectionPanel"); }, PROBING_FRAME));
     ASSERT_TRUE(IsShown("LoginPanel/SignIn"));
 
