@@ -463,8 +463,13 @@ int RunSignedIn(const fs::path& settings)
     for (const auto& [entry, stall] : stalls)
         Say(fmt::format("stall_{}", entry), stall / FRAME_TIME);
     RunFor(2s);
-    Say("resident_kb", ResidentKilobytes());
+    const double resident = ResidentKilobytes();
+    Say("resident_kb", resident);
     PrintResidentBreakdown("application signed in");
+    // Whether the blocks that the allocator holds free still take memory: this gives back every whole free page.
+    GiveBackFreeMemory();
+    fmt::print(stderr, "the allocator's free pages given back: {:.1f} MB less resident\n",
+               (resident - ResidentKilobytes()) / 1024);
 
     const bench::StillScreen still = bench::MeasureStillScreen(Scene::Instance().Window(), STILL_MEASURED);
     Say("still_frames", still.framesDrawn);
