@@ -277,6 +277,9 @@ TEST_F(GeneralDataTest, KeptSubjectsReadOnAWorkerArriveInOrderUnlessADisposalOrA
     const auto read = Make<StudySubjects>();
     EXPECT_TRUE(readOnWorker(*read, [] {}));
     EXPECT_EQ(read->Ids(), kept.Ids());
+    // Links lead to the subjects made on the worker.
+    for (const int id : read->Ids())
+        EXPECT_EQ(StudySubjectPayload::GetInstance(id), read->Item(id)->Payload()) << id;
     EXPECT_EQ(read->MinDate(), kept.MinDate());
     EXPECT_TRUE(read->IsCacheLoaded());
     EXPECT_FALSE(read->IsReady());
