@@ -1,5 +1,6 @@
 // The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
 
+#include "core/cache/cache_helper.h"
 #include "core/loading/preparer.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
 #include "data/catalogue/curriculum/period_info.h"
@@ -243,6 +244,34 @@ TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
     ASSERT_TRUE(Load(*subjects));
     ASSERT_NE(subjects->Item(before.front()->Id())->Payload(), before.front());
     expectCurrent();
+}
+
+TEST_F(HubLoadersTest, ASecondStartReadsTheKeptSubjectsOffTheMainThreadAndAsksOnlyForWhatChangedSince)
+{
+    SignInAndLoad();
+    ASSERT_TRUE(RunLoader(&QEL3PlayerProfile::SubjectsLoad));
+    const std::vector<int> ids = Profile().GeneralData()->Subjects()->Ids();
+    ASSERT_FALSE(ids.empty());
+    Profile().GeneralData()->Subjects()->StoreCache(CacheHelper::GetCachingToolsSet("cache_subjects"));
+
+    RestartClient();
+    SignInAndLoad();
+    Server().ClearLogs();
+    const auto subjects = Profile().GeneralData()->Subjects();
+    std::vector<std::string> ends;
+    for (int caller = 0; caller < 2; ++caller) {
+        Profile().SubjectsLoad({this, [&] { ends.push_back("loaded"); }}, {this, [&] { ends.push_back("failed"); }});
+        // The call has only begun the reading: the screen is not held while thousands of subjects are read.
+        EXPECT_EQ(subjects->Count(), 0);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !ends.empty(); }));
+    Settle();
+    EXPECT_THAT(ends, testing::ElementsAre("loaded", "loaded"));
+    EXPECT_EQ(subjects->Ids(), ids);
+    EXPECT_TRUE(subjects->IsReady());
+    const auto requests = Server().Requests("payload__type=4");
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_FALSE(requests.front().Field("last_modified__gt").empty());
 }
 
 TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)

@@ -13,6 +13,9 @@
 
 #include <array>
 #include <istream>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
 
 namespace orbisk::qel3 {
 namespace {
@@ -45,6 +48,20 @@ struct WriteBehindQueue : SerialWork<WriteBehindQueue> {
 void WriteBehind(std::function<void()> write)
 {
     Runtime::Get<WriteBehindQueue>().Add(std::move(write));
+}
+
+/// What finding an entry's place would otherwise cost at every access, which a list kept as thousands of entries
+/// pays thousands of times: the digest of the selected server's name, and the directories already made.
+struct CacheFolders {
+    std::mutex mutex;
+    std::optional<std::string> identity;
+    std::string digest;
+    std::unordered_set<fs::path::string_type> made;
+};
+
+CacheFolders& Folders()
+{
+    return Runtime::Get<CacheFolders>();
 }
 
 } // namespace
@@ -105,9 +122,16 @@ fs::path CacheHelper::GetPath(const std::string& dirName, const std::string& fil
 fs::path CacheHelper::Directory(const std::string& dirName)
 {
     const fs::path directory = GetMD5DirectoryPath() / SafeFileName(dirName);
+    CacheFolders& folders = Folders();
+    if (const std::scoped_lock lock(folders.mutex); folders.made.contains(directory.native()))
+        return directory;
     // A directory that cannot be made holds no entries; only a write has to report it.
     std::error_code ignored;
     fs::create_directories(directory, ignored);
+    if (fs::is_directory(directory, ignored)) {
+        const std::scoped_lock lock(folders.mutex);
+        folders.made.insert(directory.native());
+    }
     return directory;
 }
 
@@ -166,10 +190,17 @@ void CacheHelper::Delete(const std::string& dirName, const std::string& key)
 std::string CacheHelper::GetMD5DirectoryName()
 {
     const auto server = Runtime::Find<ISelectedServer>();
-    // Existing directories are named after the low byte of each UTF-16 unit.
-    const std::u16string units = ToUtf16(server ? server->SelectedServerIdentity() : "");
-    const Bytes lowBytes(units.begin(), units.end());
-    return ToHex(Md5(lowBytes));
+    std::string identity = server ? server->SelectedServerIdentity() : "";
+    CacheFolders& folders = Folders();
+    const std::scoped_lock lock(folders.mutex);
+    if (folders.identity != identity) {
+        // Existing directories are named after the low byte of each UTF-16 unit.
+        const std::u16string units = ToUtf16(identity);
+        const Bytes lowBytes(units.begin(), units.end());
+        folders.digest = ToHex(Md5(lowBytes));
+        folders.identity = std::move(identity);
+    }
+    return folders.digest;
 }
 
 fs::path CacheHelper::GetMD5DirectoryPath()
@@ -180,6 +211,11 @@ fs::path CacheHelper::GetMD5DirectoryPath()
 void CacheHelper::ClearAllCache()
 {
     const fs::path directory = GetMD5DirectoryPath();
+    {
+        CacheFolders& folders = Folders();
+        const std::scoped_lock lock(folders.mutex);
+        folders.made.clear();
+    }
     std::error_code error;
     fs::remove_all(directory, error);
     ThrowIfFailed(error, directory);

@@ -56,6 +56,21 @@ void PartialLoader::AwaitLoad(const std::shared_ptr<IDownloadable<>>& data, cons
         End(false);
 }
 
+void PartialLoader::AwaitStep(const std::function<void(const Callback<>&)>& start, const Callback<>& next)
+{
+    const unsigned wait = ++m_waitNumber;
+    m_awaited.reset();
+    start({this, [this, next, wait] {
+               if (wait != m_waitNumber)
+                   return;
+               ++m_waitNumber;
+               if (m_wasAborted)
+                   Reset();
+               else
+                   next();
+           }});
+}
+
 void PartialLoader::OnLoadEnded(bool success, const Callback<>& next)
 {
     ++m_waitNumber;

@@ -25,6 +25,11 @@ public:
         });
     }
 
+    /// Goes on with `next` once the work that `start` begins calls the callback that it is handed, on the main thread,
+    /// unless the chain was reset or run anew meanwhile. An abort meanwhile ends the chain without a report, as it does
+    /// a load's.
+    void AwaitStep(const std::function<void(const Callback<>&)>& start, const Callback<>& next);
+
     void End(bool success);
     /// Runs the chain anew if the data that it waits for was aborted or disposed, which reports nothing.
     void RestartIfStalled();

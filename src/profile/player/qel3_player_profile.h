@@ -142,6 +142,7 @@ private:
     void LoadGames();
     void OnGamesLoadedHandler();
     void LoadSubjects();
+    void AwaitSubjects();
     void OnSubjectsLoadedHandler();
     void LoadCurriculums();
     void ResetLoadersOfUserData();

@@ -84,6 +84,15 @@ TEST_F(CacheTest, EachServerHasItsOwnEntriesAndTheySurviveARestart)
     CacheHelper::ClearAllCache();
     CacheHelper::ClearAllCache();
     EXPECT_FALSE(m_tools.checker("list"));
+    // The directories that the clearing took away are made again.
+    m_tools.writer("list", "again");
+    EXPECT_EQ(m_tools.reader("list"), "again");
+
+    SelectServer("ѡbc");
+    EXPECT_EQ(CacheHelper::GetMD5DirectoryName(), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(m_tools.reader("list"), "first");
+    SelectServer("second");
+    EXPECT_EQ(m_tools.reader("list"), "again");
 
     RestartRuntime();
     SelectServer("ѡbc");

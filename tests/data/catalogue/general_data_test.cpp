@@ -260,6 +260,43 @@ TEST_F(GeneralDataTest, TheSubjectsCacheShrinksAndGivesWayToTheServer)
     EXPECT_FALSE(cached->LoadCache(Cache()));
 }
 
+TEST_F(GeneralDataTest, KeptSubjectsReadOnAWorkerArriveInOrderUnlessADisposalOrALoadCameFirst)
+{
+    ASSERT_TRUE(Load(*General().Subjects()));
+    const auto& kept = *General().Subjects();
+    ASSERT_GE(kept.Count(), 3);
+    General().Subjects()->StoreCache(Cache());
+    const auto readOnWorker = [&](StudySubjects& subjects, const std::function<void()>& meanwhile) {
+        std::optional<bool> heard;
+        subjects.LoadCacheAsync(Cache(), {this, [&](const CacheLoadingFinishedArgs& args) { heard = args.IsSuccess; }});
+        meanwhile();
+        EXPECT_TRUE(RunUntil([&] { return heard.has_value(); }));
+        return heard.value_or(true);
+    };
+
+    const auto read = Make<StudySubjects>();
+    EXPECT_TRUE(readOnWorker(*read, [] {}));
+    EXPECT_EQ(read->Ids(), kept.Ids());
+    // Links lead to the subjects made on the worker.
+    for (const int id : read->Ids())
+        EXPECT_EQ(StudySubjectPayload::GetInstance(id), read->Item(id)->Payload()) << id;
+    EXPECT_EQ(read->MinDate(), kept.MinDate());
+    EXPECT_TRUE(read->IsCacheLoaded());
+    EXPECT_FALSE(read->IsReady());
+
+    // What a sign-out disposed of stays empty, and its waiter still hears the end.
+    const auto disposed = Make<StudySubjects>();
+    EXPECT_FALSE(readOnWorker(*disposed, [&] { disposed->Dispose(); }));
+
+    // A load that began meanwhile asked for every subject, and the reading would only repeat them.
+    const auto loaded = Make<StudySubjects>();
+    Server().ClearLogs();
+    EXPECT_FALSE(readOnWorker(*loaded, [&] { ASSERT_TRUE(Load(*loaded)); }));
+    EXPECT_TRUE(Server().Requests("last_modified__gt").empty());
+    EXPECT_EQ(loaded->Ids(), kept.Ids());
+    EXPECT_FALSE(loaded->IsCacheLoaded());
+}
+
 TEST_F(GeneralDataTest, SubjectsKeptByAnEarlierLoadAreAskedForOnlyAsFarAsTheyChangedSince)
 {
     ASSERT_TRUE(Load(ServerTimeState::Instance()));

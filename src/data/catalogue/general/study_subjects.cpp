@@ -1,14 +1,17 @@
 #include "data/catalogue/general/study_subjects.h"
 
 #include "connection/time/server_time_state.h"
+#include "core/cache/background_caching_runner.h"
 #include "core/log/debugger.h"
 #include "core/log/debugging.h"
 #include "core/service/constants.h"
 #include "core/service/helper.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "data/catalogue/general/parts_cache.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
 #include "platform/http/http_request.h"
+#include "platform/log.h"
 #include "platform/text/strings.h"
 
 namespace orbisk::qel3 {
@@ -87,6 +90,8 @@ void StudySubjects::SetMinDate(DateTime date)
 
 void StudySubjects::DoLoad()
 {
+    // A reading of the cache that has not ended by now would be taken for the server's answer.
+    ++m_cacheReading;
     UrlFields query = ServiceContainersQuery(ContainerType::QEL3StudySubject);
     // The service has always been sent the owner twice.
     query.emplace_back(Constants::FIND_PARAM_OWNER_USERNAME, "0");
@@ -132,18 +137,72 @@ void StudySubjects::FinishLoading()
     SetIsReady(true);
 }
 
-bool StudySubjects::LoadCache(const CachingToolsSet& toolSet)
+StudySubjects::KeptList StudySubjects::ReadKept(const CachingToolsSet& toolSet)
 {
     const std::scoped_lock lock(Checked(m_filesMutex));
     const PartsCache cache(toolSet, CACHE_STEM);
-    const bool exists = cache.Exists();
-    if (exists) {
+    KeptList kept{.exists = cache.Exists()};
+    if (kept.exists) {
         // A subject left out would never be asked for again, unless it changed: without it the list is not current.
-        const bool isWhole = cache.ReadParts([this](const Json& envelope) { AddLoadedSubject(envelope, false); });
-        SetMinDate(isWhole ? cache.ReadMinDate().value_or(NEVER) : NEVER);
+        const bool isWhole = cache.ReadParts([&kept](const Json& envelope) {
+            auto container = Make<StudySubjectContainer>(envelope);
+            const int id = container->Payload()->Id();
+            kept.entries.emplace_back(id, Entry{std::move(container), PackedText(WriteJson(envelope))});
+        });
+        kept.minDate = isWhole ? cache.ReadMinDate().value_or(NEVER) : NEVER;
     }
-    SetIsCacheLoaded(exists);
+    return kept;
+}
+
+void StudySubjects::TakeKept(KeptList kept)
+{
+    for (auto& [id, entry] : kept.entries) {
+        if (Contains(id)) {
+            // Reading has made the newcomer the subject that links lead to.
+            Item(id)->Payload()->UpdateCache();
+            Debugger::AutoLog(Debugging::W_QEL_00004_STUDY_SUBJECT_WITH_SAME_ID_ALREADY_LOADED);
+            continue;
+        }
+        const std::scoped_lock lock(m_mutex);
+        m_subjects.insert_or_assign(id, std::move(entry));
+    }
+    if (kept.exists)
+        SetMinDate(kept.minDate);
+    SetIsCacheLoaded(kept.exists);
+}
+
+bool StudySubjects::LoadCache(const CachingToolsSet& toolSet)
+{
+    KeptList kept = ReadKept(toolSet);
+    const bool exists = kept.exists;
+    TakeKept(std::move(kept));
     return exists;
+}
+
+void StudySubjects::LoadCacheAsync(const CachingToolsSet& toolSet, CacheLoadingFinished callback)
+{
+    CheckDisposed();
+    const unsigned reading = ++m_cacheReading;
+    // A large school keeps thousands of subjects, whose reading would hold the screen for a second.
+    const auto read = [this, reading](const CachingToolsSet& tools, const CacheLoadingFinished& onFinished) {
+        auto kept = std::make_shared<KeptList>();
+        try {
+            *kept = ReadKept(tools);
+        } catch (const std::exception& error) {
+            // A reading that fails still ends, with nothing read.
+            LogError(fmt::format("Reading the kept subjects: {}", error.what()));
+            *kept = {};
+        }
+        KilnMainThreadDispatcher::Enqueue({this, [this, reading, kept, onFinished] {
+                                               const bool isWanted = reading == m_cacheReading && !IsDisposed();
+                                               const bool exists = isWanted && kept->exists;
+                                               if (isWanted)
+                                                   TakeKept(std::move(*kept));
+                                               if (onFinished)
+                                                   onFinished({exists});
+                                           }});
+    };
+    BackgroundCachingRunner::Run(toolSet, std::move(callback), {this, read});
 }
 
 void StudySubjects::StoreCache(const CachingToolsSet& toolSet)
@@ -170,6 +229,7 @@ void StudySubjects::ClearCache(const CachingToolsSet& toolSet)
 
 void StudySubjects::OnDispose()
 {
+    ++m_cacheReading;
     SearchItem::OnDispose();
     const std::scoped_lock lock(m_mutex);
     m_subjects.clear();

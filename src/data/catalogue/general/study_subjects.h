@@ -47,6 +47,10 @@ public:
     bool LoadCache(const CachingToolsSet& toolSet) override;
     void StoreCache(const CachingToolsSet& toolSet) override;
     void ClearCache(const CachingToolsSet& toolSet) override;
+    /// Reads and makes the kept subjects on a worker, and adds them on the main thread, as `LoadCache` would have, at
+    /// the end; a disposal, a load or a newer reading started meanwhile drops them, and the callback hears a failure.
+    /// Main thread only.
+    void LoadCacheAsync(const CachingToolsSet& toolSet, CacheLoadingFinished callback) override;
 
 protected:
     void DoLoad() override;
@@ -61,7 +65,17 @@ private:
         PackedText source;
     };
 
+    /// The kept subjects as read, in their order, each made.
+    struct KeptList {
+        bool exists = false;
+        std::vector<std::pair<int, Entry>> entries;
+        DateTime minDate{DateTime::UNIX_EPOCH_TICKS};
+    };
+
     void AddLoadedSubject(const Json& envelope, bool rewrite);
+    KeptList ReadKept(const CachingToolsSet& toolSet);
+    /// A subject held already stays, as one the server sent twice does.
+    void TakeKept(KeptList kept);
 
     /// Held across file operations, and taken before `m_mutex`, so that a lookup never waits for the disk.
     std::mutex m_filesMutex;
@@ -72,6 +86,9 @@ private:
     DateTime m_minDateTime{DateTime::UNIX_EPOCH_TICKS};
     /// The server's time when the running load asked, if it was known; read on the main thread only.
     std::optional<DateTime> m_askedAt;
+    /// Counts the readings and loads begun, and disposal, so that a reading's result knows whether it is still wanted.
+    /// Main thread only.
+    unsigned m_cacheReading = 0;
 };
 
 } // namespace orbisk::qel3
