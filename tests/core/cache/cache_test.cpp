@@ -99,6 +99,34 @@ TEST_F(CacheTest, EachServerHasItsOwnEntriesAndTheySurviveARestart)
     EXPECT_EQ(m_tools.reader("list"), "first");
 }
 
+TEST_F(CacheTest, AnEntryIsWrittenAfterSomethingOutsideTookItsDirectoryAway)
+{
+    const CachingToolsSet behind = CacheHelper::GetWriteBehindToolsSet("cache_games");
+    for (const auto& write : std::vector<std::function<void(const std::string&)>>{
+             [&](const std::string& text) { m_tools.writer("list", text); },
+             [&](const std::string& text) { m_tools.writerDeferred("list", text); },
+             [&](const std::string& text) {
+                 CacheHelper::WriteInPieces("cache_games", "list", [&](const auto& sink) { sink(text); });
+             },
+             [&](const std::string& text) {
+                 behind.writer("list", text);
+                 behind.writer("end", "");
+                 ASSERT_TRUE(RunUntil([&] { return m_tools.checker("end"); }));
+             },
+         }) {
+        write("first");
+        ASSERT_EQ(m_tools.reader("list"), "first");
+        fs::remove_all(GamesFolder().parent_path());
+        write("again");
+        EXPECT_EQ(m_tools.reader("list"), "again");
+    }
+    m_tools.writerBin("bytes", {1});
+    fs::remove_all(GamesFolder());
+    m_tools.writerBin("bytes", {2});
+    EXPECT_THAT(m_tools.readerBin("bytes"), ElementsAre(2));
+    EXPECT_THAT(Log().TakeExceptions(), IsEmpty());
+}
+
 TEST_F(CacheTest, NamesCannotLeaveTheirDirectory)
 {
     const std::vector<std::string> keys{"../../out", "..", "", (TempPath() / "out").string(), "a/b", "a%2Fb", "a\\b"};
