@@ -15,6 +15,10 @@ UiRoot::UiRoot(QQuickWindow& window) : Panel(window.contentItem()), m_window(win
     m_isRoot = true;
     SetName("UiRoot");
     setTransformOrigin(TopLeft);
+    // It covers the window, so clipping to it hides nothing. What it gains: Qt's renderer draws what lies in a clip,
+    // such as a scrolled list, with pipelines of their own, and software OpenGL compiles and keeps a program for each.
+    // With everything within a clip, the list and the rest of the screen share them.
+    setClip(true);
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     FitWindow();
 }

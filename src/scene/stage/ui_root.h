@@ -8,7 +8,8 @@ class QQmlEngine;
 namespace orbisk {
 
 /// The top of all scene objects. It covers the window and scales so that it is 720 units high in landscape and 1280 in
-/// portrait; its width follows the window's shape. QML knows it as the singleton `Viewport`.
+/// portrait; its width follows the window's shape. It clips to the window, which hides nothing but lets every screen
+/// share the renderer's pipelines with the scrolled lists on it. QML knows it as the singleton `Viewport`.
 class UiRoot final : public Panel {
     Q_OBJECT
     QML_NAMED_ELEMENT(Viewport)
