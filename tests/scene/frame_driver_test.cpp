@@ -33,16 +33,6 @@ TEST_F(FrameDriverTest, AStillScreenDrawsNothing)
     EXPECT_GT(DrawnDuring(10), 0);
 }
 
-TEST_F(FrameDriverTest, AShownPictureBringsTheNextFrameWithoutWaitingForTheTimer)
-{
-    const FrameDriver driver;
-    const std::uint64_t before = MainLoop::Instance().FrameCount();
-    // Posted events only: the timer cannot fire here.
-    Q_EMIT Scene::Instance().Window().frameSwapped();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(MainLoop::Instance().FrameCount(), before + 1);
-}
-
 TEST_F(FrameDriverTest, PostedWorkDoesNotWaitForAFrame)
 {
     const FrameDriver driver;

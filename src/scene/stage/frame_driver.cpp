@@ -23,10 +23,7 @@ FrameDriver::FrameDriver()
     m_timer.callOnTimeout(this, &FrameDriver::RunFrame);
     m_timer.start(BUSY_INTERVAL);
 
-    QQuickWindow& window = Scene::Instance().Window();
-    window.installEventFilter(this);
-    // Qt shows its pictures from its own thread.
-    connect(&window, &QQuickWindow::frameSwapped, this, &FrameDriver::RunFrameAfterDrawing, Qt::QueuedConnection);
+    Scene::Instance().Window().installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &FrameDriver::NoteApplicationState);
 
     const auto runPosted = [this] {
@@ -56,13 +53,6 @@ void FrameDriver::RunFrame()
         GiveBackFreeMemory();
     }
     MainLoop::Instance().Tick();
-}
-
-void FrameDriver::RunFrameAfterDrawing()
-{
-    // The timer only stands in for the pictures that do not come.
-    m_timer.start();
-    RunFrame();
 }
 
 void FrameDriver::NoteActivity()

@@ -5,10 +5,9 @@
 namespace orbisk {
 
 /// Runs the main loop from Qt's event loop for as long as it lives: sixty frames a second, and posted work as soon as
-/// it arrives. A frame draws nothing by itself; Qt redraws only when an item has changed. While Qt is drawing, the next
-/// frame runs as soon as the last picture is on the screen, so that what the main loop moves keeps pace with the
-/// screen's own rate rather than beating against it. After a second in which nothing was drawn, posted or touched, it
-/// slows to twenty frames a second until something is, and gives the memory freed meanwhile back to the system.
+/// it arrives. A frame draws nothing by itself; Qt redraws only when an item has changed. After a second in which
+/// nothing was drawn, posted or touched, it slows to twenty frames a second until something is, and gives the memory
+/// freed meanwhile back to the system.
 class FrameDriver : public QObject {
 public:
     FrameDriver();
@@ -17,7 +16,6 @@ public:
 private:
     bool eventFilter(QObject* window, QEvent* event) override;
     void RunFrame();
-    void RunFrameAfterDrawing();
     void NoteActivity();
     void NoteApplicationState(Qt::ApplicationState state);
 
