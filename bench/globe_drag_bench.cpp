@@ -84,6 +84,12 @@ int main(int argc, char** argv)
     const FrameDriver driver;
     bench::ReportAtMost("globe_still_frames_per_second", std::ranges::min(FramesPerSecond(Scene::Instance().Window())),
                         0);
-    bench::ReportAtLeast("globe_drag_frame_rate_share", DraggedFrameRate(ContinentType::AllWorld) / bare, 0.85);
-    bench::ReportAtLeast("globe_drag_europe_frame_rate_share", DraggedFrameRate(ContinentType::Europe) / bare, 0.85);
+    const double whole = DraggedFrameRate(ContinentType::AllWorld);
+    const double europe = DraggedFrameRate(ContinentType::Europe);
+    // The rates themselves, so that a share can be told from a change of the square's rate.
+    bench::Report("bare_square_frames_per_second", bare);
+    bench::Report("globe_drag_frames_per_second", whole);
+    bench::Report("globe_drag_europe_frames_per_second", europe);
+    bench::ReportAtLeast("globe_drag_frame_rate_share", whole / bare, 0.85);
+    bench::ReportAtLeast("globe_drag_europe_frame_rate_share", europe / bare, 0.85);
 }

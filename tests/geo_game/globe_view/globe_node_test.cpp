@@ -75,5 +75,21 @@ TEST(GlobeNodeTest, LetsGoOfEveryVertexWhenEmptiedAndDrawsTheSamePictureWholeAft
     EXPECT_EQ(Held(globe), shown);
 }
 
+TEST(GlobeNodeTest, DrawsTheMarkersThatThePictureBringsAndLaysOutNoneOfItsOwn)
+{
+    // A world of no countries, where a node that laid the markers out itself would find none.
+    const WorldData world = OneIsland();
+    GlobePicture picture = IslandPicture();
+    GlobeNode unmarked;
+    unmarked.Show(world, picture, 1);
+
+    picture.markers.push_back({.country = 0, .position = {0, 0}, .radius = 8, .opacity = 1});
+    GlobeNode marked;
+    marked.Show(world, picture, 1);
+    // Its edge, its ring and its fill: three squares of four vertices and six two-byte indices each.
+    constexpr std::size_t VERTEX_BYTES = 3 * sizeof(float) + 2 * sizeof(float) + 4;
+    EXPECT_EQ(BytesHeld(marked) - BytesHeld(unmarked), 3 * (4 * VERTEX_BYTES + 6 * 2));
+}
+
 } // namespace
 } // namespace orbisk::test

@@ -58,11 +58,11 @@ void AddMarker(Batch<DotVertex>& batch, const CountryMarker& marker, const Globe
 
 } // namespace
 
-Batch<DotVertex> DotsOf(const WorldData& world, const GlobePicture& picture)
+Batch<DotVertex> DotsOf(const GlobePicture& picture)
 {
     Batch<DotVertex> batch;
     AddStars(batch, picture.projection);
-    for (const CountryMarker& marker : CountryMarker::AllVisible(world, picture.projection))
+    for (const CountryMarker& marker : picture.markers)
         AddMarker(batch, marker, picture);
     return batch;
 }

@@ -5,9 +5,7 @@
 
 namespace orbisk {
 
-struct WorldData;
-
-/// The stars beside the globe and the markers on it, in Qt's coordinates.
-Batch<DotVertex> DotsOf(const WorldData& world, const GlobePicture& picture);
+/// The stars beside the globe and the picture's markers on it, in Qt's coordinates.
+Batch<DotVertex> DotsOf(const GlobePicture& picture);
 
 } // namespace orbisk

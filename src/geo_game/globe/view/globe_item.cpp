@@ -93,7 +93,7 @@ void GlobeItem::Update()
 
 void GlobeItem::LateUpdate()
 {
-    GlobePicture picture = GlobePicture::Of(*m_model, m_backdrop);
+    GlobePicture picture = GlobePicture::Of(*m_model, m_backdrop, m_picture ? &*m_picture : nullptr);
     if (picture != m_picture) {
         m_picture = std::move(picture);
         update();

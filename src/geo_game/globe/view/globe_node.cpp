@@ -31,7 +31,7 @@ const DetailLevel& LevelFor(const WorldData& world, const GlobeProjection& proje
 
 GlobeUniforms UniformsOf(const GlobePicture& picture, float pixelSize)
 {
-    const auto& [projection, backdrop, shapes, emphases] = picture;
+    const auto& [projection, backdrop, shapes, emphases, markers] = picture;
     // The world's x points left and its y up; Qt's point right and down.
     const glm::mat3 toQt(-1, 0, 0, 0, -1, 0, 0, 0, 1);
     return {.toView = toQt * projection.Rotation,
@@ -82,7 +82,7 @@ void GlobeNode::Show(const WorldData& world, const GlobePicture& picture, float 
         m_grid->SetBatch(grid);
     }
     m_backdrop->SetBatch(RectangleBatch(projection.Camera.ScreenSize));
-    m_dots->SetBatch(DotsOf(world, picture));
+    m_dots->SetBatch(DotsOf(picture));
 
     const GlobeUniforms uniforms = UniformsOf(picture, pixelSize);
     for (QSGNode* layer = firstChild(); layer; layer = layer->nextSibling())

@@ -6,7 +6,7 @@
 
 namespace orbisk {
 
-GlobePicture GlobePicture::Of(const GlobeModel& model, const GlobeBackdrop& backdrop)
+GlobePicture GlobePicture::Of(const GlobeModel& model, const GlobeBackdrop& backdrop, const GlobePicture* last)
 {
     GlobePicture picture{model.Controller().Projection(), backdrop};
     for (const CountryClickable* country : model.Database().Countries) {
@@ -22,6 +22,9 @@ GlobePicture GlobePicture::Of(const GlobeModel& model, const GlobeBackdrop& back
         picture.shapes.push_back({color, backdrop.border});
 
     std::ranges::stable_sort(picture.emphases, {}, &Emphasis::rise);
+    picture.markers = last && last->projection == picture.projection
+                          ? last->markers
+                          : CountryMarker::AllVisible(model.World(), picture.projection);
     return picture;
 }
 

@@ -2,6 +2,7 @@
 
 #include "geo_game/globe/countries/country_object.h"
 #include "geo_game/globe/motion/globe_projection.h"
+#include "geo_game/globe/world/country_marker.h"
 
 #include <vector>
 
@@ -51,8 +52,12 @@ struct GlobePicture {
     std::vector<ShapePaint> shapes;
     /// The highest last.
     std::vector<Emphasis> emphases;
+    /// Laid out on the main thread, while Qt's thread draws the picture before, since that costs more than all else
+    /// that a frame of a drag does there.
+    std::vector<CountryMarker> markers;
 
-    static GlobePicture Of(const GlobeModel& model, const GlobeBackdrop& backdrop);
+    /// Lays the markers out again only where the view differs from that of `last`.
+    static GlobePicture Of(const GlobeModel& model, const GlobeBackdrop& backdrop, const GlobePicture* last = nullptr);
 
     bool operator==(const GlobePicture&) const = default;
 };

@@ -26,6 +26,8 @@ struct CountryMarker {
     /// Fainter than half, a disc shows more of the land under it than of itself: a press there is the land's.
     bool TakesPresses() const { return opacity >= 0.5f; }
 
+    bool operator==(const CountryMarker&) const = default;
+
     /// Those of `AllVisible` that take presses.
     static std::vector<CountryMarker> AllPressable(const WorldData& world, const GlobeProjection& projection);
 
