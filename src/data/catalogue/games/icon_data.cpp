@@ -3,6 +3,7 @@
 #include "connection/files/files_downloader.h"
 #include "core/files/kept_bytes.h"
 #include "core/service/constants.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -48,6 +49,19 @@ void IconData::Release(bool keep)
     }
     if (!IsDisposed() && IsReady() && !IsLoading())
         SetIsReady(false);
+}
+
+void IconData::CountHeld()
+{
+    if (!KilnMainThreadDispatcher::IsMainThread())
+        return KilnMainThreadDispatcher::Enqueue({this, &IconData::CountHeld});
+    std::size_t bytes = 0;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const Slot& slot : m_slots)
+            bytes += slot.texture ? slot.texture->size() : 0;
+    }
+    KeptIcons::Add(*this, bytes);
 }
 
 IconData::Slot IconData::Get(Size size) const
@@ -121,7 +135,7 @@ void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
 {
     SetTexture(size, bytes);
     if (bytes) {
-        KeptIcons::Add(*this, bytes->size());
+        CountHeld();
         CheckIfLoaded();
     } else {
         SetIsReady(false);
@@ -154,6 +168,9 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
         Trace(size == SIZE_SD, "Success load SD texture from cache");
         isAnyFound = true;
     }
+    // Read at a start for every entry of the catalogue, they count in the budget as downloaded ones do.
+    if (isAnyFound)
+        CountHeld();
     SetIsCacheLoaded(isAnyFound);
     return isAnyFound;
 }

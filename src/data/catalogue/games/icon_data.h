@@ -81,6 +81,8 @@ private:
     friend class KeptBytes;
     /// Takes the set out of the budget, and lets go of its pictures unless `keep`. Main thread only.
     void Release(bool keep);
+    /// Counts the pictures it holds in the budget, on the main thread: at once there, else in a later turn.
+    void CountHeld();
 
     mutable std::mutex m_mutex;
     std::array<Slot, SIZES.size()> m_slots;
