@@ -1,3 +1,4 @@
+#include "connection/files/files_downloader.h"
 #include "connection/servers/server_selector.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "support/core/core_test.h"
@@ -229,10 +230,10 @@ TEST_F(GameEntryTest, IconsReadFromTheCacheKeepWithinTheBudgetOfThoseDownloaded)
     };
     EXPECT_THAT(held(), ElementsAre(false, false, true, true));
 
-    // One let go comes back when asked for, from the downloader's memory or the server.
+    // One let go comes back from the disk when asked for, once the downloader's memory has let it go too.
+    FilesDownloader::Instance().RemoveFromRAMCache("c0");
     icons[0]->Load();
-    if (Server().WaitingCount() > 0)
-        Server().AnswerTo("c0", std::string(picture.begin(), picture.end()));
+    EXPECT_EQ(Server().WaitingCount(), 0);
     EXPECT_TRUE(icons[0]->IsReady());
     EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
     EXPECT_THAT(held(), ElementsAre(true, false, false, true));
