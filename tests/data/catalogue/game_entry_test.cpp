@@ -1,3 +1,4 @@
+#include "connection/files/files_downloader.h"
 #include "connection/servers/server_selector.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "support/core/core_test.h"
@@ -205,6 +206,37 @@ TEST_F(GameEntryTest, IconsDownloadedLongAgoLetGoOfTheirPicturesAndLoadAgainWhen
         Server().AnswerTo("s0", picture);
     EXPECT_THAT(held(), ElementsAre(true, false, false, true));
     EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
+}
+
+TEST_F(GameEntryTest, IconsReadFromTheCacheKeepWithinTheBudgetOfThoseDownloaded)
+{
+    // A second start reads every set of the catalogue from the cache; four of 0.75 MB are more than are kept together.
+    const Bytes picture(768 * 1024, 'P');
+    std::map<std::string, Bytes> files;
+    CachingToolsSet tools;
+    tools.checker = [&](const std::string& key) { return files.contains(key); };
+    tools.readerBin = [&](const std::string& key) { return files.at(key); };
+    std::vector<std::shared_ptr<IconData>> icons;
+    for (const char* uuid : {"c0", "c1", "c2", "c3"}) {
+        files[fmt::format("{}.png", uuid)] = picture;
+        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{}"}})", uuid)));
+        ASSERT_TRUE(icons.back()->LoadCache(tools));
+    }
+    const auto held = [&] {
+        std::vector<bool> holds;
+        for (const auto& icon : icons)
+            holds.push_back(icon->TextureSD() != nullptr);
+        return holds;
+    };
+    EXPECT_THAT(held(), ElementsAre(false, false, true, true));
+
+    // One let go comes back from the disk when asked for, once the downloader's memory has let it go too.
+    FilesDownloader::Instance().RemoveFromRAMCache("c0");
+    icons[0]->Load();
+    EXPECT_EQ(Server().WaitingCount(), 0);
+    EXPECT_TRUE(icons[0]->IsReady());
+    EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
+    EXPECT_THAT(held(), ElementsAre(true, false, false, true));
 }
 
 TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead)

@@ -3,6 +3,7 @@
 #include "connection/files/files_downloader.h"
 #include "core/files/kept_bytes.h"
 #include "core/service/constants.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -48,6 +49,43 @@ void IconData::Release(bool keep)
     }
     if (!IsDisposed() && IsReady() && !IsLoading())
         SetIsReady(false);
+}
+
+void IconData::CountHeld()
+{
+    if (!KilnMainThreadDispatcher::IsMainThread())
+        return KilnMainThreadDispatcher::Enqueue({this, &IconData::CountHeld});
+    std::size_t bytes = 0;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const Slot& slot : m_slots)
+            bytes += slot.texture ? slot.texture->size() : 0;
+    }
+    KeptIcons::Add(*this, bytes);
+}
+
+bool IconData::ReadAgain(Size size)
+{
+    std::function<bool(const std::string&)> checker;
+    std::function<Bytes(const std::string&)> reader;
+    {
+        const std::scoped_lock lock(m_mutex);
+        checker = m_keptChecker;
+        reader = m_keptReader;
+    }
+    const auto key = CacheKey(Get(size).uuid);
+    if (!key || !checker || !reader)
+        return false;
+    bool isRead = false;
+    Guarded("Reading an icon from the cache again", [&] {
+        if (!checker(*key))
+            return;
+        const auto bytes = std::make_shared<const Bytes>(reader(*key));
+        SetTexture(size, bytes);
+        SetCached(size, bytes);
+        isRead = true;
+    });
+    return isRead;
 }
 
 IconData::Slot IconData::Get(Size size) const
@@ -105,7 +143,9 @@ void IconData::DoLoad()
     const unsigned generation = LoadGeneration();
     const auto isCurrent = [this, generation] { return generation == LoadGeneration(); };
 
-    if (const std::optional<Size> size = ShownSize()) {
+    if (const std::optional<Size> size = ShownSize(); size && !Get(*size).texture && ReadAgain(*size)) {
+        CountHeld();
+    } else if (size) {
         const auto onDownloaded = [this, size = *size, isCurrent](const std::string&, const FileBytes& bytes) {
             if (isCurrent())
                 DoOnDownloaded(size, bytes);
@@ -121,7 +161,7 @@ void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
 {
     SetTexture(size, bytes);
     if (bytes) {
-        KeptIcons::Add(*this, bytes->size());
+        CountHeld();
         CheckIfLoaded();
     } else {
         SetIsReady(false);
@@ -153,6 +193,16 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
         FilesDownloader::Instance().AddToRamCache(uuid, *bytes, true);
         Trace(size == SIZE_SD, "Success load SD texture from cache");
         isAnyFound = true;
+    }
+    // Read at a start for every entry of the catalogue, they count in the budget as downloaded ones do; one let go
+    // is read again from here.
+    if (isAnyFound) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_keptChecker = toolSet.checker;
+            m_keptReader = toolSet.readerBin;
+        }
+        CountHeld();
     }
     SetIsCacheLoaded(isAnyFound);
     return isAnyFound;

@@ -81,10 +81,19 @@ private:
     friend class KeptBytes;
     /// Takes the set out of the budget, and lets go of its pictures unless `keep`. Main thread only.
     void Release(bool keep);
+    /// Counts the pictures it holds in the budget, on the main thread: at once there, else in a later turn.
+    void CountHeld();
+
+    /// Reads the shown size from the cache it was read from before, for a set that has let go of its pictures; false
+    /// if the cache does not hold it.
+    bool ReadAgain(Size size);
 
     mutable std::mutex m_mutex;
     std::array<Slot, SIZES.size()> m_slots;
     KeptShare m_kept;
+    /// Of the cache that the set was read from, if it was.
+    std::function<bool(const std::string&)> m_keptChecker;
+    std::function<Bytes(const std::string&)> m_keptReader;
 };
 
 } // namespace orbisk::qel3
