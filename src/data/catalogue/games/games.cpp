@@ -364,9 +364,11 @@ void Games::DoOnLoaded(const HttpRequestPtr&, const HttpResponsePtr& response)
     const Callback<> done = ForThisLoad([this, reading] { TakePage(std::move(*reading)); });
     // A closing runtime starts no thread, and would run no post either: nobody is left to wait for the load.
     // A page that could not be read at all is handed back all the same, with nothing in it, and fails the load there.
-    Workers::Instance().Start("catalogue page", [reading, done, response, withEntries](std::stop_token) {
-        Guarded("Reading a page of the catalogue", [&] { *reading = PageReading::Read(response, withEntries); });
-        KilnMainThreadDispatcher::Enqueue(done);
+    // The entries are data items, let go on the main thread: the post is the worker's last hold on them.
+    Workers::Instance().Start("catalogue page", [held = reading, done, response, withEntries](std::stop_token) mutable {
+        Guarded("Reading a page of the catalogue", [&] { *held = PageReading::Read(response, withEntries); });
+        held.reset();
+        KilnMainThreadDispatcher::Enqueue(std::move(done));
     });
 }
 
@@ -515,10 +517,12 @@ void Games::TakeChanges(const Json& page)
             AddGame(game);
         Finish(std::move(reading->page));
     });
-    Workers::Instance().Start("catalogue entries", [reading, done](std::stop_token) {
+    Workers::Instance().Start("catalogue entries", [reading, done](std::stop_token) mutable {
         Guarded("Reading the catalogue beyond its first page",
                 [&] { *reading = PageReading::WithEntries(std::move(reading->page)); });
-        KilnMainThreadDispatcher::Enqueue(done);
+        // As for a page: the post is the worker's last hold on the entries.
+        reading.reset();
+        KilnMainThreadDispatcher::Enqueue(std::move(done));
     });
 }
 

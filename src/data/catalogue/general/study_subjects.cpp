@@ -193,7 +193,8 @@ void StudySubjects::LoadCacheAsync(const CachingToolsSet& toolSet, CacheLoadingF
             LogError(fmt::format("Reading the kept subjects: {}", error.what()));
             *kept = {};
         }
-        KilnMainThreadDispatcher::Enqueue({this, [this, reading, kept, onFinished] {
+        // The subjects are let go on the main thread: the post is the worker's last hold on them.
+        KilnMainThreadDispatcher::Enqueue({this, [this, reading, kept = std::move(kept), onFinished] {
                                                const bool isWanted = reading == m_cacheReading && !IsDisposed();
                                                const bool exists = isWanted && kept->exists;
                                                if (isWanted)
