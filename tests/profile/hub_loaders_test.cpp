@@ -1,5 +1,6 @@
 // The loaders that the hub calls one by one, and what they tell it when the server changes the pupil's data.
 
+#include "connection/servers/server_selector.h"
 #include "core/cache/cache_helper.h"
 #include "core/loading/preparer.h"
 #include "data/catalogue/curriculum/curriculum_info.h"
@@ -19,6 +20,8 @@
 #include "data/schools/school_tables.h"
 #include "profile/player/hub_observer.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/model/envelope.h"
+#include "support/core/envelopes.h"
 #include "support/profile/profile_test.h"
 
 #include <set>
@@ -272,6 +275,75 @@ TEST_F(HubLoadersTest, ASecondStartReadsTheKeptSubjectsOffTheMainThreadAndAsksOn
     const auto requests = Server().Requests("payload__type=4");
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_FALSE(requests.front().Field("last_modified__gt").empty());
+}
+
+/// As at a start without a connection: no server is chosen, and the catalogue comes only from what a start kept.
+class OfflineLoadersTest : public HubLoadersTest {
+protected:
+    static constexpr char KEPT_CATALOGUE[] =
+        "games_cache_f13fb5f9eed5408286aaa4694365a9e9_0013_banner_panel_content_gamedata.txt";
+
+    void SetUp() override
+    {
+        ProvideServices();
+        ServerSelector::Instance().InitExperiment();
+    }
+
+    /// Keeps a catalogue of the school's entries of these owners, as a start would have.
+    void KeepCatalogue(std::initializer_list<const char*> owners)
+    {
+        std::vector<JsonObject> results;
+        for (const char* owner : owners)
+            results.push_back(school::Envelope(Server().Get(owner, "gamedata"), Server().Url("containers/")));
+        CacheHelper::GetCachingToolsSet("cache_games").writer(KEPT_CATALOGUE, PageText(results));
+    }
+
+    /// What the games' loader told each of its callers, in order.
+    std::vector<std::string> LoadGames(int callers = 1)
+    {
+        auto ends = std::make_shared<std::vector<std::string>>();
+        for (int caller = 0; caller < callers; ++caller)
+            Profile().GamesLoad({this, [ends] { ends->push_back("loaded"); }},
+                                {this, [ends] { ends->push_back("failed"); }});
+        // The calls have only begun the reading: a large school's kept catalogue does not hold the screen.
+        EXPECT_TRUE(ends->empty());
+        EXPECT_FALSE(Profile().GeneralData()->GamesData()->IsReady());
+        EXPECT_TRUE(RunUntil([&] { return ends->size() == static_cast<std::size_t>(callers); }));
+        Settle();
+        return *ends;
+    }
+};
+
+TEST_F(OfflineLoadersTest, TheKeptCatalogueIsReadOffTheMainThreadBeforeEveryCallerHearsOfIt)
+{
+    ASSERT_FALSE(ServerSelector::Instance().IsSelected());
+    KeepCatalogue({"word_bee", demo::APPLICATION});
+    const auto games = Profile().GeneralData()->GamesData();
+    int loaded = 0;
+    games->OnLoaded.Add(this, [&] { ++loaded; });
+
+    EXPECT_THAT(LoadGames(2), testing::ElementsAre("loaded", "loaded"));
+    EXPECT_TRUE(games->IsReady());
+    EXPECT_EQ(loaded, 1);
+    ASSERT_EQ(games->Count(), 2);
+    EXPECT_EQ(games->Containers().front()->OwnerLogin(), "word_bee");
+    EXPECT_TRUE(Server().Requests().empty());
+}
+
+TEST_F(OfflineLoadersTest, WithNothingKeptOrAnUnreadableCatalogueTheLoaderFails)
+{
+    EXPECT_THAT(LoadGames(), testing::ElementsAre("failed"));
+    CacheHelper::GetCachingToolsSet("cache_games").writer(KEPT_CATALOGUE, "{\"results\": [");
+    EXPECT_THAT(LoadGames(), testing::ElementsAre("failed"));
+
+    // A kept file that throws as it is read, on the worker, still ends the loader.
+    const auto text = CacheHelper::GetPath("cache_games", KEPT_CATALOGUE, "txt");
+    std::filesystem::remove(text);
+    std::filesystem::create_directories(text);
+    CacheHelper::GetCachingToolsSet("cache_games").writerBin(KEPT_CATALOGUE, Bytes{1});
+    EXPECT_THAT(LoadGames(), testing::ElementsAre("failed"));
+    EXPECT_EQ(Log().TakeExceptions().size(), 1U);
+    EXPECT_FALSE(Profile().GeneralData()->GamesData()->IsReady());
 }
 
 TEST_F(HubLoadersTest, TheGroupmatesAreTheOtherPupilsOfTheGroupAndLoadTheirPublicData)

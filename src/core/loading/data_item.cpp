@@ -87,7 +87,9 @@ void DataItemBase::LoadCacheAsync(const CachingToolsSet& toolSet, CacheLoadingFi
 
 void DataItemBase::LoadCacheAsyncImplementation(const CachingToolsSet& toolSet, const CacheLoadingFinished& callback)
 {
-    const bool isSuccess = LoadCache(toolSet);
+    // A read that throws on the worker is told as one that found nothing, as on the main thread, not left unanswered.
+    bool isSuccess = false;
+    Guarded("reading the cache", [&] { isSuccess = LoadCache(toolSet); });
     if (callback)
         KilnMainThreadDispatcher::Enqueue({this, [callback, isSuccess] { callback({isSuccess}); }});
 }

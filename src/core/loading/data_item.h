@@ -43,7 +43,8 @@ protected:
     virtual void DoOnReloaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
 
     void SetIsCacheLoaded(bool loaded) { m_cacheLoaded = loaded; }
-    /// The worker's half of `LoadCacheAsync`: loads, and posts the outcome to the main thread.
+    /// The worker's half of `LoadCacheAsync`: loads, and posts the outcome to the main thread; a throw counts as a
+    /// failed read.
     virtual void LoadCacheAsyncImplementation(const CachingToolsSet& toolSet, const CacheLoadingFinished& callback);
 
     void OnDispose() override;

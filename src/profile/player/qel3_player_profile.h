@@ -140,6 +140,7 @@ private:
     void LoadDutySchools();
     void DoOnExperienceContainerUpdate(IExperienceData& experience);
     void LoadGames();
+    void ReadKeptGames();
     void OnGamesLoadedHandler();
     void LoadSubjects();
     void AwaitSubjects();

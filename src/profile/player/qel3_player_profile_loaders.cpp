@@ -125,10 +125,34 @@ void QEL3PlayerProfile::LoadGames()
     if (games->IsReady())
         LogInfo("Games Already Loaded!");
     else if (!games->IsLoading() && !ServerSelector::Instance().IsSelected())
-        return ReadCache(*games, GAMES_CACHE) ? OnGamesLoadedHandler() : m_gamesLoader.End(false);
+        return ReadKeptGames();
     // What an earlier start kept of a long catalogue is checked with the school rather than fetched again.
     games->RevalidateWith(CacheHelper::GetCachingToolsSet(GAMES_CACHE));
     m_gamesLoader.Await(games, {this, &QEL3PlayerProfile::OnGamesLoadedHandler});
+}
+
+void QEL3PlayerProfile::ReadKeptGames()
+{
+    // A large school's kept catalogue is megabytes of text: without a server it is read off the main thread, and the
+    // loader ends once it is in.
+    const auto games = m_generalData->GamesData();
+    const auto wasRead = std::make_shared<bool>(false);
+    m_gamesLoader.AwaitStep(
+        [games, wasRead](const Callback<>& read) {
+            bool isReading = false;
+            Guarded(GAMES_CACHE, [&] {
+                games->LoadCacheAsync(
+                    CacheHelper::GetCachingToolsSet(GAMES_CACHE),
+                    CacheLoadingFinished::Unowned([read, wasRead](const CacheLoadingFinishedArgs& args) {
+                        *wasRead = args.IsSuccess;
+                        read();
+                    }));
+                isReading = true;
+            });
+            if (!isReading)
+                read();
+        },
+        {this, [this, wasRead] { *wasRead ? OnGamesLoadedHandler() : m_gamesLoader.End(false); }});
 }
 
 void QEL3PlayerProfile::OnGamesLoadedHandler()
