@@ -23,6 +23,7 @@
 #include "scene/widgets/sprite.h"
 #include "school_server/demo/demo.h"
 #include "school_server/demo/subjects.h"
+#include "school_server/wire/fault.h"
 #include "school_server/wire/http_message.h"
 
 #include <regex>
@@ -527,6 +528,54 @@ TEST_F(Journey, APupilWithEnoughExperienceGetsAnAvatarItem)
     Rotate();
     RunFor(0.5s);
     Screenshot("journey_items_get_portrait");
+}
+
+/// The items page is let go like the other pages once the pupil has left it for three others, and comes back scrolled
+/// where it was left. A Get sent from it whose verdict comes only after that still turns the item owned.
+TEST_F(Journey, TheAvatarItemsLetGoComeBackWhereLeftWithAnItemGotMeanwhileOwned)
+{
+    Server().AddExperience(school::demo::PUPIL, school::BIOLOGY, 150);
+    ASSERT_NO_FATAL_FAILURE(LaunchSignedIn(school::demo::PUPIL));
+    HubPanels& panels = BannerManager::Instance()->Panels();
+    const auto labCoat = [&]() -> ItemViewItemBase* {
+        ItemsViewPanelUI* page = panels.items_view_panel_ui.built();
+        for (int i = 0; page && i < page->infinity_scroll_list->PoolSize(); ++i) {
+            ItemViewItemBase* row = page->infinity_scroll_list->RowAt(i);
+            if (row && row->Container() && row->Container()->Name().starts_with("lab_coat_"))
+                return row;
+        }
+        return nullptr;
+    };
+    BannerManager::Instance()->ShowItemsWithReportCard();
+    ASSERT_TRUE(WaitUntil([&] { return labCoat() && labCoat()->itemGetButton->IsActive(); }));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    RunFor(0.5s);
+    const Ref<ItemsViewPanelUI> left = panels.items_view_panel_ui.built();
+
+    // The school holds the Get until the page is gone.
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "0016_general_buy"});
+    Click(*labCoat()->itemGetButton);
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
+    auto& scroll = Find<ScrollView>("ItemsViewPanel/Scroll");
+    ASSERT_GT(scroll.ContentLength() - scroll.ViewLength(), 100) << "a list that does not scroll shows no fault";
+    scroll.SetOffset(100);
+    RunFor(0.3s);
+    for (const char* entry : {"Tasks", "Tutor", "ChangeProfile"}) {
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
+        RunFor(1s);
+    }
+    EXPECT_FALSE(left) << "still built";
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return Server().Events("0016_general_buy").size() == 1U; }));
+    RunFor(1s);
+
+    BannerManager::Instance()->ShowItemsWithReportCard();
+    ASSERT_TRUE(WaitForHidden("ItemsViewPanel/Loading"));
+    EXPECT_TRUE(WaitUntil([&] { return Find<ScrollView>("ItemsViewPanel/Scroll").Offset() == 100; }))
+        << Find<ScrollView>("ItemsViewPanel/Scroll").Offset();
+    EXPECT_TRUE(WaitUntil([&] { return labCoat() && !labCoat()->itemGetButton->IsActive(); })) << "not shown as got";
+    EXPECT_EQ(Server().Events("0016_general_buy").size(), 1U);
+    ScreenshotBothWays("items_built_again");
 }
 
 /// Opens the shop from the menu, checks that a good owned from the start shows so, buys the good whose name starts

@@ -31,7 +31,7 @@ namespace orbisk {
     SLOT(zentor_panel_ui, ZentorPanelUI, .file = "ZentorScreen", .name = "ZentorPanel", .role = PanelRole::Page)       \
     SCREEN(.file = "ShopScreen", .name = "ShopPanel")                                                                  \
     SLOT(items_view_panel_ui, ItemsViewPanelUI, .file = "ItemsViewScreen", .name = "ItemsViewPanel",                   \
-         .role = PanelRole::Content, .built = Built::AtOnce)                                                           \
+         .role = PanelRole::Content)                                                                                   \
     SLOT(_zentorContentPanelUI, ZentorContentPanelUI, .file = "LessonsViewScreen", .name = "ZentorContentViewPanel",   \
          .role = PanelRole::Content)                                                                                   \
     SLOT(zentor_tickets_panel_ui, ZentorTicketsPanelUI, .file = "TicketsViewScreen", .name = "ZentorTicketsViewPanel", \

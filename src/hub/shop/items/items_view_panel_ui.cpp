@@ -31,6 +31,7 @@
 #include "platform/errors.h"
 #include "platform/log.h"
 #include "platform/runtime/main_loop.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/settings.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
@@ -45,6 +46,13 @@ using namespace qel3;
 namespace {
 
 constexpr char SUBJECT_KEY[] = "payload__value__userdata__item_exp_conditions_data__regex";
+
+/// Where the pupil left the list, as the page hid last.
+struct ItemsPlace {
+    bool isKept = false;
+    int subjectId = 0;
+    qreal offset = 0;
+};
 
 /// The pupil's experience in a subject; 0 while it is unknown.
 int ExperienceIn(int subject)
@@ -245,6 +253,7 @@ void ItemsViewPanelUI::Start()
     HUDAnimationPanel::Start();
     UpdateLabelForContentTypeOmniSelector();
     OnShowStart.Add(this, &ItemsViewPanelUI::UpdateLabelForContentTypeOmniSelector);
+    OnHideStart.Add(this, &ItemsViewPanelUI::KeepPlace);
     if (IReportCardChoice* reportCard = IReportCardChoice::Current())
         reportCard->OnSubjectSelectionReset.Add(this, &ItemsViewPanelUI::DoOnSubjectSelectionReset);
     // Scrolling down raises the top event, up the bottom one; both can bring a page into reach.
@@ -264,6 +273,13 @@ void ItemsViewPanelUI::DoOnMessage(const MessageReceivedArgs& received)
         return;
     LogInfo(AtNow("ItemsViewPanelUI an item was got"));
     ProfileHelper::TryReloadOwnItems();
+}
+
+void ItemsViewPanelUI::KeepPlace()
+{
+    const ScrollView* scroll = infinity_scroll_list->_scrollView.get();
+    Runtime::Get<ItemsPlace>() = {
+        .isKept = true, .subjectId = m_last_subject_id, .offset = scroll ? scroll->Offset() : 0};
 }
 
 void ItemsViewPanelUI::Show(float time)
@@ -375,8 +391,13 @@ void ItemsViewPanelUI::NewPageLoaded(int page)
     if (page == 1)
         infinity_scroll_list->AddByCount(m_all_items_paginator->ItemsCount());
     ShowLoadedPage(page);
-    if (page == 1 && infinity_scroll_list->_scrollView)
-        infinity_scroll_list->_scrollView->UpdatePosition();
+    ScrollView* scroll = infinity_scroll_list->_scrollView.get();
+    if (page != 1 || !scroll)
+        return;
+    scroll->UpdatePosition();
+    if (const ItemsPlace& left = Runtime::Get<ItemsPlace>();
+        std::exchange(m_isFirstList, false) && left.isKept && left.subjectId == m_last_subject_id)
+        scroll->SetOffset(left.offset);
 }
 
 void ItemsViewPanelUI::NewPageFailed(int page)

@@ -79,7 +79,8 @@ public:
     void UpdateVisibleData();
 };
 
-/// The avatar items of the island game beside the report card, for the subject picked there, in pages of 2000.
+/// The avatar items of the island game beside the report card, for the subject picked there, in pages of 2000. The
+/// page is let go like the others; where its list was left, for which subject, outlives it.
 class ItemsViewPanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -125,9 +126,12 @@ private:
     void UpdateLabelForContentTypeOmniSelector();
     void OnContentTypeItemSelected(SelectorItem& item);
     void DoOnSubjectSelectionReset();
+    void KeepPlace();
 
     std::shared_ptr<qel3::PaginableDownloader<GoodsContainer>> m_all_items_paginator;
     int m_last_subject_id = 0;
+    /// Until the first page is listed: a page built again after it was let go goes back to where the list was left.
+    bool m_isFirstList = true;
     std::set<int> m_loaded_page_list;
     /// The goods that a Get was sent for and whose verdict has not come yet.
     std::set<std::string> m_pending_gets;
