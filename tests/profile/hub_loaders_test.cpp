@@ -249,7 +249,7 @@ TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
     expectCurrent();
 }
 
-TEST_F(HubLoadersTest, ASecondStartReadsTheKeptSubjectsAndAsksOnlyForWhatChangedSince)
+TEST_F(HubLoadersTest, ASecondStartReadsTheKeptSubjectsOffTheMainThreadAndAsksOnlyForWhatChangedSince)
 {
     SignInAndLoad();
     ASSERT_TRUE(RunLoader(&QEL3PlayerProfile::SubjectsLoad));
@@ -262,8 +262,11 @@ TEST_F(HubLoadersTest, ASecondStartReadsTheKeptSubjectsAndAsksOnlyForWhatChanged
     Server().ClearLogs();
     const auto subjects = Profile().GeneralData()->Subjects();
     std::vector<std::string> ends;
-    for (int caller = 0; caller < 2; ++caller)
+    for (int caller = 0; caller < 2; ++caller) {
         Profile().SubjectsLoad({this, [&] { ends.push_back("loaded"); }}, {this, [&] { ends.push_back("failed"); }});
+        // The call has only begun the reading: the screen is not held while thousands of subjects are read.
+        EXPECT_EQ(subjects->Count(), 0);
+    }
     ASSERT_TRUE(RunUntil([&] { return !ends.empty(); }));
     Settle();
     EXPECT_THAT(ends, testing::ElementsAre("loaded", "loaded"));

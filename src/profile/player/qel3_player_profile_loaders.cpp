@@ -179,8 +179,22 @@ void QEL3PlayerProfile::SubjectsLoad(Callback<> onSuccess, Callback<> onFailed)
 void QEL3PlayerProfile::LoadSubjects()
 {
     const auto subjects = m_generalData->Subjects();
-    m_subjectsLoader.Await(subjects, {this, &QEL3PlayerProfile::OnSubjectsLoadedHandler},
-                           [&] { ReadCache(*subjects, SUBJECTS_CACHE); });
+    if (!subjects || subjects->IsReady() || subjects->IsLoading())
+        return AwaitSubjects();
+    // A large school keeps thousands of subjects: they are read off the main thread, before the load asks only for
+    // those changed since.
+    m_subjectsLoader.AwaitStep(
+        [subjects](const Callback<>& read) {
+            bool isReading = false;
+            Guarded(SUBJECTS_CACHE, [&] {
+                subjects->LoadCacheAsync(CacheHelper::GetCachingToolsSet(SUBJECTS_CACHE),
+                                         CacheLoadingFinished::Unowned([read] { read(); }));
+                isReading = true;
+            });
+            if (!isReading)
+                read();
+        },
+        {this, &QEL3PlayerProfile::AwaitSubjects});
 }
 
 void QEL3PlayerProfile::AwaitSubjects()
