@@ -1,5 +1,8 @@
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
+#include "data/player/player_profile.h"
+#include "data/player/player_public_data.h"
+#include "data/player/public_items.h"
 #include "hub/content/catalogue/catalogue_listing.h"
 #include "hub/content/catalogue/game_preview.h"
 #include "hub/content/catalogue/games_view_panel_ui.h"
@@ -10,6 +13,7 @@
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/controller/hub_panels.h"
 #include "hub/shell/flows/shop/shop_flow.h"
+#include "hub/shell/hub_events.h"
 #include "hub/shop/goods/goods_panel.h"
 #include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/goods_rows.h"
@@ -20,6 +24,7 @@
 #include "school_server/wire/fault.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,23 @@ namespace {
 HubPanels& Panels()
 {
     return BannerManager::Instance()->Panels();
+}
+
+/// The card's subjects, each with its parts, by id.
+std::vector<std::vector<int>> IdsOf(const std::vector<ReportCardRoot>& roots)
+{
+    std::vector<std::vector<int>> ids;
+    for (const ReportCardRoot& root : roots) {
+        std::vector<int>& line = ids.emplace_back(1, root.line.subject->Id());
+        for (const ReportCardLine& part : root.parts)
+            line.push_back(part.subject->Id());
+    }
+    return ids;
+}
+
+bool IsCardListed()
+{
+    return ReportCardPanelUI::Instance() && !ReportCardPanelUI::Instance()->Roots().empty();
 }
 
 std::vector<std::string> NamesOf(const std::vector<CatalogueListing::Preview>& previews)
@@ -56,6 +78,28 @@ protected:
             ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
             RunFor(1s);
         }
+    }
+
+    /// The school changes the pupil's info, which tells the pupil's period, and the push has it asked for again by its
+    /// uuid: that request waits for `ReleaseHung`.
+    void HoldThePupilsInfo()
+    {
+        const std::string info = Server().Get(school::demo::PUPIL, "index_container").uuid;
+        Server().AddFault({.kind = school::Fault::Kind::Hang, .match = info});
+        Server().Edit(info, [](school::Container&) {});
+        ASSERT_TRUE(WaitUntil([this] { return Server().HungCount() > 0; }));
+    }
+
+    /// Opens the report card, and lets it run until its loads have ended and it would have listed its subjects.
+    void OpenTheCardWhileTheInfoIsHeld()
+    {
+        const auto opened = std::make_shared<int>(0);
+        HubEvents::Instance().OnReportCardLoadAndOpen.Add(this, [opened] { ++*opened; });
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+        ASSERT_TRUE(WaitUntil([opened] { return *opened > 0; }));
+        for (int frame = 0; frame < 10; ++frame)
+            Step();
+        ASSERT_EQ(Server().HungCount(), 1) << "the info came before the card was made";
     }
 
     std::string GameOnDetails()
@@ -180,6 +224,47 @@ TEST_F(PagesBuiltAgain, TheReportCardComesBackWithItsSubjectItsFoldsAndWhereItWa
     EXPECT_FALSE(again.Roots()[root->root].parts_shown);
     EXPECT_EQ(again.m_scroll_view->Offset(), offset);
     ScreenshotBothWays("report_card_built_again");
+}
+
+/// The school changes the pupil's info while the card is let go, and the pupil comes back to the card while that info
+/// is being loaded again: the card lists the subjects of the pupil's period once the info is in, as it did before.
+TEST_F(PagesBuiltAgain, TheReportCardBuiltAgainWhileThePupilsInfoIsLoadedAgainListsThePupilsPeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(WaitUntil(IsCardListed));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const Ref<ReportCardPanelUI> left = ReportCardPanelUI::Instance();
+    const auto listed = IdsOf(left->Roots());
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    ASSERT_FALSE(left) << "still built";
+
+    ASSERT_NO_FATAL_FAILURE(HoldThePupilsInfo());
+    ASSERT_NO_FATAL_FAILURE(OpenTheCardWhileTheInfoIsHeld());
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil(IsCardListed));
+    EXPECT_EQ(IdsOf(ReportCardPanelUI::Instance()->Roots()), listed);
+}
+
+/// The pupil leaves the card while it waits for the pupil's info, and it is let go: the info that comes later finds
+/// nothing of it, and the card opened again lists the pupil's period.
+TEST_F(PagesBuiltAgain, AReportCardLetGoWhileItWaitsForThePupilsInfoLeavesNothingBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(HoldThePupilsInfo());
+    ASSERT_NO_FATAL_FAILURE(OpenTheCardWhileTheInfoIsHeld());
+    const Ref<ReportCardPanelUI> left = ReportCardPanelUI::Instance();
+    ASSERT_TRUE(left);
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    ASSERT_FALSE(left) << "still built";
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([] {
+        const auto info = qel3::PlayerProfile::Instance().PublicData()->IndexedInfo();
+        return info->IsReady() && !info->IsLoading();
+    }));
+    RunFor(0.5s);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    EXPECT_TRUE(WaitUntil(IsCardListed));
 }
 
 TEST_F(PagesBuiltAgain, TheShopComesBackWithItsGoodsInTheirOrderAndItsWayToPay)

@@ -63,6 +63,15 @@ bool TakePressLock()
     return !flow || flow->TakePressLock(now, static_cast<float>(PRESS_LOCK.count()));
 }
 
+/// The pupil's info, which tells the pupil's period, is loaded again whenever the school changes it, as a push says;
+/// while it is, the period is not known, and a card made then would list the subjects of no period.
+bool IsPupilInfoLoading()
+{
+    const auto publicData = PlayerProfile::Instance().PublicData();
+    const auto info = publicData ? publicData->IndexedInfo() : nullptr;
+    return info && !info->IsDisposed() && info->IsLoading();
+}
+
 /// The subject selected on the card, as the hub keeps it.
 std::shared_ptr<qel3::StudySubjectPayload> SelectedSubject()
 {
@@ -393,6 +402,13 @@ void ReportCardPanelUI::Start()
     OnReportCardPanelShowStart();
 }
 
+void ReportCardPanelUI::OnDestroy()
+{
+    // The routine runs on the hub's host, which outlives the card.
+    change_period_routine.Stop();
+    HUDAnimationPanel::OnDestroy();
+}
+
 void ReportCardPanelUI::OnReportCardPanelShowStart()
 {
     if (FilterForOmniSelectorManager* filters = FilterForOmniSelectorManager::Instance()) {
@@ -426,7 +442,8 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     cashed_period = period;
     RemoveAllSubjects();
     co_await NextFrame();
-    while (!PlayerProfile::Instance().PupilInfo())
+    // The card is made from the pupil's period as it is once the pupil's info is in, not as a load under way leaves it.
+    while (!PlayerProfile::Instance().PupilInfo() || IsPupilInfoLoading())
         co_await NextFrame();
     if (period == 0 || period == 1)
         CreateSubjects(period == 0);

@@ -242,6 +242,8 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    /// A card let go while it is being made, as when it waits for the pupil's info, ends the making.
+    void OnDestroy() override;
     /// As it hides, the card leaves where the pupil was with its flow, for a card built again after it was let go.
     void KeepPlace() const;
     Task ChangePeriodRoutine();
