@@ -488,6 +488,9 @@ int RunRounds(const fs::path& settings, int rounds)
 {
     const Runtime runtime;
     const OpenApplication application(settings);
+    // The scene should hold as many items after every round as after the one that growth is counted from.
+    std::size_t itemsCountedFrom = 0;
+    int roundsWithOtherItems = 0;
     for (int round = 1; round <= rounds; ++round) {
         SignIn(school::demo::PUPIL);
         VisitPages();
@@ -502,9 +505,17 @@ int RunRounds(const fs::path& settings, int rounds)
             "after round {}: resident {:.0f} MB, heap {:.1f} MB in use and {:.1f} MB free, {} items in the scene\n",
             round, ResidentKilobytes() / 1024, double(heap.uordblks + heap.hblkhd) / (1 << 20),
             double(heap.fordblks) / (1 << 20), items.size());
+        if (round == ROUNDS_BEFORE_GROWTH)
+            itemsCountedFrom = items.size();
+        else if (round > ROUNDS_BEFORE_GROWTH && items.size() != itemsCountedFrom)
+            ++roundsWithOtherItems;
         if (round == ROUNDS_BEFORE_GROWTH || round == rounds) {
             RunFor(2s);
             Say(fmt::format("resident_kb_{}", round), ResidentKilobytes());
+        }
+        if (round == rounds) {
+            Say("scene_items_after_rounds", static_cast<double>(items.size()));
+            Say("rounds_with_other_scene_items", roundsWithOtherItems);
         }
     }
     return 0;
@@ -699,7 +710,10 @@ int Measure()
     const double afterAll = part.Await(fmt::format("resident_kb_{}", roundCount)).first;
     fmt::print(stderr, "resident after round {}: {:.0f} MB, after round {}: {:.0f} MB\n", ROUNDS_BEFORE_GROWTH,
                afterFirst / 1024, roundCount, afterAll / 1024);
-    bench::ReportAtMost("growth_over_rounds_percent", 100 * (afterAll / afterFirst - 1), 5);
+    bench::ReportAtMost("growth_over_rounds_percent", 100 * (afterAll / afterFirst - 1), 2);
+    fmt::print("scene_items_after_rounds {:.0f}\n", part.Await("scene_items_after_rounds").first);
+    bench::ReportAtMost(fmt::format("rounds_after_round_{}_with_other_scene_items", ROUNDS_BEFORE_GROWTH),
+                        part.Await("rounds_with_other_scene_items").first, 0);
     return 0;
 }
 

@@ -19,11 +19,15 @@
 #include "bench/support/parts.h"
 #include "bench/support/still_screen.h"
 #include "core/service/auth.h"
+#include "data/catalogue/games/games.h"
 #include "data/catalogue/general/tasks.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_profile.h"
+#include "hub/content/catalogue/games_view_panel_ui.h"
+#include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
 #include "hub/shell/content_type.h"
+#include "hub/shell/controller/hub_panels.h"
 #include "platform/device/linux_package_bridge.h"
 #include "platform/json/json.h"
 #include "platform/runtime/main_loop.h"
@@ -50,6 +54,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <map>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -286,12 +291,19 @@ bool IsDrawn(const Page& page)
     return IsShown(page.top) && !IsShown(fmt::format("{}/Loading", page.top)) && !IsShown("ProcessingPanel");
 }
 
-/// The visible list of the scene that is longest, or null.
-QQuickItem* LongestList()
+/// The visible list of the page that is longest, or null: a list beside the page (the report card's, under the
+/// pages shown beside it) is not the page's own.
+QQuickItem* LongestList(const Page& page)
 {
+    const std::string_view top(page.top);
+    QQuickItem* root = FindShown(std::string(top.substr(0, top.find('/'))));
+    if (!root)
+        return nullptr;
+    std::vector<QQuickItem*> items;
+    bench::CollectItems(*root, items);
     QQuickItem* longest = nullptr;
     double length = 0;
-    for (QQuickItem* item : AllItems()) {
+    for (QQuickItem* item : items) {
         const QVariant content = item->property("contentHeight");
         if (content.isValid() && item->property("contentY").isValid() && CanBeSeen(item) &&
             content.toDouble() - item->height() > length) {
@@ -314,6 +326,26 @@ bool AreTasksLoading()
 {
     const auto general = qel3::PlayerProfile::Instance().GeneralData();
     return general && general->Tasks()->IsLoading();
+}
+
+/// How many entries the page lists once the whole catalogue has come, for the pages that list the school's games,
+/// books or task templates; none for the others.
+std::optional<double> ListedEntries(const Page& page)
+{
+    const std::string_view name(page.name);
+    HubPanels& panels = BannerManager::Instance()->Panels();
+    if (name == "tasks") {
+        const TasksViewPanelUI* tasks = panels.tasks_view_panel_ui.get();
+        const TasksPreviewFilter* filter = tasks ? tasks->GetTaskFilter() : nullptr;
+        return filter ? std::optional(static_cast<double>(filter->Items().size())) : std::nullopt;
+    }
+    if (name != "games" && name != "books")
+        return std::nullopt;
+    const auto general = qel3::PlayerProfile::Instance().GeneralData();
+    WaitUntil([&] { return general && general->GamesData()->IsReady(); }, PAGE_LIMIT, 20ms);
+    RunFor(0.3s);
+    const GamesViewPanelUI* games = panels.games_view_panel_ui.get();
+    return games ? std::optional(static_cast<double>(games->ListedPreviews().size())) : std::nullopt;
 }
 
 void MeasurePage(const Page& page)
@@ -362,8 +394,10 @@ void MeasurePage(const Page& page)
         Say(fmt::format("{}_all_listed_s", page.name), listed ? listed->count() : -1);
     }
     Say(fmt::format("{}_drawn_s", page.name), drawn ? drawnSeconds : -1);
+    if (const std::optional<double> listedEntries = drawn ? ListedEntries(page) : std::nullopt)
+        Say(fmt::format("{}_listed", page.name), *listedEntries);
     Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
-    if (QQuickItem* list = drawn ? LongestList() : nullptr) {
+    if (QQuickItem* list = drawn ? LongestList(page) : nullptr) {
         const double top = list->property("contentY").toDouble();
         const double end = list->property("contentHeight").toDouble() - list->height();
         Say(fmt::format("{}_scroll_fps", page.name),
@@ -616,13 +650,34 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
     school::SchoolServer server({.scale = size});
     fmt::print("{}_seeded_s {:.1f}\n", prefix, Seconds(SteadyClock::now() - seeding).count());
     // What the school holds, against which the pages are measured.
+    std::map<std::string, double> held;
     for (const auto& [name, query] : {std::pair{"games", "payload__type=103&payload__value__type=game"},
                                       {"books", "payload__type=103&payload__value__type=schoolbook"},
                                       {"task_templates", "payload__type=7&payload__value__hidden=false"},
                                       {"pupil_tasks", "payload__type=8&owner__username=olena"},
                                       {"goods", "payload__type=23"},
-                                      {"tickets_to_pupil", "payload__type=31&payload__value__target_user=olena"}})
-        fmt::print("{}_school_{} {}\n", prefix, name, server.Find(query).size());
+                                      {"tickets_to_pupil", "payload__type=31&payload__value__target_user=olena"}}) {
+        held[name] = static_cast<double>(server.Find(query).size());
+        fmt::print("{}_school_{} {}\n", prefix, name, held[name]);
+    }
+    // A task template is listed when the catalogue has its game or book, the one whose owner is the template's;
+    // its steps are templates too, listed within it.
+    {
+        std::set<std::string> catalogued;
+        for (const school::Container& entry : server.Find("payload__type=103"))
+            catalogued.insert(entry.owner);
+        const auto templates = server.Find("payload__type=7&payload__value__hidden=false");
+        const auto isStep = [](const school::Container& task) {
+            const Json* constraints =
+                task.value.is_object() ? task.value.as_object().if_contains("constraints") : nullptr;
+            return constraints && constraints->is_array() &&
+                   std::ranges::find(constraints->as_array(), Json("SUBTASK")) != constraints->as_array().end();
+        };
+        held["tasks"] = static_cast<double>(std::ranges::count_if(templates, [&](const school::Container& task) {
+            return catalogued.contains(task.owner) && !isStep(task);
+        }));
+        fmt::print("{}_school_task_templates_of_catalogued_games {:.0f}\n", prefix, held["tasks"]);
+    }
     std::fflush(stdout);
 
     Figures figures;
@@ -653,6 +708,13 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             }
             if (const auto stall = figure("stall_frames"))
                 bench::ReportAtMost(name + "_stall_frames", *stall, STALL_FRAMES);
+            // Every game, book and task template of the school is listed, however many pages they take.
+            if (const auto entries = figure("listed")) {
+                const double school = held[page.name];
+                fmt::print("{}_listed {:.0f} of {:.0f}\n", name, *entries, school);
+                if (school > 0)
+                    bench::ReportAtLeast(name + "_listed_per_school", *entries / school, 1);
+            }
             if (const auto listed = figure("all_listed_s"))
                 fmt::print("{}_all_listed_s {:.2f}\n", name, *listed);
             if (const auto fps = figure("scroll_fps"))
