@@ -1,5 +1,7 @@
 #include "core/values/localized_string.h"
 
+#include "platform/errors.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -12,64 +14,69 @@ constexpr std::string_view DICT_KEY = "dict";
 constexpr std::string_view FIRST_LANGUAGE = "uk";
 constexpr std::string_view NO_TRANSLATION = "no translation";
 
-const std::string NONE;
-
 } // namespace
 
-/// Followed in the same allocation by the texts of the translations, then the default's own text unless it shares a
-/// translation's, then where each language code ends, and then the codes one after another.
+/// Followed in the same allocation by where each text ends, where each language code ends, and then the characters:
+/// the texts of the translations one after another, the default's own unless it shares a translation's, and the codes.
 struct LocalizedString::Texts::Block {
     std::uint32_t count;
     /// Of the texts: a translation's, or `count` for the default's own.
     std::uint32_t defaultAt;
 
     std::size_t StringCount() const { return defaultAt == count ? count + 1 : count; }
-    std::string* Strings() { return std::launder(reinterpret_cast<std::string*>(this + 1)); }
-    const std::string* Strings() const { return std::launder(reinterpret_cast<const std::string*>(this + 1)); }
-    std::uint32_t* CodeEnds() { return reinterpret_cast<std::uint32_t*>(Strings() + StringCount()); }
-    const std::uint32_t* CodeEnds() const { return reinterpret_cast<const std::uint32_t*>(Strings() + StringCount()); }
-    char* Codes() { return reinterpret_cast<char*>(CodeEnds() + count); }
-    const char* Codes() const { return reinterpret_cast<const char*>(CodeEnds() + count); }
+    std::uint32_t* TextEnds() { return reinterpret_cast<std::uint32_t*>(this + 1); }
+    const std::uint32_t* TextEnds() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
+    std::uint32_t* CodeEnds() { return TextEnds() + StringCount(); }
+    const std::uint32_t* CodeEnds() const { return TextEnds() + StringCount(); }
+    char* Chars() { return reinterpret_cast<char*>(CodeEnds() + count); }
+    const char* Chars() const { return reinterpret_cast<const char*>(CodeEnds() + count); }
+    const char* Codes() const { return Chars() + TextEnds()[StringCount() - 1]; }
+
+    std::string_view Text(std::size_t index) const
+    {
+        const std::uint32_t start = index == 0 ? 0 : TextEnds()[index - 1];
+        return {Chars() + start, TextEnds()[index] - start};
+    }
 };
 
 void LocalizedString::Texts::Release::operator()(Block* block) const noexcept
 {
-    std::destroy_n(block->Strings(), block->StringCount());
     block->~Block();
     ::operator delete(block);
 }
 
 LocalizedString::Texts::Texts(std::string_view defaultText, std::span<const Translation> translations)
 {
-    static_assert(sizeof(Block) % alignof(std::string) == 0 && sizeof(std::string) % alignof(std::uint32_t) == 0);
+    static_assert(sizeof(Block) % alignof(std::uint32_t) == 0);
     const auto count = static_cast<std::uint32_t>(translations.size());
     const auto defaultAt = static_cast<std::uint32_t>(std::ranges::find(translations, defaultText, &Translation::text) -
                                                       translations.begin());
-    std::size_t codes = 0;
-    for (const Translation& translation : translations)
-        codes += translation.language.size();
     const std::size_t strings = defaultAt == count ? count + 1 : count;
+    std::size_t chars = defaultAt == count ? defaultText.size() : 0;
+    for (const Translation& translation : translations)
+        chars += translation.text.size() + translation.language.size();
+    if (chars > UINT32_MAX)
+        throw ArgumentError("A localized text is too long");
 
-    void* memory =
-        ::operator new(sizeof(Block) + strings * sizeof(std::string) + count * sizeof(std::uint32_t) + codes);
+    void* memory = ::operator new(sizeof(Block) + (strings + count) * sizeof(std::uint32_t) + chars);
     Block* block = new (memory) Block{count, defaultAt};
-    std::string* text = block->Strings();
-    std::size_t made = 0;
-    try {
-        for (; made < count; ++made)
-            std::construct_at(text + made, translations[made].text);
-        if (defaultAt == count)
-            std::construct_at(text + made++, defaultText);
-    } catch (...) {
-        std::destroy_n(text, made);
-        ::operator delete(memory);
-        throw;
-    }
+    char* at = block->Chars();
     std::uint32_t end = 0;
+    const auto append = [&](std::string_view text) {
+        at = std::ranges::copy(text, at).out;
+        end += static_cast<std::uint32_t>(text.size());
+    };
     for (std::uint32_t index = 0; index < count; ++index) {
-        const std::string_view language = translations[index].language;
-        std::ranges::copy(language, block->Codes() + end);
-        end += static_cast<std::uint32_t>(language.size());
+        append(translations[index].text);
+        block->TextEnds()[index] = end;
+    }
+    if (defaultAt == count) {
+        append(defaultText);
+        block->TextEnds()[count] = end;
+    }
+    end = 0;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        append(translations[index].language);
         block->CodeEnds()[index] = end;
     }
     m_block.reset(block);
@@ -86,18 +93,18 @@ LocalizedString::Texts& LocalizedString::Texts::operator=(const Texts& other)
     return *this;
 }
 
-const std::string& LocalizedString::Texts::Default() const
+std::string_view LocalizedString::Texts::Default() const
 {
-    return m_block ? m_block->Strings()[m_block->defaultAt] : NONE;
+    return m_block ? m_block->Text(m_block->defaultAt) : std::string_view();
 }
 
-const std::string* LocalizedString::Texts::Find(std::string_view language) const
+std::optional<std::string_view> LocalizedString::Texts::Find(std::string_view language) const
 {
     for (std::size_t index = 0; index < Count(); ++index) {
         if (Language(index) == language)
-            return &Text(index);
+            return Text(index);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::size_t LocalizedString::Texts::Count() const
@@ -111,9 +118,9 @@ std::string_view LocalizedString::Texts::Language(std::size_t index) const
     return {m_block->Codes() + start, m_block->CodeEnds()[index] - start};
 }
 
-const std::string& LocalizedString::Texts::Text(std::size_t index) const
+std::string_view LocalizedString::Texts::Text(std::size_t index) const
 {
-    return m_block->Strings()[index];
+    return m_block->Text(index);
 }
 
 std::vector<LocalizedString::Translation> LocalizedString::Texts::Translations() const
@@ -131,10 +138,9 @@ LocalizedString::LocalizedString(std::string defaultText)
     : m_texts(defaultText, std::array{Translation{FIRST_LANGUAGE, defaultText}})
 {}
 
-const std::string& LocalizedString::operator[](std::string_view language) const
+std::string LocalizedString::operator[](std::string_view language) const
 {
-    const std::string* found = Checked(m_texts).Find(language);
-    return found ? *found : m_texts.Default();
+    return std::string(Checked(m_texts).Find(language).value_or(m_texts.Default()));
 }
 
 void LocalizedString::Set(std::string_view language, std::string text)

@@ -2,6 +2,7 @@
 
 #include "core/json/qel3_json_object.h"
 
+#include <optional>
 #include <span>
 
 namespace orbisk::qel3 {
@@ -22,10 +23,10 @@ public:
 
     int SerializatorVersion() const override { return 0; }
 
-    const std::string& Default() const { return Checked(m_texts).Default(); }
+    std::string Default() const { return std::string(Checked(m_texts).Default()); }
 
-    /// The text for a language code such as "uk", or else the default.
-    const std::string& operator[](std::string_view language) const;
+    /// The text for a language code such as "uk", or else the default. Made when asked for, as the default is.
+    std::string operator[](std::string_view language) const;
     void Set(std::string_view language, std::string text);
 
     /// The codes that have a text, in the order in which they were added.
@@ -40,9 +41,10 @@ private:
         std::string_view text;
     };
 
-    /// The default, the translations and their language codes in one block, the default sharing the place of a
-    /// translation with the same text; only a text too long to stay inside its string has an allocation of its own.
-    /// Payloads hold these by the thousand, nearly all read once and never changed. A copy is a copy of its own.
+    /// The default, the translations and their language codes as characters in one allocation, the default sharing
+    /// the place of a translation with the same text. Payloads hold these by the thousand, each in every language that
+    /// the school writes, nearly all read once and never changed, and a pupil reads one language of them at a time, so
+    /// a text is made only when it is asked for. A copy is a copy of its own.
     class Texts {
     public:
         Texts() = default;
@@ -53,12 +55,12 @@ private:
         Texts& operator=(Texts&&) noexcept = default;
         ~Texts() = default;
 
-        const std::string& Default() const;
-        /// Null if the language has no text.
-        const std::string* Find(std::string_view language) const;
+        std::string_view Default() const;
+        /// Nothing if the language has no text.
+        std::optional<std::string_view> Find(std::string_view language) const;
         std::size_t Count() const;
         std::string_view Language(std::size_t index) const;
-        const std::string& Text(std::size_t index) const;
+        std::string_view Text(std::size_t index) const;
 
         /// All of them, for a change.
         std::vector<Translation> Translations() const;

@@ -9,6 +9,7 @@ namespace orbisk::qel3 {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 using ValuesTest = test::RuntimeTest;
 
 TEST_F(ValuesTest, ALocalizedStringFallsBackToItsDefault)
@@ -53,6 +54,29 @@ TEST_F(ValuesTest, ALocalizedStringKeepsItsDefaultWhenTheTranslationWithTheSameT
     first.Set("uk", "B");
     EXPECT_EQ(first.Default(), "A");
     EXPECT_EQ(first["uk"], "B");
+}
+
+TEST_F(ValuesTest, ALocalizedStringGivesBackEveryTextOfEveryLanguageAsItCame)
+{
+    // Empty texts beside others, texts of many bytes a letter, a default of its own and one shared with the last.
+    const std::string longText(300, 'x');
+    for (const std::string& source :
+         {R"({"sv":0,"default":"Д","dict":{"uk":"","en":"Capitals","ru":"Столицы мира","zh-Hant-TW":""}})"s,
+          R"({"sv":0,"default":"Столиці","dict":{"en":"","uk":"Столиці"}})"s,
+          fmt::format(R"({{"sv":0,"default":"","dict":{{"uk":"{0}","en":"","ru":"{0}!"}}}})", longText)}) {
+        SCOPED_TRACE(source);
+        const Json json = ParseJson(source);
+        const LocalizedString text(json);
+        LocalizedString assigned;
+        assigned = text;
+        for (const LocalizedString* each : std::array<const LocalizedString*, 2>{&text, &assigned}) {
+            for (const auto& entry : AsObject(json.at("dict")))
+                EXPECT_EQ((*each)[entry.key()], entry.value().as_string());
+            EXPECT_EQ(each->Default(), json.at("default").as_string());
+            EXPECT_EQ((*each)["fr"], json.at("default").as_string());
+            EXPECT_EQ(each->ToJson(), WriteJson(json));
+        }
+    }
 }
 
 TEST_F(ValuesTest, UserDataHoldsTextsInOrder)
