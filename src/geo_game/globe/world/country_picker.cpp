@@ -12,7 +12,14 @@ constexpr float COAST_STEP = 2.5f;
 
 } // namespace
 
-CountryPicker::CountryPicker(const WorldData& world) : m_world(world), m_index(world.levels.front()) {}
+CountryPicker::CountryPicker(const WorldData& world) : m_world(world) {}
+
+const LandIndex& CountryPicker::Index() const
+{
+    if (!m_index)
+        m_index.emplace(m_world.levels.front());
+    return *m_index;
+}
 
 std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection, glm::vec2 screenPoint) const
 {
@@ -28,7 +35,7 @@ std::optional<std::size_t> CountryPicker::Pick(const GlobeProjection& projection
     if (nearest != markers.end() && gapTo(*nearest) <= 0)
         return nearest->country;
 
-    if (const LandPatch* patch = m_index.PatchAt(*place))
+    if (const LandPatch* patch = Index().PatchAt(*place))
         return CountryOf(patch);
 
     const NearLand coast = CoastNear(projection, screenPoint);
@@ -70,7 +77,7 @@ CountryPicker::NearLand CountryPicker::CoastNear(const GlobeProjection& projecti
                                           {DIAGONAL, -DIAGONAL},
                                           {-DIAGONAL, -DIAGONAL}}) {
             const auto place = projection.ToPlace(point + direction * distance);
-            if (const LandPatch* patch = place ? m_index.PatchAt(*place) : nullptr)
+            if (const LandPatch* patch = place ? Index().PatchAt(*place) : nullptr)
                 return {patch, distance};
         }
     }

@@ -4,6 +4,8 @@
 #include "geo_game/globe/world/country_marker.h"
 #include "geo_game/globe/world/land_index.h"
 
+#include <optional>
+
 namespace orbisk {
 
 /// Finds the country that a player means by a point of the screen.
@@ -36,9 +38,12 @@ private:
     /// The markers that take presses in that view. Laying them out costs more than the rest of a pick, and the presses
     /// of one view come many at a time, so the last view's are kept.
     const std::vector<CountryMarker>& MarkersIn(const GlobeProjection& projection) const;
+    /// Built at the first press rather than with the globe: the start screen draws the world long before anyone
+    /// presses on it, and many a start never does.
+    const LandIndex& Index() const;
 
     const WorldData& m_world;
-    LandIndex m_index;
+    mutable std::optional<LandIndex> m_index;
     mutable std::optional<GlobeProjection> m_markersView;
     mutable std::vector<CountryMarker> m_markers;
 };
