@@ -12,8 +12,14 @@ HubRoot {
     // the backdrop's hide they are in reach again.
     readonly property bool coversTheGame: backdrop.visible && backdrop.takesInput
     // Once the opaque backdrop is wholly in, the game need not be drawn beneath it: with software drawing the globe
-    // alone is a good part of each frame.
-    readonly property bool hidesTheGame: backdrop.visible && backdrop.opacity === 1
+    // alone is a good part of each frame, and its pieces' buffers and the frame's data stay with the renderer. The
+    // options page hides the backdrop with the other pages, but its own opaque ground and the top bar cover the screen
+    // as well.
+    readonly property bool hidesTheGame: isOpaqueAndIn(backdrop) || isOpaqueAndIn(options.built)
+
+    function isOpaqueAndIn(screen) {
+        return screen !== null && screen.visible && screen.opacity === 1
+    }
 
     // They start in this order: the starter needs the fader, and has to come before the controller.
     RoutineManager {}

@@ -55,10 +55,13 @@ TEST_F(Journey, OptionsChangedInTheHubAreKeptHoweverThePageCloses)
     Click("OptionsPage/Touch/Switch");
     RunFor(0.5s);
     Screenshot("hub_options");
+    // With the top bar, the page's ground covers the whole screen: the game is not drawn beneath it.
+    EXPECT_TRUE(WaitUntil([&] { return !Find<QQuickItem>("GeoGame").isVisible(); }));
 
     // Closing the hub closes the options, and keeps what was changed.
     Click("BannerTopPanel/Close");
     ASSERT_TRUE(WaitForHidden("OptionsPage"));
+    EXPECT_TRUE(WaitUntil([&] { return Find<QQuickItem>("GeoGame").isVisible(); }));
     EXPECT_EQ(GameOptions::CurrentOptionsData().Touch(), !touch);
     const auto stored = TryReadFile(AppPaths::Instance().Config() / "preferences.json");
     ASSERT_TRUE(stored);

@@ -111,6 +111,7 @@ SceneObject& Deferred::Build()
     m_built = made;
     made->BringToLife();
     m_isBuilding = false;
+    Q_EMIT builtChanged();
     OnBuilt().Raise(*made);
     return *made;
 }
@@ -119,8 +120,10 @@ void Deferred::LetGo()
 {
     if (m_isBuilding)
         throw InvalidOperationError("\"" + name + "\" was let go while it was being built");
-    if (SceneObject* built = std::exchange(m_built, nullptr).get())
+    if (SceneObject* built = std::exchange(m_built, nullptr).get()) {
         built->DestroyNow();
+        Q_EMIT builtChanged();
+    }
 }
 
 } // namespace orbisk

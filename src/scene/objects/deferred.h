@@ -31,6 +31,8 @@ class Deferred : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "source")
+    /// The screen while it is built, else null, for what is written beside the stand-in to bind to.
+    Q_PROPERTY(QQuickItem* built READ BuiltItem NOTIFY builtChanged)
 
 public:
     explicit Deferred(QQuickItem* parent = nullptr);
@@ -60,6 +62,7 @@ public:
     static Event<SceneObject&>& OnBuilt();
 
     bool IsBuilt() const { return m_built != nullptr; }
+    QQuickItem* BuiltItem() const { return m_built.get(); }
     /// The screen, which is built first if need be.
     SceneObject& Build();
     /// Destroys the screen at once, if it is built, so that the next ask builds it again from its source.
@@ -70,6 +73,9 @@ public:
     {
         return Build().FindInChildren<T>(Inactive::Include);
     }
+
+Q_SIGNALS:
+    void builtChanged();
 
 private:
     void OnCreate() override;
