@@ -1,5 +1,6 @@
 #include "app_services/localization/localize.h"
 #include "app_services/options/game_options.h"
+#include "core/files/picture.h"
 #include "core/filters/complex_condition.h"
 #include "core/filters/condition_item_info.h"
 #include "core/service/auth.h"
@@ -42,6 +43,7 @@
 #include "scene/widgets/progress_bar.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/sprite.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/model/payloads.h"
 
@@ -976,8 +978,15 @@ TEST_F(PupilPages, WhatIsOpenReadsOnInANewLanguage)
     ASSERT_NE(game, nullptr);
     auto* badge = qobject_cast<GamePreviewComponent*>(first->Preview()->AssociatedGame());
     ASSERT_NE(badge, nullptr);
+    // The badge and the task's details show the game's high-definition icon, larger than the cells' one.
+    const auto widthOf = [](const qel3::FileBytes& bytes) { return bytes ? qel3::ReadPictureSize(*bytes)->width : -1; };
+    const int hdWidth = widthOf(game->Icon()->TextureHD());
+    ASSERT_GT(hdWidth, widthOf(game->Icon()->TextureSD()));
+    ASSERT_TRUE(WaitUntil([&] { return badge->icon->HasImage(); }));
+    EXPECT_EQ(badge->icon->Image().width(), hdWidth);
     Click(FirstCard());
     ASSERT_TRUE(WaitForShown("DetailTaskInfoPanel/Name"));
+    EXPECT_EQ(Find<DetailTaskInfoPanelUI>("DetailTaskInfoPanel").m_gameIconTexture->Image().width(), hdWidth);
     for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru}) {
         const std::string code = use(language);
         ASSERT_NE(task->Payload()->Name()[code], task->Payload()->Name()["uk"]) << "the demo task needs its own texts";

@@ -282,6 +282,12 @@ TEST_F(ALargeCatalogue, KeepsItsCellsToTheViewAndShowsEveryEntryWithItsOwnIconAt
     ASSERT_TRUE(WaitUntil([&] { return last->IconSD().has_value() && cell->m_gameIconTexture->IsActive(); }));
     EXPECT_EQ(cell->m_gameIconTexture->Image(), *last->IconSD());
     EXPECT_FALSE(cell->m_gameIconDefaultSprite->IsActive());
+    // Its larger sizes are there too, decoded when asked for.
+    const std::optional<QImage> hd = last->IconHD();
+    const std::optional<QImage> xhd = last->IconXHD();
+    ASSERT_TRUE(hd && xhd);
+    EXPECT_LT(last->IconSD()->width(), hd->width());
+    EXPECT_LT(hd->width(), xhd->width());
 }
 
 TEST_F(ALargeCatalogue, ACellThatMovesOnWhileItsIconIsOnItsWayShowsItsOwnEntrysIcon)

@@ -99,14 +99,13 @@ TEST_F(CatalogueTest, ItComesInServerOrderWithIconsAndInstallStatus)
     EXPECT_EQ(Catalogue().Count(), 19);
     EXPECT_EQ(Catalogue().Item("nobody"), nullptr);
 
-    // Of the three sizes only the one that the cells show comes.
+    // All three sizes come, each a file of its own.
     IconData& icon = *Catalogue().Item(demo::SIBLING)->Icon();
     const std::size_t requestsBefore = Server().Requests("/files/").size();
     ASSERT_TRUE(Load(icon));
-    EXPECT_EQ(ReadPictureSize(*icon.TextureSD())->width, 128);
-    EXPECT_EQ(icon.TextureHD(), nullptr);
-    EXPECT_EQ(icon.TextureXHD(), nullptr);
-    EXPECT_EQ(Server().Requests("/files/").size(), requestsBefore + 1);
+    EXPECT_LT(ReadPictureSize(*icon.TextureSD())->width, ReadPictureSize(*icon.TextureHD())->width);
+    EXPECT_LT(ReadPictureSize(*icon.TextureHD())->width, ReadPictureSize(*icon.TextureXHD())->width);
+    EXPECT_EQ(Server().Requests("/files/").size(), requestsBefore + 3);
 }
 
 TEST_F(CatalogueTest, ForeignAndUnreadableEntriesAreSkippedAndOnlyNewerOnesReplace)

@@ -134,8 +134,9 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     const auto icon = Make<IconData>(R"({"sd":"small","hd":"../large"})");
     int failures = 0;
     icon->Load({}, {this, [&] { ++failures; }});
-    ASSERT_EQ(Server().WaitingCount(), 1);
+    ASSERT_EQ(Server().WaitingCount(), 2);
     Server().AnswerTo("small", "", 404);
+    Server().AnswerTo("large", "L");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(icon->IsReady());
 
@@ -146,7 +147,7 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     std::vector<std::string> written;
     CachingToolsSet tools;
     tools.writerBin = [&](const std::string& key, const Bytes&) { written.push_back(key); };
-    icon->SetTextureHD(std::make_shared<const Bytes>(Bytes{'L'}));
+    ASSERT_NE(icon->TextureHD(), nullptr);
     icon->StoreCache(tools);
     EXPECT_THAT(written, ElementsAre("small.png"));
 
@@ -155,45 +156,70 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     EXPECT_TRUE(empty->IsReady());
 }
 
-TEST_F(GameEntryTest, AnIconSetDownloadsOnlyTheSizeThatCellsShow)
+TEST_F(GameEntryTest, AnIconSetDownloadsEveryNamedSizeAndIsReadyOnlyOnceAllHaveCome)
 {
-    // Cells show SD; a set without it makes do with the next larger size.
+    // Each case has uuids of its own: the downloader remembers what it fetched.
     const struct {
         const char* json;
-        const char* fetched;
+        std::vector<std::string> asked;
     } sets[] = {
-        {R"({"sd":"s","hd":"h","xhd":"x"})", "s"},
-        {R"({"hd":"h","xhd":"x"})", "h"},
-        {R"({"sd":"","xhd":"x"})", "x"},
+        {R"({"sd":"a_s","hd":"a_h","xhd":"a_x"})", {"a_s", "a_h", "a_x"}},
+        {R"({"sd":"b_s","hd":"b_h"})", {"b_s", "b_h"}},
+        {R"({"hd":"c_h","xhd":"c_x"})", {"c_h", "c_x"}},
     };
     for (const auto& set : sets) {
         const auto icon = Make<IconData>(set.json);
+        const std::size_t sentBefore = Server().Targets().size();
         icon->Load();
-        ASSERT_EQ(Server().WaitingCount(), 1) << set.json;
-        Server().AnswerTo(set.fetched, "P");
+        const std::vector<std::string> targets = Server().Targets();
+        ASSERT_EQ(targets.size() - sentBefore, set.asked.size()) << set.json;
+        for (std::size_t k = 0; k < set.asked.size(); ++k)
+            EXPECT_NE(targets[sentBefore + k].find(set.asked[k]), std::string::npos) << targets[sentBefore + k];
+        // The largest comes first: the set waits for the others all the same.
+        for (auto uuid = set.asked.rbegin(); uuid != set.asked.rend(); ++uuid) {
+            EXPECT_FALSE(icon->IsReady()) << set.json << " before " << *uuid;
+            Server().AnswerTo(*uuid, "P" + *uuid);
+        }
         EXPECT_TRUE(icon->IsReady()) << set.json;
-        EXPECT_EQ(Server().WaitingCount(), 0) << set.json;
-        const FileBytes shown = icon->TextureSD()   ? icon->TextureSD()
-                                : icon->TextureHD() ? icon->TextureHD()
-                                                    : icon->TextureXHD();
-        EXPECT_TRUE(shown && *shown == Bytes{'P'}) << set.json;
+        for (const FileBytes& bytes : {icon->TextureSD(), icon->TextureHD(), icon->TextureXHD()}) {
+            if (bytes)
+                EXPECT_EQ(bytes->front(), 'P');
+        }
     }
+    EXPECT_EQ(Server().WaitingCount(), 0);
+
+    // One size that fails ends the load as failed; what came before or after stays, and does not make it ready.
+    const auto icon = Make<IconData>(R"({"sd":"d_s","hd":"d_h","xhd":"d_x"})");
+    int failures = 0;
+    icon->Load({}, {this, [&] { ++failures; }});
+    Server().AnswerTo("d_s", "S");
+    Server().AnswerTo("d_h", "", 404);
+    Server().AnswerTo("d_x", "X");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(icon->IsReady());
+    EXPECT_NE(icon->TextureSD(), nullptr);
+    EXPECT_EQ(icon->TextureHD(), nullptr);
 }
 
 TEST_F(GameEntryTest, IconsDownloadedLongAgoLetGoOfTheirPicturesAndLoadAgainWhenAskedFor)
 {
-    // Four sets of 0.75 MB each, more than the catalogue keeps together.
-    const std::string picture(768 * 1024, 'P');
+    // Four sets of three sizes, 0.75 MB a set, more than the catalogue keeps together.
+    const std::string picture(256 * 1024, 'P');
+    const char* const sizes[] = {"s", "h", "x"};
     std::vector<std::shared_ptr<IconData>> icons;
-    for (const char* uuid : {"s0", "s1", "s2", "s3"}) {
-        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{}"}})", uuid)));
+    for (int number = 0; number < 4; ++number) {
+        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{0}s","hd":"{0}h","xhd":"{0}x"}})", number)));
         icons.back()->Load();
-        Server().AnswerTo(uuid, picture);
+        for (const char* size : sizes)
+            Server().AnswerTo(fmt::format("{}{}", number, size), picture);
     }
+    // A set holds all its sizes or none of them, and is ready only with all.
     const auto held = [&] {
         std::vector<bool> ready;
         for (const auto& icon : icons) {
-            EXPECT_EQ(icon->IsReady(), icon->TextureSD() != nullptr);
+            const int sizesHeld =
+                (icon->TextureSD() != nullptr) + (icon->TextureHD() != nullptr) + (icon->TextureXHD() != nullptr);
+            EXPECT_EQ(sizesHeld, icon->IsReady() ? 3 : 0);
             ready.push_back(icon->IsReady());
         }
         return ready;
@@ -202,40 +228,47 @@ TEST_F(GameEntryTest, IconsDownloadedLongAgoLetGoOfTheirPicturesAndLoadAgainWhen
 
     // The first, asked for again, comes back, and the oldest of those held goes in its place.
     icons[0]->Load();
-    if (Server().WaitingCount() > 0)
-        Server().AnswerTo("s0", picture);
+    for (const char* size : sizes) {
+        if (Server().WaitingCount() > 0)
+            Server().AnswerTo(fmt::format("0{}", size), picture);
+    }
     EXPECT_THAT(held(), ElementsAre(true, false, false, true));
-    EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
+    EXPECT_EQ(icons[0]->TextureXHD()->size(), picture.size());
 }
 
 TEST_F(GameEntryTest, IconsReadFromTheCacheKeepWithinTheBudgetOfThoseDownloaded)
 {
     // A second start reads every set of the catalogue from the cache; four of 0.75 MB are more than are kept together.
-    const Bytes picture(768 * 1024, 'P');
+    const Bytes picture(256 * 1024, 'P');
     std::map<std::string, Bytes> files;
     CachingToolsSet tools;
     tools.checker = [&](const std::string& key) { return files.contains(key); };
     tools.readerBin = [&](const std::string& key) { return files.at(key); };
     std::vector<std::shared_ptr<IconData>> icons;
     for (const char* uuid : {"c0", "c1", "c2", "c3"}) {
-        files[fmt::format("{}.png", uuid)] = picture;
-        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{}"}})", uuid)));
+        for (const char* size : {"s", "h", "x"})
+            files[fmt::format("{}{}.png", uuid, size)] = picture;
+        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{0}s","hd":"{0}h","xhd":"{0}x"}})", uuid)));
         ASSERT_TRUE(icons.back()->LoadCache(tools));
     }
     const auto held = [&] {
         std::vector<bool> holds;
-        for (const auto& icon : icons)
-            holds.push_back(icon->TextureSD() != nullptr);
+        for (const auto& icon : icons) {
+            const bool all = icon->TextureSD() && icon->TextureHD() && icon->TextureXHD();
+            EXPECT_TRUE(all || !(icon->TextureSD() || icon->TextureHD() || icon->TextureXHD()));
+            holds.push_back(all);
+        }
         return holds;
     };
     EXPECT_THAT(held(), ElementsAre(false, false, true, true));
 
     // One let go comes back from the disk when asked for, once the downloader's memory has let it go too.
-    FilesDownloader::Instance().RemoveFromRAMCache("c0");
+    for (const char* uuid : {"c0s", "c0h", "c0x"})
+        FilesDownloader::Instance().RemoveFromRAMCache(uuid);
     icons[0]->Load();
     EXPECT_EQ(Server().WaitingCount(), 0);
     EXPECT_TRUE(icons[0]->IsReady());
-    EXPECT_EQ(icons[0]->TextureSD()->size(), picture.size());
+    EXPECT_EQ(icons[0]->TextureHD()->size(), picture.size());
     EXPECT_THAT(held(), ElementsAre(true, false, false, true));
 }
 

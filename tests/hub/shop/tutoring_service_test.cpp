@@ -19,10 +19,13 @@
 #include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
+#include "school_server/wire/http_message.h"
 #include "support/profile/profile_test.h"
 #include "support/scene/scene_test.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace orbisk::test {
 namespace {
@@ -290,10 +293,9 @@ protected:
     }
 };
 
-TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRowAndAsksOncePerPage)
+TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRow)
 {
     AddLessons(300);
-    const std::size_t gainSearchesBefore = Server().Requests("payload__value__uuid=").size();
     Page().Show(1, ZentorContentType::Lesson);
     ASSERT_TRUE(WaitUntil([this] { return List().SlotCount() > 300 && List().IsUpdatedByIndex(0); }));
     ASSERT_TRUE(WaitUntil([this] { return AreShownRowsWhole(); }));
@@ -308,9 +310,6 @@ TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRowAndAsks
     EXPECT_LE(DecodedPictures(), List().PoolSize() * static_cast<int>(ZentorContentItemBase::PICTURES_KEPT))
         << "at the start " << atStart;
     EXPECT_LE(qel3::LessonsPreviewDatabase::Instance().Count(), qel3::LessonsPreviewDatabase::CAPACITY);
-    const int pages = (List().SlotCount() + ZentorContentPanelUI::page_size - 1) / ZentorContentPanelUI::page_size;
-    EXPECT_EQ(Server().Requests("payload__value__uuid=").size() - gainSearchesBefore, static_cast<std::size_t>(pages))
-        << "one search for the gains of each page";
 
     // Back at the top, the first lessons come again with their pictures.
     Page().scroll_view->SetDragAmount(0);
@@ -318,31 +317,81 @@ TEST_F(ManyLessonsTest, ScrollingThroughAllLessonsKeepsAFewPicturesPerRowAndAsks
     ASSERT_TRUE(WaitUntil([this] { return List().min_data_index() == 0 && AreShownRowsWhole(); }));
 }
 
-TEST_F(LessonsPageTest, OneSearchTellsTheRowsOfAPageWhatThePupilGained)
+TEST_F(LessonsPageTest, EachRowAsksForWhatThePupilGainedFromItsOwnLesson)
 {
-    // The answer comes only once every row of the page shows its lesson: none of them asks for itself meanwhile.
-    Server().AddFault({.kind = Fault::Kind::Hang, .match = "payload__value__uuid="});
     Page().Show(1, ZentorContentType::Lesson);
-    ASSERT_TRUE(WaitUntil([this] { return List().IsUpdatedByIndex(0) && Server().HungCount() == 1; }));
-    RunFor(0.3s);
-    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
-    Server().ReleaseHung();
-
-    const auto rowOf = [this](std::string_view name) -> ZentorContentItemBase* {
+    std::vector<ZentorContentItemBase*> filled;
+    const auto areAnswered = [&] {
+        filled.clear();
         for (int at = 0; at < std::ssize(List().Rows()); ++at) {
             ZentorContentItemBase* row = List().RowAt(at);
-            if (row->Container() && row->Container()->Name() == name)
-                return row;
+            if (!row->Object().IsActive() || !row->Container())
+                continue;
+            if (!row->GainedFrom(row->Container()->UUID()))
+                return false;
+            filled.push_back(row);
         }
-        return nullptr;
+        return !filled.empty();
     };
-    ASSERT_TRUE(WaitUntil(
-        [&] { return rowOf("volcanoes_intro") && rowOf("volcanoes_intro")->lessonStatusLabel->Text() == "Viewed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return List().IsUpdatedByIndex(0) && areAnswered(); }));
+
+    // One search of one record for each lesson shown, the lesson alone in it, and none sent twice.
+    std::set<std::string> shown;
+    for (const ZentorContentItemBase* row : filled)
+        shown.insert(row->Container()->UUID());
+    std::multiset<std::string> asked;
+    for (const school::Request& request : Server().Requests("payload__type=32")) {
+        ASSERT_EQ(request.query.size(), 5U) << request.target;
+        const school::Fields expected{{"limit", "1"},
+                                      {"offset", "0"},
+                                      {"owner__username", demo::PUPIL},
+                                      {"payload__type", "32"},
+                                      {"payload__value__uuid", request.query.back().second}};
+        EXPECT_EQ(request.query, expected);
+        EXPECT_EQ(request.Header("Authorization"), "");
+        asked.insert(request.query.back().second);
+    }
+    EXPECT_EQ(asked, std::multiset<std::string>(shown.begin(), shown.end()));
+
+    // Each row shows its own lesson's answer: one gained from, one not.
+    const auto rowOf = [&](std::string_view name) -> ZentorContentItemBase* {
+        const auto found = std::ranges::find_if(filled, [&](auto* row) { return row->Container()->Name() == name; });
+        return found == filled.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(rowOf("volcanoes_intro") && rowOf("planets_intro"));
     EXPECT_EQ(rowOf("volcanoes_intro")->lessonExpCountLabel->Text(), "10");
-    ASSERT_TRUE(rowOf("planets_intro"));
+    EXPECT_EQ(rowOf("volcanoes_intro")->lessonStatusLabel->Text(), "Viewed");
     EXPECT_EQ(rowOf("planets_intro")->lessonExpCountLabel->Text(), "+10");
     EXPECT_EQ(rowOf("planets_intro")->lessonStatusLabel->Text(), "Not viewed");
-    EXPECT_EQ(Server().Requests("payload__value__uuid=").size(), 1U);
+}
+
+TEST_F(LessonsTest, AFailedAnswerIsAskedForAgainAtTheNextFillAndAKeptOneIsNot)
+{
+    const LessonPtr volcanoes = Lesson("volcanoes_intro");
+    const LessonPtr planets = Lesson("planets_intro");
+    ASSERT_TRUE(volcanoes && planets);
+    Server().AddFault({.kind = Fault::Kind::Fail, .match = "payload__value__uuid=" + volcanoes->UUID(), .status = 500});
+    Row().UpdateInfo(volcanoes);
+    ASSERT_TRUE(WaitUntil([&] { return !Row().HasAskedForGain(volcanoes->UUID()); }));
+    EXPECT_EQ(RelationRequests(volcanoes->UUID()), 1U);
+    EXPECT_FALSE(Row().GainedFrom(volcanoes->UUID()).has_value());
+    EXPECT_EQ(Row().lessonExpCountLabel->Text(), "+10");
+    EXPECT_EQ(Row().lessonStatusLabel->Text(), "Not viewed");
+
+    Row().UpdateInfo(planets);
+    ASSERT_TRUE(WaitUntil([&] { return Row().GainedFrom(planets->UUID()).has_value(); }));
+    Row().UpdateInfo(volcanoes);
+    ASSERT_TRUE(WaitUntil([&] { return Row().GainedFrom(volcanoes->UUID()).has_value(); }));
+    EXPECT_EQ(RelationRequests(volcanoes->UUID()), 2U);
+    EXPECT_EQ(Row().lessonExpCountLabel->Text(), "10");
+
+    // Both answers are kept by the row: showing either again sends nothing.
+    Row().UpdateInfo(planets);
+    Row().UpdateInfo(volcanoes);
+    Settle();
+    EXPECT_EQ(RelationRequests(planets->UUID()), 1U);
+    EXPECT_EQ(RelationRequests(volcanoes->UUID()), 2U);
+    EXPECT_EQ(Row().lessonStatusLabel->Text(), "Viewed");
 }
 
 TEST_F(LessonsTest, ARowDestroyedWithItsRequestsUnderWayLetsTheirAnswersPass)

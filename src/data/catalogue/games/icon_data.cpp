@@ -37,7 +37,8 @@ IconData::~IconData()
 void IconData::Release(bool keep)
 {
     KeptIcons::Forget(*this);
-    if (keep)
+    // A set still loading keeps what has come, and is counted again as its next size comes.
+    if (keep || IsLoading())
         return;
     {
         // What the cache was given goes too, being mostly the same bytes; a picture downloaded again is written again.
@@ -132,27 +133,30 @@ void IconData::MapFields(const JsonFields& fields)
     fields.Optional("sd", m_slots[SIZE_SD].uuid);
 }
 
-std::optional<IconData::Size> IconData::ShownSize() const
-{
-    const auto found = std::ranges::find_if(SIZES, [this](Size size) { return !Get(size).uuid.empty(); });
-    return found == SIZES.end() ? std::nullopt : std::optional(*found);
-}
-
 void IconData::DoLoad()
 {
     const unsigned generation = LoadGeneration();
     const auto isCurrent = [this, generation] { return generation == LoadGeneration(); };
 
-    if (const std::optional<Size> size = ShownSize(); size && !Get(*size).texture && ReadAgain(*size)) {
-        CountHeld();
-    } else if (size) {
-        const auto onDownloaded = [this, size = *size, isCurrent](const std::string&, const FileBytes& bytes) {
+    bool isAnyRead = false;
+    for (const Size size : SIZES) {
+        // A download may end inside the call, and the whole load with it.
+        const Slot slot = isCurrent() && IsLoading() ? Get(size) : Slot();
+        if (slot.uuid.empty())
+            continue;
+        // A set let go past the budget takes its pictures from the cache again where it can.
+        if (!slot.texture && ReadAgain(size)) {
+            isAnyRead = true;
+            continue;
+        }
+        const auto onDownloaded = [this, size, isCurrent](const std::string&, const FileBytes& bytes) {
             if (isCurrent())
                 DoOnDownloaded(size, bytes);
         };
-        FilesDownloader::Instance().DownloadOrGetFromCache(Get(*size).uuid, {this, onDownloaded});
+        FilesDownloader::Instance().DownloadOrGetFromCache(slot.uuid, {this, onDownloaded});
     }
-    // The download may have ended inside the call, and the whole load with it.
+    if (isAnyRead)
+        CountHeld();
     if (isCurrent())
         CheckIfLoaded();
 }
@@ -170,8 +174,11 @@ void IconData::DoOnDownloaded(Size size, const FileBytes& bytes)
 
 void IconData::CheckIfLoaded()
 {
-    const std::optional<Size> size = ShownSize();
-    if (IsLoading() && (!size || Get(*size).texture))
+    const auto isThere = [this](Size size) {
+        const Slot slot = Get(size);
+        return slot.uuid.empty() || slot.texture;
+    };
+    if (IsLoading() && std::ranges::all_of(SIZES, isThere))
         SetIsReady(true);
 }
 

@@ -11,14 +11,14 @@
 
 namespace orbisk::qel3 {
 
-/// One picture in three sizes, any of which may be missing. Loading it downloads the one size that the hub's cells
-/// show: SD, or the next larger one when there is no SD. The set is ready once that picture is there; the other sizes
-/// stay as the cache left them, and every reader takes the size it prefers or else the one there is.
-/// The cache fills the pictures without making the set ready; its operations may run on any thread.
+/// One picture in three sizes, any of which may be missing. Loading it downloads every size that the set names, SD
+/// first, then HD, then XHD; the set is ready once all of them are there, and a size that fails ends the load as
+/// failed. The cache fills the pictures without making the set ready; its operations may run on any thread.
 ///
 /// The downloaded icons of all sets hold their bytes together up to `KEPT_BYTES`. Past that, the set downloaded first
-/// lets go of its pictures and is no longer ready, so that whoever wants it next loads it again; a catalogue of
-/// thousands of entries then holds the icons of those shown lately, not of every one ever shown. Create it with `Make`.
+/// lets go of all its pictures and is no longer ready, so that whoever wants it next loads it again, from the cache it
+/// was read from when that still holds them; a catalogue of thousands of entries then holds the icons of those shown
+/// lately, not of every one ever shown. Create it with `Make`.
 class IconData : public DataItem<IconData>, public VersionedValue {
 public:
     static constexpr std::size_t KEPT_BYTES = 2 * 1024 * 1024;
@@ -69,8 +69,6 @@ private:
     };
 
     Slot Get(Size size) const;
-    /// The size a load fetches; none when the set names no picture at all.
-    std::optional<Size> ShownSize() const;
     void SetUuid(Size size, std::string uuid);
     void SetTexture(Size size, FileBytes bytes);
     void SetCached(Size size, FileBytes bytes);
@@ -84,8 +82,8 @@ private:
     /// Counts the pictures it holds in the budget, on the main thread: at once there, else in a later turn.
     void CountHeld();
 
-    /// Reads the shown size from the cache it was read from before, for a set that has let go of its pictures; false
-    /// if the cache does not hold it.
+    /// Reads a size from the cache it was read from before, for a set that has let go of its pictures; false if the
+    /// cache does not hold it.
     bool ReadAgain(Size size);
 
     mutable std::mutex m_mutex;

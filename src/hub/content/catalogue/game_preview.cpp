@@ -19,6 +19,11 @@ bool IsActual(const qel3::StudySubjectPayload& subject)
     return !choice || choice->IsActualSubject(subject);
 }
 
+std::optional<QImage> Decoded(const qel3::FileBytes& bytes)
+{
+    return bytes ? std::optional(TexturesRuntimeCache::Get(ByteView(*bytes))) : std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry, bool fetchIcon)
@@ -72,7 +77,7 @@ std::string TemplateGamePreview::URL() const
 void TemplateGamePreview::IconLoadComplete()
 {
     const auto& icon = *m_game->Icon();
-    const auto bytes = icon.TextureSD() ? icon.TextureSD() : icon.TextureHD();
+    const auto bytes = icon.TextureSD();
     if (!bytes) {
         m_isIconAwaited = false;
         OnIconLoadComplete.Raise(*this);
@@ -85,6 +90,16 @@ void TemplateGamePreview::IconLoadComplete()
                                                           m_iconSD = decoded;
                                                           OnIconLoadComplete.Raise(*this);
                                                       }});
+}
+
+std::optional<QImage> TemplateGamePreview::IconHD() const
+{
+    return m_iconSD ? Decoded(m_game->Icon()->TextureHD()) : std::nullopt;
+}
+
+std::optional<QImage> TemplateGamePreview::IconXHD() const
+{
+    return m_iconSD ? Decoded(m_game->Icon()->TextureXHD()) : std::nullopt;
 }
 
 void TemplateGamePreview::IconLoadingFailed()

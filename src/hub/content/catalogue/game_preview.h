@@ -45,8 +45,12 @@ public:
     const qel3::LocalizedString& GameName() const;
     const qel3::LocalizedString& Description() const;
     std::string URL() const;
-    /// Null until the icon is there.
+    /// Null until the icon is there. The cells show it.
     const std::optional<QImage>& IconSD() const { return m_iconSD; }
+    /// The larger sizes, the pictures of the runtime texture cache for their bytes, decoded when first asked for rather
+    /// than with every cell; null until the icon is there, and for a size that the entry does not have.
+    std::optional<QImage> IconHD() const;
+    std::optional<QImage> IconXHD() const;
     void ClearInfo() { m_iconSD.reset(); }
 
     /// Passes every condition but `Custom1`: a subject that the entry teaches, directly or in one of its children,

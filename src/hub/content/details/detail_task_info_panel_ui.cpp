@@ -199,7 +199,7 @@ void DetailTaskInfoPanelUI::TaskInfoUIUpdate()
 {
     if (const auto game = GameOf(*task)) {
         const auto& icon = game->Icon();
-        const auto bytes = icon->TextureHD() ? icon->TextureHD() : icon->TextureSD();
+        const auto bytes = icon->TextureHD();
         if (bytes)
             m_gameIconTexture->SetImage(TexturesRuntimeCache::Get(ByteView(*bytes)));
         // The catalogue keeps only the icons used lately; one let go is loaded again, and shown then.

@@ -301,8 +301,9 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
     // The card may have shown another task's game.
     badge->SetIcon({});
     const auto& icon = game->Icon();
-    const auto bytes = icon->TextureHD() ? icon->TextureHD() : icon->TextureSD();
-    // The catalogue keeps only the icons used lately; one let go is loaded again, and the badge filled then.
+    // The badge shows the high-definition icon. The catalogue keeps only the icons used lately; one let go is loaded
+    // again, and the badge filled then.
+    const auto bytes = icon->TextureHD();
     if (!bytes && !icon->IsReady())
         icon->Load({this, [this] { FillInformationAboutAssociatedGame(); }}, {});
     if (bytes)

@@ -50,33 +50,27 @@ int PageOf(int index)
     return index / ZentorContentPanelUI::page_size + 1;
 }
 
-/// The search for what the user gained from the lessons, sent without a token.
-HttpRequestPtr SendGainedSearch(const std::vector<std::string>& lessonUuids)
+/// The search for what the user gained from a lesson, sent without a token.
+HttpRequestPtr SendGainedSearch(const std::string& lessonUuid)
 {
     UrlFields query;
-    for (const QELStringPair& pair : TutoringQueries::GainedExperience(Auth::Instance().Username(), lessonUuids))
+    for (const QELStringPair& pair : TutoringQueries::GainedExperience(Auth::Instance().Username(), lessonUuid))
         query.emplace_back(pair.Key, pair.Value);
     return ContainerRequests::PaginatedFind(query);
 }
 
-/// The answer of a successful search, if it reads as one.
-std::optional<Json> GainedAnswer(const HttpResponsePtr& response)
+/// The experience that the first relation record of an answer counts up; 0 without one.
+int GainedOf(const Json& answer)
 {
-    std::optional<Json> answer = response && response->IsSuccess() ? TryParseJson(response->Text()) : std::nullopt;
-    return answer && answer->is_object() ? answer : std::nullopt;
-}
-
-const Json* RelationValue(const Json& result)
-{
-    const Json* payload = FindMember(result, "payload");
-    return payload ? FindMember(*payload, "value") : nullptr;
-}
-
-/// The experience that a relation record counts up.
-int GainedOf(const Json& relation)
-{
+    const Json* count = FindMember(answer, "count");
+    const Json* results = FindMember(answer, "results");
+    if (!count || !count->is_int64() || count->as_int64() <= 0 || !results || !results->is_array() ||
+        results->as_array().empty())
+        return 0;
+    const Json* payload = FindMember(results->as_array().front(), "payload");
+    const Json* value = payload ? FindMember(*payload, "value") : nullptr;
+    const Json* rewards = value ? FindMember(*value, "experience_rewards") : nullptr;
     int gained = 0;
-    const Json* rewards = FindMember(relation, "experience_rewards");
     if (rewards && rewards->is_array()) {
         for (const Json& reward : rewards->as_array()) {
             if (const Json* amount = FindMember(reward, "value"); amount && amount->is_int64())
@@ -84,14 +78,6 @@ int GainedOf(const Json& relation)
         }
     }
     return gained;
-}
-
-const boost::json::array* ResultsOf(const Json& answer)
-{
-    const Json* count = FindMember(answer, "count");
-    const Json* results = FindMember(answer, "results");
-    return count && count->is_int64() && count->as_int64() > 0 && results && results->is_array() ? &results->as_array()
-                                                                                                 : nullptr;
 }
 
 } // namespace
@@ -204,9 +190,6 @@ void ZentorContentItemBase::UpdateInfo(const LessonPtr& container)
         lessonExpCountLabel->SetActive(false);
     } else if (experiencesGained.contains(lessonUUID)) {
         RewardUpdateInfo(lessonUUID);
-    } else if (m_pageGained && m_pageGained->contains(lessonUUID)) {
-        // Under way, the page's search brings it.
-        TakeGained(lessonUUID);
     } else if (!startedDownloadsCR[lessonUUID]) {
         MakeDownloadCRrequest(lessonUUID);
     }
@@ -313,20 +296,22 @@ void ZentorContentItemBase::ShowPreview(const QImage& picture)
     previewDummyObj->SetActive(false);
 }
 
-void ZentorContentItemBase::TakeGained(const std::string& lessonUuid)
+std::optional<int> ZentorContentItemBase::GainedFrom(const std::string& lessonUuid) const
 {
-    const auto found = m_pageGained ? m_pageGained->find(lessonUuid) : GainedByLesson::const_iterator();
-    if (!m_pageGained || found == m_pageGained->end() || !found->second)
-        return;
-    experiencesGained[lessonUuid] = *found->second;
-    if (lessonUUID == lessonUuid && lesson_container && lesson_container->Payload()->Reward() > 0)
-        RewardUpdateInfo(lessonUuid);
+    const auto found = experiencesGained.find(lessonUuid);
+    return found == experiencesGained.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool ZentorContentItemBase::HasAskedForGain(const std::string& lessonUuid) const
+{
+    const auto found = startedDownloadsCR.find(lessonUuid);
+    return found != startedDownloadsCR.end() && found->second;
 }
 
 void ZentorContentItemBase::MakeDownloadCRrequest(const std::string& lessonUuid)
 {
     startedDownloadsCR[lessonUuid] = true;
-    const HttpRequestPtr request = SendGainedSearch({lessonUuid});
+    const HttpRequestPtr request = SendGainedSearch(lessonUuid);
     request->OnFinished.Add(this, [this, lessonUuid](const HttpRequestPtr& sent, const HttpResponsePtr& response) {
         DoOnDownloadedCR(lessonUuid, sent, response);
     });
@@ -336,8 +321,9 @@ void ZentorContentItemBase::MakeDownloadCRrequest(const std::string& lessonUuid)
 void ZentorContentItemBase::DoOnDownloadedCR(const std::string& lessonUuid, const HttpRequestPtr& request,
                                              const HttpResponsePtr& response)
 {
-    const std::optional<Json> answer = GainedAnswer(response);
-    if (!answer) {
+    const std::optional<Json> answer =
+        response && response->IsSuccess() ? TryParseJson(response->Text()) : std::nullopt;
+    if (!answer || !answer->is_object()) {
         startedDownloadsCR.erase(lessonUuid);
         if (!response) {
             LogInfo("DoOnDownloadedCR response == null");
@@ -348,12 +334,7 @@ void ZentorContentItemBase::DoOnDownloadedCR(const std::string& lessonUuid, cons
         }
         return;
     }
-    int gained = 0;
-    if (const boost::json::array* results = ResultsOf(*answer); results && !results->empty()) {
-        if (const Json* value = RelationValue(results->front()))
-            gained = GainedOf(*value);
-    }
-    experiencesGained[lessonUuid] = gained;
+    experiencesGained[lessonUuid] = GainedOf(*answer);
     // Only the lesson that the row shows now is painted.
     if (lessonUUID == lessonUuid)
         RewardUpdateInfo(lessonUuid);
@@ -453,7 +434,6 @@ void ZentorContentPanelUI::UpdateLessons()
     SetLoadingIndicatorOn(true);
     _contentLoader = Make<ZentorContentLoader>(choice ? choice->SelectedSubject() : nullptr, _currentSchool->UUID(),
                                                page_size, _zentorContentType);
-    m_gained = Make<GainedByLesson>();
     _contentLoader->OnPageLoaded.Add(this, &ZentorContentPanelUI::UpdateDataInfoByLoadedPageByPageNumber);
     _contentLoader->OnPageFailed.Add(this, &ZentorContentPanelUI::DoOnPageFailed);
     _contentLoader->LoadPageByIndex(1);
@@ -467,71 +447,11 @@ void ZentorContentPanelUI::UpdateDataInfoByLoadedPageByPageNumber(int page)
     const auto current = paginator.CurrentPage();
     const std::vector<LessonPtr> lessons = current ? current->ToList() : std::vector<LessonPtr>();
     empty_list_obj->SetActive(page < 2 && lessons.empty());
-    // Asked before the rows are filled, so that they wait for it rather than ask one by one.
-    AskForGained(lessons);
     for (std::size_t k = 0; k < lessons.size(); ++k)
         infinity_scroll_list->UpdateDataByIndex(lessons[k], page_size * (page - 1) + static_cast<int>(k));
     if (page == 1)
         scroll_view->ResetPosition();
     SetLoadingIndicatorOn(false);
-}
-
-void ZentorContentPanelUI::AskForGained(const std::vector<LessonPtr>& lessons)
-{
-    std::vector<std::string> uuids;
-    for (const LessonPtr& lesson : lessons) {
-        if (lesson && lesson->Payload()->Reward() > 0 && m_gained->try_emplace(lesson->UUID()).second)
-            uuids.push_back(lesson->UUID());
-    }
-    if (uuids.empty())
-        return;
-    for (int at = 0; at < std::ssize(infinity_scroll_list->Rows()); ++at)
-        infinity_scroll_list->RowAt(at)->ShareGained(m_gained);
-    const HttpRequestPtr request = SendGainedSearch(uuids);
-    request->OnFinished.Add(this,
-                            [this, uuids, gained = m_gained](const HttpRequestPtr&, const HttpResponsePtr& response) {
-                                DoOnGainedFound(uuids, gained, response);
-                            });
-    Auth::Instance().SendUnautorizedRequest(request, false);
-}
-
-void ZentorContentPanelUI::DoOnGainedFound(const std::vector<std::string>& lessonUuids,
-                                           const std::shared_ptr<GainedByLesson>& gained,
-                                           const HttpResponsePtr& response)
-{
-    const std::optional<Json> answer = GainedAnswer(response);
-    if (!answer) {
-        // The rows ask for themselves at their next fill.
-        LogInfo(response ? "Error in download Content Relation" : "DoOnDownloadedCR response == null");
-        for (const std::string& uuid : lessonUuids)
-            gained->erase(uuid);
-        return;
-    }
-    // Of several records of one lesson the first counts.
-    std::set<std::string> counted;
-    const boost::json::array* results = ResultsOf(*answer);
-    for (const Json& result : results ? *results : boost::json::array()) {
-        const Json* value = RelationValue(result);
-        const Json* uuid = value ? FindMember(*value, "uuid") : nullptr;
-        const std::string lesson = uuid && uuid->is_string() ? std::string(uuid->as_string()) : "";
-        if (gained->contains(lesson) && counted.insert(lesson).second)
-            (*gained)[lesson] = GainedOf(*value);
-    }
-    // A lesson without a record has gained nothing, unless the answer was cut short: then its row asks for it.
-    const Json* count = FindMember(*answer, "count");
-    const bool isWhole = !results || (count && count->is_int64() && count->as_int64() <= std::ssize(*results));
-    for (const std::string& uuid : lessonUuids) {
-        if (!counted.contains(uuid) && isWhole)
-            (*gained)[uuid] = 0;
-        else if (!counted.contains(uuid))
-            gained->erase(uuid);
-    }
-    if (gained != m_gained)
-        return;
-    for (int at = 0; at < std::ssize(infinity_scroll_list->Rows()); ++at) {
-        for (const std::string& uuid : lessonUuids)
-            infinity_scroll_list->RowAt(at)->TakeGained(uuid);
-    }
 }
 
 void ZentorContentPanelUI::DoOnPageFailed(int)

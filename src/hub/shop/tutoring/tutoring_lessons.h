@@ -32,8 +32,6 @@ class SchoolDataPayload;
 using LessonContainer = qel3::JsonContainer<qel3::LessonPayload>;
 using LessonPtr = std::shared_ptr<LessonContainer>;
 using ZentorContentType = TutoringQueries::ContentKind;
-/// What the pupil has gained from each lesson of the pages placed; none while the page's search is under way.
-using GainedByLesson = std::map<std::string, std::optional<int>>;
 
 /// The pages of one search for lessons or templates. A page is asked for once at a time; a failed one may be asked
 /// for again. Replaced, not reused, when the search changes: an answer for a replaced loader is dropped.
@@ -92,10 +90,10 @@ public:
 
     void SetStatus(qel3::ViewStatusType status);
 
-    /// The page's memory of what was gained: a lesson found there is not asked for by the row.
-    void ShareGained(std::shared_ptr<const GainedByLesson> gained) { m_pageGained = std::move(gained); }
-    /// The page's search has told what was gained from the lesson.
-    void TakeGained(const std::string& lessonUuid);
+    /// What the row has been told that the pupil gained from a lesson, kept for the row's later fills with it.
+    std::optional<int> GainedFrom(const std::string& lessonUuid) const;
+    /// The row has sent its search for what the pupil gained from the lesson, and it has not failed.
+    bool HasAskedForGain(const std::string& lessonUuid) const;
 
     /// A row keeps only the picture it decoded last, so that the next lesson with the same picture is not decoded
     /// again; the others are let go as the row moves on, and the rows' pictures cost what the pool shows. It keeps it
@@ -138,7 +136,6 @@ private:
     /// By file name, the one decoded or shown last first.
     std::vector<DecodedPreview> completeDownloadPrewievs;
     qel3::ViewStatusType m_status = qel3::ViewStatusType::NotViewed;
-    std::shared_ptr<const GainedByLesson> m_pageGained;
 };
 
 class ZentorContentInfinityList : public RecycledListOf<LessonContainer, ZentorContentItemBase> {
@@ -185,18 +182,12 @@ private:
     void SelectCurrentSchool();
     void UpdateDataInfoByLoadedPageByPageNumber(int page);
     void DoOnPageFailed(int page);
-    /// One search for what the pupil gained from the lessons of a page, instead of one per row.
-    void AskForGained(const std::vector<LessonPtr>& lessons);
-    void DoOnGainedFound(const std::vector<std::string>& lessonUuids, const std::shared_ptr<GainedByLesson>& gained,
-                         const HttpResponsePtr& response);
     void DoReplaceItem(int newIndex, int oldIndex);
     void DoOnSubjectSelectionReset();
 
     std::shared_ptr<qel3::JsonContainer<qel3::SchoolDataPayload>> _currentSchool;
     ZentorContentType _zentorContentType = ZentorContentType::Lesson;
     std::shared_ptr<ZentorContentLoader> _contentLoader;
-    /// Of the current loader's pages; a new loader starts a new one.
-    std::shared_ptr<GainedByLesson> m_gained;
     int last_subject_id = 0;
 };
 

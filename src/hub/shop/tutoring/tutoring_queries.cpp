@@ -44,15 +44,13 @@ Pairs Lessons(ContentKind kind, const std::string& schoolUuid, const Pairs& subj
     return pairs;
 }
 
-Pairs GainedExperience(const std::string& login, const std::vector<std::string>& lessonUuids)
+Pairs GainedExperience(const std::string& login, const std::string& lessonUuid)
 {
-    Pairs pairs{{"limit", std::to_string(lessonUuids.size())},
-                {"offset", "0"},
-                {"owner__username", login},
-                qel3::PayloadTypeField(qel3::ContainerType::UserContentRelation)};
-    for (const std::string& uuid : lessonUuids)
-        pairs.emplace_back("payload__value__uuid", uuid);
-    return pairs;
+    return {{"limit", "1"},
+            {"offset", "0"},
+            {"owner__username", login},
+            qel3::PayloadTypeField(qel3::ContainerType::UserContentRelation),
+            {"payload__value__uuid", lessonUuid}};
 }
 
 std::string LanguageFlag(const std::optional<std::string>& language)

@@ -27,8 +27,8 @@ Pairs Tickets(const std::string& targetSchool, const std::string& login, bool on
 /// The published lessons or templates with a reward, shared with one school. Throws OutOfRangeError for another kind.
 Pairs Lessons(ContentKind kind, const std::string& schoolUuid, const Pairs& subjects);
 
-/// The experience that the user has had from each of the lessons, asked without a token: one record per lesson.
-Pairs GainedExperience(const std::string& login, const std::vector<std::string>& lessonUuids);
+/// The experience that the user has had from a lesson, asked without a token.
+Pairs GainedExperience(const std::string& login, const std::string& lessonUuid);
 
 /// The flag of a lesson's language: English and Russian have their own, everything else the Ukrainian one.
 std::string LanguageFlag(const std::optional<std::string>& language);
