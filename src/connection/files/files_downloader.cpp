@@ -51,7 +51,12 @@ void FilesDownloader::DownloadOrGetFromCacheByName(const std::string& name, cons
 
 bool FilesDownloader::AddToRamCache(const std::string& uuid, Bytes bytes, bool forceRewrite)
 {
-    return m_cache.Add(uuid, std::make_shared<const Bytes>(std::move(bytes)), forceRewrite);
+    return AddToRamCache(uuid, std::make_shared<const Bytes>(std::move(bytes)), forceRewrite);
+}
+
+bool FilesDownloader::AddToRamCache(const std::string& uuid, FileBytes bytes, bool forceRewrite)
+{
+    return m_cache.Add(uuid, std::move(bytes), forceRewrite);
 }
 
 void FilesDownloader::DownLoad(const std::string& uuid)

@@ -18,6 +18,8 @@ public:
     void DownloadOrGetFromCacheByName(const std::string& name, const UuidCallback& callback);
 
     bool AddToRamCache(const std::string& uuid, Bytes bytes, bool forceRewrite);
+    /// Shares the bytes with whoever holds them already, as a picture read from a cache on disk is held by its owner.
+    bool AddToRamCache(const std::string& uuid, FileBytes bytes, bool forceRewrite);
     bool RemoveFromRAMCache(const std::string& uuid) { return m_cache.Remove(uuid); }
     std::int64_t CurrentRAMCacheSize() const { return m_cache.Size(); }
     std::int64_t RAMCacheCapacity() const { return m_cache.Capacity(); }

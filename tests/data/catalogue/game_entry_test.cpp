@@ -286,6 +286,12 @@ TEST_F(GameEntryTest, TheCacheHoldsOnlyPicturesThatArrivedAndANewerFormIsNotRead
     EXPECT_EQ(icon->TextureHD(), nullptr);
     EXPECT_THAT(*icon->TextureXHD(), ElementsAre(1, 2));
     EXPECT_FALSE(icon->IsReady());
+    // The downloader's memory answers with the very bytes the icon holds, not a copy of them.
+    FileBytes answered;
+    FilesDownloader::Instance().DownloadOrGetFromCache(
+        "x",
+        FilesDownloader::UuidCallback::Unowned([&](const std::string&, const FileBytes& bytes) { answered = bytes; }));
+    EXPECT_EQ(answered, icon->TextureXHD());
 
     icon->SetTextureSD(std::make_shared<const Bytes>());
     icon->SetTextureHD(std::make_shared<const Bytes>(Bytes{3}));

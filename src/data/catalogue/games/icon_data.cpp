@@ -197,7 +197,7 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
         const auto bytes = std::make_shared<const Bytes>(toolSet.readerBin(*key));
         SetTexture(size, bytes);
         SetCached(size, bytes);
-        FilesDownloader::Instance().AddToRamCache(uuid, *bytes, true);
+        FilesDownloader::Instance().AddToRamCache(uuid, bytes, true);
         Trace(size == SIZE_SD, "Success load SD texture from cache");
         isAnyFound = true;
     }
