@@ -1,8 +1,8 @@
 // The application against stand-in schools of 1, 10, 100 and 1,000 times the demo's size, signed in as the demo pupil:
 // for each page, how long it takes to be drawn, how long it holds the main thread while it fills, how smoothly its
-// longest list scrolls against a bare window, how much memory and how many items the scene holds after it; and how many
-// requests a start sends, and its longest turn, the first time and again with what the first kept; and what the screen
-// costs at rest once every page has been opened.
+// longest list scrolls against a bare window and the processor time that each of its frames takes, how much memory and
+// how many items the scene holds after it; and how many requests a start sends, and its longest turn, the first time
+// and again with what the first kept; and what the screen costs at rest once every page has been opened.
 //
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
@@ -57,6 +57,7 @@
 #include <set>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -197,11 +198,28 @@ private:
 };
 
 /// Frames drawn per second while `step` runs before each frame, for `duration`.
-double FrameRate(QQuickWindow& window, const std::function<void(double progress)>& step, Seconds duration)
+/// The processor time of the whole process so far: the software rasteriser's threads are the process's own.
+Seconds ProcessorTime()
+{
+    rusage used{};
+    ::getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return Seconds(seconds(used.ru_utime) + seconds(used.ru_stime));
+}
+
+struct Frames {
+    double perSecond = 0;
+    /// The processor time that each frame took in the process: unlike the rate, it hardly moves with the machine's
+    /// load.
+    double processorMsEach = 0;
+};
+
+Frames FrameRate(QQuickWindow& window, const std::function<void(double progress)>& step, Seconds duration)
 {
     // The render thread's signal comes queued, and may still come once this has returned.
     const auto frames = std::make_shared<int>(0);
     const auto start = SteadyClock::now();
+    const Seconds startedUsing = ProcessorTime();
     const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; });
     while (SteadyClock::now() - start < duration) {
         step(Seconds(SteadyClock::now() - start) / duration);
@@ -209,7 +227,9 @@ double FrameRate(QQuickWindow& window, const std::function<void(double progress)
         RunFor(FRAME_TIME / 4);
     }
     QObject::disconnect(connection);
-    return *frames / Seconds(SteadyClock::now() - start).count();
+    const int drawn = std::max(*frames, 1);
+    return {.perSecond = *frames / Seconds(SteadyClock::now() - start).count(),
+            .processorMsEach = (ProcessorTime() - startedUsing).count() * 1000 / drawn};
 }
 
 // --- The parts, each in a process of its own ---
@@ -223,8 +243,10 @@ int RunBare()
     RunFor(1s);
     square = new QQuickItem(window.contentItem());
     square->setSize({100, 100});
-    Say("bare_scroll_fps", FrameRate(
-                               window, [&](double progress) { square->setY(600 * progress); }, SCROLLED));
+    const Frames frames = FrameRate(
+        window, [&](double progress) { square->setY(600 * progress); }, SCROLLED);
+    Say("bare_scroll_fps", frames.perSecond);
+    Say("bare_scroll_processor_ms", frames.processorMsEach);
     return 0;
 }
 
@@ -400,10 +422,11 @@ void MeasurePage(const Page& page)
     if (QQuickItem* list = drawn ? LongestList(page) : nullptr) {
         const double top = list->property("contentY").toDouble();
         const double end = list->property("contentHeight").toDouble() - list->height();
-        Say(fmt::format("{}_scroll_fps", page.name),
-            FrameRate(
-                Scene::Instance().Window(),
-                [&](double progress) { list->setProperty("contentY", top + (end - top) * progress); }, SCROLLED));
+        const Frames frames = FrameRate(
+            Scene::Instance().Window(),
+            [&](double progress) { list->setProperty("contentY", top + (end - top) * progress); }, SCROLLED);
+        Say(fmt::format("{}_scroll_fps", page.name), frames.perSecond);
+        Say(fmt::format("{}_scroll_processor_ms", page.name), frames.processorMsEach);
         Say(fmt::format("{}_list_rows_px", page.name), end);
     }
     RunFor(0.5s);
@@ -719,6 +742,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
                 fmt::print("{}_all_listed_s {:.2f}\n", name, *listed);
             if (const auto fps = figure("scroll_fps"))
                 bench::ReportAtLeast(name + "_scroll_per_bare_window", *fps / bareFps, SCROLL_PER_BARE_WINDOW);
+            if (const auto used = figure("scroll_processor_ms"))
+                fmt::print("{}_scroll_processor_ms_a_frame {:.2f}\n", name, *used);
             if (const auto length = figure("list_rows_px"))
                 fmt::print("{}_longest_list_px {:.0f}\n", name, *length);
             if (const auto items = figure("items"))
@@ -763,8 +788,11 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
 
 int Measure()
 {
-    const double bareFps = Part({"bare"}, fs::temp_directory_path()).Await("bare_scroll_fps").value_or(0);
+    const auto bare = Part({"bare"}, fs::temp_directory_path()).ReadUntil("bare_scroll_processor_ms");
+    const auto bareFigure = [&](const char* key) { return bare.contains(key) ? bare.at(key) : 0.0; };
+    const double bareFps = bareFigure("bare_scroll_fps");
     fmt::print("bare_window_fps {:.1f}\n", bareFps);
+    fmt::print("bare_window_processor_ms_a_frame {:.2f}\n", bareFigure("bare_scroll_processor_ms"));
     std::optional<Figures> first;
     for (const int size : Sizes()) {
         const Figures figures = MeasureSize(size, bareFps, first);

@@ -55,7 +55,7 @@ TEST_F(Journey, AGuestBrowsesTheCatalogueInBothOrientations)
         while (!open.empty()) {
             const QQuickItem* item = open.back();
             open.pop_back();
-            if (!item->inherits("QQuickImageBase"))
+            if (!item->inherits("QQuickImageBase") && !item->inherits("orbisk::ShadowFrame"))
                 EXPECT_EQ(item->scale(), 1)
                     << item->objectName().toStdString() << " " << item->metaObject()->className();
             for (const QQuickItem* child : item->childItems())

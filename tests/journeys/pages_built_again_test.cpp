@@ -288,6 +288,22 @@ TEST_F(PagesBuiltAgain, TheShopComesBackWithItsGoodsInTheirOrderAndItsWayToPay)
     ScreenshotBothWays("shop_built_again");
 }
 
+/// The goods are most of what the shop holds at a large school: they go with the page, and the page built again reads
+/// them anew.
+TEST_F(PagesBuiltAgain, TheShopLetGoLetsItsGoodsGo)
+{
+    std::vector<std::weak_ptr<const void>> listed;
+    for (const auto& good : OpenShop().ListedGoods())
+        listed.emplace_back(good);
+    ASSERT_GE(listed.size(), 2U);
+
+    ASSERT_NO_FATAL_FAILURE(OpenThreeOthers());
+    ASSERT_FALSE(ShopPanel::Instance()) << "still built";
+    EXPECT_EQ(std::ranges::count_if(listed, [](const auto& good) { return !good.expired(); }), 0);
+
+    EXPECT_EQ(OpenShop().GoodsCount(), listed.size());
+}
+
 /// The pupil leaves the shop while the school is still taking a purchase in: its answer, when it comes, is told once,
 /// and the shop built again shows the good as owned.
 TEST_F(PagesBuiltAgain, APurchaseUnderWayWhenTheShopIsLetGoEndsOnce)

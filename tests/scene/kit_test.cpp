@@ -184,6 +184,46 @@ TEST_F(KitTest, IconsTakeTheColourOfTheTextButArtKeepsItsOwn)
     EXPECT_EQ(picture.pixelColor(192, 64), QColor("#17233B"));
 }
 
+/// A hollow shadow leaves out only what the opaque card above it covers, lifted or not: the screen shows what a border
+/// image of the whole picture showed, and a shadow that is not hollow draws as that image, middle and all.
+TEST_F(KitTest, AHollowShadowUnderAnOpaqueCardLooksAsTheWholePicture)
+{
+    Load(R"(Item {
+        width: 1200; height: 600
+        component Whole: BorderImage {
+            property bool lifted: false
+            z: -1; x: -24; y: lifted ? -16 : -20; width: parent.width + 48; height: parent.height + 48
+            source: "qrc:/sprites/shadow.png"; border { left: 48; right: 48; top: 48; bottom: 48 }
+            opacity: lifted ? 0.22 : 0.09
+        }
+        component Frame: Shadow { }
+        component Ground: Rectangle { width: 400; height: 300; color: "#F3F6FB" }
+        component Face: Rectangle { x: 60; y: 60; width: 280; height: 160; radius: 16; border { width: 1; color: "#E6EBF4" } }
+        Ground { Face { color: "white"; Whole { } } }
+        Ground { x: 400; Face { color: "white"; Frame { hollow: true } } }
+        Ground { x: 800; Face { color: "#80FFFFFF"; Frame { } } }
+        Ground { y: 300; Face { color: "white"; Whole { lifted: true } } }
+        Ground { x: 400; y: 300; Face { color: "white"; Frame { hollow: true; lifted: true } } }
+        Ground { x: 800; y: 300; Face { color: "#80FFFFFF"; Whole { } } }
+    })");
+    const QImage picture = Grab();
+    const auto cell = [&](int column, int row) { return picture.copy(column * 400, row * 300, 400, 300); };
+    const auto differing = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    // The shadow shows around the card, under its edge, and through a card that is not opaque.
+    EXPECT_NE(cell(0, 0).pixel(200, 235), cell(0, 0).pixel(200, 290));
+    EXPECT_NE(cell(0, 1).pixel(200, 140), cell(2, 0).pixel(200, 140)) << "the middle of a whole shadow is drawn";
+    EXPECT_EQ(differing(cell(0, 0), cell(1, 0)), 0);
+    EXPECT_EQ(differing(cell(0, 1), cell(1, 1)), 0);
+    EXPECT_EQ(differing(cell(2, 1), cell(2, 0)), 0);
+}
+
 TEST_F(KitTest, AlignmentsAreNotMistakenForTheItemOriginsOfTheSameName)
 {
     for (const auto& [name, expected] :

@@ -21,7 +21,7 @@ Widget {
     color: raised ? Theme.look(dark).raised : Theme.look(dark).surface
     Layout.fillWidth: true
 
-    Shadow { visible: root.raised || !root.dark; lifted: root.raised }
+    Shadow { visible: root.raised || !root.dark; lifted: root.raised; hollow: shape.color.a >= 1 }
     Rectangle {
         id: shape
         anchors.fill: parent

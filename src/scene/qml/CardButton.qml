@@ -18,7 +18,7 @@ ButtonBase {
     Accessible.name: label ? label.text : ""
     Accessible.onPressAction: Click()
 
-    Shadow { visible: !root.dark; lifted: root.hovered && !root.pressed; factor: root.factor }
+    Shadow { visible: !root.dark; lifted: root.hovered && !root.pressed; factor: root.factor; hollow: face.color.a >= 1 }
     ButtonFace {
         id: face
         button: root

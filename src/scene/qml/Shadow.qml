@@ -1,8 +1,8 @@
 import QtQuick
 import Orbisk
 
-// The soft shadow of the item that it is written in.
-BorderImage {
+// The soft shadow of the item that it is written in. Under an opaque surface, make it hollow: its middle is covered.
+ShadowFrame {
     id: root
 
     property bool lifted: false
@@ -19,6 +19,6 @@ BorderImage {
     scale: factor
     transformOrigin: Item.TopLeft
     source: "qrc:/sprites/shadow.png"
-    border { left: 48; right: 48; top: 48; bottom: 48 }
+    border: 48
     opacity: lifted ? 0.22 : 0.09
 }

@@ -22,7 +22,9 @@ CardButton {
 
         Item {
             implicitWidth: 112; implicitHeight: 112
-            Box { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.page
+            // Shown until the picture comes, as the avatar items' and the lessons' placeholders are: under the
+            // picture it would be drawn for nothing in every frame.
+            Box { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.page; active: !picture.hasImage
                 Icon { anchors.centerIn: parent; spriteName: "art_shop_gift"; size: 64 } }
             Texture { id: picture; objectName: "Picture"; anchors.fill: parent; fit: Texture.Cover; radius: Theme.radiusSmall }
         }

@@ -9,9 +9,24 @@ namespace orbisk {
 
 using namespace qel3;
 
+namespace {
+
+/// The goods are most of what the shop holds at a large school: the runtime knows of the catalogue only while it is
+/// held.
+struct HeldCatalogue {
+    std::weak_ptr<BannerGoodsDatabase> held;
+};
+
+} // namespace
+
 std::shared_ptr<BannerGoodsDatabase> BannerGoodsDatabase::Instance()
 {
-    return Runtime::GetShared<BannerGoodsDatabase>();
+    std::weak_ptr<BannerGoodsDatabase>& slot = Runtime::Get<HeldCatalogue>().held;
+    if (auto held = slot.lock())
+        return held;
+    auto made = Make<BannerGoodsDatabase>();
+    slot = made;
+    return made;
 }
 
 BannerGoodsDatabase::GoodsPtr BannerGoodsDatabase::operator[](const std::string& uuid) const
@@ -82,6 +97,9 @@ void BannerGoodsDatabase::DoOnDownloaded()
 {
     for (const GoodsPtr& goods : m_download->DeserializedContainers())
         Add(goods);
+    // The search would hold every good a second time.
+    m_download->OnContainerLoaded.Remove(this, &BannerGoodsDatabase::DoOnGoodsArrived);
+    m_download.reset();
     SetIsReady(true);
 }
 

@@ -12,7 +12,9 @@ class PaginableContainerDownloader;
 
 namespace orbisk {
 
-/// The goods that this application sells, read once from the server and kept for the whole run. Main thread only.
+/// The goods that this application sells, read from the server once for as long as somebody holds the catalogue: the
+/// shop's page while it is built. Let go with the page, its goods go too, and the next page reads them anew. Main
+/// thread only.
 ///
 /// A ready catalogue ignores `Load`; a failed one loads anew at the next `Load`. A good is known by its uuid and held
 /// once, in the order in which it arrived.
@@ -20,7 +22,7 @@ class BannerGoodsDatabase : public qel3::DataItem<BannerGoodsDatabase> {
 public:
     using GoodsPtr = qel3::Purchaser::GoodsPtr;
 
-    /// The one catalogue of the runtime scope.
+    /// The catalogue that is held, or a new one that nobody holds yet. One of the runtime scope at a time.
     static std::shared_ptr<BannerGoodsDatabase> Instance();
 
     /// A copy, in arrival order.

@@ -54,6 +54,13 @@ GoodsPanel::GoodsPanel() = default;
 
 GoodsPanel::~GoodsPanel() = default;
 
+BannerGoodsDatabase& GoodsPanel::Catalogue()
+{
+    if (!m_catalogue)
+        m_catalogue = BannerGoodsDatabase::Instance();
+    return *m_catalogue;
+}
+
 GoodsPurchase& GoodsPanel::Purchase() const
 {
     if (ShopFlow* hub = ShopFlow::Current())
@@ -103,7 +110,7 @@ Task GoodsPanel::HidePanelImplementation()
 {
     HubEvents::Instance().OnUserLoginLoadComplete.Remove(this, &GoodsPanel::LoadGoods);
     Auth::Instance().OnServerBecameReachable.Remove(this, &GoodsPanel::OnServerBack);
-    BannerGoodsDatabase::Instance()->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
+    Catalogue().OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
     StopWatchingBalance();
     co_await ClickablesPanel::HidePanelImplementation();
 }
@@ -132,7 +139,7 @@ void GoodsPanel::LoadGoods()
             EmptyNotice->SetActive(false);
         return;
     }
-    const auto database = BannerGoodsDatabase::Instance();
+    BannerGoodsDatabase* database = &Catalogue();
     if (database->IsReady()) {
         // After a failed reload the goods show without the owned items, rather than ask for them again at once.
         const bool afterFailure = std::exchange(m_ownedItemsFailed, false);
@@ -162,12 +169,12 @@ void GoodsPanel::LoadGoods()
 
 void GoodsPanel::OnGoodsAdded()
 {
-    const auto database = BannerGoodsDatabase::Instance();
-    if (!database->IsLoading() || IsSchoolUnknown())
+    const BannerGoodsDatabase& database = Catalogue();
+    if (!database.IsLoading() || IsSchoolUnknown())
         return;
     // The first page shows at once. Each build sorts every good there is, so later pages join once the goods have
     // grown by a quarter, or at once when the pupil has come near the end of the rows.
-    const std::size_t count = database->Count();
+    const std::size_t count = database.Count();
     const bool nearEnd = GoodsGrid->Count() == 0 || GoodsGrid->CellOf(GoodsGrid->Count() - 1) != nullptr;
     if (m_isPartial && !nearEnd && count < m_partialCount + m_partialCount / 4)
         return;
@@ -186,10 +193,10 @@ void GoodsPanel::OnGoodsAdded()
 
 void GoodsPanel::StopWatchingDatabase()
 {
-    const auto database = BannerGoodsDatabase::Instance();
-    database->OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
-    database->OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
-    database->OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
+    BannerGoodsDatabase& database = Catalogue();
+    database.OnLoaded.Remove(this, &GoodsPanel::OnLoadedGoods);
+    database.OnLoadingFailed.Remove(this, &GoodsPanel::OnGoodsFailed);
+    database.OnGoodsAdded.Remove(this, &GoodsPanel::OnGoodsAdded);
 }
 
 void GoodsPanel::OnGoodsFailed()
@@ -250,11 +257,10 @@ void GoodsPanel::OnBalanceLoaded()
     }
 }
 
-std::vector<GoodsPtr> GoodsPanel::GetGoods() const
+std::vector<GoodsPtr> GoodsPanel::GetGoods()
 {
     const bool schFound = SchFound();
-    return GetOrderedGoods(
-        GetFilteredGoods(GoodsOrder::ByCurrency(BannerGoodsDatabase::Instance()->Goods(), schFound)));
+    return GetOrderedGoods(GetFilteredGoods(GoodsOrder::ByCurrency(Catalogue().Goods(), schFound)));
 }
 
 void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)

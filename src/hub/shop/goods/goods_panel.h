@@ -5,6 +5,7 @@
 
 namespace orbisk {
 
+class BannerGoodsDatabase;
 class GoodClickable;
 class GoodsPurchase;
 class Grid;
@@ -76,6 +77,8 @@ protected:
     bool IsListPartial() const { return m_isPartial; }
 
 private:
+    /// The catalogue that the page holds while it is built, and lets go with it.
+    BannerGoodsDatabase& Catalogue();
     void TryLoadBankItems();
     void LoadGoods();
     void OnLoadedGoods();
@@ -86,7 +89,7 @@ private:
     /// A page left without rows by an outage loads again when the server answers.
     void OnServerBack();
     void ShowGoods();
-    std::vector<GoodsPtr> GetGoods() const;
+    std::vector<GoodsPtr> GetGoods();
     void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
     void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, bool fromTop = true);
     void FillRow(SceneObject& cell, int index);
@@ -112,6 +115,7 @@ private:
         GoodsPtr good;
         bool isActive = false;
     };
+    std::shared_ptr<BannerGoodsDatabase> m_catalogue;
     std::vector<ListedGood> m_goods;
     std::shared_ptr<qel3::PaySystemInfo> m_listedPaySystem;
     std::vector<Ref<GoodClickable>> m_rows;
