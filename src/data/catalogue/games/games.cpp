@@ -654,11 +654,13 @@ void Games::StoreCache(const CachingToolsSet& toolSet)
         if (m_kept->given == 0)
             return;
     }
+    // In one pass: a large school's thousands of entries are listed at every store, on the main thread.
     auto icons = std::make_shared<IconList>();
-    for (const auto& entry : Entries()) {
-        if constexpr (Constants::QEL_DEBUG_CONSOLE)
-            LogInfo("Storing Icons for " + entry->TechnicalName());
-        icons->push_back(entry->Icon());
+    {
+        const std::scoped_lock lock(m_mutex);
+        icons->reserve(m_games.size());
+        for (const auto& [uuid, game] : m_games)
+            icons->push_back(game->Payload()->Icon());
     }
     // For the server selected now, and for no other.
     Schedule([kept = m_kept, icons, toolSet, server = CacheHelper::GetMD5DirectoryName()]() mutable {
