@@ -11,6 +11,7 @@
 #include "platform/http/http_request.h"
 #include "platform/json/json_convert.h"
 #include "platform/log.h"
+#include "platform/runtime/main_loop.h"
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
@@ -25,8 +26,47 @@ constexpr char DATE_PATTERN[] = "yyyy-MM-ddTHH:mm:ss.ffffffZ";
 /// Room for a server whose clock stepped back a little between two starts: a copy checked again costs only bytes.
 constexpr std::int64_t CLOCK_ALLOWANCE_SECONDS = 300;
 constexpr std::size_t SEARCH_SIZE = Constants::MAX_LIMIT_VALUE;
-/// Containers read or handed over in one frame while a page of a search is taken: a few milliseconds' work.
+/// Containers read or handed over in one frame while a page of a search is taken: a few milliseconds' work. On a slow
+/// or busy machine the pages end their slices sooner, once they have taken half a frame together, as the main loop's
+/// posted work does: a large school's start takes several pages at once, each of them two hundred containers a frame,
+/// which held the frames for up to four.
 constexpr std::size_t PAGE_SLICE = 200;
+constexpr Seconds MOST_TIME_PER_FRAME = 8ms;
+
+/// When the pages of every cache began to be taken in this frame.
+struct SliceTime {
+    std::uint64_t frame = 0;
+    std::optional<Seconds> start;
+};
+
+/// What a page's slice has done in this frame. Each slice takes at least one container, so that every page goes on.
+class Slice {
+public:
+    bool IsOver() const
+    {
+        return m_done > 0 &&
+               (m_done == PAGE_SLICE || Clock::Instance().Elapsed() - FrameStart() >= MOST_TIME_PER_FRAME);
+    }
+    Slice() { FrameStart(); }
+    void Count() { ++m_done; }
+    /// After the wait for the next frame.
+    void Restart()
+    {
+        m_done = 0;
+        FrameStart();
+    }
+
+private:
+    static Seconds FrameStart()
+    {
+        SliceTime& time = Runtime::Get<SliceTime>();
+        if (const std::uint64_t frame = MainLoop::Instance().FrameCount(); !time.start || time.frame != frame)
+            time = {.frame = frame, .start = Clock::Instance().Elapsed()};
+        return *time.start;
+    }
+
+    std::size_t m_done = 0;
+};
 
 /// The pages of searches that the caches are taking, a slice a frame. Meanwhile what any cache is asked for waits, so
 /// that what the containers of a page ask for as they arrive goes out together, as it would if the page came at once.
@@ -294,13 +334,13 @@ Task ContainerCacheBase::TakeSearchPage(std::vector<std::string> waiting, HttpRe
         return download != m_downloads.end() && download->second.request == request && download->second.outOfDate;
     };
     // The waiters hear only once all of the page has been added, in the order they asked, as if it came at once.
-    std::size_t done = 0;
+    Slice slice;
     for (Json& envelope : results) {
-        if (done == PAGE_SLICE) {
-            done = 0;
+        if (slice.IsOver()) {
             co_await NextFrame();
+            slice.Restart();
         }
-        ++done;
+        slice.Count();
         try {
             if (const Entry entry = ReadEntry(envelope); !isOutOfDate(entry->UUID()))
                 AddEntry(entry, &envelope);
@@ -313,9 +353,9 @@ Task ContainerCacheBase::TakeSearchPage(std::vector<std::string> waiting, HttpRe
     std::vector<std::string> unanswered;
     std::vector<std::string> outOfDate;
     for (const std::string& uuid : waiting) {
-        if (done == PAGE_SLICE) {
-            done = 0;
+        if (slice.IsOver()) {
             co_await NextFrame();
+            slice.Restart();
         }
         const auto download = m_downloads.find(uuid);
         if (download == m_downloads.end() || download->second.request != request)
@@ -324,7 +364,7 @@ Task ContainerCacheBase::TakeSearchPage(std::vector<std::string> waiting, HttpRe
             outOfDate.push_back(uuid);
         } else if (const Entry entry = FindEntry(uuid)) {
             HandOver(uuid, entry);
-            ++done;
+            slice.Count();
         } else {
             unanswered.push_back(uuid);
         }
@@ -348,16 +388,16 @@ Task ContainerCacheBase::TakeKeptEntries(std::vector<std::string> uuids)
     const PageUnderWay underWay;
     // A second start may ask for thousands at once; each is read and handed over in the order asked, a slice a frame.
     std::vector<std::string> again;
-    std::size_t done = 0;
+    Slice slice;
     for (const std::string& uuid : uuids) {
-        if (done == PAGE_SLICE) {
-            done = 0;
+        if (slice.IsOver()) {
             co_await NextFrame();
+            slice.Restart();
         }
         const auto download = m_downloads.find(uuid);
         if (download == m_downloads.end() || download->second.request)
             continue;
-        ++done;
+        slice.Count();
         // Changed since it was asked for, or no longer readable: downloaded as if nothing were kept.
         if (download->second.outOfDate || !m_kept.contains(uuid)) {
             if (m_kept.erase(uuid) > 0) {

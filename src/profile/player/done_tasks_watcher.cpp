@@ -61,10 +61,11 @@ void DoneTasksWatcher::LoadingDoneTasksSuccess(ITasksData& doneTasks)
         return;
     }
     quests->Init();
-    for (const auto& task : doneTasks.All()) {
-        LogInfo("Vistal LoadingDoneTasksSuccess old done task : " + task->UUID());
+    // One line for them all: a large school's pupil has done thousands, and a line each held the screen.
+    const auto all = doneTasks.All();
+    LogInfo(Format("Vistal LoadingDoneTasksSuccess old done tasks : {0}", all.size()));
+    for (const auto& task : all)
         quests->AddAsOld(task->UUID());
-    }
 }
 
 void DoneTasksWatcher::LoadingDoneTasksFailed(ITasksData& doneTasks)

@@ -324,6 +324,18 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
     const auto cached = Make<Games>();
     ASSERT_TRUE(cached->LoadCache(Cache()));
     EXPECT_EQ(cached->Count(), 1019);
+
+    // An entry that a later load adds is found by its owner as well as those looked up before.
+    school::Container late = Server().Get("word_bee", "gamedata");
+    late.uuid.clear();
+    late.owner = "late_one";
+    AsObject(late.value)["tech_name"] = late.owner;
+    AsObject(late.value)["order"] = 5000;
+    Server().Put(late);
+    ASSERT_TRUE(Load(*games));
+    EXPECT_EQ(games->Count(), 1020);
+    EXPECT_EQ(games->Item("late_one"), games->Containers().back()->Payload());
+    EXPECT_NE(games->Item("extra_0"), nullptr);
 }
 
 TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)

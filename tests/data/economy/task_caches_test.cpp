@@ -310,6 +310,41 @@ TEST_F(TaskCachesTest, ALargePageIsTakenOverSeveralFramesAndHandedOverInTheOrder
     EXPECT_EQ(Server().WaitingCount(), 0u);
 }
 
+TEST_F(TaskCachesTest, OnASlowMachineThePagesUnderWayShareHalfAFrameOfTheClockAFrame)
+{
+    // Each container costs its waiter 3 ms: once the pages have taken half a frame together, the rest waits for the
+    // next, though each page takes one at least.
+    Names heardInTurn;
+    const auto slowly = [&](const auto& container) {
+        heardInTurn.push_back(container->UUID());
+        GetClock().Advance(3ms);
+    };
+    const Names tasks = {"a", "b", "c", "d"};
+    const Names rewards = {"r1", "r2", "r3", "r4"};
+    for (const std::string& uuid : tasks)
+        TaskInstanceContainer::GetFromCacheOnDownload(uuid, {this, slowly}, {this, [] {}});
+    for (const std::string& uuid : rewards)
+        RewardContainer::GetFromCacheOnDownload(uuid, {this, slowly}, {this, [] {}});
+    Step();
+    ASSERT_EQ(Server().WaitingCount(), 2u);
+    std::vector<JsonObject> taskPage;
+    for (const std::string& uuid : tasks)
+        taskPage.push_back(Envelope(uuid, Task()));
+    std::vector<JsonObject> rewardPage;
+    for (const std::string& uuid : rewards)
+        rewardPage.push_back(Envelope(uuid, Reward(uuid)));
+    Server().AnswerTo("containers/paginated_find/", PageText(taskPage));
+    Server().AnswerTo("containers/paginated_find/", PageText(rewardPage));
+
+    std::vector<std::size_t> heardByFrame{heardInTurn.size()};
+    while (heardInTurn.size() < tasks.size() + rewards.size() && heardByFrame.size() < 10) {
+        Step();
+        heardByFrame.push_back(heardInTurn.size());
+    }
+    EXPECT_THAT(heardByFrame, ElementsAre(3, 6, 8));
+    EXPECT_THAT(heardInTurn, ElementsAre("a", "b", "c", "d", "r1", "r2", "r3", "r4"));
+}
+
 TEST_F(TaskCachesTest, ASignOutWhileALargePageIsTakenDropsTheRest)
 {
     Server().SignIn("anna");

@@ -66,6 +66,22 @@ double OrderOf(const Json& envelope)
     return order && order->is_number() ? order->to_number<double>() : 0;
 }
 
+/// In the catalogue's order; equal orders keep the order in which the school gave them. Each order is read once: a
+/// comparison that looked it up in both envelopes took most of the time at thousands of entries.
+void SortByOrder(JsonArray& envelopes)
+{
+    std::vector<std::pair<double, std::size_t>> places;
+    places.reserve(envelopes.size());
+    for (std::size_t place = 0; place < envelopes.size(); ++place)
+        places.emplace_back(OrderOf(envelopes[place]), place);
+    std::ranges::stable_sort(places, {}, &std::pair<double, std::size_t>::first);
+    JsonArray sorted;
+    sorted.reserve(envelopes.size());
+    for (const auto& [order, place] : places)
+        sorted.push_back(std::move(envelopes[place]));
+    envelopes = std::move(sorted);
+}
+
 std::string UuidOf(const Json& envelope)
 {
     return ContainerEnvelope::GetUUIDFromUrl(Read<std::string>(envelope, "url"));
@@ -212,8 +228,15 @@ std::shared_ptr<GameDescriptionData> Games::Item(std::string_view technicalName)
     const std::scoped_lock lock(m_mutex);
     if (std::exchange(m_isByOwnerStale, false)) {
         m_byOwner.clear();
-        for (const auto& [uuid, game] : Checked(m_games))
-            m_byOwner.try_emplace(game->OwnerLogin(), game);
+        m_ownersIndexed = 0;
+    }
+    // Entries are only ever added at the end, so only those added since the last look-up are indexed.
+    const auto& games = Checked(m_games);
+    for (auto next = m_ownersIndexed == 0 ? games.begin() : std::next(m_lastOwnerIndexed); next != games.end();
+         ++next) {
+        m_byOwner.try_emplace(next->second->OwnerLogin(), next->second);
+        m_lastOwnerIndexed = next;
+        ++m_ownersIndexed;
     }
     const auto found = m_byOwner.find(technicalName);
     return found == m_byOwner.end() ? nullptr : found->second->Payload();
@@ -503,10 +526,7 @@ void Games::TakeChanges(const Json& page)
                             rest.size() + GatheredCount(), m_listedCount.value_or(0)));
         return Send(Make<HttpRequest>(Helper::LinkOnSelectedServer(m_secondPage)));
     }
-    // Equal orders keep the order in which the school gave them.
-    std::stable_sort(rest.begin(), rest.end(),
-                     [](const Json& one, const Json& other) { return OrderOf(one) < OrderOf(other); });
-    // Entries for the thousands beyond the first page are made on a worker, as a long page's are.
+    // Sorting the thousands beyond the first page and making their entries are the worker's, as a long page's are.
     auto reading = std::make_shared<PageReading>(
         PageReading{.page = JsonObject{{Constants::RESPONSE_FIELD_NEXT, nullptr},
                                        {Constants::RESPONSE_FIELD_RESULTS, std::move(rest)}}});
@@ -518,8 +538,10 @@ void Games::TakeChanges(const Json& page)
         Finish(std::move(reading->page));
     });
     Workers::Instance().Start("catalogue entries", [reading, done](std::stop_token) mutable {
-        Guarded("Reading the catalogue beyond its first page",
-                [&] { *reading = PageReading::WithEntries(std::move(reading->page)); });
+        Guarded("Reading the catalogue beyond its first page", [&] {
+            SortByOrder(AsArray(AsObject(reading->page)[Constants::RESPONSE_FIELD_RESULTS]));
+            *reading = PageReading::WithEntries(std::move(reading->page));
+        });
         // As for a page: the post is the worker's last hold on the entries.
         reading.reset();
         KilnMainThreadDispatcher::Enqueue(std::move(done));
@@ -555,9 +577,11 @@ std::shared_ptr<GameDescriptionData> Games::AddGame(const GamePtr& game)
 {
     const std::scoped_lock lock(m_mutex);
     GamePtr& held = m_games.try_emplace(game->UUID(), game).first->second;
-    m_isByOwnerStale = true;
-    if (held->LastModified() < game->LastModified())
+    // A newer version may have another owner, or be the first of its owner's in the index.
+    if (held->LastModified() < game->LastModified()) {
         std::exchange(held, game)->Dispose();
+        m_isByOwnerStale = true;
+    }
     return held->Payload();
 }
 
@@ -630,11 +654,13 @@ void Games::StoreCache(const CachingToolsSet& toolSet)
         if (m_kept->given == 0)
             return;
     }
+    // In one pass: a large school's thousands of entries are listed at every store, on the main thread.
     auto icons = std::make_shared<IconList>();
-    for (const auto& entry : Entries()) {
-        if constexpr (Constants::QEL_DEBUG_CONSOLE)
-            LogInfo("Storing Icons for " + entry->TechnicalName());
-        icons->push_back(entry->Icon());
+    {
+        const std::scoped_lock lock(m_mutex);
+        icons->reserve(m_games.size());
+        for (const auto& [uuid, game] : m_games)
+            icons->push_back(game->Payload()->Icon());
     }
     // For the server selected now, and for no other.
     Schedule([kept = m_kept, icons, toolSet, server = CacheHelper::GetMD5DirectoryName()]() mutable {

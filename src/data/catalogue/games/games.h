@@ -117,9 +117,11 @@ private:
 
     mutable std::mutex m_mutex;
     OrderedMap<std::string, GamePtr> m_games;
-    /// The first of `m_games` for each owner, made again after a change.
+    /// The first of `m_games` for each owner, as far as `m_lastOwnerIndexed`; made again after an entry was replaced.
     mutable std::map<std::string, GamePtr, std::less<>> m_byOwner;
-    mutable bool m_isByOwnerStale = true;
+    mutable OrderedMap<std::string, GamePtr>::const_iterator m_lastOwnerIndexed;
+    mutable std::size_t m_ownersIndexed = 0;
+    mutable bool m_isByOwnerStale = false;
     /// The last good answer, which the catalogue's worker builds, packs and stores: shared with the work on its way,
     /// which never holds the catalogue itself.
     std::shared_ptr<KeptAnswer> m_kept;

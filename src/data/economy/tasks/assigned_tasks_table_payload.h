@@ -2,6 +2,8 @@
 
 #include "data/economy/read_only_payload.h"
 
+#include <unordered_map>
+
 namespace orbisk::qel3 {
 
 /// One task instance that is assigned to the user.
@@ -43,15 +45,19 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     const Entries& Tasks() const { return m_tasks; }
-    void SetTasks(Entries tasks) { m_tasks = std::move(tasks); }
+    void SetTasks(Entries tasks);
 
     /// Whether the first entry of that instance has depth 0; false if there is none.
     bool IsRoot(std::string_view uuid) const;
 
 private:
     void MapFields(const JsonFields& fields) override;
+    void IndexDepths();
 
     Entries m_tasks;
+    /// The depth of each instance's first entry: every instance that arrives asks, and a large school's pupil has
+    /// thousands.
+    std::unordered_map<std::string, int> m_firstDepths;
 };
 
 } // namespace orbisk::qel3

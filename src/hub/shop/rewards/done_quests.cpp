@@ -154,21 +154,20 @@ void DoneQuestManager::Start()
 void DoneQuestManager::DeInit()
 {
     m_is_inited = false;
-    m_old_quests_list.clear();
+    m_old_quests.clear();
     m_new_quests_list.clear();
     m_show_routine.Stop();
 }
 
 void DoneQuestManager::AddAsOld(const std::string& uuid)
 {
-    if (std::ranges::count(m_old_quests_list, uuid) == 0)
-        m_old_quests_list.push_back(uuid);
+    m_old_quests.insert(uuid);
 }
 
 void DoneQuestManager::AddAsNew(const std::string& uuid)
 {
     LogInfo(AtNow("DoneQuestManager AddAsNew"));
-    if (std::ranges::count(m_old_quests_list, uuid) > 0 || std::ranges::count(m_new_quests_list, uuid) > 0)
+    if (m_old_quests.contains(uuid) || std::ranges::count(m_new_quests_list, uuid) > 0)
         return;
     m_new_quests_list.push_back(uuid);
     if (!m_show_routine.IsRunning())

@@ -3,6 +3,8 @@
 #include "profile/player/hub_observer.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
+#include <unordered_set>
+
 namespace orbisk {
 
 class Label;
@@ -78,7 +80,8 @@ private:
     Task ShowLoop();
     bool ShowNextDoneQuest();
 
-    std::vector<std::string> m_old_quests_list;
+    /// A large school's pupil has done thousands, all of them told at the sign-in and again at every reload.
+    std::unordered_set<std::string> m_old_quests;
     std::vector<std::string> m_new_quests_list;
     bool m_is_inited = false;
     TaskHandle m_show_routine;
