@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
@@ -359,7 +360,9 @@ std::optional<double> ListedEntries(const Page& page)
     if (name == "tasks") {
         const TasksViewPanelUI* tasks = panels.tasks_view_panel_ui.get();
         const TasksPreviewFilter* filter = tasks ? tasks->GetTaskFilter() : nullptr;
-        return filter ? std::optional(static_cast<double>(filter->Items().size())) : std::nullopt;
+        // Those that pass, as the page lists them: the filter holds every template, hidden ones and those of games
+        // that the catalogue lacks too.
+        return filter ? std::optional(static_cast<double>(filter->Passed().size())) : std::nullopt;
     }
     if (name != "games" && name != "books")
         return std::nullopt;
@@ -731,12 +734,13 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             }
             if (const auto stall = figure("stall_frames"))
                 bench::ReportAtMost(name + "_stall_frames", *stall, STALL_FRAMES);
-            // Every game, book and task template of the school is listed, however many pages they take.
+            // Every game, book and task template of the school is listed, once, however many pages they take.
             if (const auto entries = figure("listed")) {
                 const double school = held[page.name];
                 fmt::print("{}_listed {:.0f} of {:.0f}\n", name, *entries, school);
-                if (school > 0)
-                    bench::ReportAtLeast(name + "_listed_per_school", *entries / school, 1);
+                bench::ReportAtMost(name + "_listed_other_than_school", std::abs(*entries - school), 0);
+            } else if (drawn && *drawn >= 0 && held.contains(page.name)) {
+                fmt::print("{}_listed not counted OVER\n", name);
             }
             if (const auto listed = figure("all_listed_s"))
                 fmt::print("{}_all_listed_s {:.2f}\n", name, *listed);

@@ -8,6 +8,7 @@
 #include "hub/content/catalogue/games_view_panel_ui.h"
 #include "hub/content/details/description_game_info_panel_ui.h"
 #include "hub/content/report_card/report_card_panel_ui.h"
+#include "hub/content/selector/selector_filters.h"
 #include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/banner_manager.h"
@@ -264,6 +265,27 @@ TEST_F(PagesBuiltAgain, AReportCardLetGoWhileItWaitsForThePupilsInfoLeavesNothin
     }));
     RunFor(0.5s);
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    EXPECT_TRUE(WaitUntil(IsCardListed));
+}
+
+/// The pupil picks every period while the pupil's info is loaded again, and the hub asks the card for its period once
+/// more before the info is in, as when it opens the card: the card still lists every period once the info is in.
+TEST_F(PagesBuiltAgain, ACardAskedForItsPeriodAgainWhileItWaitsForThePupilsInfoListsThatPeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ReportCard"));
+    ASSERT_TRUE(WaitUntil(IsCardListed));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+    ASSERT_NO_FATAL_FAILURE(HoldThePupilsInfo());
+
+    FilterForOmniSelectorManager::Instance()->period_type_filter.SetValue(1);
+    card->OnChangePeriodType();
+    for (int frame = 0; frame < 10; ++frame)
+        Step();
+    ASSERT_TRUE(card->Roots().empty()) << "listed before the info came";
+    card->PeriodTypeUpdateCurrentType();
+
+    Server().ReleaseHung();
     EXPECT_TRUE(WaitUntil(IsCardListed));
 }
 

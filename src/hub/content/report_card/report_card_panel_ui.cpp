@@ -439,12 +439,15 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     // A copy: a routine stopped on its way leaves the place for the next.
     const ReportCardPlace kept = keeper ? keeper->KeptPlace() : ReportCardPlace{};
     const bool isBackWhereLeft = kept.isKept && kept.period == period;
-    cashed_period = period;
+    // Until the card is made again it lists no period, so that a routine stopped on its way leaves the next one to
+    // make it whatever the period asked for.
+    cashed_period = -1;
     RemoveAllSubjects();
     co_await NextFrame();
     // The card is made from the pupil's period as it is once the pupil's info is in, not as a load under way leaves it.
     while (!PlayerProfile::Instance().PupilInfo() || IsPupilInfoLoading())
         co_await NextFrame();
+    cashed_period = period;
     if (period == 0 || period == 1)
         CreateSubjects(period == 0);
     if (isBackWhereLeft) {
