@@ -143,6 +143,12 @@ std::string LocalizedString::operator[](std::string_view language) const
     return std::string(Checked(m_texts).Find(language).value_or(m_texts.Default()));
 }
 
+void LocalizedString::SetDefault(std::string_view text)
+{
+    // Made before the old ones go, which the views point into.
+    m_texts = Texts(text, m_texts.Translations());
+}
+
 void LocalizedString::Set(std::string_view language, std::string text)
 {
     std::vector<Translation> translations = Checked(m_texts).Translations();

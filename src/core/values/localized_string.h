@@ -24,6 +24,8 @@ public:
     int SerializatorVersion() const override { return 0; }
 
     std::string Default() const { return std::string(Checked(m_texts).Default()); }
+    /// The translations stay as they are. Unlike the rest, this may be called once the text has been disposed of.
+    void SetDefault(std::string_view text);
 
     /// The text for a language code such as "uk", or else the default. Made when asked for, as the default is.
     std::string operator[](std::string_view language) const;

@@ -79,6 +79,21 @@ TEST_F(ValuesTest, ALocalizedStringGivesBackEveryTextOfEveryLanguageAsItCame)
     }
 }
 
+TEST_F(ValuesTest, ALocalizedStringsDefaultChangesAloneAndEvenOnceDisposedOf)
+{
+    // The default shares its place with an equal translation: changing it must leave that translation as it was.
+    LocalizedString text(ParseJson(R"({"sv":0,"default":"Столиці","dict":{"uk":"Столиці","en":"Capitals"}})"));
+    text.SetDefault("Capitals of the world");
+    EXPECT_EQ(text["uk"], "Столиці");
+    EXPECT_EQ(text["en"], "Capitals");
+    EXPECT_EQ(text["fr"], "Capitals of the world");
+    EXPECT_EQ(
+        text.ToJson(),
+        WriteJson(ParseJson(R"({"sv":0,"default":"Capitals of the world","dict":{"uk":"Столиці","en":"Capitals"}})")));
+    text.Dispose();
+    EXPECT_NO_THROW(text.SetDefault("again"));
+}
+
 TEST_F(ValuesTest, UserDataHoldsTextsInOrder)
 {
     UserData data;
