@@ -29,6 +29,11 @@ std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry, bo
     return preview;
 }
 
+TemplateGamePreview::~TemplateGamePreview()
+{
+    StopHearingJoinedLoad();
+}
+
 void TemplateGamePreview::TakeIconIfThere()
 {
     if (!m_iconSD && !m_isIconAwaited && m_game->Icon()->IsReady())
@@ -47,7 +52,8 @@ void TemplateGamePreview::FetchIcon()
     const HubFacts* facts = HubFacts::Current();
     if (icon->IsLoading()) {
         m_isIconAwaited = true;
-        icon->OnLoaded.Add(this, [this] { IconLoadComplete(); });
+        icon->OnLoaded.Add(this, &TemplateGamePreview::JoinedLoadEnded);
+        icon->OnLoadingFailed.Add(this, &TemplateGamePreview::JoinedLoadFailed);
     } else if (facts && facts->IsCurrentServerReachable()) {
         m_isIconAwaited = true;
         icon->Load({this, &TemplateGamePreview::IconLoadComplete}, {this, &TemplateGamePreview::IconLoadingFailed});
@@ -85,6 +91,25 @@ void TemplateGamePreview::IconLoadComplete()
                                                           m_iconSD = decoded;
                                                           OnIconLoadComplete.Raise(*this);
                                                       }});
+}
+
+void TemplateGamePreview::JoinedLoadEnded(qel3::IconData& /*icon*/)
+{
+    StopHearingJoinedLoad();
+    IconLoadComplete();
+}
+
+void TemplateGamePreview::JoinedLoadFailed(qel3::IconData& /*icon*/)
+{
+    StopHearingJoinedLoad();
+    IconLoadingFailed();
+}
+
+void TemplateGamePreview::StopHearingJoinedLoad()
+{
+    const auto& icon = m_game->Icon();
+    icon->OnLoaded.Remove(this, &TemplateGamePreview::JoinedLoadEnded);
+    icon->OnLoadingFailed.Remove(this, &TemplateGamePreview::JoinedLoadFailed);
 }
 
 void TemplateGamePreview::IconLoadingFailed()

@@ -14,6 +14,7 @@ namespace orbisk {
 
 namespace qel3 {
 class GameDescriptionData;
+class IconData;
 class LocalizedString;
 class StudySubjectPayload;
 } // namespace qel3
@@ -30,6 +31,9 @@ public:
     /// Takes the entry's icon, and starts its download when the entry lacks it; with `fetchIcon` false, leaves both to
     /// `FetchIcon` or `TakeIconIfThere` when the icon is to be shown.
     static std::shared_ptr<TemplateGamePreview> Make(GamePtr entry, bool fetchIcon = true);
+    ~TemplateGamePreview() override;
+    TemplateGamePreview(const TemplateGamePreview&) = delete;
+    TemplateGamePreview& operator=(const TemplateGamePreview&) = delete;
 
     /// Starts the icon's download when the entry lacks it and the server can be reached; a download under way is
     /// joined, and nothing is asked for twice. An icon that is there is decoded off the main thread, and
@@ -58,6 +62,11 @@ private:
     explicit TemplateGamePreview(GamePtr entry) : m_game(std::move(entry)) {}
     void IconLoadComplete();
     void IconLoadingFailed();
+    /// The end of a load that somebody else started, heard once: the set may let go of its pictures and load again for
+    /// another reader, and this preview has its icon by then.
+    void JoinedLoadEnded(qel3::IconData& icon);
+    void JoinedLoadFailed(qel3::IconData& icon);
+    void StopHearingJoinedLoad();
 
     GamePtr m_game;
     std::optional<QImage> m_iconSD;
