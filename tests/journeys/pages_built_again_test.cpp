@@ -1,3 +1,4 @@
+#include "app_services/localization/localize.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "hub/content/catalogue/catalogue_listing.h"
@@ -14,6 +15,7 @@
 #include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "journeys/journey.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "school_server/demo/demo.h"
@@ -133,6 +135,32 @@ TEST_F(PagesBuiltAgain, TheBooksComeBackListedAsLeftAndAGamesDetailsOpenWithoutT
     // The catalogue opens at its top, as it always has.
     EXPECT_EQ(again.m_scroll_view->Offset(), 0);
     ScreenshotBothWays("books_built_again");
+}
+
+TEST_F(PagesBuiltAgain, TheOptionsCountAmongThePagesAndAreLetGoLikeThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Books"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const Ref<GamesViewPanelUI> books = Panels().games_view_panel_ui.built();
+    const Deferred& options = *Deferred::Naming("OptionsPage");
+
+    // The options and then the tasks: two other pages, and the books are let go.
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Options"));
+    ASSERT_TRUE(WaitForShown("OptionsPage/Apply"));
+    RunFor(1s);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
+    RunFor(1s);
+    EXPECT_FALSE(books) << "still built";
+    EXPECT_TRUE(options.IsBuilt()) << "let go with one page opened since";
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tutor"));
+    RunFor(1s);
+    EXPECT_FALSE(options.IsBuilt()) << "still built";
+
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Options"));
+    ASSERT_TRUE(WaitForShown("OptionsPage/Apply"));
+    EXPECT_EQ(Find<Label>("BannerTopPanel/Title").Text(), Localize("profile_options"));
+    ScreenshotBothWays("options_built_again");
 }
 
 TEST_F(PagesBuiltAgain, TheReportCardComesBackWithItsSubjectItsFoldsAndWhereItWasScrolled)
