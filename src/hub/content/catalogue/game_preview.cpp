@@ -60,6 +60,12 @@ void TemplateGamePreview::FetchIcon()
     }
 }
 
+void TemplateGamePreview::RemoveView()
+{
+    if (m_views > 0 && --m_views == 0)
+        m_iconSD.reset();
+}
+
 const qel3::LocalizedString& TemplateGamePreview::GameName() const
 {
     return m_game->Name();

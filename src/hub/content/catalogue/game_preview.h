@@ -52,6 +52,11 @@ public:
     /// Null until the icon is there.
     const std::optional<QImage>& IconSD() const { return m_iconSD; }
     void ClearInfo() { m_iconSD.reset(); }
+    /// A cell or a details page begins or ends showing the preview. Once none shows it, it lets go of its decoded icon:
+    /// the picture cache keeps those shown lately, and the preview asks it again when it is shown next. Held by the
+    /// previews, a catalogue scrolled through, or a page let go, would keep every icon that it ever showed decoded.
+    void AddView() { ++m_views; }
+    void RemoveView();
 
     /// Passes every condition but `Custom1`: a subject that the entry teaches, directly or in one of its children,
     /// while the period filter admits it.
@@ -71,6 +76,7 @@ private:
     GamePtr m_game;
     std::optional<QImage> m_iconSD;
     bool m_isIconAwaited = false;
+    int m_views = 0;
 };
 
 /// Same key for two previews of one technical name.
