@@ -103,6 +103,7 @@ void NavigationFlow::StartOpeningPage(Task task)
 
 void NavigationFlow::HideAllPanels()
 {
+    std::exchange(m_optionsCounting, {}).Stop();
     m_hub.Panels().banner_top_panel_ui->SetIsButtonEscShow(true);
     for (const PanelSlot* page : m_hub.Panels().PagePanels())
         page->HideIfVisible();
@@ -226,11 +227,17 @@ void NavigationFlow::OnOptionsPressed()
     SetTitle("profile_options");
     m_hub.Panels().banner_top_panel_ui.Show();
     if (VistalEscMenu* options = m_hub.EscMenu()) {
-        m_hub.Panels().Recent().Shown(m_optionsPage);
         options->ShowEsc();
+        m_optionsCounting = m_hub.StartTask(CountOptionsAmongPages());
     }
     // The pages just hidden stay built, but what the renderer keeps of their drawing is of no use meanwhile.
     GiveBackDrawingSoon();
+}
+
+Task NavigationFlow::CountOptionsAmongPages()
+{
+    co_await NextFrame();
+    m_hub.Panels().Recent().Shown(m_optionsPage);
 }
 
 void NavigationFlow::ShowEscMenu()

@@ -91,8 +91,13 @@ private:
         const BannerManager& m_hub;
     };
 
+    /// A frame after the options begin to show, so that the pages that they let go are not destroyed in the turn that
+    /// builds them.
+    Task CountOptionsAmongPages();
+
     BannerManager& m_hub;
     OptionsPage m_optionsPage{m_hub};
+    TaskHandle m_optionsCounting;
 
     // Apart, since a form can stand open over a hub that is open, or over one that is not.
     bool m_isVistalOpen = false;
