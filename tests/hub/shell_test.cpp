@@ -156,9 +156,9 @@ TEST_F(ShellTest, EveryWiringOfASlotRunsOnceWhenItsPanelIsBuilt)
     EXPECT_THAT(wired, ElementsAre("frame", "flow", "late"));
 }
 
-TEST_F(ShellTest, APageLeftBehindThreeOthersIsLetGoAndBuiltWiredAndPlacedAgainWhenAsked)
+TEST_F(ShellTest, APageLeftBehindTwoOthersIsLetGoAndBuiltWiredAndPlacedAgainWhenAsked)
 {
-    const std::array<const char*, 4> names{"YesNoPanel", "NoMoneyPanel", "UserMessagePanel", "LinkNotOpenedPanel"};
+    const std::array<const char*, 3> names{"YesNoPanel", "NoMoneyPanel", "UserMessagePanel"};
     std::string qml = "HubRoot { ";
     for (const char* name : names)
         qml += fmt::format(R"(Deferred {{ name: "{}"; {} }} )", name, HubScreensQml({name}));
@@ -188,9 +188,8 @@ TEST_F(ShellTest, APageLeftBehindThreeOthersIsLetGoAndBuiltWiredAndPlacedAgainWh
     const Ref<HUDAnimationPanel> built = first.BuiltPanel();
     ASSERT_TRUE(built);
     open(*pages[1]);
+    EXPECT_TRUE(built) << "let go with only one other opened since, to which a details page's back leads";
     open(*pages[2]);
-    EXPECT_TRUE(built) << "let go with only two others opened since";
-    open(*pages[3]);
     EXPECT_FALSE(built);
     EXPECT_EQ(first.BuiltPanel(), nullptr);
     EXPECT_TRUE(first) << "it can still be asked for";
@@ -203,7 +202,7 @@ TEST_F(ShellTest, APageLeftBehindThreeOthersIsLetGoAndBuiltWiredAndPlacedAgainWh
     EXPECT_TRUE(IsShown("YesNoPanel/Yes"));
 
     // One on show stays, however many are opened over it.
-    for (int page = 1; page < 4; ++page)
+    for (int page = 1; page < 3; ++page)
         open(*pages[page], false);
     EXPECT_NE(first.BuiltPanel(), nullptr);
     EXPECT_EQ(wired, 2);

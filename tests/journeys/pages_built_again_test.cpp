@@ -1,3 +1,4 @@
+#include "app_services/localization/localize.h"
 #include "data/catalogue/games/game_description_data.h"
 #include "data/economy/study/study_subject_payload.h"
 #include "data/player/player_profile.h"
@@ -19,8 +20,10 @@
 #include "hub/shop/goods/goods_purchase.h"
 #include "hub/shop/goods/goods_rows.h"
 #include "journeys/journey.h"
+#include "scene/objects/deferred.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/wire/fault.h"
 
@@ -178,6 +181,63 @@ TEST_F(PagesBuiltAgain, TheBooksComeBackListedAsLeftAndAGamesDetailsOpenWithoutT
     // The catalogue opens at its top, as it always has.
     EXPECT_EQ(again.m_scroll_view->Offset(), 0);
     ScreenshotBothWays("books_built_again");
+}
+
+TEST_F(PagesBuiltAgain, TheCatalogueLetGoKeepsNoIconDecodedAndShowsThemAllWhenBuiltAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Games"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const auto decoded = [] {
+        return std::ranges::count_if(CatalogueListing::Current()->Listed(),
+                                     [](const auto& preview) { return preview->IconSD().has_value(); });
+    };
+    const auto cellsShowIcons = [] {
+        const auto cells = Panels().games_view_panel_ui->GetObjList();
+        return !cells.empty() && std::ranges::all_of(cells, [](const Ref<GameItemBase>& cell) {
+            return !cell->GamePreviewInfo() || cell->m_gameIconTexture->HasImage();
+        });
+    };
+    ASSERT_TRUE(WaitUntil(cellsShowIcons));
+    ASSERT_GT(decoded(), 0);
+
+    // Pages that show no entry of the catalogue.
+    for (const char* entry : {"Tasks", "ChangeProfile"})
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
+    RunFor(1s);
+    ASSERT_EQ(Panels().games_view_panel_ui.built(), nullptr);
+    EXPECT_EQ(decoded(), 0) << "the listing keeps the icons of a page let go";
+
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Games"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    EXPECT_TRUE(WaitUntil(cellsShowIcons));
+    EXPECT_GT(decoded(), 0);
+}
+
+TEST_F(PagesBuiltAgain, TheOptionsCountAmongThePagesAndAreLetGoLikeThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Books"));
+    ASSERT_TRUE(WaitForShown("GamesViewPanel/Table/0002"));
+    ASSERT_TRUE(WaitForHidden("ProcessingPanel"));
+    const Ref<GamesViewPanelUI> books = Panels().games_view_panel_ui.built();
+    const Deferred& options = *Deferred::Naming("OptionsPage");
+
+    // The options and then the tasks: two other pages, and the books are let go.
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Options"));
+    ASSERT_TRUE(WaitForShown("OptionsPage/Apply"));
+    RunFor(1s);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
+    RunFor(1s);
+    EXPECT_FALSE(books) << "still built";
+    EXPECT_TRUE(options.IsBuilt()) << "let go with one page opened since";
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tutor"));
+    RunFor(1s);
+    EXPECT_FALSE(options.IsBuilt()) << "still built";
+
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Options"));
+    ASSERT_TRUE(WaitForShown("OptionsPage/Apply"));
+    EXPECT_EQ(Find<Label>("BannerTopPanel/Title").Text(), Localize("profile_options"));
+    ScreenshotBothWays("options_built_again");
 }
 
 TEST_F(PagesBuiltAgain, TheReportCardComesBackWithItsSubjectItsFoldsAndWhereItWasScrolled)

@@ -278,7 +278,7 @@ TEST_F(TutoringPages, TicketsScrollFilterOpenAndOfferTheirLesson)
     Screenshot("journey_tickets_subject_portrait");
 }
 
-/// The hub lets the tickets page go once the pupil has opened three other pages, here while its rows are still coming
+/// The hub lets the tickets page go once the pupil has opened two other pages, here while its rows are still coming
 /// in. Opened again, it lists the tickets of the subject and the status that the pupil picked, from the top.
 TEST_F(TutoringPages, TicketsLetGoWhileTheirRowsCameInComeBackWithTheSubjectAndStatusPicked)
 {
@@ -295,12 +295,11 @@ TEST_F(TutoringPages, TicketsLetGoWhileTheirRowsCameInComeBackWithTheSubjectAndS
     const auto rowsIn = [&] {
         return std::ranges::count_if(left->Rows(), [](const auto& row) { return row && row->Object().IsActive(); });
     };
-    for (const char* entry : {"Tasks", "Tutor"})
-        ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(entry));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
     ASSERT_EQ(rowsIn(), 0);
     Server().ReleaseHung();
     ASSERT_TRUE(WaitUntil([&] { return rowsIn() > 0; }));
-    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("ChangeProfile"));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tutor"));
     EXPECT_FALSE(left) << "still built";
     RunFor(2s);
 

@@ -228,6 +228,11 @@ VistalEscMenu* BannerManager::BuiltEscMenu() const
     return m_options && m_options->IsBuilt() ? EscMenu() : nullptr;
 }
 
+Deferred* BannerManager::OptionsStandIn() const
+{
+    return m_options;
+}
+
 OnScreenKeyboard* BannerManager::Keyboard() const
 {
     return m_keyboard ? m_keyboard->Get<OnScreenKeyboard>() : nullptr;

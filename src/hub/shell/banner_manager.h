@@ -103,6 +103,8 @@ public:
     VistalEscMenu* EscMenu() const;
     /// Null until it has been built.
     VistalEscMenu* BuiltEscMenu() const;
+    /// Where the options page is written; null if the hub has none.
+    Deferred* OptionsStandIn() const;
     /// Built first if need be; null if the hub has none.
     OnScreenKeyboard* Keyboard() const;
     /// Null until it has been built.

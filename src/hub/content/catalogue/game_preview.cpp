@@ -34,6 +34,11 @@ std::shared_ptr<TemplateGamePreview> TemplateGamePreview::Make(GamePtr entry, bo
     return preview;
 }
 
+TemplateGamePreview::~TemplateGamePreview()
+{
+    StopHearingJoinedLoad();
+}
+
 void TemplateGamePreview::TakeIconIfThere()
 {
     if (!m_iconSD && !m_isIconAwaited && m_game->Icon()->IsReady())
@@ -52,11 +57,18 @@ void TemplateGamePreview::FetchIcon()
     const HubFacts* facts = HubFacts::Current();
     if (icon->IsLoading()) {
         m_isIconAwaited = true;
-        icon->OnLoaded.Add(this, [this] { IconLoadComplete(); });
+        icon->OnLoaded.Add(this, &TemplateGamePreview::JoinedLoadEnded);
+        icon->OnLoadingFailed.Add(this, &TemplateGamePreview::JoinedLoadFailed);
     } else if (facts && facts->IsCurrentServerReachable()) {
         m_isIconAwaited = true;
         icon->Load({this, &TemplateGamePreview::IconLoadComplete}, {this, &TemplateGamePreview::IconLoadingFailed});
     }
+}
+
+void TemplateGamePreview::RemoveView()
+{
+    if (m_views > 0 && --m_views == 0)
+        m_iconSD.reset();
 }
 
 const qel3::LocalizedString& TemplateGamePreview::GameName() const
@@ -100,6 +112,25 @@ std::optional<QImage> TemplateGamePreview::IconHD() const
 std::optional<QImage> TemplateGamePreview::IconXHD() const
 {
     return m_iconSD ? Decoded(m_game->Icon()->TextureXHD()) : std::nullopt;
+}
+
+void TemplateGamePreview::JoinedLoadEnded(qel3::IconData& /*icon*/)
+{
+    StopHearingJoinedLoad();
+    IconLoadComplete();
+}
+
+void TemplateGamePreview::JoinedLoadFailed(qel3::IconData& /*icon*/)
+{
+    StopHearingJoinedLoad();
+    IconLoadingFailed();
+}
+
+void TemplateGamePreview::StopHearingJoinedLoad()
+{
+    const auto& icon = m_game->Icon();
+    icon->OnLoaded.Remove(this, &TemplateGamePreview::JoinedLoadEnded);
+    icon->OnLoadingFailed.Remove(this, &TemplateGamePreview::JoinedLoadFailed);
 }
 
 void TemplateGamePreview::IconLoadingFailed()

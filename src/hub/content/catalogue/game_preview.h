@@ -14,6 +14,7 @@ namespace orbisk {
 
 namespace qel3 {
 class GameDescriptionData;
+class IconData;
 class LocalizedString;
 class StudySubjectPayload;
 } // namespace qel3
@@ -30,6 +31,9 @@ public:
     /// Takes the entry's icon, and starts its download when the entry lacks it; with `fetchIcon` false, leaves both to
     /// `FetchIcon` or `TakeIconIfThere` when the icon is to be shown.
     static std::shared_ptr<TemplateGamePreview> Make(GamePtr entry, bool fetchIcon = true);
+    ~TemplateGamePreview() override;
+    TemplateGamePreview(const TemplateGamePreview&) = delete;
+    TemplateGamePreview& operator=(const TemplateGamePreview&) = delete;
 
     /// Starts the icon's download when the entry lacks it and the server can be reached; a download under way is
     /// joined, and nothing is asked for twice. An icon that is there is decoded off the main thread, and
@@ -52,6 +56,11 @@ public:
     std::optional<QImage> IconHD() const;
     std::optional<QImage> IconXHD() const;
     void ClearInfo() { m_iconSD.reset(); }
+    /// A cell or a details page begins or ends showing the preview. Once none shows it, it lets go of its decoded icon:
+    /// the picture cache keeps those shown lately, and the preview asks it again when it is shown next. Held by the
+    /// previews, a catalogue scrolled through, or a page let go, would keep every icon that it ever showed decoded.
+    void AddView() { ++m_views; }
+    void RemoveView();
 
     /// Passes every condition but `Custom1`: a subject that the entry teaches, directly or in one of its children,
     /// while the period filter admits it.
@@ -62,10 +71,16 @@ private:
     explicit TemplateGamePreview(GamePtr entry) : m_game(std::move(entry)) {}
     void IconLoadComplete();
     void IconLoadingFailed();
+    /// The end of a load that somebody else started, heard once: the set may let go of its pictures and load again for
+    /// another reader, and this preview has its icon by then.
+    void JoinedLoadEnded(qel3::IconData& icon);
+    void JoinedLoadFailed(qel3::IconData& icon);
+    void StopHearingJoinedLoad();
 
     GamePtr m_game;
     std::optional<QImage> m_iconSD;
     bool m_isIconAwaited = false;
+    int m_views = 0;
 };
 
 /// Same key for two previews of one technical name.

@@ -62,12 +62,28 @@ void GameItemBase::ShowName()
         m_gameNameLabel->SetText(m_preview->GameName()[CurrentHubLanguage()]);
 }
 
+GameItemBase::~GameItemBase()
+{
+    LeavePreview();
+}
+
 void GameItemBase::SetGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview)
 {
-    if (m_preview)
-        m_preview->OnIconLoadComplete.RemoveAll(this);
+    if (preview != m_preview) {
+        if (preview)
+            preview->AddView();
+        LeavePreview();
+    }
     m_preview = std::move(preview);
     GamePreviewInfoUpdate();
+}
+
+void GameItemBase::LeavePreview()
+{
+    if (!m_preview)
+        return;
+    m_preview->OnIconLoadComplete.RemoveAll(this);
+    m_preview->RemoveView();
 }
 
 void GameItemBase::GamePreviewInfoUpdate()

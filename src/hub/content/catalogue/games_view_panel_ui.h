@@ -31,6 +31,8 @@ public:
 
     Event<GameItemBase&> OnGameClickPressed;
 
+    ~GameItemBase() override;
+
     const std::shared_ptr<TemplateGamePreview>& GamePreviewInfo() const { return m_preview; }
     /// Attaches a preview and fills the cell, asking for its icon if it is not there yet. A late icon of an earlier
     /// preview is ignored.
@@ -61,6 +63,7 @@ private:
     void UpdateExpData(const qel3::GameDescriptionData& entry);
     void UpdateMoneyData(const qel3::GameDescriptionData& entry);
     void OnIconArrived(TemplateGamePreview& preview);
+    void LeavePreview();
 
     std::shared_ptr<TemplateGamePreview> m_preview;
 };

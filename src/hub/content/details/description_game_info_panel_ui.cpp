@@ -68,10 +68,22 @@ std::string DescriptionGameInfoPanelUI::ButtonKey(const qel3::GameDescriptionDat
     return GameStatusLocaliser().at(static_cast<int>(entry.Status()));
 }
 
+DescriptionGameInfoPanelUI::~DescriptionGameInfoPanelUI()
+{
+    if (m_preview)
+        m_preview->RemoveView();
+}
+
 void DescriptionGameInfoPanelUI::SetDescriptionGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview)
 {
     if (m_preview)
         m_preview->OnIconLoadComplete.RemoveAll(this);
+    if (preview != m_preview) {
+        if (preview)
+            preview->AddView();
+        if (m_preview)
+            m_preview->RemoveView();
+    }
     m_preview = std::move(preview);
     if (!m_preview || !m_preview->GameInfo())
         return;

@@ -41,6 +41,8 @@ public:
 
     Event<const std::shared_ptr<qel3::GameDescriptionData>&> OnFilterAllTasksByGame;
 
+    ~DescriptionGameInfoPanelUI() override;
+
     const std::shared_ptr<TemplateGamePreview>& GamePreviewInfo() const { return m_preview; }
     void SetDescriptionGamePreviewInfo(std::shared_ptr<TemplateGamePreview> preview);
     static const std::map<int, std::string>& GameStatusLocaliser();

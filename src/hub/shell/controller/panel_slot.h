@@ -29,9 +29,9 @@ public:
 /// in the scene's filters, so that the page built again shows it too.
 class RecentPages : public Owner {
 public:
-    /// How many pages stay built besides the latest: the one just left, which may still be fading out, and the one
-    /// before it, to which a details page's back leads. A page on show always stays.
-    static constexpr std::size_t KEPT = 2;
+    /// How many pages stay built besides the latest: the one just left, to which a details page's back leads. One still
+    /// fading out stays until a later page shows, and a page on show always stays.
+    static constexpr std::size_t KEPT = 1;
 
     /// `page` has begun to show: it is the latest, and the hidden pages opened before the last `KEPT` are let go.
     void Shown(const RecentPage& page);

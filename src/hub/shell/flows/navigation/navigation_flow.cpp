@@ -15,6 +15,7 @@
 #include "hub/shell/frame/small_panels.h"
 #include "hub/shell/options/vistal_esc_menu.h"
 #include "hub/shop/goods/goods_panel.h"
+#include "scene/objects/deferred.h"
 #include "ui/hub_panels/drawing_give_back.h"
 #include "ui/hub_panels/panel_manager.h"
 
@@ -58,7 +59,20 @@ void Place(const PanelSlot& panel, float left, float right)
 
 NavigationFlow::NavigationFlow(BannerManager& hub) : m_hub(hub) {}
 
-NavigationFlow::~NavigationFlow() = default;
+NavigationFlow::~NavigationFlow()
+{
+    m_hub.Panels().Recent().Forget(m_optionsPage);
+}
+
+bool NavigationFlow::OptionsPage::LetGo() const
+{
+    Deferred* standIn = m_hub.OptionsStandIn();
+    const VistalEscMenu* menu = m_hub.BuiltEscMenu();
+    if (!standIn || !menu || menu->IsVisible() || standIn->Build().IsActive())
+        return false;
+    standIn->LetGo();
+    return true;
+}
 
 void NavigationFlow::Wire()
 {
@@ -89,6 +103,7 @@ void NavigationFlow::StartOpeningPage(Task task)
 
 void NavigationFlow::HideAllPanels()
 {
+    std::exchange(m_optionsCounting, {}).Stop();
     m_hub.Panels().banner_top_panel_ui->SetIsButtonEscShow(true);
     for (const PanelSlot* page : m_hub.Panels().PagePanels())
         page->HideIfVisible();
@@ -211,10 +226,18 @@ void NavigationFlow::OnOptionsPressed()
     OnProfileMissClickPressed();
     SetTitle("profile_options");
     m_hub.Panels().banner_top_panel_ui.Show();
-    if (VistalEscMenu* options = m_hub.EscMenu())
+    if (VistalEscMenu* options = m_hub.EscMenu()) {
         options->ShowEsc();
+        m_optionsCounting = m_hub.StartTask(CountOptionsAmongPages());
+    }
     // The pages just hidden stay built, but what the renderer keeps of their drawing is of no use meanwhile.
     GiveBackDrawingSoon();
+}
+
+Task NavigationFlow::CountOptionsAmongPages()
+{
+    co_await NextFrame();
+    m_hub.Panels().Recent().Shown(m_optionsPage);
 }
 
 void NavigationFlow::ShowEscMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/shell/controller/panel_slot.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/task.h"
 
@@ -79,7 +80,24 @@ public:
     void ConnectPanelsToReportCardPanel();
 
 private:
+    /// The options page among the hub's recent pages: opening it lets go of the pages left behind, as opening any
+    /// other page does, and it is let go in turn once the pupil has left it for others.
+    class OptionsPage : public RecentPage {
+    public:
+        explicit OptionsPage(const BannerManager& hub) : m_hub(hub) {}
+        bool LetGo() const override;
+
+    private:
+        const BannerManager& m_hub;
+    };
+
+    /// A frame after the options begin to show, so that the pages that they let go are not destroyed in the turn that
+    /// builds them.
+    Task CountOptionsAmongPages();
+
     BannerManager& m_hub;
+    OptionsPage m_optionsPage{m_hub};
+    TaskHandle m_optionsCounting;
 
     // Apart, since a form can stand open over a hub that is open, or over one that is not.
     bool m_isVistalOpen = false;
