@@ -10,6 +10,9 @@
 #include "scene/widgets/button.h"
 #include "support/scene/scene_test.h"
 
+#include <numeric>
+#include <sstream>
+
 namespace orbisk::test {
 namespace {
 
@@ -21,6 +24,27 @@ using testing::Pointwise;
 AudioClipPtr ClipOf(std::vector<std::int16_t> samples, int sampleRate)
 {
     return Make<AudioClip>(AudioClip{"clip", sampleRate, std::move(samples)});
+}
+
+/// The kilobytes of this process's memory that the mapping holding `address` has resident.
+int ResidentKilobytesOfMappingAt(const void* address)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::istringstream smaps(TryReadFile("/proc/self/smaps").value_or(""));
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        // A mapping begins with its range of addresses; the lines of its figures follow.
+        if (std::istringstream range(line); range >> std::hex >> start >> dash >> end && dash == '-') {
+            inside = start <= at && at < end;
+            continue;
+        }
+        if (inside && line.starts_with("Rss:"))
+            return std::stoi(line.substr(4));
+    }
+    return -1;
 }
 
 AudioClipPtr OneSecond()
@@ -224,6 +248,17 @@ TEST_F(SceneTest, TheMusicIsPlayedFromItsFileAndSoundsAsIfItWereDecoded)
     EXPECT_EQ(music->name, "music");
     EXPECT_EQ(music->sampleRate, decoded.sampleRate);
     EXPECT_TRUE(std::ranges::equal(music->samples, decoded.samples));
+}
+
+TEST_F(SceneTest, TheMusicTakesNoMemoryUntilItIsPlayed)
+{
+    const AudioClipPtr music = AudioClip::Load("music");
+    ASSERT_TRUE(music && music->IsMapped());
+    EXPECT_EQ(ResidentKilobytesOfMappingAt(music->samples.data()), 0);
+
+    const long sum = std::accumulate(music->samples.begin(), music->samples.end(), 0L);
+    EXPECT_NE(sum, 0);
+    EXPECT_GT(ResidentKilobytesOfMappingAt(music->samples.data()), 0) << "the check sees what is played";
 }
 
 } // namespace

@@ -348,6 +348,27 @@ TEST_F(PicturesTest, ABuiltInSpriteIsHeldAtThePixelsItIsDrawnAtAndDecodedAgainFo
     EXPECT_EQ(small.PixelSize(), held(80));
 }
 
+TEST_F(PicturesTest, AFolderSpriteDecodedWholeNeedsItsFileNoMore)
+{
+    const QTemporaryDir folder;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* suffix : {"png", "jpg", "webp"})
+        ASSERT_TRUE(picture.save(folder.filePath(QString("red_%1.%1").arg(suffix)))) << suffix;
+    const auto atlas = SpriteAtlas::FromFolder(folder.path());
+    // Held smaller first, then whole: asked larger than its file, or without a size.
+    for (const auto& [name, sizes] : std::vector<std::pair<std::string, std::vector<QSize>>>{
+             {"red_png", {{16, 12}, {200, 200}}}, {"red_jpg", {{16, 12}, {64, 48}}}, {"red_webp", {{}}}}) {
+        for (const QSize shown : sizes)
+            ASSERT_TRUE(atlas->Find(name, shown)) << name;
+        ASSERT_EQ(atlas->Find(name)->image.size(), QSize(64, 48)) << name;
+    }
+    for (const char* suffix : {"png", "jpg", "webp"})
+        ASSERT_TRUE(QFile::remove(folder.filePath(QString("red_%1.%1").arg(suffix))));
+    for (const char* name : {"red_png", "red_jpg", "red_webp"})
+        EXPECT_EQ(atlas->Find(name, {400, 400})->image.size(), QSize(64, 48)) << name << " is decoded again";
+}
+
 TEST_F(PicturesTest, ArtIsBuiltInAndAMissingNameIsReported)
 {
     Load(

@@ -4,6 +4,7 @@
 #include "scene/pictures/built_in_art.h"
 #include "scene/pictures/picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -27,6 +28,15 @@ QSize InSteps(QSize shown)
 {
     const auto step = [](int pixels) { return (pixels + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP; };
     return {step(shown.width()), step(shown.height())};
+}
+
+/// The picture's own size, from its header, asked of the decoder of its format alone.
+QSize WholeSize(QByteArray bytes, const QString& file)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 struct BuiltInSprites {
@@ -69,8 +79,8 @@ const AtlasSprite* SpriteAtlas::Find(std::string_view name, QSize shownPixels) c
         QFile file(entry.file);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         held = DecodePicture(std::string_view(bytes.constData(), bytes.size()), shownPixels);
-        // Once whole, the file has nothing more to give.
-        if (held.isNull() || held.size() == QImageReader(entry.file).size())
+        // Once whole, the file has nothing more to give; asked without a size, it is decoded whole.
+        if (held.isNull() || shownPixels.isEmpty() || held.size() == WholeSize(bytes, entry.file))
             entry.file.clear();
     }
     return &entry.sprite;
