@@ -2,6 +2,8 @@
 
 #include "platform/runtime/runtime.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -73,7 +75,11 @@ void ShadowFrame::SetSource(const QString& source)
         return;
     m_source = source;
     const QUrl address(source);
-    m_picture = QImage(address.scheme() == "qrc" ? ":" + address.path() : source);
+    const QString file = address.scheme() == "qrc" ? ":" + address.path() : source;
+    // Read by the decoder its name tells, so that no other installed decoder is loaded to guess at it.
+    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    m_picture = reader.read();
     update();
     Q_EMIT sourceChanged();
 }
