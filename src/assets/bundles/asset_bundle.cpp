@@ -6,9 +6,8 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/unicode.h"
+#include "scene/pictures/picture.h"
 #include "scene/pictures/sprite_atlas.h"
-
-#include <QByteArray>
 
 namespace orbisk {
 namespace {
@@ -23,10 +22,12 @@ bool IsText(std::string_view extension)
     return extension == ".txt" || extension == ".json" || extension == ".xml";
 }
 
-std::optional<QImage> DecodePicture(const std::string& content)
+/// A bundle comes from the school's server: its pictures are read by the decoder of their own format alone, which also
+/// spares a start the loading of every other decoder installed.
+std::optional<QImage> DecodeBundlePicture(const std::string& content)
 {
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()))))
+    QImage image = DecodePicture(ByteView(content));
+    if (image.isNull())
         return std::nullopt;
     return image;
 }
@@ -83,7 +84,7 @@ AssetPtr AssetBundle::Decode(const std::string& path, const std::string& content
     if (extension == ".atlas")
         return DecodeAtlas(path, content);
     if (IsPicture(extension)) {
-        if (auto image = DecodePicture(content))
+        if (auto image = DecodeBundlePicture(content))
             return std::make_shared<TextureAsset>(std::move(*image));
         LogError("Bundle " + Name() + ": the picture " + path + " cannot be decoded");
         return nullptr;
@@ -109,7 +110,7 @@ AssetPtr AssetBundle::DecodeAtlas(const std::string& path, const std::string& co
             const auto entry = m_archive.entries.find(file);
             if (entry == m_archive.entries.end())
                 throw FormatError("The atlas names a picture that the bundle lacks: " + file);
-            auto image = DecodePicture(entry->second);
+            auto image = DecodeBundlePicture(entry->second);
             if (!image)
                 throw FormatError("The picture " + file + " cannot be decoded");
             QMargins border;
