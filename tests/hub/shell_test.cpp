@@ -189,7 +189,11 @@ TEST_F(ShellTest, APageLeftBehindTwoOthersIsLetGoAndBuiltWiredAndPlacedAgainWhen
     ASSERT_TRUE(built);
     open(*pages[1]);
     EXPECT_TRUE(built) << "let go with only one other opened since, to which a details page's back leads";
-    open(*pages[2]);
+    // Not in the turn that builds the page opened: that one is long enough.
+    pages[1]->HideIfVisible();
+    pages[2]->Show();
+    EXPECT_TRUE(built) << "let go in the turn that opens another";
+    RunFor(0.5s);
     EXPECT_FALSE(built);
     EXPECT_EQ(first.BuiltPanel(), nullptr);
     EXPECT_TRUE(first) << "it can still be asked for";

@@ -14,6 +14,18 @@ void RecentPages::Shown(const RecentPage& page)
 {
     std::erase(m_latest, &page);
     m_latest.insert(m_latest.begin(), &page);
+    if (!m_letGo.IsRunning())
+        m_letGo = m_tasks.Start(LetGoInTheNextFrame());
+}
+
+Task RecentPages::LetGoInTheNextFrame()
+{
+    co_await NextFrame();
+    LetGoOlder();
+}
+
+void RecentPages::LetGoOlder()
+{
     bool isAnyLetGo = false;
     for (auto older = m_latest.begin() + std::min(m_latest.size(), KEPT + 1); older != m_latest.end();) {
         if ((*older)->LetGo()) {

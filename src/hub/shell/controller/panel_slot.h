@@ -2,6 +2,7 @@
 
 #include "platform/runtime/callback.h"
 #include "platform/runtime/owner.h"
+#include "platform/runtime/task.h"
 #include "scene/layout/edge_anchors.h"
 #include "scene/objects/ref.h"
 
@@ -33,14 +34,21 @@ public:
     /// fading out stays until a later page shows, and a page on show always stays.
     static constexpr std::size_t KEPT = 1;
 
-    /// `page` has begun to show: it is the latest, and the hidden pages opened before the last `KEPT` are let go.
+    /// `page` has begun to show: it is the latest, and in the next frame the hidden pages opened before the last
+    /// `KEPT` are let go, so that a page is not built and others destroyed in one turn.
     void Shown(const RecentPage& page);
     /// For a page that goes before the list does.
     void Forget(const RecentPage& page) { std::erase(m_latest, &page); }
 
 private:
+    Task LetGoInTheNextFrame();
+    void LetGoOlder();
+
     /// Latest first.
     std::vector<const RecentPage*> m_latest;
+    TaskHandle m_letGo;
+    /// Declared last, so that the let-go ends before the list goes.
+    TaskHost m_tasks;
 };
 
 /// What a panel is to the hub's navigation.
