@@ -230,7 +230,7 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     ASSERT_NO_FATAL_FAILURE(AwaitTheKeptFiles());
     ASSERT_GE(Data()->Tasks()->Count(), 1000);
     // The pictures follow what the first page shows, and how much of it is drawn before the loads end, which on a busy
-    // machine differs from start to start: they are bounded by the page rather than by the history.
+    // machine differs from start to start: they are bounded by the catalogue rather than by the history.
     const auto pictures = [](const std::vector<school::Request>& start) { return CountOf(start, "/render/"); };
     // What is asked for by uuid goes out a thousand to a search, in as many searches as there are turns of the main
     // loop in which it was asked for: the pages of the pupil's lists and the levels below them (sub-tasks, rewards)
@@ -260,8 +260,10 @@ TEST_F(StartRequests, DoNotGrowWithThePupilsHistoryAndASecondStartRevalidatesWha
     for (const school::Request& request : large)
         mostNamed = std::max(mostNamed, AskedByUuid(request).size());
     EXPECT_EQ(mostNamed, 1000u) << "a search by uuid names a thousand, when as many are waiting";
+    // At most every size of every catalogue entry's icon, and a picture or two of the first page's own.
+    const std::size_t iconFiles = 3 * Server().Find("payload__type=103").size();
     for (const auto* start : {&small, &large})
-        EXPECT_LE(pictures(*start), 20u) << Tally(*start);
+        EXPECT_LE(pictures(*start), iconFiles + 2) << Tally(*start);
     for (const auto* start : {&small, &large})
         EXPECT_EQ(CountOf(*start, "/containers/" + curriculum + "/"), 1u);
 
