@@ -4,13 +4,20 @@
 // how many items the scene holds after it; and how many requests a start sends, and its longest turn, the first time
 // and again with what the first kept; and what the screen costs at rest once every page has been opened.
 //
+// Each list scrolls twice: at a pupil's quick flick, the same speed at every size, and end to end in two seconds, as
+// the bar dragged, where each frame moves further the longer the list. The machine's load moves over a run, so the
+// bare window scrolls in a process of its own just before each page's list does, while the application draws nothing.
+// For both, each kind of thread's time a frame is told: the main thread's, the render thread's, the software
+// rasteriser's threads' and the others', each run and waiting, ready, for a processor that other programs held.
+//
 // Run without arguments, this program seeds each school in turn and starts itself, in a process of its own, for each
 // part. ORBISK_SCALE_SIZES picks the sizes, such as "1,10". ORBISK_SCALE_PAGES_UNDER runs the part that opens the pages
 // under a program of its own, such as "heaptrack -o /tmp/pages" for a profile of the heap. ORBISK_SCALE_ONLY_STARTS
-// leaves the pages out, and ORBISK_SCALE_LIST_REQUESTS lists each start's requests by kind, and every one of them if it
-// is "all". ORBISK_SCALE_PAGES opens only the pages named, such as "games,books" for a quicker round; a page beside the
-// report card needs "report_card" named before it. ORBISK_SCALE_END_AFTER_PAGES ends the part that opens the pages once
-// they are all open, without freeing anything, so that a heap profiler lists what they hold then as not freed.
+// leaves the pages out and ORBISK_SCALE_ONLY_PAGES the starts; ORBISK_SCALE_LIST_REQUESTS lists each start's requests
+// by kind, and every one of them if it is "all". ORBISK_SCALE_PAGES opens only the pages named, such as "games,books"
+// for a quicker round; a page beside the report card needs "report_card" named before it. ORBISK_SCALE_END_AFTER_PAGES
+// ends the part that opens the pages once they are all open, without freeing anything, so that a heap profiler lists
+// what they hold then as not freed.
 
 #include "app/application.h"
 #include "app/desktop.h"
@@ -34,6 +41,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/settings.h"
 #include "scene/audio/audio_output.h"
+#include "scene/objects/lifecycle.h"
 #include "scene/stage/frame_driver.h"
 #include "scene/stage/scene.h"
 #include "school_server/client_setup.h"
@@ -47,10 +55,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 #include <malloc.h>
@@ -88,6 +99,8 @@ constexpr int DEFAULT_SIZES[] = {1, 10, 100, 1000};
 constexpr auto PAGE_LIMIT = 60s;
 constexpr auto SIGN_IN_LIMIT = 300s;
 constexpr auto SCROLLED = 2s;
+/// A pupil's quick flick through a list: its view's length this many times a second.
+constexpr double STEADY_VIEWS_A_SECOND = 8;
 /// How long the screen is left alone, once every page has been opened, to see what it costs at rest.
 constexpr auto STILL_MEASURED = 4s;
 /// A start has sent all it sends once no request has come for this long.
@@ -198,7 +211,6 @@ private:
     Seconds m_longest{};
 };
 
-/// Frames drawn per second while `step` runs before each frame, for `duration`.
 /// The processor time of the whole process so far: the software rasteriser's threads are the process's own.
 Seconds ProcessorTime()
 {
@@ -208,19 +220,63 @@ Seconds ProcessorTime()
     return Seconds(seconds(used.ru_utime) + seconds(used.ru_stime));
 }
 
+double MonotonicSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// The threads of a frame: the main thread, Qt's render thread, the software rasteriser's threads, and the rest.
+enum class ThreadKind : std::uint8_t { Main, Render, Rasteriser, Other };
+constexpr std::array THREAD_KIND_NAMES{"main", "render", "rasteriser", "other"};
+
+/// For each thread of the process, the time it has run and the time it has waited, ready, for a processor that the
+/// machine's other programs held (the scheduler's own counts, in nanoseconds).
+struct ThreadTime {
+    ThreadKind kind = ThreadKind::Other;
+    double runNs = 0;
+    double waitNs = 0;
+};
+
+std::map<int, ThreadTime> ThreadTimes()
+{
+    std::map<int, ThreadTime> times;
+    for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
+        const int id = std::atoi(entry.path().filename().c_str());
+        std::ifstream scheduled(entry.path() / "schedstat");
+        std::ifstream named(entry.path() / "comm");
+        ThreadTime time;
+        std::string name;
+        if (!(scheduled >> time.runNs >> time.waitNs) || !std::getline(named, name))
+            continue;
+        time.kind = id == ::getpid()                ? ThreadKind::Main
+                    : name.starts_with("QSGRender") ? ThreadKind::Render
+                    : name.starts_with("llvmpipe")  ? ThreadKind::Rasteriser
+                                                    : ThreadKind::Other;
+        times[id] = time;
+    }
+    return times;
+}
+
 struct Frames {
     double perSecond = 0;
     /// The processor time that each frame took in the process: unlike the rate, it hardly moves with the machine's
     /// load.
     double processorMsEach = 0;
+    /// For each kind of thread, the milliseconds a frame that its threads ran, and that they waited for a processor.
+    std::array<double, THREAD_KIND_NAMES.size()> runMsEach{};
+    std::array<double, THREAD_KIND_NAMES.size()> waitMsEach{};
 };
 
+/// Frames drawn per second while `step` runs before each frame, for `duration`.
 Frames FrameRate(QQuickWindow& window, const std::function<void(double progress)>& step, Seconds duration)
 {
     // The render thread's signal comes queued, and may still come once this has returned.
     const auto frames = std::make_shared<int>(0);
     const auto start = SteadyClock::now();
     const Seconds startedUsing = ProcessorTime();
+    const std::map<int, ThreadTime> before = ThreadTimes();
     const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; });
     while (SteadyClock::now() - start < duration) {
         step(Seconds(SteadyClock::now() - start) / duration);
@@ -229,8 +285,25 @@ Frames FrameRate(QQuickWindow& window, const std::function<void(double progress)
     }
     QObject::disconnect(connection);
     const int drawn = std::max(*frames, 1);
-    return {.perSecond = *frames / Seconds(SteadyClock::now() - start).count(),
-            .processorMsEach = (ProcessorTime() - startedUsing).count() * 1000 / drawn};
+    Frames measured{.perSecond = *frames / Seconds(SteadyClock::now() - start).count(),
+                    .processorMsEach = (ProcessorTime() - startedUsing).count() * 1000 / drawn};
+    for (const auto& [id, time] : ThreadTimes()) {
+        const auto earlier = before.find(id);
+        const ThreadTime since = earlier == before.end() ? ThreadTime{} : earlier->second;
+        measured.runMsEach[static_cast<std::size_t>(time.kind)] += (time.runNs - since.runNs) / 1e6 / drawn;
+        measured.waitMsEach[static_cast<std::size_t>(time.kind)] += (time.waitNs - since.waitNs) / 1e6 / drawn;
+    }
+    return measured;
+}
+
+/// Says, for each kind of thread, its milliseconds a frame run and waited, as `<prefix>_<kind>_run_ms` and
+/// `<prefix>_<kind>_wait_ms`.
+void SayThreads(std::string_view prefix, const Frames& frames)
+{
+    for (std::size_t kind = 0; kind < THREAD_KIND_NAMES.size(); ++kind) {
+        Say(fmt::format("{}_{}_run_ms", prefix, THREAD_KIND_NAMES[kind]), frames.runMsEach[kind]);
+        Say(fmt::format("{}_{}_wait_ms", prefix, THREAD_KIND_NAMES[kind]), frames.waitMsEach[kind]);
+    }
 }
 
 // --- The parts, each in a process of its own ---
@@ -247,8 +320,28 @@ int RunBare()
     const Frames frames = FrameRate(
         window, [&](double progress) { square->setY(600 * progress); }, SCROLLED);
     Say("bare_scroll_fps", frames.perSecond);
+    SayThreads("bare_scroll", frames);
     Say("bare_scroll_processor_ms", frames.processorMsEach);
     return 0;
+}
+
+/// Runs the bare window in a part of its own, and returns what it said.
+std::map<std::string, double> BareWindow()
+{
+    const bench::StartedPart part = bench::StartPart({"bare"}, fs::temp_directory_path());
+    std::map<std::string, double> said;
+    char line[512];
+    while (std::fgets(line, sizeof line, part.output)) {
+        std::istringstream words(line);
+        std::string name;
+        double value = 0;
+        if (words >> name >> value)
+            said[name] = value;
+    }
+    std::fclose(part.output);
+    int status = 0;
+    ::waitpid(part.pid, &status, 0);
+    return said;
 }
 
 void SignIn()
@@ -423,14 +516,37 @@ void MeasurePage(const Page& page)
         Say(fmt::format("{}_listed", page.name), *listedEntries);
     Say(fmt::format("{}_stall_frames", page.name), stall / FRAME_TIME);
     if (QQuickItem* list = drawn ? LongestList(page) : nullptr) {
+        // The bare window's rate, measured just before, in the same minute's load, while this window draws nothing.
+        for (const auto& [key, value] : BareWindow())
+            Say(fmt::format("{}_{}", page.name, key), value);
         const double top = list->property("contentY").toDouble();
         const double end = list->property("contentHeight").toDouble() - list->height();
-        const Frames frames = FrameRate(
-            Scene::Instance().Window(),
-            [&](double progress) { list->setProperty("contentY", top + (end - top) * progress); }, SCROLLED);
-        Say(fmt::format("{}_scroll_fps", page.name), frames.perSecond);
-        Say(fmt::format("{}_scroll_processor_ms", page.name), frames.processorMsEach);
+        const auto scroll = [&](std::string_view motion, const std::function<double(Seconds)>& at) {
+            // The system's monotonic clock, which a profiler can be told to keep ("perf record -k CLOCK_MONOTONIC"),
+            // to look at the scrolling alone.
+            Say(fmt::format("{}_{}_from_s", page.name, motion), MonotonicSeconds());
+            const Frames frames = FrameRate(
+                Scene::Instance().Window(),
+                [&](double progress) { list->setProperty("contentY", top + at(progress * SCROLLED)); }, SCROLLED);
+            Say(fmt::format("{}_{}_to_s", page.name, motion), MonotonicSeconds());
+            Say(fmt::format("{}_{}_fps", page.name, motion), frames.perSecond);
+            Say(fmt::format("{}_{}_processor_ms", page.name, motion), frames.processorMsEach);
+            SayThreads(fmt::format("{}_{}", page.name, motion), frames);
+        };
+        // As a pupil flicks through it: the same speed at every size of the school, there and back on a short list.
+        const double span = end - top;
+        scroll("steady_scroll", [&](Seconds since) {
+            const double travelled = std::fmod(since.count() * STEADY_VIEWS_A_SECOND * list->height(), 2 * span);
+            return span > 0 ? std::min(travelled, 2 * span - travelled) : 0;
+        });
+        list->setProperty("contentY", top);
+        RunFor(0.5s);
+        // As the bar dragged from end to end: each frame moves further the longer the list.
+        scroll("scroll", [&](Seconds since) { return span * (since / SCROLLED); });
         Say(fmt::format("{}_list_rows_px", page.name), end);
+        // What each frame's hooks visit, which should not follow the school's size.
+        Say(fmt::format("{}_frame_hook_visits", page.name),
+            static_cast<double>(Runtime::Get<Lifecycle>().FrameHookVisits()));
     }
     RunFor(0.5s);
     Say(fmt::format("{}_resident_kb", page.name), TreeResidentKilobytes());
@@ -722,7 +838,7 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             auto said = part.ReadUntil(fmt::format("{}_done", page.name));
             if (!IsAsked(page))
                 continue;
-            const auto figure = [&](const char* what) {
+            const auto figure = [&](std::string_view what) {
                 const auto found = said.find(fmt::format("{}_{}", page.name, what));
                 return found == said.end() ? std::nullopt : std::optional(found->second);
             };
@@ -744,10 +860,30 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             }
             if (const auto listed = figure("all_listed_s"))
                 fmt::print("{}_all_listed_s {:.2f}\n", name, *listed);
-            if (const auto fps = figure("scroll_fps"))
-                bench::ReportAtLeast(name + "_scroll_per_bare_window", *fps / bareFps, SCROLL_PER_BARE_WINDOW);
-            if (const auto used = figure("scroll_processor_ms"))
-                fmt::print("{}_scroll_processor_ms_a_frame {:.2f}\n", name, *used);
+            // Against the bare window measured beside this page's scrolling: the machine's load moves over a run.
+            const double pageBareFps = figure("bare_scroll_fps").value_or(bareFps);
+            if (figure("scroll_fps"))
+                fmt::print("{}_bare_window_fps {:.1f}\n", name, pageBareFps);
+            for (const std::string motion : {"steady_scroll", "scroll"}) {
+                if (const auto fps = figure(motion + "_fps"))
+                    bench::ReportAtLeast(fmt::format("{}_{}_per_bare_window", name, motion), *fps / pageBareFps,
+                                         SCROLL_PER_BARE_WINDOW);
+                if (const auto used = figure(motion + "_processor_ms"))
+                    fmt::print("{}_{}_processor_ms_a_frame {:.2f}\n", name, motion, *used);
+                if (const auto from = figure(motion + "_from_s"), to = figure(motion + "_to_s"); from && to)
+                    fmt::print("{}_{}_monotonic_s {:.6f} to {:.6f}\n", name, motion, *from, *to);
+            }
+            // Where a frame's time goes, thread by thread, and how long those threads waited for a processor.
+            for (const std::string motion : {"steady_scroll", "scroll", "bare_scroll"}) {
+                for (const char* kind : THREAD_KIND_NAMES) {
+                    for (const char* what : {"run", "wait"}) {
+                        if (const auto ms = figure(fmt::format("{}_{}_{}_ms", motion, kind, what)))
+                            fmt::print("{}_{}_{}_{}_ms_a_frame {:.2f}\n", name, motion, kind, what, *ms);
+                    }
+                }
+            }
+            if (const auto visits = figure("frame_hook_visits"))
+                fmt::print("{}_frame_hook_visits {:.0f}\n", name, *visits);
             if (const auto length = figure("list_rows_px"))
                 fmt::print("{}_longest_list_px {:.0f}\n", name, *length);
             if (const auto items = figure("items"))
@@ -775,7 +911,8 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
             bench::ReportAtMost(prefix + "_resident_per_first_size", figures.resident / first->resident,
                                 RESIDENT_PER_DEMO);
     }
-    {
+    // ORBISK_SCALE_ONLY_PAGES leaves the starts out, for a quicker look at the pages.
+    if (const char* onlyPages = std::getenv("ORBISK_SCALE_ONLY_PAGES"); !onlyPages || !*onlyPages) {
         const ClientFolder folder(server);
         figures.requests = RequestsOfAStart(server, folder, prefix + "_requests_first_start");
         const double again = RequestsOfAStart(server, folder, prefix + "_requests_second_start");
