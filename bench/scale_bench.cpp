@@ -870,8 +870,10 @@ Figures MeasureSize(int size, double bareFps, const std::optional<Figures>& firs
                                          SCROLL_PER_BARE_WINDOW);
                 if (const auto used = figure(motion + "_processor_ms"))
                     fmt::print("{}_{}_processor_ms_a_frame {:.2f}\n", name, motion, *used);
-                if (const auto from = figure(motion + "_from_s"), to = figure(motion + "_to_s"); from && to)
-                    fmt::print("{}_{}_monotonic_s {:.6f} to {:.6f}\n", name, motion, *from, *to);
+                if (const auto from = figure(motion + "_from_s"), to = figure(motion + "_to_s"); from && to) {
+                    fmt::print("{}_{}_from_monotonic_s {:.6f}\n", name, motion, *from);
+                    fmt::print("{}_{}_to_monotonic_s {:.6f}\n", name, motion, *to);
+                }
             }
             // Where a frame's time goes, thread by thread, and how long those threads waited for a processor.
             for (const std::string motion : {"steady_scroll", "scroll", "bare_scroll"}) {
