@@ -41,15 +41,17 @@ protected:
         EXPECT_NEAR(now.ZoomLevel(), view.ZoomLevel(), 1e-3) << quiz.AskedCountry()->Country->TwoSymbolCode();
     }
 
-    /// Misses the question asked now, and waits for the next one.
+    /// Misses the question asked now, and waits until the next one is timed. That may ask the same country again, as
+    /// when a test sets the next question to the one the round happened to ask first.
     void Miss(const std::function<void(const CountryClickable& asked)>& miss)
     {
         GenericGameController& quiz = *GenericGameController::Instance();
-        const CountryClickable* asked = quiz.AskedCountry();
         const int missed = quiz.IncorrectAnswersCount;
-        miss(*asked);
+        miss(*quiz.AskedCountry());
+        // A miss stops the time in the step that counts it; only the next question starts it again.
         ASSERT_TRUE(WaitUntil([&] { return quiz.IncorrectAnswersCount == missed + 1; }));
-        ASSERT_TRUE(WaitUntil([&] { return quiz.AskedCountry() != asked && quiz.IsTiming(); }));
+        ASSERT_FALSE(quiz.IsTiming());
+        ASSERT_TRUE(WaitUntil([&] { return quiz.IsTiming(); }));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/input.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/texture.h"
@@ -35,7 +36,25 @@ namespace {
 
 namespace demo = school::demo;
 
-using AccountsJourney = Journey;
+class AccountsJourney : public Journey {
+protected:
+    /// Until the profile page shows the pupil's first name and address as the school holds them. The public and the
+    /// private details come in loads of their own: before both have come, an edit is not kept and leaving the page
+    /// saves nothing, since that would blank what the school holds.
+    void WaitForTheWholeProfile()
+    {
+        const auto stored = [&](const char* container, const char* field) {
+            return std::string(Member(Server().Get(demo::PUPIL, container).value, field).as_string());
+        };
+        const std::string firstName = stored("0006_credentials", "first_name");
+        const std::string address = stored("8014_credentials", "email");
+        ASSERT_FALSE(firstName.empty() || address.empty());
+        ASSERT_TRUE(WaitUntil([&] {
+            return Find<Input>("ChangeProfilePanel/FirstName").Text() == firstName &&
+                   Find<Input>("ChangeProfilePanel/Email").Text() == address;
+        }));
+    }
+};
 
 TEST_F(AccountsJourney, APupilSignsInOnTheHubsFormAndIsWelcomed)
 {
@@ -342,7 +361,7 @@ TEST_F(AccountsJourney, APupilEditsTheProfileAndWithdrawsAnOpenSchoolRequest)
     RunFor(0.5s);
     Click("ProfilePanel/ChangeProfile");
     ASSERT_TRUE(WaitForShown("ChangeProfilePanel/FirstName"));
-    ASSERT_TRUE(WaitForText("olena"));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheWholeProfile());
     // The page shows the pupil's own picture, as the menu does, not the generic emblem.
     EXPECT_TRUE(WaitUntil([&] { return Find<Texture>("ChangeProfilePanel/Avatar").HasImage(); }));
     for (const auto language : {SupportedLanguages::en, SupportedLanguages::ru, SupportedLanguages::uk}) {
@@ -531,7 +550,31 @@ TEST_F(AccountsJourney, OpeningAndLeavingTheProfileSavesTheStoredAddressUnchange
     ASSERT_TRUE(WaitUntil([] { return BannerManager::Instance()->IsVistalLoggedIn(); }));
     BannerManager::Instance()->DoShowChangeProfile();
     ASSERT_TRUE(WaitForText(address));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheWholeProfile());
 
+    BannerManager::Instance()->VistalClose();
+    ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
+    const Json saved = Server().Events("0007_general_change_credentials").back().parameter;
+    EXPECT_EQ(Member(Member(saved, "private"), "email").as_string(), address);
+}
+
+// The page may open while the sign-in still loads the pupil's private details: it fills in when they come, and leaving
+// it then saves them as they were.
+TEST_F(AccountsJourney, TheProfileOpenedWhileThePupilsDetailsLoadFillsInWhenTheyCome)
+{
+    const std::string address = "oksana@school.example";
+    Server().Edit(Server().Get(demo::PUPIL, "8014_credentials").uuid,
+                  [&](school::Container& container) { container.value.as_object()["email"] = address; });
+    LaunchToLoginForm();
+    Server().AddFault({.kind = school::Fault::Kind::Hang, .match = "name=8014_credentials"});
+    SignInOnTheForm(demo::PUPIL);
+    ASSERT_TRUE(WaitUntil([&] { return BannerManager::Instance()->IsVistalLoggedIn() && Server().HungCount() > 0; }));
+    BannerManager::Instance()->DoShowChangeProfile();
+    ASSERT_TRUE(WaitForShown("ChangeProfilePanel/Email"));
+    EXPECT_EQ(Find<Input>("ChangeProfilePanel/Email").Text(), "");
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(WaitUntil([&] { return Find<Input>("ChangeProfilePanel/Email").Text() == address; }));
     BannerManager::Instance()->VistalClose();
     ASSERT_TRUE(WaitUntil([&] { return !Server().Events("0007_general_change_credentials").empty(); }));
     const Json saved = Server().Events("0007_general_change_credentials").back().parameter;

@@ -18,6 +18,7 @@
 #include <fmt/ranges.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <set>
 
@@ -435,11 +436,20 @@ INSTANTIATE_TEST_SUITE_P(EachRequest, ServerFaultJourney, testing::ValuesIn(AllC
 constexpr auto PROBING_FRAME = 10ms;
 
 /// A sign-in that the server never answers is given up, which the pupil is told as a lost connection; the school then
-/// answers again at once. One message about the connection shows at a time, and the last one says it is back.
+/// answers again as soon as that has shown. One message about the connection shows at a time, and the last one says it
+/// is back.
 TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaidOverIt)
 {
     ASSERT_NO_FATAL_FAILURE(LaunchToLoginForm());
     Server().AddFault({.kind = Fault::Kind::Hang, .match = "auth/token/obtain"});
+    // The probes that look for the school again are turned down until the lost connection has shown: answered at once,
+    // the first one could end the outage within the frame that tells of it, before any frame showed it.
+    const auto told = std::make_shared<std::atomic<bool>>(false);
+    Server().SetHook([told](const school::Request& request) -> std::optional<school::Response> {
+        if (request.method == "GET" && request.path == "/" && !*told)
+            return school::Response::Detail(503, "Not yet");
+        return std::nullopt;
+    });
     SignInOnTheForm(demo::PUPIL);
     ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() > 0; }));
 
@@ -456,6 +466,8 @@ TEST_F(TroubleJourney, ASignInGivenUpEndsWithTheConnectionBackAndNothingElseSaid
         if (!seen.contains("ServerReConnectionPanel") && IsShown("ServerReConnectionPanel"))
             Screenshot("faults_connection_back");
         seen.insert(shown.begin(), shown.end());
+        if (seen.contains("NoServerConnectionPanel"))
+            *told = true;
         if (shown.size() > 1 && together.empty()) {
             together = shown;
             Screenshot("faults_connection_messages_together");

@@ -159,11 +159,16 @@ void ChangeProfilePanelUI::UpdatePrivateInfo()
     m_isFilling = false;
 }
 
+// The sign-in's loads may still be under way when the page opens. Their end is waited for by the item's event, since
+// the callbacks of a second call to Load during a load are dropped; until then the page neither keeps an edit nor
+// saves on leaving.
 void ChangeProfilePanelUI::LoadCredentials()
 {
     const auto credentials = PublicCredentials();
-    if (!credentials || credentials->IsReady() || credentials->IsLoading())
+    if (!credentials || credentials->IsReady())
         return;
+    if (credentials->IsLoading())
+        return credentials->OnLoaded.AddUnique(this, &ChangeProfilePanelUI::PublicCredentialsCame);
     credentials->Load({this, &ChangeProfilePanelUI::UpdateInfo},
                       {this, [] { LogError(AtNow("LoadCredentials() OnCredentialsLoadedFailed")); }});
 }
@@ -171,10 +176,24 @@ void ChangeProfilePanelUI::LoadCredentials()
 void ChangeProfilePanelUI::LoadPrivateCredentials()
 {
     const auto credentials = PrivateCredentials();
-    if (!credentials || credentials->IsReady() || credentials->IsLoading())
+    if (!credentials || credentials->IsReady())
         return;
+    if (credentials->IsLoading())
+        return credentials->OnLoaded.AddUnique(this, &ChangeProfilePanelUI::PrivateCredentialsCame);
     credentials->Load({this, &ChangeProfilePanelUI::UpdatePrivateInfo},
                       {this, [] { LogError(AtNow("LoadPrivateCredentials() OnPrivateCredentialsLoadedFailed")); }});
+}
+
+void ChangeProfilePanelUI::PublicCredentialsCame(qel3::ICredentialsData& credentials)
+{
+    credentials.OnLoaded.Remove(this, &ChangeProfilePanelUI::PublicCredentialsCame);
+    UpdateInfo();
+}
+
+void ChangeProfilePanelUI::PrivateCredentialsCame(qel3::IPrivateCredentials& credentials)
+{
+    credentials.OnLoaded.Remove(this, &ChangeProfilePanelUI::PrivateCredentialsCame);
+    UpdatePrivateInfo();
 }
 
 void ChangeProfilePanelUI::SetFirstName(const std::string& name)

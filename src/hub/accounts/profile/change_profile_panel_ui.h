@@ -67,6 +67,8 @@ private:
     void UpdatePrivateInfo();
     void LoadCredentials();
     void LoadPrivateCredentials();
+    void PublicCredentialsCame(qel3::ICredentialsData& credentials);
+    void PrivateCredentialsCame(qel3::IPrivateCredentials& credentials);
     void ShowEmail(const std::string& address);
     void ShowAvatar();
     void SetEditing(SceneObject* edit, SceneObject* done, bool isEditing);
