@@ -16,7 +16,8 @@ Panel {
     depth: Layer.Game
     GameRounds { id: rounds }
 
-    Globe {}
+    // The intro hides it wholly until it begins to fade, so the first frame does not draw the world beneath it.
+    Globe { visible: !intro.hidesTheGlobe }
 
     // Menus: Layer.Page.
     MainMenuScreen { id: mainMenu; queryScreen: "QueryPanel"; optionsScreen: "OptionsPanel" }
@@ -43,5 +44,5 @@ Panel {
     Deferred { name: "QueryPanel"; screen: "QueryDialog" }
 
     // The intro stands over everything until it hides.
-    IntroScreen {}
+    IntroScreen { id: intro }
 }

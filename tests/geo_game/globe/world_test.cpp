@@ -9,6 +9,7 @@
 #include "support/runtime_test.h"
 
 #include <glm/geometric.hpp>
+#include <malloc.h>
 
 namespace orbisk::test {
 namespace {
@@ -66,6 +67,42 @@ TEST_F(WorldTest, HasTheCountriesOfASchoolAtlasWithAllTheirFacts)
 
     const std::string file = ReadFile(AppPaths::Instance().Content() / "world/world.bin");
     EXPECT_THROW(WorldData::Parse(file.substr(0, file.size() - 1)), FormatError);
+}
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(WorldTest, ReadsItsExactLevelWhenFirstAskedForAndThenHoldsWhatTheWholeFileHolds)
+{
+    const std::string file = ReadFile(AppPaths::Instance().Content() / "world/world.bin");
+    std::size_t before = HeapInUse();
+    const WorldData whole = WorldData::Parse(file);
+    const std::size_t wholeHeld = HeapInUse() - before;
+
+    const WorldData world = WorldData::Load();
+    before = HeapInUse();
+    const DetailLevel& exact = world.levels.front();
+    // The exact level holds more than all the others together.
+    EXPECT_GT(HeapInUse() - before, wholeHeld / 3);
+    EXPECT_EQ(&world.levels.front(), &exact);
+
+    ASSERT_EQ(world.levels.size(), whole.levels.size());
+    for (std::size_t level = 0; level < whole.levels.size(); ++level) {
+        const DetailLevel& read = world.levels[level];
+        const DetailLevel& expected = whole.levels[level];
+        EXPECT_EQ(read.tolerance, expected.tolerance) << level;
+        ASSERT_EQ(read.patches.size(), expected.patches.size()) << level;
+        for (std::size_t patch = 0; patch < expected.patches.size(); ++patch) {
+            const LandPatch& a = read.patches[patch];
+            const LandPatch& b = expected.patches[patch];
+            EXPECT_TRUE(a.shape == b.shape && a.center == b.center && a.radius == b.radius &&
+                        a.ringSizes == b.ringSizes && a.vertices == b.vertices && a.triangles == b.triangles)
+                << "level " << level << ", patch " << patch;
+        }
+    }
 }
 
 TEST_F(WorldTest, EveryCountryCanBeFlownToWithinItsContinentsLimit)
@@ -302,8 +339,8 @@ TEST_F(WorldTest, PicksTheCountryOfKnownPlaces)
 
 TEST_F(WorldTest, AntarcticaIsClosedOverThePoleAtEveryDetail)
 {
-    for (const DetailLevel& level : globe.World().levels) {
-        const LandIndex index(level);
+    for (std::size_t level = 0; level < globe.World().levels.size(); ++level) {
+        const LandIndex index(globe.World().levels[level]);
         for (float longitude = -180; longitude < 180; longitude += 30)
             EXPECT_NE(index.PatchAt(GlobeProjection::PlaceAt(-88, longitude)), nullptr) << longitude;
     }

@@ -20,7 +20,7 @@ WorldData OneIsland()
                      .vertices = {{0, 0.05f, 0.9987f}, {-0.05f, -0.05f, 0.9975f}, {0.05f, -0.05f, 0.9975f}},
                      .triangles = {{0, 1, 2}}};
     WorldData world;
-    world.levels.push_back({.tolerance = 0.001f, .patches = {island}});
+    world.levels = DetailLevels({{.tolerance = 0.001f, .patches = {island}}});
     return world;
 }
 

@@ -21,12 +21,14 @@ float AngleBetween(glm::vec3 a, glm::vec3 b)
     return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
 }
 
+/// The coarsest that is fine enough; the exact one, which is read when first needed, only where none of the others is.
 const DetailLevel& LevelFor(const WorldData& world, const GlobeProjection& projection)
 {
-    const auto isFineEnough = [&](const DetailLevel& level) {
-        return level.tolerance * projection.RadiusInPixels() <= BORDER_ERROR;
-    };
-    return *std::find_if(world.levels.rbegin(), std::prev(world.levels.rend()), isFineEnough);
+    for (std::size_t index = world.levels.size() - 1; index > 0; --index) {
+        if (world.levels[index].tolerance * projection.RadiusInPixels() <= BORDER_ERROR)
+            return world.levels[index];
+    }
+    return world.levels.front();
 }
 
 GlobeUniforms UniformsOf(const GlobePicture& picture, float pixelSize)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <fstream>
 
 namespace orbisk {
 namespace {
@@ -81,7 +82,29 @@ public:
 
     DetailLevel Level() { return {.tolerance = Value<float>(), .patches = List(&Reader::Patch)}; }
 
+    /// Steps over what `Level` would read.
+    void SkipLevel()
+    {
+        Value<float>();
+        for (auto left = Value<std::uint32_t>(); left > 0; --left) {
+            Value<std::uint32_t>();
+            Value<glm::vec3>();
+            Value<float>();
+            SkipValues<std::uint16_t>();
+            SkipValues<glm::vec3>();
+            SkipValues<LandPatch::Triangle>();
+        }
+    }
+
+    std::size_t Left() const { return m_rest.size(); }
+
 private:
+    template <class T>
+    void SkipValues()
+    {
+        Take(std::size_t{Value<std::uint32_t>()} * sizeof(T));
+    }
+
     std::string_view Take(std::size_t size)
     {
         if (size > m_rest.size())
@@ -94,11 +117,81 @@ private:
     std::string_view m_rest;
 };
 
+/// `size` bytes from `offset` of the file, which must still be `fileSize` long.
+std::string ReadPart(const std::filesystem::path& path, std::uintmax_t fileSize, std::size_t offset, std::size_t size)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(size, '\0');
+    std::error_code error;
+    if (!file || std::filesystem::file_size(path, error) != fileSize || !file.seekg(std::streamoff(offset)) ||
+        !file.read(bytes.data(), std::streamsize(size)))
+        throw FormatError("The world file has changed since it was read");
+    return bytes;
+}
+
+/// Reads what comes before the levels.
+WorldData Head(Reader& reader)
+{
+    if (reader.Text() != "orbisk-world-2")
+        throw FormatError("The world file is of another version");
+    return {.countries = reader.List(&Reader::Record), .neutralColors = reader.Values<glm::vec4>()};
+}
+
 } // namespace
+
+DetailLevels::DetailLevels(std::vector<DetailLevel> levels)
+{
+    if (levels.empty())
+        return;
+    m_exact = std::make_shared<Exact>();
+    m_exact->level = std::move(levels.front());
+    m_coarser.assign(std::make_move_iterator(levels.begin() + 1), std::make_move_iterator(levels.end()));
+}
+
+DetailLevels::DetailLevels(std::function<DetailLevel()> readExact, std::vector<DetailLevel> coarser)
+    : m_exact(std::make_shared<Exact>()), m_coarser(std::move(coarser))
+{
+    m_exact->reader = std::move(readExact);
+}
+
+const DetailLevel& DetailLevels::front() const
+{
+    std::call_once(m_exact->read, [this] {
+        if (m_exact->reader) {
+            m_exact->level = m_exact->reader();
+            m_exact->reader = nullptr;
+        }
+    });
+    return m_exact->level;
+}
 
 WorldData WorldData::Load()
 {
-    return Parse(ReadFile(AppPaths::Instance().Content() / "world" / "world.bin"));
+    const std::filesystem::path path = AppPaths::Instance().Content() / "world" / "world.bin";
+    const std::string bytes = ReadFile(path);
+    Reader reader(bytes);
+    WorldData world = Head(reader);
+    const auto count = reader.Value<std::uint32_t>();
+    if (count == 0)
+        throw FormatError("The world file has no land");
+    const std::size_t exactFrom = bytes.size() - reader.Left();
+    reader.SkipLevel();
+    const std::size_t exactSize = bytes.size() - reader.Left() - exactFrom;
+    std::vector<DetailLevel> coarser;
+    coarser.reserve(std::min<std::size_t>(count - 1, reader.Left()));
+    for (auto left = count - 1; left > 0; --left)
+        coarser.push_back(reader.Level());
+    world.levels = DetailLevels(
+        [path, fileSize = std::uintmax_t{bytes.size()}, exactFrom, exactSize] {
+            const std::string part = ReadPart(path, fileSize, exactFrom, exactSize);
+            Reader exact(part);
+            DetailLevel level = exact.Level();
+            if (exact.Left() != 0)
+                throw FormatError("The world file's exact level is not where it was");
+            return level;
+        },
+        std::move(coarser));
+    return world;
 }
 
 std::string WorldData::FlagPath(const std::string& code)
@@ -109,11 +202,9 @@ std::string WorldData::FlagPath(const std::string& code)
 WorldData WorldData::Parse(std::string_view bytes)
 {
     Reader reader(bytes);
-    if (reader.Text() != "orbisk-world-2")
-        throw FormatError("The world file is of another version");
-    return {.countries = reader.List(&Reader::Record),
-            .neutralColors = reader.Values<glm::vec4>(),
-            .levels = reader.List(&Reader::Level)};
+    WorldData world = Head(reader);
+    world.levels = DetailLevels(reader.List(&Reader::Level));
+    return world;
 }
 
 } // namespace orbisk

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,15 +69,43 @@ struct DetailLevel {
     std::vector<LandPatch> patches;
 };
 
+/// The levels of one world, the exact one first and the coarsest last. Only a close view and a press need the exact
+/// one, which holds more than all the others together, so a world read from its file reads it when it is first asked
+/// for. Safe on any thread; copies share the levels.
+class DetailLevels {
+public:
+    DetailLevels() = default;
+    /// All of them at hand.
+    explicit DetailLevels(std::vector<DetailLevel> levels);
+    /// The exact level from `readExact`, called once, when it is first asked for.
+    DetailLevels(std::function<DetailLevel()> readExact, std::vector<DetailLevel> coarser);
+
+    std::size_t size() const { return m_exact ? m_coarser.size() + 1 : 0; }
+    /// The exact level: read, if it is not yet, on the caller's thread.
+    const DetailLevel& front() const;
+    const DetailLevel& back() const { return (*this)[size() - 1]; }
+    const DetailLevel& operator[](std::size_t index) const { return index == 0 ? front() : m_coarser[index - 1]; }
+
+private:
+    struct Exact {
+        std::once_flag read;
+        std::function<DetailLevel()> reader;
+        DetailLevel level;
+    };
+
+    std::shared_ptr<Exact> m_exact;
+    std::vector<DetailLevel> m_coarser;
+};
+
 /// What the generator in content/world makes at build time.
 struct WorldData {
     std::vector<CountryRecord> countries;
     /// The colours of the land that is drawn but is no country.
     std::vector<glm::vec4> neutralColors;
-    /// The exact level first, the coarsest last.
-    std::vector<DetailLevel> levels;
+    DetailLevels levels;
 
-    /// Reads the world from the application's content folder.
+    /// Reads the world from the application's content folder, all but its exact level, which is read from there when
+    /// first asked for.
     static WorldData Load();
     static std::string FlagPath(const std::string& code);
 
