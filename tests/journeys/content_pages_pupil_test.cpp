@@ -716,6 +716,32 @@ TEST_F(PupilPages, ALongReportCardShowsItsLinesOnRowsForItsViewAndKeepsWhatThePu
     EXPECT_NE(card.RowOf({.root = middle}), nullptr);
 }
 
+/// A school of thousands of subjects held the screen for several frames while the card read its curriculum and summed
+/// the figures of the rows in view in one turn: the rows are filled in the frame after the one that read the subjects,
+/// and then show what the card lists.
+TEST_F(PupilPages, TheReportCardFillsItsRowsInTheFrameAfterTheOneThatReadItsSubjects)
+{
+    SignIn();
+    // Whether the card's rows showed anything at the end of the frame in which its lines first were there.
+    const auto filledAtOnce = std::make_shared<std::optional<bool>>();
+    MainLoop::Instance().On(FramePhase::LateUpdate).Add(this, [filledAtOnce] {
+        const ReportCardPanelUI* card = ReportCardPanelUI::Instance();
+        if (!filledAtOnce->has_value() && card && !card->Lines().empty())
+            *filledAtOnce = !card->ShownRows().empty();
+    });
+    OpenFromTheMenu("ReportCard");
+    ASSERT_TRUE(WaitUntil([&] { return filledAtOnce->has_value(); }));
+    EXPECT_FALSE(**filledAtOnce) << "filled in the turn that read the subjects";
+
+    const ReportCardPanelUI& card = *ReportCardPanelUI::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return !card.ShownRows().empty(); }));
+    for (const ReportCardCategoryItemBase* row : card.ShownRows()) {
+        ASSERT_LT(row->Line(), std::ssize(card.Lines()));
+        EXPECT_EQ(row->CategoryInfo(), card.LineAt(card.Lines()[row->Line()]).subject);
+        EXPECT_FALSE(row->m_expLabel->Text().empty());
+    }
+}
+
 TEST_F(PupilPages, TheReportCardListsTheSubjectsAndATapFiltersThePageBesideIt)
 {
     SignIn();

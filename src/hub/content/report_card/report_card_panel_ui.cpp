@@ -448,15 +448,19 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
     while (!PlayerProfile::Instance().PupilInfo() || IsPupilInfoLoading())
         co_await NextFrame();
     cashed_period = period;
-    if (period == 0 || period == 1)
-        CreateSubjects(period == 0);
+    const bool isListed = (period == 0 || period == 1) && CreateSubjects(period == 0);
     if (isBackWhereLeft) {
-        for (int root = 0; root < std::ssize(m_roots); ++root) {
-            const auto& subject = m_roots[root].line.subject;
-            if (subject && std::ranges::count(kept.foldedIds, subject->Id()) > 0)
-                SetPartsShown(root, false);
+        for (ReportCardRoot& root : m_roots) {
+            if (root.line.subject && std::ranges::count(kept.foldedIds, root.line.subject->Id()) > 0)
+                root.parts_shown = false;
         }
     }
+    MakeLines();
+    // The rows in view sum their subjects' figures as they are filled: after the reading of the curriculum, in the
+    // same turn, a school of thousands of subjects held the screen for several frames.
+    co_await NextFrame();
+    if (isListed)
+        ListSubjects();
     co_await NextFrame();
     m_scroll_view->ResetPosition();
     if (isBackWhereLeft) {
@@ -471,11 +475,11 @@ Task ReportCardPanelUI::ChangePeriodRoutine()
         CheckExistSelectedSubjectInCurrentPeriod();
 }
 
-void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
+bool ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
 {
     const auto curriculum = Curriculum();
     if (!all_subjects || !curriculum)
-        return;
+        return false;
     m_roots.clear();
     last_period_tree.clear();
     const int level = qel3::ProfileHelper::PupilLevel();
@@ -504,14 +508,20 @@ void ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
     m_period = level;
     if (onlyCurrentPeriod)
         is_first_open = false;
-    ListLines(true);
+    return true;
+}
+
+void ReportCardPanelUI::ListSubjects()
+{
+    if (m_table)
+        m_table->List(static_cast<int>(m_lines.size()), true);
     if (empty_list_obj)
         empty_list_obj->SetActive(m_roots.empty());
     if (bar_legend_obj)
-        bar_legend_obj->SetActive(onlyCurrentPeriod && !m_roots.empty());
+        bar_legend_obj->SetActive(m_current_period_only && !m_roots.empty());
 }
 
-void ReportCardPanelUI::ListLines(bool fromTop)
+void ReportCardPanelUI::MakeLines()
 {
     m_lines.clear();
     for (int root = 0; root < std::ssize(m_roots); ++root) {
@@ -521,6 +531,11 @@ void ReportCardPanelUI::ListLines(bool fromTop)
         for (int part = 0; part < std::ssize(m_roots[root].parts); ++part)
             m_lines.push_back({.root = root, .part = part});
     }
+}
+
+void ReportCardPanelUI::ListLines(bool fromTop)
+{
+    MakeLines();
     if (m_table)
         m_table->List(static_cast<int>(m_lines.size()), fromTop);
 }

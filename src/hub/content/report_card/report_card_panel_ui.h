@@ -247,8 +247,13 @@ private:
     /// As it hides, the card leaves where the pupil was with its flow, for a card built again after it was let go.
     void KeepPlace() const;
     Task ChangePeriodRoutine();
-    /// Lists the period's subjects, or those of all periods.
-    void CreateSubjects(bool onlyCurrentPeriod);
+    /// Reads the period's subjects, or those of all periods, as the card's data; false without the subjects or the
+    /// curriculum.
+    bool CreateSubjects(bool onlyCurrentPeriod);
+    /// Lists the lines made, from the top, and fills the rows in view.
+    void ListSubjects();
+    /// The lines of the card's subjects, without listing them.
+    void MakeLines();
     void ListLines(bool fromTop);
     void FillRow(ReportCardCategoryItemBase& row, int line);
     ReportCardLine* MutableLine(LineRef at);

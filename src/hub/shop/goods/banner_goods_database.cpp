@@ -4,6 +4,9 @@
 #include "data/catalogue/apps/application_manifest.h"
 #include "platform/runtime/main_loop.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/task.h"
+
+#include <algorithm>
 
 namespace orbisk {
 
@@ -17,7 +20,38 @@ struct HeldCatalogue {
     std::weak_ptr<BannerGoodsDatabase> held;
 };
 
+/// Where the goods of a catalogue let go are freed, a slice a frame, for as long as the runtime is open.
+struct GoodsLetGo {
+    TaskHost host;
+};
+
+/// The index first, which frees no good, then the goods themselves, at most `GOODS_FREED_A_FRAME` of each a frame.
+Task FreeInSlices(std::vector<BannerGoodsDatabase::GoodsPtr> goods,
+                  std::map<std::string, BannerGoodsDatabase::GoodsPtr, std::less<>> byUuid)
+{
+    while (!byUuid.empty()) {
+        co_await NextFrame();
+        auto end = byUuid.begin();
+        std::advance(end, std::min(byUuid.size(), BannerGoodsDatabase::GOODS_FREED_A_FRAME));
+        byUuid.erase(byUuid.begin(), end);
+    }
+    while (!goods.empty()) {
+        co_await NextFrame();
+        goods.resize(goods.size() - std::min(goods.size(), BannerGoodsDatabase::GOODS_FREED_A_FRAME));
+    }
+}
+
 } // namespace
+
+BannerGoodsDatabase::~BannerGoodsDatabase()
+{
+    // The page that held the catalogue is let go in one turn: freeing a large school's goods with it held the screen
+    // for a few frames.
+    if (m_goods.size() <= GOODS_FREED_A_FRAME || !Runtime::IsOpen() || Runtime::IsClosing() ||
+        !MainLoop::Instance().IsMainThread())
+        return;
+    Runtime::Get<GoodsLetGo>().host.Start(FreeInSlices(std::move(m_goods), std::move(m_goodsByUUID)));
+}
 
 std::shared_ptr<BannerGoodsDatabase> BannerGoodsDatabase::Instance()
 {

@@ -21,6 +21,11 @@ namespace orbisk {
 class BannerGoodsDatabase : public qel3::DataItem<BannerGoodsDatabase> {
 public:
     using GoodsPtr = qel3::Purchaser::GoodsPtr;
+    /// A catalogue let go on the main thread leaves its goods to be freed over the frames that follow, this many a
+    /// frame.
+    static constexpr std::size_t GOODS_FREED_A_FRAME = 500;
+
+    ~BannerGoodsDatabase() override;
 
     /// The catalogue that is held, or a new one that nobody holds yet. One of the runtime scope at a time.
     static std::shared_ptr<BannerGoodsDatabase> Instance();

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <fmt/format.h>
+#include <tuple>
 #include <unordered_map>
 
 namespace orbisk::GoodsOrder {
@@ -34,23 +35,39 @@ std::vector<GoodsPtr> ShopOrder(std::vector<GoodsPtr> goods, const IsOwned& isOw
     });
     struct Key {
         bool owned;
-        QString type;
+        std::size_t type;
         int price;
     };
+    // Thousands of goods share a few kinds: each kind is collated once, and the goods are sorted by its rank, kinds
+    // that the language counts as equal sharing one.
+    std::vector<std::string> kinds;
+    for (auto good = goods.begin(); good != typed; ++good)
+        kinds.push_back((*good)->Payload()->Userdata()[TYPE_KEY]);
+    std::ranges::sort(kinds);
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    // Not the process's locale, which may well be "C" and sort by bytes.
+    const QCollator collator{QLocale(QString::fromStdString(language))};
+    std::vector<std::pair<QString, std::size_t>> collated;
+    collated.reserve(kinds.size());
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        collated.emplace_back(QString::fromStdString(kinds[kind]), kind);
+    std::ranges::stable_sort(collated,
+                             [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    std::vector<std::size_t> rankOf(kinds.size());
+    for (std::size_t at = 0, rank = 0; at < collated.size(); ++at) {
+        if (at > 0 && collator.compare(collated[at - 1].first, collated[at].first) != 0)
+            ++rank;
+        rankOf[collated[at].second] = rank;
+    }
     std::vector<std::pair<Key, GoodsPtr>> keyed;
     for (auto good = goods.begin(); good != typed; ++good) {
         const auto& payload = *(*good)->Payload();
-        keyed.push_back(
-            {{isOwned(payload), QString::fromStdString(payload.Userdata()[TYPE_KEY]), payload.Price().Value()}, *good});
+        const auto kind = std::ranges::lower_bound(kinds, payload.Userdata()[TYPE_KEY]) - kinds.begin();
+        keyed.push_back({{isOwned(payload), rankOf[kind], payload.Price().Value()}, *good});
     }
-    // Not the process's locale, which may well be "C" and sort by bytes.
-    const QCollator collator{QLocale(QString::fromStdString(language))};
-    std::ranges::stable_sort(keyed, [&](const auto& a, const auto& b) {
-        if (a.first.owned != b.first.owned)
-            return !a.first.owned;
-        if (const int byType = collator.compare(a.first.type, b.first.type); byType != 0)
-            return byType < 0;
-        return a.first.price < b.first.price;
+    std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first.owned, a.first.type, a.first.price) <
+               std::tie(b.first.owned, b.first.type, b.first.price);
     });
     std::vector<GoodsPtr> ordered;
     ordered.reserve(goods.size());

@@ -291,11 +291,12 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, 
         GoodsScrollView->ResetPosition();
     m_goods.clear();
     m_listedPaySystem = Purchaser::Instance().TryGetPaySystemInfo(static_cast<PaySystemType>(SelectedSystem));
+    const GoodsOrder::IsOwned isOwned = OwnedCheck();
     for (const GoodsPtr& good : goods) {
         // Without the pay system's record nothing can be bought, and its commission is unknown.
         if (!m_listedPaySystem || !m_listedPaySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
-        m_goods.push_back({.good = good, .isActive = !IsInOwnedItems(*good->Payload())});
+        m_goods.push_back({.good = good, .isActive = !isOwned(*good->Payload())});
     }
     GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
@@ -335,11 +336,20 @@ void GoodsPanel::CollectRows()
 
 bool GoodsPanel::IsInOwnedItems(const GoodsPayload& good) const
 {
-    const IUserData& userdata = good.Userdata();
-    if (good.IsCountable() || !userdata.ContainsKey(ITEM_KEY) || !Auth::Instance().IsLoggedIn())
-        return false;
-    const auto items = OwnedItems();
-    return items && items->IsReady() && items->Item(userdata[ITEM_KEY]) != nullptr;
+    return OwnedCheck()(good);
+}
+
+GoodsOrder::IsOwned GoodsPanel::OwnedCheck() const
+{
+    // Asked of every good of a list: the sign-in and the owned items are looked up once for all of them.
+    auto items = Auth::Instance().IsLoggedIn() ? OwnedItems() : nullptr;
+    if (items && !items->IsReady())
+        items.reset();
+    return [items = std::move(items)](const GoodsPayload& good) {
+        const IUserData& userdata = good.Userdata();
+        return items && !good.IsCountable() && userdata.ContainsKey(ITEM_KEY) &&
+               items->Item(userdata[ITEM_KEY]) != nullptr;
+    };
 }
 
 void GoodsPanel::OnClickableWasClicked(GenericClickable& clickable)
@@ -463,13 +473,10 @@ std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) co
     // Goods still arriving take their own places among those shown: the places kept are those of the whole list.
     if (IsListPartial()) {
         m_shownOrder.clear();
-        return GoodsOrder::ShopOrder(
-            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); }, CurrentHubLanguage());
+        return GoodsOrder::ShopOrder(std::move(goods), OwnedCheck(), CurrentHubLanguage());
     }
-    auto ordered = GoodsOrder::KeepPlaces(
-        GoodsOrder::ShopOrder(
-            std::move(goods), [this](const GoodsPayload& good) { return IsInOwnedItems(good); }, CurrentHubLanguage()),
-        m_shownOrder);
+    auto ordered = GoodsOrder::KeepPlaces(GoodsOrder::ShopOrder(std::move(goods), OwnedCheck(), CurrentHubLanguage()),
+                                          m_shownOrder);
     m_shownOrder.clear();
     for (const GoodsPtr& good : ordered)
         m_shownOrder.push_back(good->UUID());

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void Load() { TryLoadBankItems(); }
     void OnPaySystemSelected(qel3::PaySystemType system);
     bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
+    /// Tells for any good whether the pupil owns it, as things stand when it is made.
+    GoodsOrder::IsOwned OwnedCheck() const;
     /// That of the hub's shop flow; a page alone, without a hub, has its own.
     GoodsPurchase& Purchase() const;
     bool IsPurchaseRunning() const;
