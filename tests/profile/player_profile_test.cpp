@@ -264,6 +264,30 @@ TEST_F(PlayerProfileTest, TheHelpersStartWhatIsIdleAndTellUnknownFromNo)
     EXPECT_FALSE(ProfileHelper::IsCurrencyPresent(CurrencyInfo::EUR()));
 }
 
+/// A push has the pupil's info asked for again: until the answer comes, what is made meanwhile (the period filter's
+/// "Year 6") still knows the level, and the answer brings the new one.
+TEST_F(PlayerProfileTest, ThePupilsLevelIsKnownWhileTheInfoLoadsAgain)
+{
+    EXPECT_EQ(ProfileHelper::PupilLevel(), 0);
+    SignIn();
+    ASSERT_EQ(RunLoad(), Texts{"success"});
+    const std::string info = Server().Get(demo::PUPIL, "index_container").uuid;
+    const int level = static_cast<int>(Server().Get(info).value.at_pointer("/info/level").to_number<int>());
+    ASSERT_GT(level, 0);
+    ASSERT_EQ(ProfileHelper::PupilLevel(), level);
+
+    Server().AddFault({.kind = Kind::Hang, .match = info});
+    Server().Edit(info,
+                  [&](school::Container& index) { index.value.as_object()["info"].as_object()["level"] = level + 1; });
+    ASSERT_TRUE(RunUntil([&] { return Server().HungCount() == 1; }));
+    ASSERT_TRUE(Public().IndexedInfo()->IsLoading());
+    EXPECT_EQ(ProfileHelper::PupilLevel(), level);
+
+    Server().ReleaseHung();
+    ASSERT_TRUE(RunUntil([&] { return Public().IndexedInfo()->IsReady(); }));
+    EXPECT_EQ(ProfileHelper::PupilLevel(), level + 1);
+}
+
 TEST_F(PlayerProfileTest, OtherUsersAndTheGeneralDataLastUntilTheServerChanges)
 {
     const auto sofia = EnemyProfile::GetProfile(demo::CLASSMATE);

@@ -155,6 +155,39 @@ TEST_F(UserItemsTest, AMissingContainerIsAnEmptyTableOrAFailureAndIsSearchedAgai
     EXPECT_FALSE(library->ContainsItem("atlas"));
 }
 
+/// A pupil of some years has tens of thousands of entries of experience: such an answer is read on a worker and taken
+/// in a later turn, by the load that asked for it only.
+TEST_F(UserItemsTest, ALongExperienceTableIsReadAfterItsAnswersTurnForTheLoadThatAskedForIt)
+{
+    // 2,000 entries of the total, each worth `value`: far more than 64 KiB of answer.
+    const auto longTable = [](int value) {
+        JsonArray rows;
+        for (int n = 0; n < 2000; ++n)
+            rows.push_back(
+                JsonObject{{"sv", 0}, {"study_subject_id", -1}, {"value", value}, {"game", fmt::format("game_{}", n)}});
+        return Table(std::move(rows), 1);
+    };
+    const auto experience = Start<UserExperience>("anna");
+    Find("c1", longTable(1));
+    EXPECT_EQ(events, Texts{"started"}) << "read in the answer's turn";
+    ASSERT_TRUE(RunUntil([&] { return experience->IsReady(); }));
+    EXPECT_EQ(events, (Texts{"started", "loaded"}));
+    EXPECT_EQ(experience->TotalExperience(), 2000);
+    EXPECT_EQ(experience->Item("game_1999"), 1);
+
+    // A load given up while its answer is read takes nothing from it, whether the next load's answer is read before
+    // or after it.
+    events.clear();
+    experience->Load();
+    Server().AnswerTo("containers/c1/", WriteJson(Envelope("c1", longTable(2))));
+    EXPECT_TRUE(experience->Abort());
+    experience->Load();
+    Server().AnswerTo("containers/c1/", WriteJson(Envelope("c1", longTable(3))));
+    ASSERT_TRUE(RunUntil([&] { return experience->IsReady(); }));
+    EXPECT_EQ(events, (Texts{"started", "started", "loaded"}));
+    EXPECT_EQ(experience->TotalExperience(), 6000);
+}
+
 TEST_F(UserItemsTest, APrivateItemBelongsToWhoeverIsSignedIn)
 {
     Server().Logout();

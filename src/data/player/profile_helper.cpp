@@ -149,7 +149,8 @@ int PupilLevel()
 {
     const auto publicData = Profile().PublicData();
     const auto info = publicData ? publicData->IndexedInfo() : nullptr;
-    return info && info->IsReady() ? info->Level() : 0;
+    // A reload, as after a push, keeps the info it had until its answer comes: a label made meanwhile shows the level.
+    return info && info->HoldsValue() ? info->Level() : 0;
 }
 
 std::optional<std::vector<CurrencyInfo>> GetIndexedInfoCurrencies()

@@ -59,7 +59,8 @@ bool TryReloadOwnItems(bool showLogs = false);
 void TryReloadMoneyAccounts(bool showLogs = false);
 void RecheckLoadingIndexedInfo();
 
-/// The pupil's level; 0 until the indexed info is ready. Starts no load.
+/// The pupil's level; 0 until the indexed info has first been read, and the last read while it loads again. Starts no
+/// load.
 int PupilLevel();
 /// The currencies of the user's schools; none, or false, until the indexed info is ready.
 std::optional<std::vector<CurrencyInfo>> GetIndexedInfoCurrencies();

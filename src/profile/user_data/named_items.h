@@ -33,6 +33,10 @@ class UserExperience : public PublicTable<IExperienceData, JsonContainer<Experie
                                           Constants::USER_PUBLIC_DATA_EXPERIENCE_KEY> {
 public:
     using PublicTable::PublicTable;
+
+protected:
+    /// A pupil of some years has tens of thousands of entries, megabytes of answer.
+    bool ReadsLongAnswersAway() const override { return true; }
 };
 
 class UserCredentials : public PublicTable<ICredentialsData, JsonContainer<CredentialsPayload>,

@@ -1,12 +1,15 @@
 #include "profile/user_data/user_container_item.h"
 
+#include "core/paging/answer_parsing.h"
 #include "core/service/constants.h"
 #include "core/service/container_requests.h"
 #include "core/service/push_source.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "platform/errors.h"
 #include "platform/http/http_request.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/workers.h"
 
 namespace orbisk::qel3 {
 
@@ -40,6 +43,7 @@ void UserContainerItem::DoOnContainerUpdatedMessage(const std::string& uuid)
 void UserContainerItem::RequestContainer(const std::string& owner, std::string_view permission)
 {
     // Answers can overtake each other, and the older one must not have the last word.
+    ++m_asked;
     for (const HttpRequestPtr& earlier : Requests()) {
         earlier->Dispose();
         ForgetRequest(earlier);
@@ -61,25 +65,80 @@ void UserContainerItem::DoOnReloaded(const HttpRequestPtr&, const HttpResponsePt
     TakeAnswer(response);
 }
 
-UserContainerItem::ContainerPtr UserContainerItem::ReadAnswer(const HttpResponse& response) const
+namespace {
+
+/// A search answers with a list, of which the first is taken; a reload with the container itself.
+template <class MakeContainer>
+std::shared_ptr<ContainerEnvelope> ReadWith(const HttpResponse& response, const MakeContainer& make)
 {
     const Json answer = ParseJson(response.Text());
     if (const JsonArray* found = answer.if_array())
-        return found->empty() ? nullptr : MakeContainer(&found->front());
-    return MakeContainer(&answer);
+        return found->empty() ? nullptr : make(&found->front());
+    return make(&answer);
+}
+
+} // namespace
+
+struct UserContainerItem::Reading {
+    ContainerPtr container;
+    std::optional<std::string> error;
+};
+
+UserContainerItem::ContainerPtr UserContainerItem::ReadAnswer(const HttpResponse& response) const
+{
+    return ReadWith(response, [this](const Json* envelope) { return MakeContainer(envelope); });
 }
 
 void UserContainerItem::TakeAnswer(const HttpResponsePtr& response)
 {
+    if (!IsSuccess(response))
+        return SetIsReady(false);
+    if (response->Text().size() >= PARSED_AWAY_FROM && WorkerMaker() && ReadsLongAnswersAway())
+        return ReadAway(response);
     ContainerPtr container;
     try {
-        if (IsSuccess(response)) {
-            container = ReadAnswer(*response);
-            if (!container && m_ifMissing == IfMissing::Empty)
-                container = MakeContainer(nullptr);
-        }
+        container = ReadAnswer(*response);
     } catch (const std::exception& error) {
-        LogError("The container " + m_key + " cannot be read: " + error.what());
+        const std::string why = error.what();
+        return Take(nullptr, &why);
+    }
+    Take(std::move(container), nullptr);
+}
+
+void UserContainerItem::ReadAway(const HttpResponsePtr& response)
+{
+    const auto reading = std::make_shared<Reading>();
+    const Callback<> done = {this, [this, reading, load = LoadGeneration(), asked = m_asked] {
+                                 if (IsDisposed() || load != LoadGeneration() || asked != m_asked || !IsLoading())
+                                     return;
+                                 Take(std::move(reading->container), reading->error ? &*reading->error : nullptr);
+                             }};
+    // The worker holds the answer, which nobody changes once it has come. The container is handed over with the post,
+    // the worker's last hold on it, so that it is let go on the main thread if nobody takes it. A closing runtime
+    // starts no thread, and has nobody left to wait for the load.
+    const Worker reader = Workers::Instance().Start(
+        "container reading", [held = reading, done, response, make = WorkerMaker()](const std::stop_token&) mutable {
+            try {
+                held->container = ReadWith(*response, make);
+            } catch (const std::exception& error) {
+                held->error = error.what();
+            }
+            held.reset();
+            KilnMainThreadDispatcher::Enqueue(std::move(done));
+        });
+    (void)reader;
+}
+
+void UserContainerItem::Take(ContainerPtr container, const std::string* error)
+{
+    if (error) {
+        LogError("The container " + m_key + " cannot be read: " + *error);
+    } else if (!container && m_ifMissing == IfMissing::Empty) {
+        try {
+            container = MakeContainer(nullptr);
+        } catch (const std::exception& failure) {
+            LogError("The container " + m_key + " cannot be read: " + failure.what());
+        }
     }
     if (!container)
         return SetIsReady(false);

@@ -9,6 +9,9 @@ namespace orbisk::qel3 {
 /// How a load ends when the user has no container of the item's name. Either way the next load searches again.
 enum class IfMissing { Fail, Empty };
 
+/// Makes a container from its envelope, or an empty one without.
+using ContainerMaker = std::shared_ptr<ContainerEnvelope> (*)(const Json* envelope);
+
 /// An item that stands for one named container of a user: it finds the container once and then reloads it by uuid.
 /// A failed or unreadable answer fails the load and keeps the old container. Main thread only.
 class UserContainerItem : public DataItemBase {
@@ -42,15 +45,30 @@ protected:
 
     /// Without an envelope, one with no address and an empty payload.
     virtual ContainerPtr MakeContainer(const Json* envelope) const = 0;
+    /// Makes a container as `MakeContainer` does, without the item, so that a worker may call it; null if the item's
+    /// containers are made on the main thread only.
+    virtual ContainerMaker WorkerMaker() const { return nullptr; }
+    /// Whether an answer of `PARSED_AWAY_FROM` bytes or more is parsed and made into a container on a worker, and
+    /// taken in a later turn, for the load that asked for it only: an abort, a dispose or a newer request meanwhile
+    /// drops it. The load goes on until then.
+    virtual bool ReadsLongAnswersAway() const { return false; }
 
     void OnDispose() override;
 
 private:
+    struct Reading;
+
     void TakeAnswer(const HttpResponsePtr& response);
+    void ReadAway(const HttpResponsePtr& response);
+    /// Ends the load with what an answer held: `container` may be null for none, and `error` tells why it could not
+    /// be read.
+    void Take(ContainerPtr container, const std::string* error);
 
     const std::string m_key;
     const IfMissing m_ifMissing;
     ContainerPtr m_container;
+    /// Counts the requests sent, so that an answer read on a worker knows whether a newer one was asked for since.
+    unsigned m_asked = 0;
 };
 
 template <class CONTAINER>
@@ -70,8 +88,10 @@ public:
 protected:
     using Downloadable<T, Base>::Downloadable;
 
+    ContainerMaker WorkerMaker() const override { return &MakeFrom; }
+
 private:
-    std::shared_ptr<ContainerEnvelope> MakeContainer(const Json* envelope) const override
+    static std::shared_ptr<ContainerEnvelope> MakeFrom(const Json* envelope)
     {
         auto container = Make<CONTAINER>();
         if (envelope)
@@ -80,6 +100,8 @@ private:
             container->SetPayload(Make<typename CONTAINER::PayloadType>());
         return container;
     }
+
+    std::shared_ptr<ContainerEnvelope> MakeContainer(const Json* envelope) const override { return MakeFrom(envelope); }
 };
 
 /// Anybody's public container. A push that comes during a load starts nothing.
