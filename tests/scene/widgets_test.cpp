@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
@@ -149,6 +150,26 @@ TEST_F(WidgetsTest, ADeletedLabelLeavesNothingBehind)
         least = std::min(least, makeAndDelete());
     // A label that stayed would hold about a kilobyte of bindings.
     EXPECT_LT(least, 500 * 100);
+}
+
+TEST_F(WidgetsTest, ShadowsOfOnePictureShareItsPixels)
+{
+    Load(R"(Column {
+        objectName: "Cards"
+        property int count: 1
+        Repeater { model: parent.count; Item { width: 200; height: 100; Shadow { } } }
+    })");
+    auto& cards = Find<QQuickItem>("Cards");
+    // What another thread allocates meanwhile counts too, but not in every batch.
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (int batch = 1; batch <= 3; ++batch) {
+        const std::int64_t before = BytesInUse();
+        cards.setProperty("count", 1 + 40 * batch);
+        Step();
+        least = std::min(least, BytesInUse() - before);
+    }
+    // Each card with its shadow holds about 14 kilobytes; a picture decoded for each shadow would add 64 more.
+    EXPECT_LT(least, 40 * 48 * 1024);
 }
 
 TEST(RichTextTest, LetsOnlySimpleFormattingThrough)

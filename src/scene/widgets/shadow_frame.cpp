@@ -54,6 +54,28 @@ private:
     std::map<QQuickWindow*, QPointer<QQuickWindow>> m_watched;
 };
 
+/// The picture of each source, decoded once for every frame that draws it: a page holds a shadow under each of its
+/// cards. Main thread only.
+class FramePictures {
+public:
+    const QImage& For(const QString& source)
+    {
+        const auto [place, isNew] = m_pictures.try_emplace(source);
+        if (isNew) {
+            const QUrl address(source);
+            const QString file = address.scheme() == "qrc" ? ":" + address.path() : source;
+            // Read by the decoder its name tells, so that no other installed decoder is loaded to guess at it.
+            QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            place->second = reader.read();
+        }
+        return place->second;
+    }
+
+private:
+    std::map<QString, QImage> m_pictures;
+};
+
 /// Where the four lines of a stretched nine-part picture fall along one side.
 std::array<float, 4> Lines(float length, float border)
 {
@@ -74,12 +96,7 @@ void ShadowFrame::SetSource(const QString& source)
     if (source == m_source)
         return;
     m_source = source;
-    const QUrl address(source);
-    const QString file = address.scheme() == "qrc" ? ":" + address.path() : source;
-    // Read by the decoder its name tells, so that no other installed decoder is loaded to guess at it.
-    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    m_picture = reader.read();
+    m_picture = Runtime::Get<FramePictures>().For(source);
     update();
     Q_EMIT sourceChanged();
 }

@@ -10,7 +10,7 @@ namespace orbisk {
 /// that covers it: the software rasteriser would otherwise blend each of its pixels in every frame for nothing.
 ///
 /// Main thread; its node on the render thread. Every frame of a window draws from one texture of each picture, so that
-/// the renderer batches them as it batches the images of one file.
+/// the renderer batches them as it batches the images of one file; and every frame holds the one decoded picture.
 class ShadowFrame : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
