@@ -105,6 +105,35 @@ TEST_F(WorldTest, ReadsItsExactLevelWhenFirstAskedForAndThenHoldsWhatTheWholeFil
     }
 }
 
+TEST_F(WorldTest, AWorldFileReplacedOrCutShortBeforeItsExactLevelIsReadLeavesAWorldToDraw)
+{
+    const std::filesystem::path shipped = AppPaths::Instance().Content() / "world/world.bin";
+    const std::string file = ReadFile(shipped);
+    const WorldData whole = WorldData::Parse(file);
+    const auto copy = [&](const std::string& name) {
+        const std::filesystem::path path = TempPath() / name;
+        std::filesystem::copy_file(shipped, path);
+        return path;
+    };
+
+    // An update of the application puts a new file in its place while the old one is open.
+    const std::filesystem::path replaced = copy("replaced.bin");
+    const WorldData before = WorldData::Load(replaced);
+    WriteFileAtomically(replaced, file.substr(0, file.size() / 2));
+    EXPECT_EQ(before.levels.front().patches.size(), whole.levels.front().patches.size());
+    EXPECT_EQ(before.levels.front().patches.back().vertices, whole.levels.front().patches.back().vertices);
+
+    // The same file cut short: what is drawn and pressed falls back to the finest level read.
+    const std::filesystem::path cut = copy("cut.bin");
+    const WorldData broken = WorldData::Load(cut);
+    std::filesystem::resize_file(cut, file.size() / 2);
+    const DetailLevel* exact = nullptr;
+    EXPECT_NO_THROW(exact = &broken.levels.front());
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->tolerance, whole.levels[1].tolerance);
+    EXPECT_EQ(exact->patches.size(), whole.levels[1].patches.size());
+}
+
 TEST_F(WorldTest, EveryCountryCanBeFlownToWithinItsContinentsLimit)
 {
     for (const CountryClickable* country : asked) {

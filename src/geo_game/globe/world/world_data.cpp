@@ -1,13 +1,18 @@
 #include "geo_game/globe/world/world_data.h"
 
 #include "platform/errors.h"
+#include "platform/log.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orbisk {
 namespace {
@@ -117,17 +122,41 @@ private:
     std::string_view m_rest;
 };
 
-/// `size` bytes from `offset` of the file, which must still be `fileSize` long.
-std::string ReadPart(const std::filesystem::path& path, std::uintmax_t fileSize, std::size_t offset, std::size_t size)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(size, '\0');
-    std::error_code error;
-    if (!file || std::filesystem::file_size(path, error) != fileSize || !file.seekg(std::streamoff(offset)) ||
-        !file.read(bytes.data(), std::streamsize(size)))
-        throw FormatError("The world file has changed since it was read");
-    return bytes;
-}
+/// The world file, held open from its first reading: a file replaced meanwhile, as an update of the application does,
+/// keeps the contents it had for as long as it is open.
+class OpenWorldFile {
+public:
+    explicit OpenWorldFile(const std::filesystem::path& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {}
+    OpenWorldFile(const OpenWorldFile&) = delete;
+    OpenWorldFile& operator=(const OpenWorldFile&) = delete;
+    ~OpenWorldFile()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    /// `size` bytes from `offset`, where the file must still be `fileSize` long.
+    std::string Read(std::uintmax_t fileSize, std::size_t offset, std::size_t size) const
+    {
+        struct stat status {};
+        if (m_descriptor < 0 || ::fstat(m_descriptor, &status) != 0 || std::uintmax_t(status.st_size) != fileSize)
+            throw FormatError("The world file has changed since it was read");
+        std::string bytes(size, '\0');
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t got = ::pread(m_descriptor, bytes.data() + done, size - done, off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                throw FormatError("The world file has changed since it was read");
+            done += std::size_t(got);
+        }
+        return bytes;
+    }
+
+private:
+    int m_descriptor;
+};
 
 /// Reads what comes before the levels.
 WorldData Head(Reader& reader)
@@ -157,17 +186,30 @@ DetailLevels::DetailLevels(std::function<DetailLevel()> readExact, std::vector<D
 const DetailLevel& DetailLevels::front() const
 {
     std::call_once(m_exact->read, [this] {
-        if (m_exact->reader) {
+        if (!m_exact->reader)
+            return;
+        // Asked for while drawing or on a press, where nothing could handle a failure: the finest level at hand
+        // stands in for it.
+        try {
             m_exact->level = m_exact->reader();
-            m_exact->reader = nullptr;
+        } catch (const std::exception& error) {
+            LogError(fmt::format("The world's exact level could not be read: {}", error.what()));
+            if (!m_coarser.empty())
+                m_exact->level = m_coarser.front();
         }
+        m_exact->reader = nullptr;
     });
     return m_exact->level;
 }
 
 WorldData WorldData::Load()
 {
-    const std::filesystem::path path = AppPaths::Instance().Content() / "world" / "world.bin";
+    return Load(AppPaths::Instance().Content() / "world" / "world.bin");
+}
+
+WorldData WorldData::Load(const std::filesystem::path& path)
+{
+    auto file = std::make_shared<const OpenWorldFile>(path);
     const std::string bytes = ReadFile(path);
     Reader reader(bytes);
     WorldData world = Head(reader);
@@ -182,8 +224,8 @@ WorldData WorldData::Load()
     for (auto left = count - 1; left > 0; --left)
         coarser.push_back(reader.Level());
     world.levels = DetailLevels(
-        [path, fileSize = std::uintmax_t{bytes.size()}, exactFrom, exactSize] {
-            const std::string part = ReadPart(path, fileSize, exactFrom, exactSize);
+        [file, fileSize = std::uintmax_t{bytes.size()}, exactFrom, exactSize] {
+            const std::string part = file->Read(fileSize, exactFrom, exactSize);
             Reader exact(part);
             DetailLevel level = exact.Level();
             if (exact.Left() != 0)

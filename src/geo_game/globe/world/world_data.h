@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -107,6 +108,9 @@ struct WorldData {
     /// Reads the world from the application's content folder, all but its exact level, which is read from there when
     /// first asked for.
     static WorldData Load();
+    /// The same from `path`, held open until the exact level is read: a file replaced meanwhile still gives what it
+    /// held. Should that read fail, the finest of the other levels stands in for the exact one.
+    static WorldData Load(const std::filesystem::path& path);
     static std::string FlagPath(const std::string& code);
 
     /// Throws FormatError for a file of another version, or one that is cut short.
