@@ -57,23 +57,41 @@ std::string PackedRecords::Block::Unpacked() const
 
 void PackedRecords::Pieces::WriteTo(const Sink& sink) const
 {
+    // Records replaced in place point to later blocks than their neighbours: each run of one block is one piece.
     std::string piece;
-    std::size_t at = 0;
-    for (std::uint32_t block = 0; block < m_blocks.size() && at < m_places.size(); ++block) {
-        if (m_places[at].block != block)
-            continue;
-        const std::string unpacked = m_blocks[block]->Unpacked();
-        piece.clear();
-        for (; at < m_places.size() && m_places[at].block == block; ++at) {
-            if (at > 0)
-                piece += ',';
-            piece.append(unpacked, m_places[at].offset, m_places[at].length);
+    std::string unpacked;
+    std::uint32_t unpackedBlock = UINT32_MAX;
+    for (std::size_t at = 0; at < m_places.size(); ++at) {
+        const Place& place = m_places[at];
+        if (place.block != unpackedBlock) {
+            if (!piece.empty())
+                sink(piece);
+            piece.clear();
+            unpacked = m_blocks[place.block]->Unpacked();
+            unpackedBlock = place.block;
         }
+        if (at > 0)
+            piece += ',';
+        piece.append(unpacked, place.offset, place.length);
+    }
+    if (!piece.empty())
         sink(piece);
+}
+
+void PackedRecords::Pieces::EachText(const Sink& sink) const
+{
+    std::string unpacked;
+    std::uint32_t unpackedBlock = UINT32_MAX;
+    for (const Place& place : m_places) {
+        if (place.block != unpackedBlock) {
+            unpacked = m_blocks[place.block]->Unpacked();
+            unpackedBlock = place.block;
+        }
+        sink(std::string_view(unpacked).substr(place.offset + place.textOffset, place.length - place.textOffset));
     }
 }
 
-void PackedRecords::Put(const std::string& key, std::string_view text)
+void PackedRecords::Put(const std::string& key, std::string_view text, Replacing replacing)
 {
     std::string name = WriteJson(Json(key));
     name += ':';
@@ -81,14 +99,18 @@ void PackedRecords::Put(const std::string& key, std::string_view text)
     if (!m_open.empty() && m_open.size() + length > BLOCK_SIZE)
         Seal();
     const auto [held, isNew] = m_slots.try_emplace(key, Narrow(m_log.size()));
-    if (!isNew) {
+    const Place place{.block = Narrow(m_blocks.size()),
+                      .offset = Narrow(m_open.size()),
+                      .length = Narrow(length),
+                      .textOffset = Narrow(name.size())};
+    if (!isNew)
         Forget(held->second);
+    if (!isNew && replacing == Replacing::InPlace) {
+        m_log[held->second] = place;
+    } else {
         held->second = Narrow(m_log.size());
+        m_log.push_back(place);
     }
-    m_log.push_back({.block = Narrow(m_blocks.size()),
-                     .offset = Narrow(m_open.size()),
-                     .length = Narrow(length),
-                     .textOffset = Narrow(name.size())});
     m_open += name;
     m_open += text;
     m_liveBytes += length;
@@ -142,7 +164,8 @@ PackedRecords::Pieces PackedRecords::Take() const
     pieces.m_places.reserve(m_slots.size());
     for (const Place& place : m_log) {
         if (place.length > 0)
-            pieces.m_places.push_back({.block = place.block, .offset = place.offset, .length = place.length});
+            pieces.m_places.push_back(
+                {.block = place.block, .offset = place.offset, .length = place.length, .textOffset = place.textOffset});
     }
     return pieces;
 }

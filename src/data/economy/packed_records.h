@@ -34,6 +34,8 @@ public:
     public:
         /// The members, in the order they came, separated by commas, without the braces around them.
         void WriteTo(const Sink& sink) const;
+        /// Each record's text by itself, without its key, in the same order.
+        void EachText(const Sink& sink) const;
         std::size_t Count() const { return m_places.size(); }
 
     private:
@@ -42,6 +44,7 @@ public:
             std::uint32_t block;
             std::uint32_t offset;
             std::uint32_t length;
+            std::uint32_t textOffset;
         };
         std::vector<std::shared_ptr<const Block>> m_blocks;
         std::vector<Place> m_places;
@@ -51,8 +54,16 @@ public:
     PackedRecords(PackedRecords&&) noexcept = default;
     PackedRecords& operator=(PackedRecords&&) noexcept = default;
 
+    /// Where a text put under a key already held goes among the records.
+    enum class Replacing {
+        /// After every other, as if it were new.
+        ToTheEnd,
+        /// Where the text that it replaces was: for records written one to a file, so that a change rewrites one.
+        InPlace,
+    };
+
     /// Takes the place of a text held under the same key. `text` has to be one JSON value.
-    void Put(const std::string& key, std::string_view text);
+    void Put(const std::string& key, std::string_view text, Replacing replacing = Replacing::ToTheEnd);
     void Erase(const std::string& key);
     void Clear();
 
@@ -94,7 +105,8 @@ private:
     /// The block being filled, not yet packed; its number is `m_blocks.size()`.
     std::string m_open;
     std::uint32_t m_openDeadBytes = 0;
-    /// Every record put, in the order they came, so that taking them needs neither a walk of the keys nor a sort.
+    /// Every record put, in the order they came, so that taking them needs neither a walk of the keys nor a sort. A
+    /// record replaced in place keeps its entry, which then points past the others.
     std::vector<Place> m_log;
     /// Each key's place in `m_log`.
     std::unordered_map<std::string, std::uint32_t> m_slots;

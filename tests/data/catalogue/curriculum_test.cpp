@@ -110,12 +110,21 @@ TEST_F(CurriculumTest, TheSchoolsCurriculumHasSubjectsTargetsAndPeriodNames)
 TEST_F(CurriculumTest, AnOldDocumentIsWrittenBackAsTheNewVersion)
 {
     JsonObject document = Document();
+    // Nearly every node leaves its description empty; one that does not keeps it.
+    JsonObject& subject = AsObject(AsArray(document["subjects"]).front());
+    subject["tech_description"] = "geography's";
+    AsObject(AsArray(subject["periods"]).back())["tech_description"] = "the second's";
     const auto curriculum = Make<CurriculumInfo>(Json(document));
+    const auto second = curriculum->SubItems()[0]->Item(2);
+    EXPECT_EQ(second->TechDescription(), "the second's");
+    EXPECT_EQ(curriculum->SubItems()[0]->Item(1)->TechDescription(), "");
 
     document["sv"] = 1;
     document["max_current_uid"] = 1;
     EXPECT_EQ(curriculum->Copy()->ToJson(), WriteJson(document));
-    EXPECT_EQ(curriculum->SubItems()[0]->Item(2)->Copy()->Parent(), curriculum->SubItems()[0]);
+    EXPECT_EQ(second->Copy()->Parent(), curriculum->SubItems()[0]);
+    second->Deserialize(Json(Period(2, 150)));
+    EXPECT_EQ(second->TechDescription(), "");
 }
 
 TEST_F(CurriculumTest, TheFirstNodeOfASubjectIsFoundAlsoOnceTheNodesAreReadAgainOrReplaced)

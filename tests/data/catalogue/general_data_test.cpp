@@ -9,6 +9,7 @@
 #include "data/catalogue/general/user_general_data.h"
 #include "data/catalogue/general/vellacads.h"
 #include "data/catalogue/items/items_state.h"
+#include "data/economy/packed_text.h"
 #include "data/player/loading_settings.h"
 #include "data/schools/school_data_payload.h"
 #include "platform/runtime/main_loop.h"
@@ -511,6 +512,28 @@ TEST_F(GeneralDataTest, ANewerItemMovesToTheEndAndTheCacheRestoresTheList)
     items->Load({this, [] { FAIL(); }}, {});
     EXPECT_FALSE(items->IsLoading());
     EXPECT_TRUE(Log().Contains("w_QEL_00001: items already loaded"));
+}
+
+TEST_F(GeneralDataTest, ManyItemsAreKeptPackedTogetherAndANewerOneKeepsItsPlaceInTheCache)
+{
+    const auto items = Make<Items>();
+    std::size_t oneByOne = 0;
+    for (int number = 0; number < 300; ++number) {
+        const JsonObject envelope = ItemEnvelope(fmt::format("item_{:04}", number), 10);
+        items->AddItem(envelope);
+        oneByOne += PackedText(WriteJson(envelope)).PackedSize();
+    }
+    EXPECT_LT(items->KeptSize() * 2, oneByOne);
+
+    items->AddItem(ItemEnvelope("item_0000", 11));
+    items->StoreCache(Cache());
+    const auto read = Make<Items>();
+    ASSERT_TRUE(read->LoadCache(Cache()));
+    ASSERT_EQ(read->Count(), 300);
+    const auto containers = read->Containers();
+    EXPECT_EQ(containers.front()->UUID(), "item_0000") << "the first file is still the first item's";
+    EXPECT_EQ(containers.front()->LastModified(), DateTime(2024, 5, 1, 11));
+    EXPECT_EQ(containers.back()->UUID(), "item_0299");
 }
 
 } // namespace

@@ -123,6 +123,50 @@ TEST(PackedRecordsTest, WhatIsTakenIsWrittenAsItWasHoweverTheRecordsChangeMeanwh
     EXPECT_LT(model.records.PackedSize() * 10, replaced) << "what was replaced is still held";
 }
 
+TEST(PackedRecordsTest, ATextReplacedInPlaceKeepsItsRecordsPlaceWrittenTakenAndCompacted)
+{
+    PackedRecords records;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int number = 0; number < 400; ++number) {
+        records.Put(fmt::format("{:032}", number), Envelope(number));
+        expected.emplace_back(fmt::format("{:032}", number), Envelope(number));
+    }
+    std::size_t replaced = 0;
+    const auto replace = [&](int number, int version) {
+        const std::string text = Envelope(number, version, 300);
+        records.Put(fmt::format("{:032}", number), text, PackedRecords::Replacing::InPlace);
+        expected[static_cast<std::size_t>(number)].second = text;
+        replaced += text.size();
+    };
+    replace(0, 1);
+    replace(399, 1);
+    replace(200, 1);
+    const auto eachText = [](const PackedRecords::Pieces& pieces) {
+        std::vector<std::string> texts;
+        pieces.EachText([&texts](std::string_view text) { texts.emplace_back(text); });
+        return texts;
+    };
+    std::vector<std::string> texts;
+    for (const auto& [key, text] : expected)
+        texts.push_back(text);
+    EXPECT_EQ(Written(records.Take()), Rewritten(expected));
+    EXPECT_EQ(eachText(records.Take()), texts);
+    EXPECT_EQ(records.Text(fmt::format("{:032}", 200)), Envelope(200, 1, 300));
+
+    // Enough replaced that the records are packed anew.
+    for (int version = 2; version < 60; ++version) {
+        for (int number = 0; number < 400; number += 7)
+            replace(number, version);
+    }
+    texts.clear();
+    for (const auto& [key, text] : expected)
+        texts.push_back(text);
+    EXPECT_EQ(Written(records.Take()), Rewritten(expected));
+    EXPECT_EQ(eachText(records.Take()), texts);
+    EXPECT_EQ(records.Count(), 400u);
+    EXPECT_LT(records.PackedSize() * 10, replaced) << "what was replaced is still held";
+}
+
 TEST(PackedRecordsTest, EnvelopesPackedTogetherHoldFarLessThanPackedOneByOne)
 {
     PackedRecords records;

@@ -222,6 +222,23 @@ TEST_F(TaskCachesTest, AChangeEvictsAnInstanceAndFetchesOnlyASubtaskAgain)
     EXPECT_EQ(Ask("root"), nullptr);
 }
 
+TEST_F(TaskCachesTest, TheInstancesHeldAddNoListenerToThePushesAndEachStillHearsItsChange)
+{
+    Fetch("a", Task());
+    const std::size_t listening = Push().OnContainerUpdated.Count();
+    for (const char* uuid : {"b", "c", "d"})
+        Fetch(uuid, Task());
+    EXPECT_EQ(Push().OnContainerUpdated.Count(), listening) << "a pupil's history is thousands of instances";
+
+    Push().PushContainerUpdated("c");
+    Push().PushContainerUpdated("unknown");
+    EXPECT_EQ(Server().WaitingCount(), 0u);
+    EXPECT_EQ(Ask("c"), nullptr);
+    for (const char* uuid : {"a", "b", "d"})
+        EXPECT_NE(Ask(uuid), nullptr) << uuid;
+    Server().Drop();
+}
+
 TEST_F(TaskCachesTest, AChangePushedWhileAnInstanceIsOnItsWayBringsTheNewCopy)
 {
     JsonObject done = Task();

@@ -5,8 +5,43 @@
 #include "platform/errors.h"
 
 #include <limits>
+#include <memory>
+#include <string>
 
 namespace orbisk::qel3 {
+
+/// A text that nearly every node leaves empty: a curriculum has a node for each subject in each period, and a string
+/// of its own in each would be a sixth of the node.
+class SeldomText {
+public:
+    SeldomText() = default;
+    SeldomText(const SeldomText& other) : m_text(other.m_text ? std::make_unique<std::string>(*other.m_text) : nullptr)
+    {}
+    SeldomText& operator=(const SeldomText& other)
+    {
+        if (this != &other)
+            Set(other.Get());
+        return *this;
+    }
+    SeldomText(SeldomText&&) noexcept = default;
+    SeldomText& operator=(SeldomText&&) noexcept = default;
+    ~SeldomText() = default;
+
+    const std::string& Get() const { return m_text ? *m_text : EMPTY; }
+    void Set(std::string text) { m_text = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text)); }
+    /// Reads or writes it as a required member.
+    void Map(const JsonFields& fields, std::string_view key)
+    {
+        std::string text = Get();
+        fields.Required(key, text);
+        if (fields.Source())
+            Set(std::move(text));
+    }
+
+private:
+    inline static const std::string EMPTY;
+    std::unique_ptr<std::string> m_text;
+};
 
 /// Base of the nodes of a curriculum, which is read and written as one document. Create nodes with `Make`.
 /// `T` is the node's own class. It owns its sub-items: nodes of the class `SUB`, or texts.

@@ -20,7 +20,7 @@ void PeriodInfo::MapFields(const JsonFields& fields)
 {
     CurriculumNodeChild::MapFields(fields);
     fields.Required("period", m_number);
-    fields.Required("tech_description", m_techDescription);
+    m_techDescription.Map(fields, "tech_description");
     fields.Required("goal_experience", m_goalExperience);
 }
 

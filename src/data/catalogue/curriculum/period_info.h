@@ -14,8 +14,8 @@ public:
 
     int Number() const { return Checked(m_number); }
     void SetNumber(int number) { Checked(m_number) = number; }
-    const std::string& TechDescription() const { return Checked(m_techDescription); }
-    void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
+    const std::string& TechDescription() const { return Checked(m_techDescription).Get(); }
+    void SetTechDescription(std::string text) { Checked(m_techDescription).Set(std::move(text)); }
     int TargetExperience() const { return Checked(m_goalExperience); }
     /// The subject's targets of this period and of all earlier ones.
     int GlobalTargetExperience() const;
@@ -30,7 +30,7 @@ protected:
 private:
     int m_number = std::numeric_limits<int>::min();
     int m_goalExperience = 0;
-    std::string m_techDescription;
+    SeldomText m_techDescription;
 };
 
 } // namespace orbisk::qel3

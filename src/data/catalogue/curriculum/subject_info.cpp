@@ -60,7 +60,7 @@ void SubjectInfo::MapFields(const JsonFields& fields)
 {
     CurriculumNodeChild::MapFields(fields);
     fields.Required("subject_id", m_subjectId);
-    fields.Required("tech_description", m_techDescription);
+    m_techDescription.Map(fields, "tech_description");
 }
 
 } // namespace orbisk::qel3

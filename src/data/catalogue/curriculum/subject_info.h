@@ -15,8 +15,8 @@ public:
     using CurriculumNodeChild::CurriculumNodeChild;
 
     int SubjectId() const { return Checked(m_subjectId); }
-    const std::string& TechDescription() const { return Checked(m_techDescription); }
-    void SetTechDescription(std::string text) { Checked(m_techDescription) = std::move(text); }
+    const std::string& TechDescription() const { return Checked(m_techDescription).Get(); }
+    void SetTechDescription(std::string text) { Checked(m_techDescription).Set(std::move(text)); }
 
     /// Null until the general data's subjects are ready. Throws KeyNotFoundError if they lack this one.
     std::shared_ptr<StudySubjectPayload> StudySubject() const;
@@ -37,7 +37,7 @@ protected:
 
 private:
     int m_subjectId = 0;
-    std::string m_techDescription;
+    SeldomText m_techDescription;
 };
 
 } // namespace orbisk::qel3

@@ -13,6 +13,8 @@
 #include "platform/http/http_request.h"
 #include "platform/numeric/wrapping.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
 
 GameDescriptionData::GameDescriptionData() : m_icon(Make<IconData>())
@@ -52,8 +54,8 @@ int GameDescriptionData::TotalExperience() const
 {
     if (!Checked(m_totalExperience)) {
         int total = 0;
-        for (const auto& [subjectId, target] : m_targetExperience)
-            total = WrappingAdd(total, target.Value());
+        for (const Target& target : m_targetExperience)
+            total = WrappingAdd(total, target.value);
         m_totalExperience = total;
     }
     return *m_totalExperience;
@@ -61,7 +63,8 @@ int GameDescriptionData::TotalExperience() const
 
 int GameDescriptionData::GetTargetExperience(int subjectId) const
 {
-    return Checked(m_targetExperience).contains(subjectId) ? m_targetExperience.at(subjectId).Value() : 0;
+    const auto found = std::ranges::find(Checked(m_targetExperience), subjectId, &Target::subject);
+    return found == m_targetExperience.end() ? 0 : found->value;
 }
 
 int GameDescriptionData::GetTargetExperience(const StudySubjectPayload& subject) const

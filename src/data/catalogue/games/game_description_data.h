@@ -156,7 +156,12 @@ private:
 
     std::vector<int> m_studySubjects;
     std::optional<SubjectList> m_subjectsCache;
-    OrderedMap<int, TargetExperience> m_targetExperience;
+    /// Each subject's target, in the order they came: a few an entry, and thousands of entries.
+    struct Target {
+        int subject;
+        int value;
+    };
+    std::vector<Target> m_targetExperience;
     mutable std::optional<int> m_totalExperience;
     std::vector<AmountInfo> m_targetMoney;
     bool m_infinityExperience = false;

@@ -1,6 +1,8 @@
 #include "data/catalogue/games/game_description_data.h"
 #include "platform/log.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
 
 namespace {
@@ -63,7 +65,9 @@ void GameDescriptionData::MapFlatLayout(const JsonFields& fields)
     MapIfSet(fields.Since(3), "win_build_version_next", m_windowsBuildVersionNext);
     fields.Since(4).Required("infinity_experience", m_infinityExperience);
 
-    std::vector<TargetExperience> targets = m_targetExperience.Values();
+    std::vector<TargetExperience> targets;
+    for (const Target& target : m_targetExperience)
+        targets.emplace_back(target.subject, target.value);
     fields.Since(5).Required("target_experience", targets);
     if (fields.Source())
         SetTargets(targets);
@@ -74,11 +78,14 @@ void GameDescriptionData::MapFlatLayout(const JsonFields& fields)
 
 void GameDescriptionData::SetTargets(const std::vector<TargetExperience>& targets)
 {
-    m_targetExperience.clear();
+    std::vector<Target> read;
+    read.reserve(targets.size());
     for (const TargetExperience& target : targets) {
-        if (!m_targetExperience.emplace(target.SubjectID(), target).second)
+        if (std::ranges::find(read, target.SubjectID(), &Target::subject) != read.end())
             throw ArgumentError(fmt::format("{} has two targets in subject {}", m_technicalName, target.SubjectID()));
+        read.push_back({target.SubjectID(), target.Value()});
     }
+    m_targetExperience = std::move(read);
 }
 
 void GameDescriptionData::ReadServerLayout(const Json& json)

@@ -67,7 +67,7 @@ void Items::AddItem(const Json& envelope)
 {
     const auto item = Make<ItemContainer>(envelope);
     const std::string uuid = item->UUID();
-    PackedText source(WriteJson(envelope));
+    const std::string source = WriteJson(envelope);
 
     const std::scoped_lock lock(m_mutex);
     if (const auto held = Checked(m_items).find(uuid); held != m_items.end()) {
@@ -77,8 +77,15 @@ void Items::AddItem(const Json& envelope)
         m_items.erase(held);
     }
     m_items.emplace(uuid, item);
-    m_containersCache.insert_or_assign(uuid, std::move(source));
+    // A newer version keeps its place in the cache, whose envelopes are a file each.
+    m_containersCache.Put(uuid, source, PackedRecords::Replacing::InPlace);
     m_minDateTime = std::max(m_minDateTime, item->LastModified());
+}
+
+std::size_t Items::KeptSize() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_containersCache.PackedSize();
 }
 
 bool Items::LoadCache(const CachingToolsSet& toolSet)
@@ -98,14 +105,13 @@ void Items::StoreCache(const CachingToolsSet& toolSet)
 {
     const std::scoped_lock filesLock(m_filesMutex);
     std::unique_lock lock(m_mutex);
-    const std::vector<PackedText> packed = m_containersCache.Values();
+    const PackedRecords::Pieces packed = m_containersCache.Take();
     const DateTime minDate = m_minDateTime;
     lock.unlock();
 
     std::vector<std::string> sources;
-    sources.reserve(packed.size());
-    for (const PackedText& source : packed)
-        sources.push_back(source.Text());
+    sources.reserve(packed.Count());
+    packed.EachText([&sources](std::string_view source) { sources.emplace_back(source); });
 
     PartsCache(toolSet, CACHE_STEM).Write(sources, minDate);
 }

@@ -3,7 +3,7 @@
 #include "core/containers/json_container.h"
 #include "data/catalogue/general/search_item.h"
 #include "data/economy/items/item_payload.h"
-#include "data/economy/packed_text.h"
+#include "data/economy/packed_records.h"
 #include "platform/collections/ordered_map.h"
 
 #include <mutex>
@@ -44,6 +44,9 @@ public:
 
     void AddItem(const Json& envelope);
 
+    /// What the envelopes kept for the cache hold, in bytes.
+    std::size_t KeptSize() const;
+
     bool LoadCache(const CachingToolsSet& toolSet) override;
     void StoreCache(const CachingToolsSet& toolSet) override;
     void ClearCache(const CachingToolsSet& toolSet) override;
@@ -60,9 +63,9 @@ private:
     DateTime m_minDateTime;
     /// A newer version moves to the end of the first, and keeps its place in the second.
     OrderedMap<std::string, ItemPtr> m_items;
-    /// Each envelope as it came, as packed compact text for the cache: a parsed copy beside the container read from it
-    /// would hold several times the memory.
-    OrderedMap<std::string, PackedText> m_containersCache;
+    /// Each envelope as it came, as compact text packed with the others for the cache: a parsed copy beside the
+    /// container read from it would hold several times the memory, and one packed by itself twice what this does.
+    PackedRecords m_containersCache;
 };
 
 } // namespace orbisk::qel3

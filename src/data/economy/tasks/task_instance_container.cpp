@@ -1,6 +1,7 @@
 #include "data/economy/tasks/task_instance_container.h"
 
 #include "core/service/auth.h"
+#include "core/service/push_source.h"
 #include "data/economy/container_cache.h"
 #include "platform/runtime/runtime.h"
 
@@ -14,12 +15,15 @@ struct SubtaskEvents {
     Event<> failed;
 };
 
+/// Follows the pushed changes to the instances it holds by one listener of its own: a pupil's history is thousands of
+/// instances, and a watcher each would cost every one of them its own block and every push a walk of them all.
 class InstanceCache : public ContainerCache<TaskInstanceContainer> {
     void AfterConstruction() override
     {
         Auth::Instance().OnLogout.Add(this, &InstanceCache::DoOnLoggedOut);
         Auth::Instance().OnSessionBroke.Add(this, &InstanceCache::DoOnLoggedOut);
         FollowChangesDuringDownloads();
+        Runtime::Get<IPushSource>().OnContainerUpdated.Add(this, &InstanceCache::RemoveOutOfDateItemFromCache);
     }
 
     // A pupil's task instances are theirs alone.
@@ -31,20 +35,13 @@ class InstanceCache : public ContainerCache<TaskInstanceContainer> {
         return {user.empty() ? "" : "task_instances_" + user};
     }
 
-    void OnAdded(const Ptr& task) override
-    {
-        auto& watcher = m_watchers[task->UUID()] = task->GetWatcher();
-        watcher->OnChanged.Add(this, &InstanceCache::RemoveOutOfDateItemFromCache);
-        task->Payload()->Load();
-    }
+    void OnAdded(const Ptr& task) override { task->Payload()->Load(); }
 
     void RemoveOutOfDateItemFromCache(const std::string& uuid)
     {
         const Ptr task = Find(uuid);
-        const auto watcher = m_watchers.extract(uuid);
-        if (!watcher)
+        if (!task)
             return;
-        watcher.mapped()->OnChanged.RemoveAll(this);
         Evict(uuid);
 
         if (HasFlag(task->Payload()->Constraint(), TaskConstraint::Subtask)) {
@@ -53,15 +50,7 @@ class InstanceCache : public ContainerCache<TaskInstanceContainer> {
         }
     }
 
-    void DoOnLoggedOut()
-    {
-        for (const auto& [uuid, watcher] : m_watchers)
-            watcher->OnChanged.RemoveAll(this);
-        m_watchers.clear();
-        Clear();
-    }
-
-    std::unordered_map<std::string, std::shared_ptr<IWatcher>> m_watchers;
+    void DoOnLoggedOut() { Clear(); }
 };
 
 } // namespace
