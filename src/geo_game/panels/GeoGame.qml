@@ -16,8 +16,7 @@ Panel {
     depth: Layer.Game
     GameRounds { id: rounds }
 
-    // The intro hides it wholly until it begins to fade, so the first frame does not draw the world beneath it.
-    Globe { visible: !intro.hidesTheGlobe }
+    Globe {}
 
     // Menus: Layer.Page.
     MainMenuScreen { id: mainMenu; queryScreen: "QueryPanel"; optionsScreen: "OptionsPanel" }
@@ -44,5 +43,5 @@ Panel {
     Deferred { name: "QueryPanel"; screen: "QueryDialog" }
 
     // The intro stands over everything until it hides.
-    IntroScreen { id: intro }
+    IntroScreen {}
 }

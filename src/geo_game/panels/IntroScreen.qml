@@ -8,9 +8,6 @@ GamePanel {
     depth: Layer.Fader
     hitArea: true
 
-    // Its sky is opaque: while it is wholly in, nothing of the game beneath it shows.
-    readonly property bool hidesTheGlobe: visible && opacity === 1
-
     IntroPanel { startsShown: true; loadSprite: picture }
 
     Box {

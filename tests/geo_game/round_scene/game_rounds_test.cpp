@@ -38,19 +38,6 @@ TEST_F(GameRoundsTest, TheIntroHidesAfterThreeSeconds)
     EXPECT_FALSE(Visible("IntroPanel"));
 }
 
-TEST_F(GameRoundsTest, TheGlobeIsLeftUndrawnUntilTheIntroBeginsToFade)
-{
-    // The intro's sky is opaque, so the world beneath it, the first frame's costliest part, would be drawn for nothing.
-    const auto& globe = Find<QQuickItem>("Globe");
-    const auto& intro = Find<QQuickItem>("IntroPanel");
-    EXPECT_FALSE(globe.isVisible());
-    ASSERT_TRUE(WaitUntil([&] { return intro.opacity() < 1; }));
-    EXPECT_TRUE(intro.isVisible());
-    EXPECT_TRUE(globe.isVisible());
-    ASSERT_TRUE(WaitForHidden("IntroPanel"));
-    EXPECT_TRUE(globe.isVisible());
-}
-
 TEST_F(GameRoundsTest, EscapeHidesTheIntroAtOnce)
 {
     RunFor(1s);
