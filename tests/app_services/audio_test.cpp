@@ -237,6 +237,18 @@ TEST_F(SceneTest, ThePackagedSoundsAreAudibleAndTheMusicLoopsWithoutAJump)
     EXPECT_NEAR(music.front(), 2 * music.back() - music[music.size() - 2], 50);
 }
 
+TEST_F(SceneTest, APackagedSoundIsReadWhenFirstPlayedAndOnlyOnce)
+{
+    const auto star = std::dynamic_pointer_cast<AudioDataSimple>(ALDB::Instance()->GetData("star"));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->Clip, nullptr);
+
+    const AudioClipPtr played = Play("star")->Clip();
+    ASSERT_NE(played, nullptr);
+    EXPECT_GT(std::ranges::max(played->samples), 8000);
+    EXPECT_EQ(Play("star")->Clip(), played);
+}
+
 TEST_F(SceneTest, TheMusicIsPlayedFromItsFileAndSoundsAsIfItWereDecoded)
 {
     const AudioClipPtr music = AudioClip::Load("music");

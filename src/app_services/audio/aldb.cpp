@@ -31,7 +31,7 @@ void AddEntry(ALDB& library, const Json& json)
         library.AddAudioData(entry);
     } else {
         const auto entry = ReadCommon<AudioDataSimple>(json);
-        entry->Clip = AudioClip::Load(Read<std::string>(json, "clip"));
+        entry->ClipPath = Read<std::string>(json, "clip");
         library.AddAudioData(entry);
     }
 }

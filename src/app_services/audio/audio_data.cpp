@@ -2,6 +2,8 @@
 
 #include "platform/log.h"
 
+#include <utility>
+
 namespace orbisk {
 namespace {
 
@@ -15,6 +17,13 @@ auto* SlotOf(Clips& clips, SupportedLanguages language)
 }
 
 } // namespace
+
+AudioClipPtr AudioDataSimple::ClipFor(SupportedLanguages)
+{
+    if (!Clip && !ClipPath.empty())
+        Clip = AudioClip::Load(std::exchange(ClipPath, {}));
+    return Clip;
+}
 
 AudioClipPtr AudioDataLocalized::TryGetLocalizedClip(SupportedLanguages language)
 {

@@ -23,9 +23,13 @@ struct AudioDataObject {
 };
 
 struct AudioDataSimple : AudioDataObject {
-    AudioClipPtr ClipFor(SupportedLanguages) override { return Clip; }
+    /// Reads the packaged sound at `ClipPath` the first time it is asked for, should `Clip` be unset: a sound that is
+    /// never played is never read.
+    AudioClipPtr ClipFor(SupportedLanguages) override;
 
     AudioClipPtr Clip;
+    /// Cleared once it has been read, whether or not there was a sound to read.
+    std::string ClipPath;
 };
 
 struct AudioDataLocalized : AudioDataObject {
