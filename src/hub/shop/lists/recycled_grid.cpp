@@ -5,6 +5,7 @@
 #include "scene/widgets/settle_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace orbisk {
@@ -31,6 +32,7 @@ void RecycledGrid::Extend(int count)
 {
     m_count = std::max(count, m_count);
     m_heights.resize(static_cast<std::size_t>(Lines()), 0);
+    SumHeights();
     Layout();
 }
 
@@ -78,7 +80,7 @@ void RecycledGrid::ScrollTo(int index)
         return;
     Layout();
     const int line = std::clamp(index, 0, m_count - 1) / Columns();
-    scrollView->SetOffset(m_tops.at(line));
+    scrollView->SetOffset(Top(line));
     Layout();
 }
 
@@ -102,7 +104,8 @@ RecycledGrid::Shape RecycledGrid::CurrentShape() const
     return {.offset = scrollView->Offset(),
             .viewLength = scrollView->ViewLength(),
             .width = Parent()->width(),
-            .columns = Columns()};
+            .columns = Columns(),
+            .spacing = m_spacing};
 }
 
 int RecycledGrid::Lines() const
@@ -126,9 +129,36 @@ qreal RecycledGrid::CellWidth() const
 
 int RecycledGrid::LineAt(qreal y) const
 {
-    // m_tops[line + 1] is where the next line starts, spacing included.
-    const auto after = std::ranges::upper_bound(m_tops.begin() + 1, m_tops.end(), y);
-    return static_cast<int>(after - (m_tops.begin() + 1));
+    if (m_sums.empty())
+        return 0;
+    // Down the tree from its widest entry: the lines that end at or above `y` are skipped whole.
+    const auto size = m_sums.size() - 1;
+    std::size_t ended = 0;
+    qreal left = y;
+    for (std::size_t step = std::bit_floor(size); step > 0; step >>= 1) {
+        ++m_linesVisited;
+        if (ended + step <= size && m_sums[ended + step] <= left) {
+            ended += step;
+            left -= m_sums[ended];
+        }
+    }
+    return static_cast<int>(ended);
+}
+
+qreal RecycledGrid::Top(int line) const
+{
+    qreal top = 0;
+    for (auto at = static_cast<std::size_t>(line); at > 0; at &= at - 1) {
+        ++m_linesVisited;
+        top += m_sums[at];
+    }
+    return top;
+}
+
+qreal RecycledGrid::ContentLength() const
+{
+    const int lines = Lines();
+    return lines > 0 ? Top(lines) - m_spacing : 0;
 }
 
 void RecycledGrid::ForgetHeights()
@@ -137,16 +167,29 @@ void RecycledGrid::ForgetHeights()
     m_firstMeasured = 0;
     for (Cell& cell : m_cells)
         cell.height = 0;
+    SumHeights();
     m_isStale = true;
 }
 
-void RecycledGrid::RecomputeTops()
+void RecycledGrid::SumHeights()
 {
-    const int lines = Lines();
-    m_tops.resize(static_cast<std::size_t>(lines) + 1);
-    m_tops[0] = 0;
-    for (int line = 0; line < lines; ++line)
-        m_tops[line + 1] = m_tops[line] + LineHeight(line) + m_spacing;
+    const auto lines = static_cast<std::size_t>(Lines());
+    m_sums.assign(lines + 1, 0);
+    for (std::size_t at = 1; at <= lines; ++at) {
+        ++m_linesVisited;
+        m_sums[at] += LineHeight(static_cast<int>(at) - 1) + m_spacing;
+        // Each entry adds itself to the one above it that covers it.
+        if (const std::size_t above = at + (at & (~at + 1)); above <= lines)
+            m_sums[above] += m_sums[at];
+    }
+}
+
+void RecycledGrid::Grow(int line, qreal by)
+{
+    for (auto at = static_cast<std::size_t>(line) + 1; at < m_sums.size(); at += at & (~at + 1)) {
+        ++m_linesVisited;
+        m_sums[at] += by;
+    }
 }
 
 void RecycledGrid::Layout()
@@ -155,15 +198,14 @@ void RecycledGrid::Layout()
         return;
     const Shape shape = CurrentShape();
     // Another width wraps the texts anew, and other columns make other lines.
-    if (shape.width != m_shape.width || shape.columns != m_shape.columns ||
+    if (shape.width != m_shape.width || shape.columns != m_shape.columns || shape.spacing != m_shape.spacing ||
         m_heights.size() != static_cast<std::size_t>(Lines()))
         ForgetHeights();
     // A view that has moved further than its length since the last layout finds none of its cells ready, and may
     // move as far again in the next frame: the lines beyond its ends wait until it moves less.
     const bool leapt = m_shape.viewLength > 0 && std::abs(shape.offset - m_shape.offset) > shape.viewLength;
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
-        RecomputeTops();
-        const qreal length = m_tops.size() > 1 ? m_tops.back() - m_spacing : 0;
+        const qreal length = ContentLength();
         if (length != scrollView->ContentLength())
             scrollView->SetContentLength(length);
         if (!Assign(leapt ? 0 : 1))
@@ -231,7 +273,7 @@ bool RecycledGrid::Assign(int linesBeyond)
             continue;
         cell.object->setWidth(width);
         cell.object->setX((cell.index % columns) * (width + m_spacing));
-        cell.object->setY(m_tops[cell.index / columns]);
+        cell.object->setY(Top(cell.index / columns));
     }
     return Measure(first, last, viewTop);
 }
@@ -262,16 +304,22 @@ bool RecycledGrid::Measure(int firstLine, int lastLine, qreal viewTop)
             tallest[line - firstLine] = std::max(tallest[line - firstLine], cell.height);
     }
     bool moved = false;
+    bool isFirst = false;
     qreal shift = 0;
+    // The lines are counted anew once all of them are measured: which are above the view is seen as it was.
+    std::vector<std::pair<int, qreal>> grown;
     for (int line = firstLine; line <= lastLine; ++line) {
         const qreal height = tallest[line - firstLine];
         if (height <= 0 || height == m_heights[line])
             continue;
         const qreal counted = LineHeight(line);
-        const bool isAbove = m_tops[line + 1] <= viewTop;
+        const bool isAbove = Top(line + 1) <= viewTop;
         m_heights[line] = height;
+        grown.emplace_back(line, height - counted);
         if (m_firstMeasured <= 0) {
             m_firstMeasured = height;
+            // Every line not measured yet counts at this height from now on.
+            isFirst = true;
             // The lines above the view that nobody has seen change their height with it.
             const auto unseenAbove = std::count(m_heights.begin(), m_heights.begin() + firstLine, 0.0);
             shift += static_cast<qreal>(unseenAbove) * (height - m_estimate);
@@ -283,9 +331,14 @@ bool RecycledGrid::Measure(int firstLine, int lastLine, qreal viewTop)
                 shift += height - counted;
         }
     }
+    if (isFirst) {
+        SumHeights();
+    } else {
+        for (const auto& [line, by] : grown)
+            Grow(line, by);
+    }
     if (shift != 0) {
-        RecomputeTops();
-        scrollView->SetContentLength(m_tops.back() - m_spacing);
+        scrollView->SetContentLength(ContentLength());
         scrollView->SetOffset(scrollView->Offset() + shift);
     }
     return moved;

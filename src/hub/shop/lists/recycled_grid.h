@@ -16,10 +16,11 @@ class ScrollView;
 ///
 /// A line is as tall as its tallest cell, measured when it is first shown; a line not shown yet counts as the first
 /// line that was, or as `estimatedHeight` before any was. When a line above the view turns out taller or shorter,
-/// the view moves with it, so that what the pupil looks at stays put. Nothing here walks the entries: a frame costs
-/// the cells in view, and only those in or near it are drawn. A frame in which the view has moved further than its
-/// length fills only the lines in view, and the lines beyond its ends follow in the first frame that it moves less.
-/// Main thread only.
+/// the view moves with it, so that what the pupil looks at stays put. Nothing here walks the entries or the lines in a
+/// frame: the lines' heights are summed in a tree, so that a line's top, or the line at a height, takes a few steps
+/// whatever their number, and a frame costs the cells in view. Only those in or near it are drawn. A frame in which the
+/// view has moved further than its length fills only the lines in view, and the lines beyond its ends follow in the
+/// first frame that it moves less. Main thread only.
 class RecycledGrid : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +59,9 @@ public:
     int IndexOf(const QQuickItem& cell) const;
     /// Moves the view so that the entry's line is at its top, or as near as the length allows.
     void ScrollTo(int index);
+    /// How many steps reading and summing the lines' heights have taken so far: a few for each cell in view in a frame,
+    /// however many entries there are, and one for every line only when the entries or the width are new.
+    std::size_t LinesVisited() const { return m_linesVisited; }
 
 protected:
     void LateUpdate() override;
@@ -74,6 +78,7 @@ private:
         qreal viewLength = 0;
         qreal width = 0;
         int columns = 0;
+        qreal spacing = 0;
         bool operator==(const Shape&) const = default;
     };
 
@@ -82,10 +87,16 @@ private:
     int Lines() const;
     qreal LineHeight(int line) const;
     qreal CellWidth() const;
-    /// The first line whose bottom is below `y`.
+    /// The first line whose bottom is below `y`, spacing included; `Lines()` when there is none.
     int LineAt(qreal y) const;
+    /// Where the line starts; `Top(Lines())` is the end of the content, spacing included.
+    qreal Top(int line) const;
+    qreal ContentLength() const;
     void ForgetHeights();
-    void RecomputeTops();
+    /// Sums every line's height again, as when the entries are new or the lines not measured yet count otherwise.
+    void SumHeights();
+    /// A line counted `by` taller than it was.
+    void Grow(int line, qreal by);
     void Layout();
     /// Gives the lines in view, and as many beyond each end, their cells; returns whether a line measured differently
     /// than it was counted.
@@ -97,8 +108,10 @@ private:
     std::vector<Cell> m_cells;
     /// Measured heights, 0 where not measured yet.
     std::vector<qreal> m_heights;
-    /// The top of each line and, last, the end of the content.
-    std::vector<qreal> m_tops;
+    /// Each line's height and spacing, summed as a binary indexed tree: entry `i` holds the lines from `i - (i & -i)`
+    /// up to `i - 1`.
+    std::vector<qreal> m_sums;
+    mutable std::size_t m_linesVisited = 0;
     /// The height of the first line measured, which every line not measured yet is counted at.
     qreal m_firstMeasured = 0;
     int m_count = 0;
