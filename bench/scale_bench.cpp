@@ -533,16 +533,17 @@ void MeasurePage(const Page& page)
             Say(fmt::format("{}_{}_processor_ms", page.name, motion), frames.processorMsEach);
             SayThreads(fmt::format("{}_{}", page.name, motion), frames);
         };
-        // As a pupil flicks through it: the same speed at every size of the school, there and back on a short list.
+        // As the bar dragged from end to end: each frame moves further the longer the list. First, so that it finds
+        // the list as a pupil's first scroll does, with nothing beyond the first view drawn yet.
         const double span = end - top;
+        scroll("scroll", [&](Seconds since) { return span * (since / SCROLLED); });
+        list->setProperty("contentY", top);
+        RunFor(0.5s);
+        // As a pupil flicks through it: the same speed at every size of the school, there and back on a short list.
         scroll("steady_scroll", [&](Seconds since) {
             const double travelled = std::fmod(since.count() * STEADY_VIEWS_A_SECOND * list->height(), 2 * span);
             return span > 0 ? std::min(travelled, 2 * span - travelled) : 0;
         });
-        list->setProperty("contentY", top);
-        RunFor(0.5s);
-        // As the bar dragged from end to end: each frame moves further the longer the list.
-        scroll("scroll", [&](Seconds since) { return span * (since / SCROLLED); });
         Say(fmt::format("{}_list_rows_px", page.name), end);
         // What each frame's hooks visit, which should not follow the school's size.
         Say(fmt::format("{}_frame_hook_visits", page.name),
