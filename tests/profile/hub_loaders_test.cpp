@@ -235,6 +235,15 @@ TEST_F(HubLoadersTest, TheStudySubjectsAreThoseOfTheLatestLoadOfTheSubjects)
             EXPECT_EQ(pupil->FindStudySubject(subject->Id()), subject) << subject->Id();
         }
         EXPECT_EQ(pupil->FindStudySubject(std::ranges::max(all, {}, &StudySubjectPayload::Id)->Id() + 1), nullptr);
+        // A subject that the school holds but that neither the curriculum teaches nor leads to is not found.
+        int unlisted = 0;
+        for (const int id : subjects->Ids()) {
+            if (std::ranges::none_of(all, [id](const auto& subject) { return subject->Id() == id; })) {
+                ++unlisted;
+                EXPECT_EQ(pupil->FindStudySubject(id), nullptr) << id;
+            }
+        }
+        EXPECT_GT(unlisted, 0);
         for (const auto& root : roots)
             EXPECT_TRUE(root->Parents().empty()) << root->Id();
     };

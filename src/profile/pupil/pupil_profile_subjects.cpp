@@ -109,12 +109,16 @@ std::shared_ptr<StudySubjectPayload> PupilProfile::FindStudySubject(int id) cons
     // through it, cost a school of thousands of subjects a stall.
     StudySubjects& subjects = ListedStudySubjects();
     if (!subjects.byId) {
-        if (!subjects.all)
-            subjects.all = ListStudySubjects(*Curriculum(), false);
+        // One walk of the curriculum meets the subjects in the order that the list holds them, so the index needs no
+        // list: making the whole list first, and then the index from it, held a large school's rewards for a turn.
         auto& byId = subjects.byId.emplace();
-        for (const auto& subject : *subjects.all) {
-            if (subject)
-                byId.try_emplace(subject->Id(), subject);
+        for (const auto& node : Curriculum()->SubItems()) {
+            const auto subject = FindSubject(node->SubjectId());
+            if (!subject)
+                continue;
+            for (const auto& parent : subject->Parents())
+                byId.try_emplace(parent->Id(), parent);
+            byId.try_emplace(subject->Id(), subject);
         }
     }
     const auto found = subjects.byId->find(id);

@@ -92,6 +92,8 @@ TEST_F(CurriculumTest, TheSchoolsCurriculumHasSubjectsTargetsAndPeriodNames)
     const auto geography = curriculum->Item(school::GEOGRAPHY);
     EXPECT_EQ(geography->NodeName(), "12");
     EXPECT_TRUE(curriculum->GetSubjectsTree().empty());
+    // A period asked for before the subjects are there is grouped again once they are.
+    EXPECT_TRUE(curriculum->GetSubjectsTreeByPeriod(7).empty());
 
     ASSERT_TRUE(Load(*General().Subjects()));
     EXPECT_EQ(geography->NodeName(), "Geography");
@@ -102,8 +104,10 @@ TEST_F(CurriculumTest, TheSchoolsCurriculumHasSubjectsTargetsAndPeriodNames)
     const auto subject = [&](int id) { return General().Subjects()->Item(id)->Payload(); };
     EXPECT_THAT(curriculum->GetSubjectsTree().at(subject(school::MATHEMATICS)),
                 ElementsAre(subject(school::ARITHMETIC), subject(school::GEOMETRY), subject(school::ALGEBRA)));
-    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(7).at(subject(school::MATHEMATICS)),
-                ElementsAre(subject(school::GEOMETRY), subject(school::ALGEBRA)));
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(7).at(subject(school::MATHEMATICS)),
+                    ElementsAre(subject(school::GEOMETRY), subject(school::ALGEBRA)));
+    }
     EXPECT_THROW(curriculum->GetSubjectsTreeByPeriod(12), KeyNotFoundError);
 }
 

@@ -112,21 +112,28 @@ CurriculumInfo::SubjectList CurriculumInfo::CollectPeriod(int period) const
     return subjects;
 }
 
-CurriculumInfo::SubjectsTree CurriculumInfo::GetSubjectsTreeByPeriod(int period) const
+const CurriculumInfo::SubjectsTree& CurriculumInfo::GetSubjectsTreeByPeriod(int period) const
 {
     // The whole map, once it is there, has the same list.
     const SubjectList* subjects = nullptr;
-    if (m_withoutRoots.isFinal) {
+    bool isFinal = m_withoutRoots.isFinal;
+    if (isFinal) {
         const auto found = m_withoutRoots.value.find(period);
         subjects = found == m_withoutRoots.value.end() ? nullptr : &found->second;
     } else {
-        subjects = &Remembered(m_periods[period], [&] { return CollectPeriod(period); });
+        auto& memo = m_periods[period];
+        subjects = &Remembered(memo, [&] { return CollectPeriod(period); });
+        isFinal = memo.isFinal;
     }
     // A period is listed if it is in a bounded range or some node has it, and so is not only when it is out of range
     // and no node has it.
     if ((!subjects || subjects->empty()) && !m_periodSettings.IsInRange(period))
         throw KeyNotFoundError(fmt::format("The curriculum {} has no period {}", m_techName, period));
-    return subjects ? GroupByParent(*subjects) : SubjectsTree{};
+    // A tree grouped from a list that may still change is grouped again next time.
+    auto& tree = m_periodTrees[period];
+    if (!tree.isFinal)
+        tree = {subjects ? GroupByParent(*subjects) : SubjectsTree{}, isFinal};
+    return tree.value;
 }
 
 const CurriculumInfo::SubjectsTree& CurriculumInfo::GetSubjectsTree() const

@@ -40,7 +40,7 @@ public:
     /// Has a key for each period of the range, unless that is boundless, and for each period that has a node.
     const SubjectsByPeriod& GetSubjectsByPeriods(bool withRoots) const;
     /// Throws KeyNotFoundError for a period that is neither in the range nor that of a node.
-    SubjectsTree GetSubjectsTreeByPeriod(int period) const;
+    const SubjectsTree& GetSubjectsTreeByPeriod(int period) const;
     const SubjectsTree& GetSubjectsTree() const;
 
     std::string NodeName() const override { return TechName(); }
@@ -86,6 +86,9 @@ private:
     /// The lists of `m_withoutRoots`, each collected by itself when it is asked for first: the report card asks for one
     /// period, and a large school's curriculum teaches thousands of subjects over a dozen of them.
     mutable std::unordered_map<int, Memo<SubjectList>> m_periods;
+    /// The tree of each period asked for, grouped once its list is final: the report card asks for it more than once
+    /// an opening, and a large school's period groups thousands of subjects.
+    mutable std::unordered_map<int, Memo<SubjectsTree>> m_periodTrees;
     mutable NodeIndex m_index;
 };
 
