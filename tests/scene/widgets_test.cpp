@@ -6,35 +6,21 @@
 #include "scene/widgets/scroll_view.h"
 #include "scene/widgets/text_source.h"
 #include "scene/widgets/toggle.h"
+#include "support/heap_in_use.h"
 #include "support/scene/scene_test.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 namespace orbisk::test {
 namespace {
 
 using testing::ElementsAre;
 
-/// The bytes that the process's allocator has handed out and not had back: glibc's, or the sanitizer's own, which
-/// keeps a heap that `mallinfo2` does not see.
 std::int64_t BytesInUse()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORBISK_SANITIZER_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ORBISK_SANITIZER_HEAP 1
-#endif
-#endif
-#ifdef ORBISK_SANITIZER_HEAP
-    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<std::int64_t>(mallinfo2().uordblks);
-#endif
+    return HeapBytesInUse();
 }
 
 class WidgetsTest : public SceneTest {

@@ -6,11 +6,10 @@
 #include "platform/errors.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/files.h"
+#include "support/heap_in_use.h"
 #include "support/runtime_test.h"
 
 #include <glm/geometric.hpp>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 namespace orbisk::test {
 namespace {
@@ -70,23 +69,9 @@ TEST_F(WorldTest, HasTheCountriesOfASchoolAtlasWithAllTheirFacts)
     EXPECT_THROW(WorldData::Parse(file.substr(0, file.size() - 1)), FormatError);
 }
 
-/// The bytes the process's allocator has handed out and not had back: glibc's, or a sanitizer's own, whose heap
-/// `mallinfo2` does not see.
 std::size_t HeapInUse()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORBISK_SANITIZER_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ORBISK_SANITIZER_HEAP 1
-#endif
-#endif
-#ifdef ORBISK_SANITIZER_HEAP
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
+    return static_cast<std::size_t>(HeapBytesInUse(true));
 }
 
 TEST_F(WorldTest, ReadsItsExactLevelWhenFirstAskedForAndThenHoldsWhatTheWholeFileHolds)
