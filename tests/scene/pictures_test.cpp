@@ -3,6 +3,7 @@
 #include "scene/pictures/sprite_atlas.h"
 #include "scene/widgets/sprite.h"
 #include "scene/widgets/texture.h"
+#include "support/heap_in_use.h"
 #include "support/scene/scene_test.h"
 
 #include <QBuffer>
@@ -219,8 +220,9 @@ TEST_F(PicturesTest, AScreenFullOfPicturesIsDrawnOverAFewFramesToTheLast)
 {
     Load(R"(Box { anchors.fill: parent }
             SceneObject { objectName: "Wall"; anchors.fill: parent; active: false
-                Flow { anchors.fill: parent; Repeater { model: 40; Sprite { size: 60 } } } })");
-    // Large enough that no processor draws forty of them in one frame's share.
+                Flow { anchors.fill: parent; Repeater { model: 40; Sprite { size: 41 + index } } } })");
+    // Large enough that no processor draws forty of them in one frame's share; each of its own size, as a picture drawn
+    // alike again is kept.
     QImage red(1024, 1024, QImage::Format_RGB32);
     red.fill(Qt::red);
     auto atlas = std::make_shared<SpriteAtlas>();
@@ -306,6 +308,40 @@ TEST_F(PicturesTest, BorderKeepsItsThickness)
     const QImage stretched = RenderPicture(TwoBands(), {.size = {32, 200}, .border = {0, 16, 0, 0}});
     EXPECT_EQ(stretched.pixelColor(5, 14), Qt::red);
     EXPECT_EQ(stretched.pixelColor(5, 18), Qt::blue);
+}
+
+TEST_F(PicturesTest, ASmallPictureDrawnAlikeAgainIsTheOneDrawnBeforeAndChangedInPlaceIsDrawnAnew)
+{
+    // A badge: a picture many times its size, scaled down and cut round.
+    QImage icon = TwoBands(256, 256);
+    const PictureStyle badge{.size = {36, 36}, .cornerRadius = 8};
+    const QImage first = RenderPicture(icon, badge);
+    EXPECT_EQ(RenderPicture(icon, badge).cacheKey(), first.cacheKey());
+    EXPECT_EQ(RenderPicture(QImage(icon), badge).cacheKey(), first.cacheKey());
+
+    // Any other way of drawing it is another picture.
+    const QImage tinted = RenderPicture(icon, {.size = {36, 36}, .tint = Qt::green, .cornerRadius = 8});
+    EXPECT_EQ(tinted.pixelColor(18, 4), QColor(0, 0, 0));
+    const QImage flipped = RenderPicture(icon, {.size = {36, 36}, .cornerRadius = 8, .flipVertically = true});
+    EXPECT_EQ(flipped.pixelColor(18, 4), Qt::blue);
+    const QImage half = RenderPicture(icon, {.size = {36, 36}, .fill = {.amount = 0.5}});
+    EXPECT_EQ(half.pixelColor(30, 4).alpha(), 0);
+
+    icon.fill(Qt::green);
+    EXPECT_EQ(RenderPicture(icon, badge).pixelColor(18, 4), Qt::green);
+    EXPECT_EQ(first.pixelColor(18, 4), Qt::red);
+}
+
+TEST_F(PicturesTest, SmallPicturesKeptOnceDrawnHoldLittleHoweverManyAreDrawn)
+{
+    const std::int64_t before = HeapBytesInUse(true);
+    for (int index = 0; index < 400; ++index) {
+        QImage picture(128, 128, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor::fromRgb(index % 256, 0, 255 - index % 256));
+        // 64 KB each, 25 MB in all.
+        EXPECT_FALSE(RenderPicture(picture, {.size = {128, 128}, .cornerRadius = 4}).isNull());
+    }
+    EXPECT_LT(HeapBytesInUse(true) - before, 4 * 1024 * 1024);
 }
 
 TEST_F(PicturesTest, ABuiltInSpriteIsHeldAtThePixelsItIsDrawnAtAndDecodedAgainForALargerOne)

@@ -14,7 +14,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace orbisk {
 namespace {
@@ -110,6 +113,120 @@ QImage CutOut(const QImage& image, const QPainterPath& shape)
     painter.fillPath(shape, image);
     return result;
 }
+
+QImage Draw(const QImage& picture, const PictureStyle& style)
+{
+    QImage image = (style.source.isNull() ? picture : picture.copy(style.source)).convertToFormat(FORMAT);
+    image = style.border.isNull() ? image.scaled(style.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  : StretchMiddle(image, style);
+    image.mirror(style.flipHorizontally, style.flipVertically);
+    if (style.tint.rgba() != qRgb(255, 255, 255))
+        Multiply(image, style.tint);
+    if (style.cornerRadius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), style.cornerRadius, style.cornerRadius);
+        image = CutOut(image, rounded);
+    }
+    return style.fill.amount < 1 ? CutOut(image, FilledPart(image.rect(), style.fill)) : image;
+}
+
+/// A card filled again, as a list scrolls, draws the same few icons and badges over and over, each from a picture many
+/// times its size; those drawn small enough are kept, so that drawing one again costs a look-up. Larger ones stay
+/// only in the widget's texture, where they cost their memory once.
+constexpr int MOST_KEPT_PIXELS = 128 * 128;
+constexpr qsizetype KEPT_DRAWN_BYTES = 1024 * 1024;
+
+bool IsKeptOnceDrawn(QSize size)
+{
+    return qint64(size.width()) * size.height() <= MOST_KEPT_PIXELS;
+}
+
+/// Which picture, and how it is drawn. A picture changed in place has another cache key, and is drawn anew.
+struct DrawnPicture {
+    DrawnPicture(const QImage& picture, const PictureStyle& style)
+        : picture(picture.cacheKey()),
+          size(style.size),
+          source(style.source),
+          border(style.border),
+          borderScale(style.borderScale),
+          tint(style.tint.rgba()),
+          cornerRadius(style.cornerRadius),
+          flipHorizontally(style.flipHorizontally),
+          flipVertically(style.flipVertically),
+          fillShape(style.fill.shape),
+          fillAmount(style.fill.amount),
+          fillReversed(style.fill.reversed)
+    {}
+
+    bool operator==(const DrawnPicture&) const = default;
+
+    qint64 picture;
+    QSize size;
+    QRect source;
+    QMargins border;
+    double borderScale;
+    QRgb tint;
+    double cornerRadius;
+    bool flipHorizontally;
+    bool flipVertically;
+    PictureFill::Shape fillShape;
+    double fillAmount;
+    bool fillReversed;
+};
+
+struct DrawnPictureHash {
+    std::size_t operator()(const DrawnPicture& key) const
+    {
+        return qHashMulti(0, key.picture, key.size.width(), key.size.height(), key.source.x(), key.source.y(),
+                          key.source.width(), key.source.height(), key.border.left(), key.border.top(),
+                          key.border.right(), key.border.bottom(), key.borderScale, key.tint, key.cornerRadius,
+                          key.flipHorizontally, key.flipVertically, int(key.fillShape), key.fillAmount,
+                          key.fillReversed);
+    }
+};
+
+/// The small pictures drawn last, up to `KEPT_DRAWN_BYTES`; the one drawn or asked for longest ago goes first.
+/// Any thread.
+class DrawnPictures {
+public:
+    QImage Find(const DrawnPicture& key)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_byKey.find(key);
+        if (found == m_byKey.end())
+            return {};
+        m_used.splice(m_used.begin(), m_used, found->second);
+        return found->second->image;
+    }
+
+    void Keep(const DrawnPicture& key, const QImage& image)
+    {
+        if (image.isNull())
+            return;
+        const std::scoped_lock lock(m_mutex);
+        if (m_byKey.contains(key))
+            return;
+        m_used.push_front({key, image});
+        m_byKey.emplace(key, m_used.begin());
+        m_bytes += image.sizeInBytes();
+        while (m_bytes > KEPT_DRAWN_BYTES && m_used.size() > 1) {
+            m_bytes -= m_used.back().image.sizeInBytes();
+            m_byKey.erase(m_used.back().key);
+            m_used.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        DrawnPicture key;
+        QImage image;
+    };
+
+    std::mutex m_mutex;
+    std::list<Entry> m_used;
+    std::unordered_map<DrawnPicture, std::list<Entry>::iterator, DrawnPictureHash> m_byKey;
+    qsizetype m_bytes = 0;
+};
 
 /// Each picture handed over is drawn and uploaded anew by the widget that shows it. A page of pictures decoded in one
 /// go, handed over at once, held up one frame for all of them.
@@ -294,18 +411,16 @@ QImage RenderPicture(const QImage& picture, const PictureStyle& style)
 {
     if (picture.isNull() || style.size.isEmpty())
         return {};
-    QImage image = (style.source.isNull() ? picture : picture.copy(style.source)).convertToFormat(FORMAT);
-    image = style.border.isNull() ? image.scaled(style.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  : StretchMiddle(image, style);
-    image.mirror(style.flipHorizontally, style.flipVertically);
-    if (style.tint.rgba() != qRgb(255, 255, 255))
-        Multiply(image, style.tint);
-    if (style.cornerRadius > 0) {
-        QPainterPath rounded;
-        rounded.addRoundedRect(image.rect(), style.cornerRadius, style.cornerRadius);
-        image = CutOut(image, rounded);
-    }
-    return style.fill.amount < 1 ? CutOut(image, FilledPart(image.rect(), style.fill)) : image;
+    DrawnPictures* const kept =
+        IsKeptOnceDrawn(style.size) && Runtime::IsOpen() ? &Runtime::Get<DrawnPictures>() : nullptr;
+    if (!kept)
+        return Draw(picture, style);
+    const DrawnPicture key(picture, style);
+    if (QImage image = kept->Find(key); !image.isNull())
+        return image;
+    QImage image = Draw(picture, style);
+    kept->Keep(key, image);
+    return image;
 }
 
 } // namespace orbisk

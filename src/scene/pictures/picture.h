@@ -56,7 +56,8 @@ struct PictureStyle {
     PictureFill fill;
 };
 
-/// Draws on the processor, not in a shader, so that the result is the same under every renderer.
+/// Draws on the processor, not in a shader, so that the result is the same under every renderer. The small pictures
+/// drawn last are kept: the same picture drawn alike again is handed out as drawn before. Any thread.
 QImage RenderPicture(const QImage& picture, const PictureStyle& style);
 
 } // namespace orbisk

@@ -93,7 +93,11 @@ QImage Get(std::optional<ByteView> bytes, std::optional<std::string>& hash)
 
 void GetLater(ByteView bytes, Callback<const QImage&> done)
 {
-    std::string hash = GetHash(bytes);
+    GetLater(GetHash(bytes), bytes, std::move(done));
+}
+
+void GetLater(const std::string& hash, ByteView bytes, Callback<const QImage&> done)
+{
     if (!ShouldCreateTextureWithHash(hash))
         return done(GetByHash(hash));
     auto& waiting = Runtime::Get<WaitingByHash>()[hash];
@@ -101,13 +105,19 @@ void GetLater(ByteView bytes, Callback<const QImage&> done)
     if (waiting.size() > 1)
         return;
     DecodePictureLater(Bytes(bytes.begin(), bytes.end()),
-                       Callback<const QImage&>::Unowned([hash = std::move(hash)](const QImage& decoded) {
+                       Callback<const QImage&>::Unowned([hash](const QImage& decoded) {
                            // A synchronous `Get` may have cached the same bytes meanwhile.
                            const QImage texture = Keep(hash, decoded.isNull() ? Default() : decoded);
                            const auto handlers = Runtime::Get<WaitingByHash>().extract(hash);
                            for (const Callback<const QImage&>& handler : handlers.mapped())
                                handler(texture);
                        }));
+}
+
+QImage Find(const std::string& hash)
+{
+    const auto found = Cache().entries.find(hash);
+    return found == Cache().entries.end() ? QImage() : Touch(found->second);
 }
 
 QImage GetByHash(const std::string& hash)

@@ -22,6 +22,10 @@ QImage Get(std::optional<ByteView> bytes, std::optional<std::string>& hash);
 /// Hands `done` the cached picture at once, or else decodes the bytes on a worker, caches them and hands them over in a
 /// later frame. A picture asked for again while it is being decoded is decoded once.
 void GetLater(ByteView bytes, Callback<const QImage&> done);
+/// The same, for bytes whose hash is known already.
+void GetLater(const std::string& hash, ByteView bytes, Callback<const QImage&> done);
+/// The cached picture of the hash, or null; unlike `GetByHash`, one let go is no error.
+QImage Find(const std::string& hash);
 /// Throws `KeyNotFoundError`.
 QImage GetByHash(const std::string& hash);
 

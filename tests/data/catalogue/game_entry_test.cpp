@@ -236,6 +236,36 @@ TEST_F(GameEntryTest, IconsDownloadedLongAgoLetGoOfTheirPicturesAndLoadAgainWhen
     EXPECT_EQ(icons[0]->TextureXHD()->size(), picture.size());
 }
 
+TEST_F(GameEntryTest, ASetThatLetGoOfItsPicturesStillNamesTheDigestOfItsHighDefinitionOne)
+{
+    // Four sets of 0.75 MB, more than the catalogue keeps together; digests of an independent reckoning.
+    const std::string large(384 * 1024, 'P');
+    const std::string abc = "900150983cd24fb0d6963f7d28e17f72";
+    std::vector<std::shared_ptr<IconData>> icons;
+    for (int number = 0; number < 4; ++number) {
+        icons.push_back(Make<IconData>(fmt::format(R"({{"sd":"{0}s","hd":"{0}h","xhd":"{0}x"}})", number)));
+        icons.back()->Load();
+        EXPECT_EQ(icons.back()->DigestHD(), "");
+        Server().AnswerTo(fmt::format("{}s", number), large);
+        Server().AnswerTo(fmt::format("{}h", number), "abc");
+        Server().AnswerTo(fmt::format("{}x", number), large);
+        ASSERT_TRUE(icons.back()->IsReady());
+        // The second is not asked while it holds its bytes.
+        if (number != 1)
+            EXPECT_EQ(icons.back()->DigestHD(), abc);
+    }
+    ASSERT_EQ(icons[0]->TextureHD(), nullptr);
+    EXPECT_EQ(icons[0]->DigestHD(), abc);
+    ASSERT_EQ(icons[1]->TextureHD(), nullptr);
+    EXPECT_EQ(icons[1]->DigestHD(), "");
+
+    // Other bytes, or another file, are other pictures.
+    icons[3]->SetTextureHD(std::make_shared<const Bytes>(ByteView("xyz").begin(), ByteView("xyz").end()));
+    EXPECT_EQ(icons[3]->DigestHD(), "d16fb36f0911f878998c136191af705e");
+    icons[0]->SetHD("other");
+    EXPECT_EQ(icons[0]->DigestHD(), "");
+}
+
 TEST_F(GameEntryTest, IconsReadFromTheCacheKeepWithinTheBudgetOfThoseDownloaded)
 {
     // A second start reads every set of the catalogue from the cache; four of 0.75 MB are more than are kept together.

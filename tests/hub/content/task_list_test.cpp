@@ -1,17 +1,22 @@
 #include "app_services/app_services.h"
+#include "core/files/kept_bytes.h"
 #include "data/catalogue/games/games.h"
+#include "data/catalogue/games/icon_data.h"
 #include "data/catalogue/general/tasks.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/player/player_general_data.h"
 #include "data/player/player_private_data.h"
 #include "data/player/private_items.h"
+#include "hub/content/catalogue/game_preview.h"
 #include "hub/content/tasks/task_card.h"
+#include "hub/content/tasks/task_previews.h"
 #include "hub/content/tasks/tasks_view_panel_ui.h"
 #include "hub/shell/controller/hub_screens.h"
 #include "hub/shop/lists/recycled_grid.h"
 #include "hub/shop/lists/rows_in_view.h"
 #include "scene/widgets/label.h"
 #include "scene/widgets/scroll_view.h"
+#include "scene/widgets/texture.h"
 #include "school_server/demo/demo.h"
 #include "school_server/model/payloads.h"
 #include "support/profile/profile_test.h"
@@ -178,6 +183,39 @@ TEST_F(ManyTasksTest, OnlyTheCardsInOrNearTheViewAreDrawn)
         EXPECT_EQ(card->opacity(), 1) << NameOn(*card);
     }
     EXPECT_GT(seenAgain, 0);
+}
+
+// The catalogue keeps the icons of the games shown lately, and lets go of the older sets' pictures. A card filled again
+// as the list scrolls finds its game's picture where it was decoded, and reads or downloads no icon set again.
+TEST_F(ManyTasksTest, CardsFilledAgainShowTheirGamesIconWithoutLoadingItsSetAgain)
+{
+    ASSERT_TRUE(OpenPage());
+    const auto hasIcon = [](const SceneObject& card) {
+        const auto* badge =
+            qobject_cast<GamePreviewComponent*>(card.FindComponent<TaskPreviewComponent>()->AssociatedGame());
+        return badge && badge->icon->HasImage();
+    };
+    const auto everyIcon = [&] {
+        const auto cards = Cards().LiveCells();
+        return !cards.empty() && std::ranges::all_of(cards, [&](const SceneObject* card) { return hasIcon(*card); });
+    };
+    Cards().ScrollTo(TASKS / 2);
+    ASSERT_TRUE(RunUntil(everyIcon));
+    const auto& last = static_cast<const TaskTemplatePreviewLogic&>(*Page().GetTaskFilter()->Passed().back());
+    const auto icon = Profile().GeneralData()->GamesData()->Item(last.GetTaskContainer()->OwnerLogin())->Icon();
+    ASSERT_TRUE(icon->IsReady());
+
+    // Newer sets take the whole budget.
+    const auto newer = Make<qel3::IconData>();
+    qel3::KeptBytes<qel3::IconData, qel3::IconData::KEPT_BYTES>::Add(*newer, 2 * qel3::IconData::KEPT_BYTES);
+    ASSERT_FALSE(icon->IsReady());
+    ASSERT_FALSE(icon->TextureHD());
+
+    Cards().ScrollTo(TASKS - 1);
+    Step();
+    ASSERT_TRUE(RunUntil(everyIcon));
+    EXPECT_FALSE(icon->IsLoading());
+    EXPECT_FALSE(icon->TextureHD()) << "the set was read or downloaded again";
 }
 
 // The last template's reward is held back by the school: the cards of those before it show meanwhile, under the

@@ -4,6 +4,7 @@
 #include "core/files/kept_bytes.h"
 #include "core/service/constants.h"
 #include "core/threads/main_thread_dispatcher.h"
+#include "platform/crypto/crypto.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -89,6 +90,15 @@ bool IconData::ReadAgain(Size size)
     return isRead;
 }
 
+std::string IconData::DigestHD()
+{
+    const std::scoped_lock lock(m_mutex);
+    Slot& slot = m_slots[SIZE_HD];
+    if (slot.digest.empty() && slot.texture && !slot.uuid.empty())
+        slot.digest = ToHex(Md5(ByteView(*slot.texture)));
+    return slot.digest;
+}
+
 IconData::Slot IconData::Get(Size size) const
 {
     const std::scoped_lock lock(m_mutex);
@@ -100,15 +110,21 @@ void IconData::SetUuid(Size size, std::string uuid)
     const std::scoped_lock lock(m_mutex);
     Slot& slot = Checked(m_slots)[size];
     // The cache holds a picture under its uuid.
-    if (slot.uuid != uuid)
+    if (slot.uuid != uuid) {
         slot.cached = nullptr;
+        slot.digest.clear();
+    }
     slot.uuid = std::move(uuid);
 }
 
 void IconData::SetTexture(Size size, FileBytes bytes)
 {
     const std::scoped_lock lock(m_mutex);
-    m_slots[size].texture = std::move(bytes);
+    Slot& slot = m_slots[size];
+    // Other bytes are digested anew when asked for; none keep the digest of those let go.
+    if (bytes && bytes != slot.texture)
+        slot.digest.clear();
+    slot.texture = std::move(bytes);
 }
 
 void IconData::SetCached(Size size, FileBytes bytes)

@@ -44,6 +44,12 @@ public:
     void SetTextureHD(FileBytes bytes) { SetTexture(SIZE_HD, std::move(bytes)); }
     void SetTextureXHD(FileBytes bytes) { SetTexture(SIZE_XHD, std::move(bytes)); }
 
+    /// The MD5 digest of the high-definition picture, in hex, as the pictures' cache names the pictures it holds: found
+    /// from the bytes the first time it is asked for while they are held, and kept when the set lets go of them, so
+    /// that a picture still cached is shown again without its bytes. Empty until then, and for a size that does not
+    /// exist.
+    std::string DigestHD();
+
     using VersionedValue::Deserialize;
     /// Takes an object without "sv" too, as the server writes it.
     void Deserialize(const Json& json) override;
@@ -66,6 +72,8 @@ private:
         /// The picture as the cache holds it, read from there or written there last; the catalogue is stored after
         /// every load, and a picture already there is not written again.
         FileBytes cached;
+        /// Of the picture of this uuid, once asked for.
+        std::string digest;
     };
 
     Slot Get(Size size) const;

@@ -298,23 +298,27 @@ void TaskPreviewContentUpdater::FillInformationAboutAssociatedGame()
     }
     if (!badge)
         return;
-    // The card may have shown another task's game.
-    badge->SetIcon({});
+    badge->SetName(game->Name()[CurrentHubLanguage()]);
     const auto& icon = game->Icon();
-    // The badge shows the high-definition icon. The catalogue keeps only the icons used lately; one let go is loaded
-    // again, and the badge filled then.
+    // The badge shows the high-definition icon, or else none: the card may have shown another task's game. A card
+    // filled again as its list scrolls finds the picture cached, by the digest of its bytes, without those bytes.
+    const std::string digest = icon->DigestHD();
+    const QImage cached = digest.empty() ? QImage() : TexturesRuntimeCache::Find(digest);
+    badge->SetIcon(cached);
+    if (!cached.isNull())
+        return;
+    // The catalogue keeps only the icons used lately; one let go is loaded again, and the badge filled then.
     const auto bytes = icon->TextureHD();
     if (!bytes && !icon->IsReady())
         icon->Load({this, [this] { FillInformationAboutAssociatedGame(); }}, {});
     if (bytes)
-        TexturesRuntimeCache::GetLater(ByteView(*bytes), {this, [this](const QImage& icon) {
-                                                              AbstractGamePreview* shown =
-                                                                  previewComponent ? previewComponent->AssociatedGame()
-                                                                                   : nullptr;
-                                                              if (shown)
-                                                                  shown->SetIcon(icon);
-                                                          }});
-    badge->SetName(game->Name()[CurrentHubLanguage()]);
+        TexturesRuntimeCache::GetLater(icon->DigestHD(), ByteView(*bytes),
+                                       {this, [this](const QImage& icon) {
+                                            AbstractGamePreview* shown =
+                                                previewComponent ? previewComponent->AssociatedGame() : nullptr;
+                                            if (shown)
+                                                shown->SetIcon(icon);
+                                        }});
 }
 
 std::optional<int> TaskPreviewContentUpdater::GetSubjectID(const qel3::RewardPayload& reward)
