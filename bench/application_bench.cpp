@@ -467,7 +467,7 @@ int RunSignedIn(const fs::path& settings)
     Say("resident_kb", resident);
     PrintResidentBreakdown("application signed in");
     // Whether the blocks that the allocator holds free still take memory: this gives back every whole free page.
-    GiveBackFreeMemory();
+    GiveBackFreeMemoryNow();
     fmt::print(stderr, "the allocator's free pages given back: {:.1f} MB less resident\n",
                (resident - ResidentKilobytes()) / 1024);
 

@@ -11,6 +11,7 @@
 #include "platform/device/application_identity.h"
 #include "platform/errors.h"
 #include "scene/widgets/input.h"
+#include "support/heap_in_use.h"
 #include "support/scene/fake_display.h"
 #include "support/scene/scene_test.h"
 
@@ -91,6 +92,34 @@ TEST_F(LocalizationTest, ARepeatedLanguageFieldLeavesNoPartialTable)
     const auto& entries = boss.Database->Conversations[0].Entries;
     EXPECT_EQ(LocalizationEntry(entries[0], *boss.Database).FolderName, "Folder");
     EXPECT_THROW(LocalizationEntry(entries[1], *boss.Database), ArgumentError);
+}
+
+// The interface's texts are read in whichever language the pupil picks, and the databases hold them all already.
+TEST_F(LocalizationTest, TheTableAnswersInEveryLanguageWithoutCopyingTheTexts)
+{
+    constexpr int ENTRIES = 2'000;
+    constexpr std::size_t LENGTH = 200;
+    std::vector<DialogueEntry> entries;
+    for (int at = 0; at < ENTRIES; ++at) {
+        const std::string key = fmt::format("key{}", at);
+        entries.push_back({key,
+                           {{"uk", std::string(LENGTH, 'u') + key},
+                            {"en", std::string(LENGTH, 'e') + key},
+                            {"ru", std::string(LENGTH, 'r') + key}}});
+    }
+    auto& boss = BossWith(std::move(entries));
+
+    const std::int64_t before = HeapBytesInUse();
+    boss.CacheKeys();
+    const std::int64_t taken = HeapBytesInUse() - before;
+    EXPECT_LT(taken, ENTRIES * LENGTH / 4) << "the texts' own bytes are " << 3 * ENTRIES * LENGTH;
+
+    boss.Database = nullptr;
+    EXPECT_EQ(boss.GetLineFromDb("key7", uk), std::string(LENGTH, 'u') + "key7");
+    EXPECT_EQ(boss.GetLineFromDb("key1999", en), std::string(LENGTH, 'e') + "key1999");
+    SetLanguage(ru);
+    EXPECT_EQ(boss.GetLineFromDb("key0"), std::string(LENGTH, 'r') + "key0");
+    EXPECT_EQ(boss.GetLineFromDb("key2000"), "NO KEY:key2000");
 }
 
 TEST_F(LocalizationTest, ADirectReadNeedsExactlyOneEntryAndField)

@@ -65,8 +65,8 @@ std::optional<std::string> LabelLocalizerBoss::GetLineFromDb(std::string_view ke
     SupportedLanguages language = languageOverride ? *languageOverride : Options().Language();
     RestrictToAvailableLanguages(language);
 
-    if (const TextTable::Row* row = table.Find(key))
-        return IsEnumDefined(language) ? row->texts[static_cast<std::size_t>(language)] : row->key;
+    if (const DialogueEntry* row = table.Find(key))
+        return IsEnumDefined(language) ? TextTable::TextOf(*row, language) : row->Title;
 
     if (ShowWarnings)
         LogWarning(fmt::format("Localizatin for '{}' not found.", key));
@@ -112,7 +112,7 @@ void LabelLocalizerBoss::RestrictToAvailableLanguages(SupportedLanguages& prefer
 
 const TextTable& LabelLocalizerBoss::Table()
 {
-    if (m_table.Rows().empty())
+    if (m_table.IsEmpty())
         CacheKeys();
     return m_table;
 }
@@ -123,7 +123,7 @@ void LabelLocalizerBoss::CacheKeys()
         throw InvalidOperationError("Database not assigned");
     if (Database->Conversations.empty())
         throw InvalidOperationError("Target database should have ONE conversation (or more, if supported)");
-    m_table = TextTable(GetAllConvos());
+    m_table = TextTable(Databases());
     InformAboutMissingLocalizationFields();
 }
 
@@ -159,14 +159,18 @@ GameOptionsData& LabelLocalizerBoss::Options() const
     return GameOptions::CurrentOptionsData();
 }
 
-std::vector<const Conversation*> LabelLocalizerBoss::GetAllConvos() const
+std::vector<std::shared_ptr<const DialogueDatabase>> LabelLocalizerBoss::Databases() const
 {
     std::vector databases{Database};
     databases.insert(databases.end(), AdditionalDatabases.begin(), AdditionalDatabases.end());
     std::erase(databases, nullptr);
+    return databases;
+}
 
+std::vector<const Conversation*> LabelLocalizerBoss::GetAllConvos() const
+{
     std::vector<const Conversation*> conversations;
-    for (const auto& database : databases) {
+    for (const auto& database : Databases()) {
         for (const Conversation& conversation : database->Conversations)
             conversations.push_back(&conversation);
     }

@@ -7,6 +7,7 @@
 namespace orbisk {
 
 class GameOptionsData;
+struct Conversation;
 struct DialogueDatabase;
 
 /// The table of interface texts: a dialogue entry is a row, its title the key, its fields "uk", "en"... the texts.
@@ -57,9 +58,9 @@ public:
     std::optional<std::string> GetFieldByKeyAndTitle(std::string_view entryKey, std::string_view fieldKey) const;
     void RestrictToAvailableLanguages(SupportedLanguages& preferredLanguage) const;
 
-    /// Builds the table anew; the first lookup does so by itself. If it throws, the table stays as it was.
+    /// Builds the table anew over the databases; the first lookup does so by itself. If it throws, the table stays as
+    /// it was. The table holds the databases it was built over, whatever the members above are set to later.
     void CacheKeys();
-    const std::vector<TextTable::Row>& KeysAndTheirLocalizations() const { return m_table.Rows(); }
     /// What was asked for in vain, each key once.
     const std::vector<std::string>& KeysMissing() const { return m_keysMissing; }
 
@@ -77,6 +78,7 @@ protected:
 
 private:
     const TextTable& Table();
+    std::vector<std::shared_ptr<const DialogueDatabase>> Databases() const;
     void BecomeGlobalIfMarked();
     void InformAboutMissingLocalizationFields() const;
 

@@ -3,6 +3,8 @@
 #include "app_services/dialogue/data/dialogue_database.h"
 #include "platform/text/strings.h"
 
+#include <numeric>
+
 namespace orbisk {
 namespace {
 
@@ -10,58 +12,98 @@ namespace {
 constexpr std::string_view START = "START";
 constexpr int MAX_LISTED_KEYS = 5;
 
-TextTable::Row RowOf(const DialogueEntry& entry)
+const std::string* FieldText(const DialogueEntry& row, std::string_view code)
 {
-    TextTable::Row row{entry.Title};
-    for (const auto& [code, number] : EnumTableOf(SupportedLanguages{}).Entries()) {
-        if (const DialogueField* field = entry.FindSingleField(code))
-            row.texts[number] = field->Value;
-    }
-    return row;
+    const DialogueField* field = row.FindField(code);
+    return field && field->Value ? &*field->Value : nullptr;
 }
 
-std::string ListKeysWithout(std::size_t language, const std::vector<TextTable::Row>& rows)
+bool HasText(const DialogueEntry& row, std::string_view code)
+{
+    const std::string* text = FieldText(row, code);
+    return text && !text->empty();
+}
+
+/// Throws for an entry that has two fields of one language.
+void CheckLanguages(const DialogueEntry& entry)
+{
+    for (const EnumTable::Entry& language : EnumTableOf(SupportedLanguages{}).Entries())
+        entry.FindSingleField(language.name);
+}
+
+std::string ListKeysWithout(std::string_view code, const std::vector<const DialogueEntry*>& rows)
 {
     std::string list;
     int count = 0;
-    for (const TextTable::Row& row : rows) {
-        if (row.key != START && IsNullOrEmpty(row.texts[language]) && ++count <= MAX_LISTED_KEYS)
-            list += row.key + ", ";
+    for (const DialogueEntry* row : rows) {
+        if (row->Title != START && !HasText(*row, code) && ++count <= MAX_LISTED_KEYS)
+            list += row->Title + ", ";
     }
     return list;
 }
 
 } // namespace
 
-TextTable::TextTable(const std::vector<const Conversation*>& conversations)
+TextTable::TextTable(std::vector<std::shared_ptr<const DialogueDatabase>> databases) : m_databases(std::move(databases))
 {
-    for (const Conversation* conversation : conversations) {
-        for (const DialogueEntry& entry : conversation->Entries) {
-            Row row = RowOf(entry);
-            if (m_rowOfKey.try_emplace(row.key, m_rows.size()).second)
-                m_rows.push_back(std::move(row));
+    std::vector<const DialogueEntry*> entries;
+    for (const auto& database : m_databases) {
+        for (const Conversation& conversation : database->Conversations) {
+            for (const DialogueEntry& entry : conversation.Entries) {
+                CheckLanguages(entry);
+                entries.push_back(&entry);
+            }
         }
+    }
+
+    // Sorted stably, the first entry of each title leads its run.
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::ranges::stable_sort(order, {}, [&](std::uint32_t at) -> std::string_view { return entries[at]->Title; });
+    std::vector<bool> isKept(entries.size());
+    for (std::size_t at = 0; at < order.size(); ++at)
+        isKept[order[at]] = at == 0 || entries[order[at]]->Title != entries[order[at - 1]]->Title;
+
+    std::vector<std::uint32_t> rowOfEntry(entries.size());
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        if (isKept[at]) {
+            rowOfEntry[at] = static_cast<std::uint32_t>(m_rows.size());
+            m_rows.push_back(entries[at]);
+        }
+    }
+    m_byKey.reserve(m_rows.size());
+    for (const std::uint32_t at : order) {
+        if (isKept[at])
+            m_byKey.push_back(rowOfEntry[at]);
     }
 }
 
-const TextTable::Row* TextTable::Find(std::string_view key) const
+const DialogueEntry* TextTable::Find(std::string_view key) const
 {
-    const auto found = m_rowOfKey.find(key);
-    return found != m_rowOfKey.end() ? &m_rows[found->second] : nullptr;
+    const auto found = std::ranges::lower_bound(
+        m_byKey, key, {}, [&](std::uint32_t row) -> std::string_view { return m_rows[row]->Title; });
+    return found != m_byKey.end() && m_rows[*found]->Title == key ? m_rows[*found] : nullptr;
+}
+
+std::optional<std::string> TextTable::TextOf(const DialogueEntry& row, SupportedLanguages language)
+{
+    const EnumTable::Entry* code = EnumTableOf(language).Find(static_cast<std::int64_t>(language));
+    const std::string* text = code ? FieldText(row, code->name) : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 TextTable::Summary TextTable::Summarize() const
 {
-    const auto total = std::ssize(m_rows) - (!m_rows.empty() && m_rows.front().key == START ? 1 : 0);
+    const auto total = std::ssize(m_rows) - (!m_rows.empty() && m_rows.front()->Title == START ? 1 : 0);
     std::string counts = fmt::format("{} keys. Of them localized: ", m_rows.size());
     std::string gaps;
     for (const EnumTable::Entry& language : EnumTableOf(SupportedLanguages{}).Entries()) {
         const auto count =
-            std::ranges::count_if(m_rows, [&](const Row& row) { return !IsNullOrEmpty(row.texts[language.value]); });
+            std::ranges::count_if(m_rows, [&](const DialogueEntry* row) { return HasText(*row, language.name); });
         counts += fmt::format("{}={}; ", language.name, count);
         if (gaps.empty() && count > 0 && count < total) {
             gaps = fmt::format(" \n Some languages seem incomplete, e.g. {} keys {}", language.name,
-                               ListKeysWithout(language.value, m_rows));
+                               ListKeysWithout(language.name, m_rows));
         }
     }
     return {counts + gaps, !gaps.empty()};

@@ -2,22 +2,17 @@
 
 #include "app_services/options/supported_languages.h"
 
-#include <array>
-#include <map>
+#include <memory>
 
 namespace orbisk {
 
-struct Conversation;
+struct DialogueDatabase;
+struct DialogueEntry;
 
-/// The entries of some conversations as rows of texts, by key.
+/// The entries of some dialogue databases by title, each a row of texts by language. It refers to the entries rather
+/// than copying their texts, and holds the databases for as long as it does, so every language stays at hand.
 class TextTable {
 public:
-    struct Row {
-        std::string key;
-        /// By language; absent where the entry has no such field.
-        std::array<std::optional<std::string>, LANGUAGE_COUNT> texts;
-    };
-
     struct Summary {
         /// How many rows there are, how many texts each language has, and what the first incomplete language lacks.
         std::string text;
@@ -26,15 +21,21 @@ public:
 
     TextTable() = default;
     /// The first entry of a title wins. Throws `InvalidOperationError` if an entry has two fields of one language.
-    explicit TextTable(const std::vector<const Conversation*>& conversations);
+    explicit TextTable(std::vector<std::shared_ptr<const DialogueDatabase>> databases);
 
-    const std::vector<Row>& Rows() const { return m_rows; }
-    const Row* Find(std::string_view key) const;
+    bool IsEmpty() const { return m_rows.empty(); }
+    /// The row of that key, or null.
+    const DialogueEntry* Find(std::string_view key) const;
+    /// The row's text in that language; absent where the entry has no such field, or the field no value.
+    static std::optional<std::string> TextOf(const DialogueEntry& row, SupportedLanguages language);
     Summary Summarize() const;
 
 private:
-    std::vector<Row> m_rows;
-    std::map<std::string, std::size_t, std::less<>> m_rowOfKey;
+    std::vector<std::shared_ptr<const DialogueDatabase>> m_databases;
+    /// In the databases' order.
+    std::vector<const DialogueEntry*> m_rows;
+    /// Indices into `m_rows`, in the order of their keys.
+    std::vector<std::uint32_t> m_byKey;
 };
 
 } // namespace orbisk

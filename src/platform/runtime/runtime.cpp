@@ -91,13 +91,6 @@ bool TuneAllocator()
 
 } // namespace
 
-void GiveBackFreeMemory()
-{
-    // The heap's free blocks lie between live ones, so trimming its end alone gives back almost nothing; this also
-    // gives back every whole free page inside it.
-    malloc_trim(0);
-}
-
 Runtime::Runtime(std::shared_ptr<Clock> clock) : m_state(std::make_unique<State>())
 {
     if (State* none = nullptr; !State::open.compare_exchange_strong(none, m_state.get()))

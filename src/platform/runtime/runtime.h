@@ -9,9 +9,13 @@ namespace orbisk {
 
 class Clock;
 
-/// Gives the pages that the allocator holds free, in every thread's heap, back to the system. It costs a walk over the
-/// free blocks while other threads wait to allocate, so call it when the application has gone still, not every frame.
+/// Gives the pages that the allocator holds free, in every thread's heap, back to the system. It costs a walk of tens
+/// of milliseconds over the free blocks, so call it when the application has gone still, not every frame. The walk runs
+/// on a thread of its own (`FreeMemoryGiver`) and this returns at once; with no runtime open, or one closing, it walks
+/// on the calling thread.
 void GiveBackFreeMemory();
+/// The same walk on the calling thread, done when it returns.
+void GiveBackFreeMemoryNow();
 
 /// The scope of all process-wide state: singletons, static events and shared caches are its services.
 ///

@@ -74,19 +74,29 @@ std::size_t HeapInUse()
     return static_cast<std::size_t>(HeapBytesInUse(true));
 }
 
-TEST_F(WorldTest, ReadsItsExactLevelWhenFirstAskedForAndThenHoldsWhatTheWholeFileHolds)
+// A view draws the coarsest level fine enough for its size, and a guest's whole globe needs no finer one.
+TEST_F(WorldTest, ReadsEachLevelButTheCoarsestWhenFirstAskedForAndThenHoldsWhatTheWholeFileHolds)
 {
     const std::string file = ReadFile(AppPaths::Instance().Content() / "world/world.bin");
     std::size_t before = HeapInUse();
     const WorldData whole = WorldData::Parse(file);
     const std::size_t wholeHeld = HeapInUse() - before;
+    ASSERT_EQ(whole.levels.size(), 3u);
 
     const WorldData world = WorldData::Load();
+    before = HeapInUse();
+    for (std::size_t level = 0; level < whole.levels.size(); ++level)
+        EXPECT_EQ(world.levels.Tolerance(level), whole.levels[level].tolerance) << level;
+    EXPECT_EQ(world.levels.back().patches.size(), whole.levels.back().patches.size());
+    EXPECT_LT(HeapInUse() - before, 4096U) << "the tolerances and the coarsest level are at hand";
+    const DetailLevel& finer = world.levels[1];
+    EXPECT_GT(HeapInUse() - before, wholeHeld / 8);
     before = HeapInUse();
     const DetailLevel& exact = world.levels.front();
     // The exact level holds more than all the others together.
     EXPECT_GT(HeapInUse() - before, wholeHeld / 3);
     EXPECT_EQ(&world.levels.front(), &exact);
+    EXPECT_EQ(&world.levels[1], &finer);
 
     ASSERT_EQ(world.levels.size(), whole.levels.size());
     for (std::size_t level = 0; level < whole.levels.size(); ++level) {
@@ -122,15 +132,17 @@ TEST_F(WorldTest, AWorldFileReplacedOrCutShortBeforeItsExactLevelIsReadLeavesAWo
     EXPECT_EQ(before.levels.front().patches.size(), whole.levels.front().patches.size());
     EXPECT_EQ(before.levels.front().patches.back().vertices, whole.levels.front().patches.back().vertices);
 
-    // The same file cut short: what is drawn and pressed falls back to the finest level read.
+    // The same file cut short: what is drawn and pressed falls back to the coarsest level, which was read whole.
     const std::filesystem::path cut = copy("cut.bin");
     const WorldData broken = WorldData::Load(cut);
     std::filesystem::resize_file(cut, file.size() / 2);
-    const DetailLevel* exact = nullptr;
-    EXPECT_NO_THROW(exact = &broken.levels.front());
-    ASSERT_NE(exact, nullptr);
-    EXPECT_EQ(exact->tolerance, whole.levels[1].tolerance);
-    EXPECT_EQ(exact->patches.size(), whole.levels[1].patches.size());
+    for (const std::size_t level : {1, 0}) {
+        const DetailLevel* read = nullptr;
+        EXPECT_NO_THROW(read = &broken.levels[level]);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->tolerance, whole.levels.back().tolerance) << level;
+        EXPECT_EQ(read->patches.size(), whole.levels.back().patches.size()) << level;
+    }
 }
 
 TEST_F(WorldTest, EveryCountryCanBeFlownToWithinItsContinentsLimit)

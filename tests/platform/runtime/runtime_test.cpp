@@ -1,7 +1,11 @@
 #include "support/runtime_test.h"
 
 #include "platform/errors.h"
+#include "platform/runtime/free_memory.h"
 #include "platform/runtime/workers.h"
+#include "support/heap_in_use.h"
+
+#include <fstream>
 
 namespace orbisk {
 namespace {
@@ -100,6 +104,79 @@ TEST_F(RuntimeTest, FrameSurvivesThrowingAndEndlessPostedWork)
     Step();
     EXPECT_TRUE(finished);
     EXPECT_EQ(Log().TakeExceptions().size(), 2u);
+}
+
+// The walk over the allocator's free blocks takes tens of milliseconds, and a still screen asks for it: whoever asks
+// goes on meanwhile, and the walk wakes nobody, for a wake-up would count as activity and end the stillness.
+TEST_F(RuntimeTest, FreeMemoryIsGivenBackOnAThreadOfItsOwnThatWakesNobody)
+{
+    const auto wakeUps = std::make_shared<std::atomic<int>>();
+    MainLoop::Instance().SetWakeUp([wakeUps] { ++*wakeUps; });
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::thread::id> walkers;
+    bool isReleased = false;
+    Runtime::Provide<FreeMemoryGiver>(std::make_shared<FreeMemoryGiver>([&] {
+        std::unique_lock lock(mutex);
+        walkers.push_back(std::this_thread::get_id());
+        changed.notify_all();
+        // Bounded, so that a walk on the asking thread fails the test rather than hanging it.
+        changed.wait_for(lock, 60s, [&] { return isReleased; });
+    }));
+
+    GiveBackFreeMemory();
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 60s, [&] { return walkers.size() == 1; }));
+    ASSERT_NE(walkers[0], std::this_thread::get_id());
+    lock.unlock();
+    GiveBackFreeMemory();
+    GiveBackFreeMemory();
+    lock.lock();
+    EXPECT_EQ(walkers.size(), 1u) << "asked during a walk, which still runs";
+    isReleased = true;
+    changed.notify_all();
+    ASSERT_TRUE(changed.wait_for(lock, 60s, [&] { return walkers.size() == 2; })) << "what was asked is not lost";
+    EXPECT_EQ(walkers[1], walkers[0]);
+    lock.unlock();
+    Step();
+    EXPECT_EQ(*wakeUps, 0);
+}
+
+/// Pages of this process in memory.
+std::int64_t ResidentPages()
+{
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+TEST_F(RuntimeTest, FreeMemoryGivenBackLeavesTheProcessSmaller)
+{
+#ifdef ORBISK_SANITIZER_HEAP
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    // Blocks small enough to come from the heap, each held in place by a small live one after it, so that freeing
+    // them leaves holes that only a walk gives back.
+    constexpr std::size_t BLOCK = 96 * 1024;
+    constexpr int BLOCKS = 320;
+    const std::int64_t pageSize = sysconf(_SC_PAGESIZE);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<std::unique_ptr<char[]>> pins;
+    for (int at = 0; at < BLOCKS; ++at) {
+        blocks.emplace_back(new char[BLOCK]);
+        std::memset(blocks.back().get(), 1, BLOCK);
+        pins.emplace_back(new char[64]);
+    }
+    const std::int64_t held = ResidentPages();
+    blocks.clear();
+    const std::int64_t freed = ResidentPages();
+    ASSERT_GT(freed, held - static_cast<std::int64_t>(BLOCKS * BLOCK / 2) / pageSize)
+        << "freeing gave them back already";
+
+    GiveBackFreeMemory();
+    EXPECT_TRUE(RunUntil(
+        [&] { return ResidentPages() < freed - static_cast<std::int64_t>(BLOCKS * BLOCK * 3 / 4) / pageSize; }));
 }
 
 /// Answers that arrive together, each a few milliseconds of reading: a run stops once half a frame has gone, in order,

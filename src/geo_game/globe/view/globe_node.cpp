@@ -21,11 +21,11 @@ float AngleBetween(glm::vec3 a, glm::vec3 b)
     return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
 }
 
-/// The coarsest that is fine enough; the exact one, which is read when first needed, only where none of the others is.
+/// The coarsest that is fine enough, told by the tolerances alone, so that only the level drawn is read.
 const DetailLevel& LevelFor(const WorldData& world, const GlobeProjection& projection)
 {
     for (std::size_t index = world.levels.size() - 1; index > 0; --index) {
-        if (world.levels[index].tolerance * projection.RadiusInPixels() <= BORDER_ERROR)
+        if (world.levels.Tolerance(index) * projection.RadiusInPixels() <= BORDER_ERROR)
             return world.levels[index];
     }
     return world.levels.front();

@@ -170,36 +170,40 @@ WorldData Head(Reader& reader)
 
 DetailLevels::DetailLevels(std::vector<DetailLevel> levels)
 {
-    if (levels.empty())
-        return;
-    m_exact = std::make_shared<Exact>();
-    m_exact->level = std::move(levels.front());
-    m_coarser.assign(std::make_move_iterator(levels.begin() + 1), std::make_move_iterator(levels.end()));
+    for (DetailLevel& level : levels) {
+        m_levels.push_back(std::make_shared<Level>());
+        m_levels.back()->tolerance = level.tolerance;
+        m_levels.back()->level = std::move(level);
+    }
 }
 
-DetailLevels::DetailLevels(std::function<DetailLevel()> readExact, std::vector<DetailLevel> coarser)
-    : m_exact(std::make_shared<Exact>()), m_coarser(std::move(coarser))
+DetailLevels::DetailLevels(std::vector<Deferred> finer, DetailLevel coarsest)
 {
-    m_exact->reader = std::move(readExact);
+    for (Deferred& deferred : finer) {
+        m_levels.push_back(std::make_shared<Level>());
+        m_levels.back()->tolerance = deferred.tolerance;
+        m_levels.back()->reader = std::move(deferred.read);
+    }
+    m_levels.push_back(std::make_shared<Level>());
+    m_levels.back()->tolerance = coarsest.tolerance;
+    m_levels.back()->level = std::move(coarsest);
 }
 
-const DetailLevel& DetailLevels::front() const
+const DetailLevel& DetailLevels::operator[](std::size_t index) const
 {
-    std::call_once(m_exact->read, [this] {
-        if (!m_exact->reader)
+    Level& level = *m_levels.at(index);
+    std::call_once(level.read, [&] {
+        if (!level.reader)
             return;
-        // Asked for while drawing or on a press, where nothing could handle a failure: the finest level at hand
-        // stands in for it.
         try {
-            m_exact->level = m_exact->reader();
+            level.level = level.reader();
         } catch (const std::exception& error) {
-            LogError(fmt::format("The world's exact level could not be read: {}", error.what()));
-            if (!m_coarser.empty())
-                m_exact->level = m_coarser.front();
+            LogError(fmt::format("The world's level {} could not be read: {}", index, error.what()));
+            level.level = (*this)[index + 1];
         }
-        m_exact->reader = nullptr;
+        level.reader = nullptr;
     });
-    return m_exact->level;
+    return level.level;
 }
 
 WorldData WorldData::Load()
@@ -216,23 +220,24 @@ WorldData WorldData::Load(const std::filesystem::path& path)
     const auto count = reader.Value<std::uint32_t>();
     if (count == 0)
         throw FormatError("The world file has no land");
-    const std::size_t exactFrom = bytes.size() - reader.Left();
-    reader.SkipLevel();
-    const std::size_t exactSize = bytes.size() - reader.Left() - exactFrom;
-    std::vector<DetailLevel> coarser;
-    coarser.reserve(std::min<std::size_t>(count - 1, reader.Left()));
-    for (auto left = count - 1; left > 0; --left)
-        coarser.push_back(reader.Level());
-    world.levels = DetailLevels(
-        [file, fileSize = std::uintmax_t{bytes.size()}, exactFrom, exactSize] {
-            const std::string part = file->Read(fileSize, exactFrom, exactSize);
-            Reader exact(part);
-            DetailLevel level = exact.Level();
-            if (exact.Left() != 0)
-                throw FormatError("The world file's exact level is not where it was");
-            return level;
-        },
-        std::move(coarser));
+    // Each level but the coarsest is skipped here and read from the file when first asked for.
+    const std::uintmax_t fileSize = bytes.size();
+    std::vector<DetailLevels::Deferred> finer;
+    for (auto left = count - 1; left > 0; --left) {
+        const std::size_t from = bytes.size() - reader.Left();
+        const auto tolerance = Reader(std::string_view(bytes).substr(from)).Value<float>();
+        reader.SkipLevel();
+        const std::size_t size = bytes.size() - reader.Left() - from;
+        finer.push_back({tolerance, [file, fileSize, from, size] {
+                             const std::string part = file->Read(fileSize, from, size);
+                             Reader level(part);
+                             DetailLevel read = level.Level();
+                             if (level.Left() != 0)
+                                 throw FormatError("The world file's level is not where it was");
+                             return read;
+                         }});
+    }
+    world.levels = DetailLevels(std::move(finer), reader.Level());
     return world;
 }
 

@@ -70,32 +70,42 @@ struct DetailLevel {
     std::vector<LandPatch> patches;
 };
 
-/// The levels of one world, the exact one first and the coarsest last. Only a close view and a press need the exact
-/// one, which holds more than all the others together, so a world read from its file reads it when it is first asked
-/// for. Safe on any thread; copies share the levels.
+/// The levels of one world, the exact one first and the coarsest last. A view uses the coarsest that is fine enough for
+/// its size on the screen, and only a close view and a press need the exact one, which holds more than all the others
+/// together; so a world read from its file holds its coarsest level and reads each other one when it is first asked
+/// for. Every level's tolerance is known from the start. Safe on any thread; copies share the levels.
 class DetailLevels {
 public:
+    /// A level read when first asked for.
+    struct Deferred {
+        float tolerance;
+        std::function<DetailLevel()> read;
+    };
+
     DetailLevels() = default;
     /// All of them at hand.
     explicit DetailLevels(std::vector<DetailLevel> levels);
-    /// The exact level from `readExact`, called once, when it is first asked for.
-    DetailLevels(std::function<DetailLevel()> readExact, std::vector<DetailLevel> coarser);
+    /// The finer levels, each from its reader, called once; then the coarsest.
+    DetailLevels(std::vector<Deferred> finer, DetailLevel coarsest);
 
-    std::size_t size() const { return m_exact ? m_coarser.size() + 1 : 0; }
+    std::size_t size() const { return m_levels.size(); }
+    float Tolerance(std::size_t index) const { return m_levels.at(index)->tolerance; }
     /// The exact level: read, if it is not yet, on the caller's thread.
-    const DetailLevel& front() const;
+    const DetailLevel& front() const { return (*this)[0]; }
     const DetailLevel& back() const { return (*this)[size() - 1]; }
-    const DetailLevel& operator[](std::size_t index) const { return index == 0 ? front() : m_coarser[index - 1]; }
+    /// Read, if it is not yet, on the caller's thread. A level that cannot be read leaves the next coarser one in its
+    /// place, for it is asked for while drawing or on a press, where nothing could handle a failure.
+    const DetailLevel& operator[](std::size_t index) const;
 
 private:
-    struct Exact {
+    struct Level {
+        float tolerance = 0;
         std::once_flag read;
         std::function<DetailLevel()> reader;
         DetailLevel level;
     };
 
-    std::shared_ptr<Exact> m_exact;
-    std::vector<DetailLevel> m_coarser;
+    std::vector<std::shared_ptr<Level>> m_levels;
 };
 
 /// What the generator in content/world makes at build time.
@@ -105,11 +115,11 @@ struct WorldData {
     std::vector<glm::vec4> neutralColors;
     DetailLevels levels;
 
-    /// Reads the world from the application's content folder, all but its exact level, which is read from there when
+    /// Reads the world from the application's content folder, all but its finer levels, which are read from there when
     /// first asked for.
     static WorldData Load();
-    /// The same from `path`, held open until the exact level is read: a file replaced meanwhile still gives what it
-    /// held. Should that read fail, the finest of the other levels stands in for the exact one.
+    /// The same from `path`, held open for as long as the levels are: a file replaced meanwhile still gives what it
+    /// held. Should a level's read fail, the next coarser one stands in for it.
     static WorldData Load(const std::filesystem::path& path);
     static std::string FlagPath(const std::string& code);
 
