@@ -11,7 +11,8 @@ class StudySubjectPayload;
 /// One subject of a curriculum, with a node for each period that it is taught in.
 class SubjectInfo : public CurriculumNodeChild<CurriculumInfo, SubjectInfo, PeriodInfo> {
 public:
-    using PeriodPtr = std::shared_ptr<PeriodInfo>;
+    /// Into the subject's own periods: good while the subject is held and its periods are not replaced.
+    using PeriodPtr = const PeriodInfo*;
     using CurriculumNodeChild::CurriculumNodeChild;
 
     int SubjectId() const { return Checked(m_subjectId); }
@@ -23,6 +24,8 @@ public:
 
     /// The first node of that period, or null.
     PeriodPtr Item(int period) const;
+    /// The targets of that period and of all earlier ones.
+    int GlobalTargetExperience(int period) const;
     /// The same; and if there is none, the nearest period on either side, or null.
     PeriodPtr GetPeriodOrIfNotExistEmptyRangePeriods(int current, PeriodPtr& maxPrevPeriod,
                                                      PeriodPtr& minNextPeriod) const;
