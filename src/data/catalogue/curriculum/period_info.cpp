@@ -16,12 +16,9 @@ Json PeriodInfo::Serialize() const
 void PeriodInfo::Deserialize(const Json& json)
 {
     const int version = Read<int>(json, AbstractJsonObject::SERIALIZER_VERSION_KEY);
-    if (version > SERIALIZER_VERSION) {
-        const Json* table = FindMember(json, AbstractJsonObject::MIGRATION_TABLE_KEY);
-        // As any payload of the service does, it is left unread, and nothing is shown.
-        if (!table || !AllowsReading(ReadMigrationTable(*table, version), SERIALIZER_VERSION, version))
-            return;
-    }
+    // As any payload of the service does, it leaves a newer version unread unless its table allows it.
+    if (!IsReadable(json, version, SERIALIZER_VERSION))
+        return;
     MapFields(JsonFields::Reading(json, std::min(version, SERIALIZER_VERSION)));
 }
 
