@@ -6,6 +6,7 @@
 #include "school_server/demo/subjects.h"
 #include "support/core/envelopes.h"
 #include "support/heap_in_use.h"
+#include "support/runtime_test.h"
 
 namespace orbisk::test {
 
@@ -149,35 +150,55 @@ TEST_F(CurriculumTest, APeriodOfANewerVersionIsReadOnlyIfItsTableAllowsIt)
     }
 }
 
-TEST_F(CurriculumTest, APeriodIsHeldInAFewWords)
+/// Without a school beside it: its threads would allocate while the heap is counted.
+using CurriculumMemoryTest = RuntimeTest;
+
+TEST_F(CurriculumMemoryTest, APeriodIsHeldInAFewWords)
 {
     // What a period adds: a large school's curriculum has one for each subject in each period, over a hundred thousand.
     constexpr int SUBJECTS = 500;
     const auto document = [&](int periods) {
-        JsonObject json = Document();
-        const JsonObject geography = AsObject(AsArray(json["subjects"]).front());
+        const JsonObject settings{{"sv", 0},
+                                  {"min_value", 1},
+                                  {"max_value", 11},
+                                  {"start_date", 0},
+                                  {"duration", YEAR},
+                                  {"general_name_format", "{period}. {general_name}"},
+                                  {"general_name", LocalizedString("Grade").Serialize()},
+                                  {"special_names", JsonArray()}};
         JsonArray subjects;
         for (int id = 0; id < SUBJECTS; ++id) {
-            JsonObject subject = geography;
             JsonArray nodes;
             for (int period = 1; period <= periods; ++period)
                 nodes.push_back(Period(period, 100));
-            subject["periods"] = std::move(nodes);
-            subject["subject_id"] = id;
-            subjects.push_back(std::move(subject));
+            subjects.push_back(JsonObject{{"sv", 0},
+                                          {"mt", JsonObject{{"0", 0}}},
+                                          {"uid", 1000 + id},
+                                          {"periods", std::move(nodes)},
+                                          {"subject_id", id},
+                                          {"tech_description", ""}});
         }
-        json["subjects"] = std::move(subjects);
-        return Json(json);
+        return Json(JsonObject{{"sv", 1},
+                               {"mt", JsonObject{{"0", 0}, {"1", 3}}},
+                               {"uid", 1},
+                               {"subjects", std::move(subjects)},
+                               {"tech_name", "x"},
+                               {"tech_description", ""},
+                               {"min_uid", 1},
+                               {"max_uid", 9999},
+                               {"period_settings", settings},
+                               {"max_current_uid", 1}});
     };
-    const auto held = [](const Json& json) {
+    const auto held = [&](const Json& json) {
         const std::int64_t before = HeapBytesInUse();
         const auto curriculum = Make<CurriculumInfo>(json);
+        EXPECT_EQ(std::ssize(curriculum->SubItems()), SUBJECTS);
         return HeapBytesInUse() - before;
     };
     const Json one = document(1);
     const Json eleven = document(11);
     const std::int64_t perPeriod = (held(eleven) - held(one)) / (10 * SUBJECTS);
-    // 248 bytes when each was an object of its own.
+    // About 250 bytes when each was an object of its own.
     EXPECT_LE(perPeriod, 96);
 }
 
