@@ -133,6 +133,27 @@ TEST_F(CurriculumTest, AnOldDocumentIsWrittenBackAsTheNewVersion)
     EXPECT_EQ(again.TechDescription(), "");
 }
 
+TEST_F(CurriculumTest, ASubjectsChildrenAreTheUnitsOfItsPeriodsInTheirOrder)
+{
+    const auto unit = [](int uid, const char* name) {
+        return JsonObject{{"sv", 0},
+                          {"mt", JsonObject{{"0", 0}}},
+                          {"uid", uid},
+                          {"task_uids", JsonArray()},
+                          {"name", LocalizedString(name).Serialize()},
+                          {"description", LocalizedString("").Serialize()}};
+    };
+    JsonObject document = Document();
+    JsonObject& subject = AsObject(AsArray(document["subjects"]).front());
+    subject["periods"] = JsonArray{Period(5, 200, JsonArray{unit(50, "Maps"), unit(51, "Rivers")}), Period(1, 100),
+                                   Period(2, 150, JsonArray{unit(52, "Seas")})};
+    const auto curriculum = Make<CurriculumInfo>(Json(document));
+    std::vector<std::string> names;
+    for (const auto& child : curriculum->SubItems()[0]->Children())
+        names.push_back(child->NodeName());
+    EXPECT_THAT(names, ElementsAre("Maps", "Rivers", "Seas"));
+}
+
 TEST_F(CurriculumTest, APeriodOfANewerVersionIsReadOnlyIfItsTableAllowsIt)
 {
     const struct {

@@ -5,10 +5,11 @@
 
 namespace orbisk::qel3 {
 
-/// One subject in one period: the experience to gain, and the units. A plain record that its subject holds by value:
-/// a large school's curriculum has one for each subject in each period, over a hundred thousand, and nearly all of
-/// them hold nothing but three numbers. It is read and written in the form of the other nodes, with "sv" and "mt";
-/// data of a newer version that its table does not let this one read leaves the record as it was.
+/// One subject in one period: the experience to gain, and the units. A plain record that its subject holds by value,
+/// and no node of the tree, so it has no parent; its subject sums the targets up to it. A large school's curriculum has
+/// one for each subject in each period, over a hundred thousand, nearly all holding nothing but three numbers.
+/// It is read and written in the form of the other nodes, with "sv" and "mt"; data of a newer version that its table
+/// does not let this one read leaves the record as it was.
 class PeriodInfo {
 public:
     static constexpr int SERIALIZER_VERSION = 0;

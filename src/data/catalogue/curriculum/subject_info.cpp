@@ -55,6 +55,14 @@ std::string SubjectInfo::NodeName() const
     return subject ? subject->Name().Default() : std::to_string(m_subjectId);
 }
 
+std::vector<std::shared_ptr<ICurriculumNode>> SubjectInfo::Children() const
+{
+    std::vector<std::shared_ptr<ICurriculumNode>> children;
+    for (const PeriodInfo& period : SubItems())
+        children.insert(children.end(), period.SubItems().begin(), period.SubItems().end());
+    return children;
+}
+
 bool SubjectInfo::CanAddSubitem() const
 {
     const auto curriculum = RequireParent();

@@ -8,7 +8,8 @@ namespace orbisk::qel3 {
 class CurriculumInfo;
 class StudySubjectPayload;
 
-/// One subject of a curriculum, with a node for each period that it is taught in.
+/// One subject of a curriculum, with a record for each period that it is taught in. The periods are plain records, not
+/// nodes: in the tree of nodes a subject's children are the units of all its periods, in their order.
 class SubjectInfo : public CurriculumNodeChild<CurriculumInfo, SubjectInfo, PeriodInfo> {
 public:
     /// Into the subject's own periods: good while the subject is held and its periods are not replaced.
@@ -31,6 +32,7 @@ public:
                                                      PeriodPtr& minNextPeriod) const;
 
     std::string NodeName() const override;
+    std::vector<std::shared_ptr<ICurriculumNode>> Children() const override;
     /// Whether some period of the range has no node.
     bool CanAddSubitem() const override;
 
