@@ -194,7 +194,7 @@ TEST_F(HubLoadersTest, TaskProgressCountsEachTemplateOnceInTheCurrentPeriodOrInA
     // A unit counts the templates that it has downloaded.
     EXPECT_EQ(pupil->GetTasksProgress(school::GEOGRAPHY, false), (StudyProgress{0, 0}));
     for (const auto& period : geography->SubItems()) {
-        for (const auto& unit : period->SubItems())
+        for (const auto& unit : period.SubItems())
             ASSERT_TRUE(Load(*unit));
     }
 

@@ -44,4 +44,12 @@ bool AllowsReading(const MigrationTable& table, int ownVersion, int targetVersio
     });
 }
 
+bool IsReadable(const Json& data, int version, int ownVersion)
+{
+    if (version <= ownVersion)
+        return true;
+    const Json* table = FindMember(data, "mt");
+    return table && AllowsReading(ReadMigrationTable(*table, version), ownVersion, version);
+}
+
 } // namespace orbisk::qel3

@@ -31,4 +31,8 @@ Json WriteMigrationTable(const MigrationTable& table);
 /// Whether the reader of `ownVersion` may read data of `targetVersion`, whose table this must be.
 bool AllowsReading(const MigrationTable& table, int ownVersion, int targetVersion);
 
+/// Whether the reader of `ownVersion` may read `data`, of `version`: its own or an older one, or a newer one whose
+/// table, under "mt", allows it. Throws, as `ReadMigrationTable` does, for a table that lacks a step.
+bool IsReadable(const Json& data, int version, int ownVersion);
+
 } // namespace orbisk::qel3

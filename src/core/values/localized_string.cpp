@@ -1,6 +1,8 @@
 #include "core/values/localized_string.h"
 
+#include "core/json/migration_table.h"
 #include "platform/errors.h"
+#include "platform/json/json_convert.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +11,7 @@
 namespace orbisk::qel3 {
 namespace {
 
+constexpr std::string_view SERIALIZER_VERSION_KEY = "sv";
 constexpr std::string_view DEFAULT_KEY = "default";
 constexpr std::string_view DICT_KEY = "dict";
 constexpr std::string_view FIRST_LANGUAGE = "uk";
@@ -140,7 +143,7 @@ LocalizedString::LocalizedString(std::string defaultText)
 
 std::string LocalizedString::operator[](std::string_view language) const
 {
-    return std::string(Checked(m_texts).Find(language).value_or(m_texts.Default()));
+    return std::string(m_texts.Find(language).value_or(m_texts.Default()));
 }
 
 void LocalizedString::SetDefault(std::string_view text)
@@ -151,7 +154,7 @@ void LocalizedString::SetDefault(std::string_view text)
 
 void LocalizedString::Set(std::string_view language, std::string text)
 {
-    std::vector<Translation> translations = Checked(m_texts).Translations();
+    std::vector<Translation> translations = m_texts.Translations();
     const auto found = std::ranges::find(translations, language, &Translation::language);
     if (found == translations.end())
         translations.push_back({language, text});
@@ -164,14 +167,15 @@ void LocalizedString::Set(std::string_view language, std::string text)
 std::vector<std::string> LocalizedString::Languages() const
 {
     std::vector<std::string> languages;
-    for (std::size_t index = 0; index < Checked(m_texts).Count(); ++index)
+    for (std::size_t index = 0; index < m_texts.Count(); ++index)
         languages.emplace_back(m_texts.Language(index));
     return languages;
 }
 
 Json LocalizedString::Serialize() const
 {
-    JsonObject json = VersionHeader();
+    JsonObject json;
+    json[SERIALIZER_VERSION_KEY] = SerializatorVersion();
     json[DEFAULT_KEY] = m_texts.Default();
     JsonObject& dict = json[DICT_KEY].emplace_object();
     for (std::size_t index = 0; index < m_texts.Count(); ++index)
@@ -179,9 +183,11 @@ Json LocalizedString::Serialize() const
     return json;
 }
 
-void LocalizedString::DeserializeVersion(const Json& json, int)
+void LocalizedString::Deserialize(const Json& json)
 {
-    CheckDisposed();
+    // A newer version is left unread, as any payload of the service leaves it, unless its table allows it.
+    if (!IsReadable(json, Read<int>(json, SERIALIZER_VERSION_KEY), SerializatorVersion()))
+        return;
     const auto defaultText = Read<std::string>(json, DEFAULT_KEY);
     const JsonObject& dict = AsObject(Member(json, DICT_KEY));
     std::vector<Translation> translations;
@@ -197,12 +203,6 @@ void LocalizedString::DeserializeVersion(const Json& json, int)
         translations.push_back({language, text});
     }
     m_texts = Texts(defaultText, translations);
-}
-
-void LocalizedString::OnDispose()
-{
-    m_texts = Texts();
-    QEL3JsonObject::OnDispose();
 }
 
 } // namespace orbisk::qel3

@@ -2,13 +2,21 @@
 
 #include "core/json/qel3_json_object.h"
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace orbisk::qel3 {
 
 /// A text in several languages, with a default for all others. Hold it by value.
-class LocalizedString final : public QEL3JsonObject {
+///
+/// It is read and written in the versioned form of the service's payloads, {"sv": 0, ...}, and data of a newer version
+/// is read only if the table that it brings under "mt" allows it. Unlike a payload it has no lifetime, events or
+/// disposal of its own: payloads hold these by the hundred thousand, and those took six times the room of the text's
+/// pointer.
+class LocalizedString final {
 public:
     /// "no translation", except in Ukrainian, where it is empty.
     LocalizedString();
@@ -21,10 +29,10 @@ public:
         Deserialize(json);
     }
 
-    int SerializatorVersion() const override { return 0; }
+    int SerializatorVersion() const { return 0; }
 
-    std::string Default() const { return std::string(Checked(m_texts).Default()); }
-    /// The translations stay as they are. Unlike the rest, this may be called once the text has been disposed of.
+    std::string Default() const { return std::string(m_texts.Default()); }
+    /// The translations stay as they are.
     void SetDefault(std::string_view text);
 
     /// The text for a language code such as "uk", or else the default. Made when asked for, as the default is.
@@ -34,8 +42,16 @@ public:
     /// The codes that have a text, in the order in which they were added.
     std::vector<std::string> Languages() const;
 
-    Json Serialize() const override;
-    void DeserializeVersion(const Json& json, int version) override;
+    Json Serialize() const;
+    std::string ToJson() const { return WriteJson(Serialize()); }
+    /// A missing member or one of the wrong kind throws, and leaves the text as it was.
+    void Deserialize(const Json& json);
+    /// A template, so that a literal counts as JSON text and not as a JSON string.
+    template <std::convertible_to<std::string_view> Text>
+    void Deserialize(const Text& text)
+    {
+        Deserialize(ParseJson(text));
+    }
 
 private:
     struct Translation {
@@ -75,8 +91,6 @@ private:
 
         std::unique_ptr<Block, Release> m_block;
     };
-
-    void OnDispose() override;
 
     Texts m_texts;
 };

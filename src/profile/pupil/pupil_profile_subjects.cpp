@@ -26,8 +26,8 @@ int PupilProfile::CurrentPeriod() const
     int firstOpen = std::max(range.MinValue(), range.MaxValue());
     for (const auto& subject : curriculum->SubItems()) {
         for (const auto& period : subject->SubItems()) {
-            if (range.MinValue() <= period->Number() && period->Number() < firstOpen && !IsComplete(*subject, *period))
-                firstOpen = period->Number();
+            if (range.MinValue() <= period.Number() && period.Number() < firstOpen && !IsComplete(*subject, period))
+                firstOpen = period.Number();
         }
     }
     return firstOpen;
@@ -35,7 +35,7 @@ int PupilProfile::CurrentPeriod() const
 
 bool PupilProfile::IsComplete(const SubjectInfo& subject, const PeriodInfo& period) const
 {
-    if (Experience() && Experience()->Item(subject.SubjectId()) < period.GlobalTargetExperience())
+    if (Experience() && Experience()->Item(subject.SubjectId()) < subject.GlobalTargetExperience(period.Number()))
         return false;
     const StudyProgress tasks = CountTasks(period);
     return tasks.earned >= tasks.target;
@@ -62,7 +62,7 @@ StudyProgress PupilProfile::GetTasksProgress(SubjectKey subject, bool local) con
     }
     StudyProgress count;
     for (const auto& period : node->SubItems())
-        count += CountTasks(*period);
+        count += CountTasks(period);
     return count;
 }
 
@@ -206,15 +206,15 @@ StudyProgress PupilProfile::LeafProgress(const SubjectInfo& subject, int period,
     if (!local) {
         StudyProgress progress{experience, 0};
         for (const auto& node : subject.SubItems()) {
-            if (node->Number() <= period)
-                progress += {0, node->TargetExperience()};
+            if (node.Number() <= period)
+                progress += {0, node.TargetExperience()};
         }
         return progress;
     }
     const auto node = subject.Item(period);
     if (!node)
         return {};
-    const std::int64_t earlierGoals = std::int64_t{node->GlobalTargetExperience()} - node->TargetExperience();
+    const std::int64_t earlierGoals = std::int64_t{subject.GlobalTargetExperience(period)} - node->TargetExperience();
     return {table ? static_cast<int>(experience - earlierGoals) : 0, node->TargetExperience()};
 }
 

@@ -3,6 +3,7 @@
 #include "core/values/translations.h"
 #include "core/values/user_data.h"
 #include "platform/errors.h"
+#include "support/heap_in_use.h"
 #include "support/runtime_test.h"
 
 namespace orbisk::qel3 {
@@ -79,7 +80,7 @@ TEST_F(ValuesTest, ALocalizedStringGivesBackEveryTextOfEveryLanguageAsItCame)
     }
 }
 
-TEST_F(ValuesTest, ALocalizedStringsDefaultChangesAloneAndEvenOnceDisposedOf)
+TEST_F(ValuesTest, ALocalizedStringsDefaultChangesAlone)
 {
     // The default shares its place with an equal translation: changing it must leave that translation as it was.
     LocalizedString text(ParseJson(R"({"sv":0,"default":"Столиці","dict":{"uk":"Столиці","en":"Capitals"}})"));
@@ -90,8 +91,34 @@ TEST_F(ValuesTest, ALocalizedStringsDefaultChangesAloneAndEvenOnceDisposedOf)
     EXPECT_EQ(
         text.ToJson(),
         WriteJson(ParseJson(R"({"sv":0,"default":"Capitals of the world","dict":{"uk":"Столиці","en":"Capitals"}})")));
-    text.Dispose();
-    EXPECT_NO_THROW(text.SetDefault("again"));
+}
+
+TEST_F(ValuesTest, ALocalizedStringOfANewerVersionIsReadOnlyIfItsTableAllowsIt)
+{
+    const std::pair<const char*, std::string> rows[] = {
+        {R"({"sv":1,"mt":{"0":0,"1":1},"default":"New","dict":{"en":"New"}})", "New"},
+        {R"({"sv":1,"mt":{"0":0,"1":7},"default":"New","dict":{"en":"New"}})", "Old"},
+        {R"({"sv":1,"default":"New","dict":{"en":"New"}})", "Old"},
+    };
+    for (const auto& [json, read] : rows) {
+        LocalizedString text("Old");
+        text.Deserialize(json);
+        EXPECT_EQ(text["en"], read) << json;
+    }
+}
+
+TEST_F(ValuesTest, ALocalizedStringHeldCostsLittleMoreThanItsCharacters)
+{
+    // Payloads hold these by the hundred thousand at a large school.
+    constexpr int COUNT = 10'000;
+    const Json json = ParseJson(R"({"sv":0,"default":"Geography","dict":{"uk":"Geography"}})");
+    std::vector<LocalizedString> texts;
+    texts.reserve(COUNT);
+    const std::int64_t before = test::HeapBytesInUse();
+    for (int made = 0; made < COUNT; ++made)
+        texts.emplace_back(json);
+    // Its pointer inline, and one block of the text, its code and their ends: 40 bytes; 111 on a payload's base.
+    EXPECT_LE(sizeof(LocalizedString) + (test::HeapBytesInUse() - before) / COUNT, 56u);
 }
 
 TEST_F(ValuesTest, UserDataHoldsTextsInOrder)

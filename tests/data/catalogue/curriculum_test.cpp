@@ -5,6 +5,8 @@
 #include "data/economy/tasks/task_container.h"
 #include "school_server/demo/subjects.h"
 #include "support/core/envelopes.h"
+#include "support/heap_in_use.h"
+#include "support/runtime_test.h"
 
 namespace orbisk::test {
 
@@ -97,7 +99,7 @@ TEST_F(CurriculumTest, TheSchoolsCurriculumHasSubjectsTargetsAndPeriodNames)
 
     ASSERT_TRUE(Load(*General().Subjects()));
     EXPECT_EQ(geography->NodeName(), "Geography");
-    EXPECT_EQ(geography->Item(6)->GlobalTargetExperience(), 600);
+    EXPECT_EQ(geography->GlobalTargetExperience(6), 600);
     EXPECT_EQ(curriculum->GetPeriodSettings().Item(6, "en"), "Year 6");
     EXPECT_EQ(curriculum->GetPeriodSettings().Item(6, "uk"), "Клас 6");
 
@@ -126,9 +128,99 @@ TEST_F(CurriculumTest, AnOldDocumentIsWrittenBackAsTheNewVersion)
     document["sv"] = 1;
     document["max_current_uid"] = 1;
     EXPECT_EQ(curriculum->Copy()->ToJson(), WriteJson(document));
-    EXPECT_EQ(second->Copy()->Parent(), curriculum->SubItems()[0]);
-    second->Deserialize(Json(Period(2, 150)));
-    EXPECT_EQ(second->TechDescription(), "");
+    PeriodInfo again = *second;
+    again.Deserialize(Json(Period(2, 150)));
+    EXPECT_EQ(again.TechDescription(), "");
+}
+
+TEST_F(CurriculumTest, ASubjectsChildrenAreTheUnitsOfItsPeriodsInTheirOrder)
+{
+    const auto unit = [](int uid, const char* name) {
+        return JsonObject{{"sv", 0},
+                          {"mt", JsonObject{{"0", 0}}},
+                          {"uid", uid},
+                          {"task_uids", JsonArray()},
+                          {"name", LocalizedString(name).Serialize()},
+                          {"description", LocalizedString("").Serialize()}};
+    };
+    JsonObject document = Document();
+    JsonObject& subject = AsObject(AsArray(document["subjects"]).front());
+    subject["periods"] = JsonArray{Period(5, 200, JsonArray{unit(50, "Maps"), unit(51, "Rivers")}), Period(1, 100),
+                                   Period(2, 150, JsonArray{unit(52, "Seas")})};
+    const auto curriculum = Make<CurriculumInfo>(Json(document));
+    std::vector<std::string> names;
+    for (const auto& child : curriculum->SubItems()[0]->Children())
+        names.push_back(child->NodeName());
+    EXPECT_THAT(names, ElementsAre("Maps", "Rivers", "Seas"));
+}
+
+TEST_F(CurriculumTest, APeriodOfANewerVersionIsReadOnlyIfItsTableAllowsIt)
+{
+    const struct {
+        JsonObject changes;
+        int number;
+    } rows[] = {
+        {{{"sv", 1}, {"mt", JsonObject{{"0", 0}, {"1", 1}}}}, 4},
+        {{{"sv", 1}, {"mt", JsonObject{{"0", 0}, {"1", 7}}}}, std::numeric_limits<int>::min()},
+    };
+    for (const auto& row : rows) {
+        JsonObject json = Period(4, 100);
+        for (const auto& change : row.changes)
+            json[change.key()] = change.value();
+        EXPECT_EQ(As<PeriodInfo>(Json(json)).Number(), row.number) << WriteJson(json);
+    }
+}
+
+/// Without a school beside it: its threads would allocate while the heap is counted.
+using CurriculumMemoryTest = RuntimeTest;
+
+TEST_F(CurriculumMemoryTest, APeriodIsHeldInAFewWords)
+{
+    // What a period adds: a large school's curriculum has one for each subject in each period, over a hundred thousand.
+    constexpr int SUBJECTS = 500;
+    const auto document = [&](int periods) {
+        const JsonObject settings{{"sv", 0},
+                                  {"min_value", 1},
+                                  {"max_value", 11},
+                                  {"start_date", 0},
+                                  {"duration", YEAR},
+                                  {"general_name_format", "{period}. {general_name}"},
+                                  {"general_name", LocalizedString("Grade").Serialize()},
+                                  {"special_names", JsonArray()}};
+        JsonArray subjects;
+        for (int id = 0; id < SUBJECTS; ++id) {
+            JsonArray nodes;
+            for (int period = 1; period <= periods; ++period)
+                nodes.push_back(Period(period, 100));
+            subjects.push_back(JsonObject{{"sv", 0},
+                                          {"mt", JsonObject{{"0", 0}}},
+                                          {"uid", 1000 + id},
+                                          {"periods", std::move(nodes)},
+                                          {"subject_id", id},
+                                          {"tech_description", ""}});
+        }
+        return Json(JsonObject{{"sv", 1},
+                               {"mt", JsonObject{{"0", 0}, {"1", 3}}},
+                               {"uid", 1},
+                               {"subjects", std::move(subjects)},
+                               {"tech_name", "x"},
+                               {"tech_description", ""},
+                               {"min_uid", 1},
+                               {"max_uid", 9999},
+                               {"period_settings", settings},
+                               {"max_current_uid", 1}});
+    };
+    const auto held = [&](const Json& json) {
+        const std::int64_t before = HeapBytesInUse();
+        const auto curriculum = Make<CurriculumInfo>(json);
+        EXPECT_EQ(std::ssize(curriculum->SubItems()), SUBJECTS);
+        return HeapBytesInUse() - before;
+    };
+    const Json one = document(1);
+    const Json eleven = document(11);
+    const std::int64_t perPeriod = (held(eleven) - held(one)) / (10 * SUBJECTS);
+    // About 250 bytes when each was an object of its own.
+    EXPECT_LE(perPeriod, 96);
 }
 
 TEST_F(CurriculumTest, TheFirstNodeOfASubjectIsFoundAlsoOnceTheNodesAreReadAgainOrReplaced)
@@ -175,7 +267,7 @@ TEST_F(CurriculumTest, ASubjectKnowsItsGapsAlsoInABoundlessRange)
     EXPECT_EQ(around(2), "-2-");
     EXPECT_EQ(around(3), "2-5");
     EXPECT_EQ(around(12), "5--");
-    EXPECT_EQ(subject.Item(2)->GlobalTargetExperience(), 250);
+    EXPECT_EQ(subject.GlobalTargetExperience(2), 250);
     EXPECT_EQ(curriculum->GetSubjectsByPeriods(true).size(), 11);
     // A period of the range that no node has is listed empty; one beyond it is not listed.
     EXPECT_TRUE(curriculum->GetSubjectsTreeByPeriod(3).empty());

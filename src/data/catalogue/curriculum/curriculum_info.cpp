@@ -89,8 +89,8 @@ CurriculumInfo::SubjectsByPeriod CurriculumInfo::CollectByPeriods(bool withRoots
         const auto subject = node->StudySubject();
         if (!subject || (!withRoots && subject->Parents().empty()))
             continue;
-        for (const auto& period : node->SubItems())
-            periods[period->Number()].push_back(subject);
+        for (const PeriodInfo& period : node->SubItems())
+            periods[period.Number()].push_back(subject);
     }
     return periods;
 }

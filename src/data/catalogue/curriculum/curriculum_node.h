@@ -44,11 +44,12 @@ private:
 };
 
 /// Base of the nodes of a curriculum, which is read and written as one document. Create nodes with `Make`.
-/// `T` is the node's own class. It owns its sub-items: nodes of the class `SUB`, or texts.
+/// `T` is the node's own class. It owns its sub-items: nodes of the class `SUB`, or plain records or texts, which it
+/// holds by value.
 template <class T, class SUB>
 class CurriculumNode : public QEL3JsonObject, public virtual Owner, public virtual ICurriculumNode {
 public:
-    static constexpr bool HAS_SUBNODES = !std::same_as<SUB, std::string>;
+    static constexpr bool HAS_SUBNODES = std::derived_from<SUB, ICurriculumNode>;
     using SubItem = std::conditional_t<HAS_SUBNODES, std::shared_ptr<SUB>, SUB>;
 
     int SerializatorVersion() const override { return 0; }

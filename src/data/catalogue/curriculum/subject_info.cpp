@@ -2,6 +2,7 @@
 
 #include "data/catalogue/curriculum/curriculum_info.h"
 #include "data/catalogue/general/study_subjects.h"
+#include "platform/numeric/wrapping.h"
 
 #include <set>
 
@@ -16,7 +17,17 @@ std::shared_ptr<StudySubjectPayload> SubjectInfo::StudySubject() const
 SubjectInfo::PeriodPtr SubjectInfo::Item(int period) const
 {
     const auto found = std::ranges::find(SubItems(), period, &PeriodInfo::Number);
-    return found == SubItems().end() ? nullptr : *found;
+    return found == SubItems().end() ? nullptr : &*found;
+}
+
+int SubjectInfo::GlobalTargetExperience(int period) const
+{
+    int total = 0;
+    for (const PeriodInfo& node : SubItems()) {
+        if (node.Number() <= period)
+            total = WrappingAdd(total, node.TargetExperience());
+    }
+    return total;
 }
 
 SubjectInfo::PeriodPtr SubjectInfo::GetPeriodOrIfNotExistEmptyRangePeriods(int current, PeriodPtr& maxPrevPeriod,
@@ -28,12 +39,12 @@ SubjectInfo::PeriodPtr SubjectInfo::GetPeriodOrIfNotExistEmptyRangePeriods(int c
 
     const auto curriculum = RequireParent();
     const PeriodSettings& range = curriculum->GetPeriodSettings();
-    for (const PeriodPtr& period : SubItems()) {
-        const int number = period->Number();
+    for (const PeriodInfo& period : SubItems()) {
+        const int number = period.Number();
         if (number < current && number >= range.MinValue() && (!maxPrevPeriod || number > maxPrevPeriod->Number()))
-            maxPrevPeriod = period;
+            maxPrevPeriod = &period;
         if (number > current && number <= range.MaxValue() && (!minNextPeriod || number < minNextPeriod->Number()))
-            minNextPeriod = period;
+            minNextPeriod = &period;
     }
     return nullptr;
 }
@@ -44,14 +55,22 @@ std::string SubjectInfo::NodeName() const
     return subject ? subject->Name().Default() : std::to_string(m_subjectId);
 }
 
+std::vector<std::shared_ptr<ICurriculumNode>> SubjectInfo::Children() const
+{
+    std::vector<std::shared_ptr<ICurriculumNode>> children;
+    for (const PeriodInfo& period : SubItems())
+        children.insert(children.end(), period.SubItems().begin(), period.SubItems().end());
+    return children;
+}
+
 bool SubjectInfo::CanAddSubitem() const
 {
     const auto curriculum = RequireParent();
     const PeriodSettings& range = curriculum->GetPeriodSettings();
     std::set<int> taken;
-    for (const PeriodPtr& period : SubItems()) {
-        if (range.IsInRange(period->Number()))
-            taken.insert(period->Number());
+    for (const PeriodInfo& period : SubItems()) {
+        if (range.IsInRange(period.Number()))
+            taken.insert(period.Number());
     }
     return std::ssize(taken) < range.PeriodsCount();
 }

@@ -35,7 +35,7 @@ std::vector<std::shared_ptr<ICurriculumNode>> UnitInfo::Children() const
 
 void UnitInfo::MapFields(const JsonFields& fields)
 {
-    CurriculumNodeChild::MapFields(fields);
+    CurriculumNode::MapFields(fields);
     fields.Required("name", m_name);
     fields.Required("description", m_description);
 }
@@ -97,7 +97,7 @@ bool UnitInfo::Abort()
 void UnitInfo::OnDispose()
 {
     DisposeLoading();
-    CurriculumNodeChild::OnDispose();
+    CurriculumNode::OnDispose();
 }
 
 } // namespace orbisk::qel3

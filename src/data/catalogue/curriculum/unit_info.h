@@ -7,14 +7,12 @@
 
 namespace orbisk::qel3 {
 
-class PeriodInfo;
 class TaskContainer;
 
-/// A learning unit. Its sub-items are the uuids of task templates, which loading it downloads.
-class UnitInfo : public CurriculumNodeChild<PeriodInfo, UnitInfo, std::string>, public Downloadable<UnitInfo> {
+/// A learning unit of one period. Its sub-items are the uuids of task templates, which loading it downloads.
+class UnitInfo : public CurriculumNode<UnitInfo, std::string>, public Downloadable<UnitInfo> {
 public:
     using TaskPtr = std::shared_ptr<TaskContainer>;
-    using CurriculumNodeChild::CurriculumNodeChild;
 
     const LocalizedString& Name() const { return Checked(m_name); }
     void SetName(LocalizedString name) { Checked(m_name) = std::move(name); }
