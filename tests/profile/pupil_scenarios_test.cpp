@@ -140,17 +140,21 @@ TEST_F(PupilScenarioTest, WithoutAnAvatarSheGetsTheDefaultPicture)
     EXPECT_EQ(Public().Avatar()->Image(), defaultPicture);
 }
 
-TEST_F(PupilScenarioTest, ACatalogueEntryOfAnOwnerListedAlreadyIsReportedOnceHoweverOftenHerStandingIsMade)
+TEST_F(PupilScenarioTest, EveryMakingOfHerStandingReportsEachCatalogueEntryOfAnOwnerListedAlready)
 {
     SignInAndLoad();
     const Owner listener;
-    int reported = 0;
-    Debugger::OnLog().Add(&listener, [&](const LogArgs& log) { reported += log.TechPart == "e_QEL_00017"; });
+    std::vector<std::string> reported;
+    Debugger::OnLog().Add(&listener, [&](const LogArgs& log) {
+        if (log.TechPart == "e_QEL_00017")
+            reported.push_back(log.Raw);
+    });
     const auto games = Profile().GeneralData()->GamesData();
     // Every opening of the report card makes her standing anew.
     const auto madeAnew = [&] {
+        reported.clear();
         Make<PupilProfile>(nullptr, nullptr, nullptr, nullptr, games);
-        return reported;
+        return reported.size();
     };
     const auto addIslandsEntry = [&] {
         school::Container entry = Server().Get(demo::ISLAND, school::named::CATALOGUE_ENTRY);
@@ -161,9 +165,10 @@ TEST_F(PupilScenarioTest, ACatalogueEntryOfAnOwnerListedAlreadyIsReportedOnceHow
     EXPECT_EQ(madeAnew(), 0);
 
     addIslandsEntry();
-    EXPECT_EQ(madeAnew(), 1);
-    EXPECT_EQ(madeAnew(), 1);
-    EXPECT_EQ(madeAnew(), 1);
+    for (int making = 0; making < 3; ++making) {
+        ASSERT_EQ(madeAnew(), 1);
+        EXPECT_NE(reported.front().find("owner=mg_hemlor "), std::string::npos) << reported.front();
+    }
 
     addIslandsEntry();
     EXPECT_EQ(madeAnew(), 2);

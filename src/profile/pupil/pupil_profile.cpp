@@ -34,15 +34,17 @@ bool IsUsable(const auto& source)
 
 /// How far the duplicate owners' check has looked through a catalogue. Every opening of the report card makes a
 /// profile anew, and a school's catalogue holds thousands of entries that mostly have not changed since: entries are
-/// only ever added at the end, so a profile made again looks only at those added since the last one. The owners are
-/// kept as hashes, a few bytes an entry, never holding an entry. Main thread only, as the profiles are.
+/// only ever added at the end, so a profile made again looks only at those added since the last one, and reports the
+/// duplicates found before again with the new ones. Main thread only, as the profiles are.
 struct CheckedOwners {
     std::weak_ptr<const IGames> games;
     std::size_t checked = 0;
     /// The last entry looked at, to tell a catalogue read anew from one that grew: compared, never followed.
     const void* last = nullptr;
     std::string lastUuid;
-    std::unordered_set<std::size_t> owners;
+    std::unordered_set<std::string> owners;
+    /// Each entry's owner that an earlier entry had, in the catalogue's order.
+    std::vector<std::string> duplicates;
 
     bool Holds(const std::shared_ptr<const IGames>& catalogue, const std::vector<IGames::GamePtr>& entries) const
     {
@@ -60,15 +62,17 @@ void ReportDuplicateOwners(const std::shared_ptr<const IGames>& games)
     seen.owners.reserve(entries.size());
     for (std::size_t next = seen.checked; next < entries.size(); ++next) {
         const std::string_view owner = Helper::LastUrlPiece(entries[next]->GetOwner());
-        if (!seen.owners.insert(std::hash<std::string_view>{}(owner)).second) {
-            Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
-                                     "Game data with owner=" + std::string(owner) + "  already registered"));
-        }
+        if (!seen.owners.emplace(owner).second)
+            seen.duplicates.emplace_back(owner);
     }
     if (entries.size() > seen.checked) {
         seen.checked = entries.size();
         seen.last = entries.back().get();
         seen.lastUuid = entries.back()->UUID();
+    }
+    for (const std::string& owner : seen.duplicates) {
+        Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
+                                 "Game data with owner=" + owner + "  already registered"));
     }
 }
 
