@@ -3,13 +3,18 @@
 #include "connection/events/events_database.h"
 #include "connection/events/events_sender.h"
 #include "core/files/picture.h"
+#include "core/log/debugger.h"
 #include "core/service/container_requests.h"
+#include "data/catalogue/games/games.h"
 #include "data/economy/shop/purchaser.h"
 #include "data/economy/tasks/task_instance_container.h"
+#include "data/player/player_general_data.h"
 #include "data/player/private_items.h"
 #include "data/player/profile_helper.h"
 #include "data/player/public_items.h"
 #include "platform/http/http_request.h"
+#include "profile/pupil/pupil_profile.h"
+#include "school_server/model/vocabulary.h"
 #include "support/profile/profile_test.h"
 
 namespace orbisk::test {
@@ -133,6 +138,41 @@ TEST_F(PupilScenarioTest, WithoutAnAvatarSheGetsTheDefaultPicture)
     Server().Remove(Server().Get(demo::PUPIL, "0002_avatar").uuid);
     SignInAndLoad();
     EXPECT_EQ(Public().Avatar()->Image(), defaultPicture);
+}
+
+TEST_F(PupilScenarioTest, EveryMakingOfHerStandingReportsEachCatalogueEntryOfAnOwnerListedAlready)
+{
+    SignInAndLoad();
+    const Owner listener;
+    std::vector<std::string> reported;
+    Debugger::OnLog().Add(&listener, [&](const LogArgs& log) {
+        if (log.TechPart == "e_QEL_00017")
+            reported.push_back(log.Raw);
+    });
+    const auto games = Profile().GeneralData()->GamesData();
+    // Every opening of the report card makes her standing anew.
+    const auto madeAnew = [&] {
+        reported.clear();
+        Make<PupilProfile>(nullptr, nullptr, nullptr, nullptr, games);
+        return reported.size();
+    };
+    const auto addIslandsEntry = [&] {
+        school::Container entry = Server().Get(demo::ISLAND, school::named::CATALOGUE_ENTRY);
+        entry.uuid.clear();
+        Server().Put(std::move(entry));
+        ASSERT_TRUE(Load(*games));
+    };
+    EXPECT_EQ(madeAnew(), 0);
+
+    addIslandsEntry();
+    for (int making = 0; making < 3; ++making) {
+        ASSERT_EQ(madeAnew(), 1);
+        EXPECT_NE(reported.front().find("owner=mg_hemlor "), std::string::npos) << reported.front();
+    }
+
+    addIslandsEntry();
+    EXPECT_EQ(madeAnew(), 2);
+    EXPECT_EQ(madeAnew(), 2);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "data/schools/duty_payload.h"
 #include "data/schools/group_data_payload.h"
 #include "data/schools/school_data_payload.h"
+#include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
 #include "profile/player/enemy_profile.h"
 
@@ -31,18 +32,47 @@ bool IsUsable(const auto& source)
     return source && !source->IsDisposed();
 }
 
-void ReportDuplicateOwners(const IGames& games)
+/// How far the duplicate owners' check has looked through a catalogue. Every opening of the report card makes a
+/// profile anew, and a school's catalogue holds thousands of entries that mostly have not changed since: entries are
+/// only ever added at the end, so a profile made again looks only at those added since the last one, and reports the
+/// duplicates found before again with the new ones. Main thread only, as the profiles are.
+struct CheckedOwners {
+    std::weak_ptr<const IGames> games;
+    std::size_t checked = 0;
+    /// The last entry looked at, to tell a catalogue read anew from one that grew: compared, never followed.
+    const void* last = nullptr;
+    std::string lastUuid;
+    std::unordered_set<std::string> owners;
+    /// Each entry's owner that an earlier entry had, in the catalogue's order.
+    std::vector<std::string> duplicates;
+
+    bool Holds(const std::shared_ptr<const IGames>& catalogue, const std::vector<IGames::GamePtr>& entries) const
+    {
+        return games.lock() == catalogue && checked > 0 && checked <= entries.size() &&
+               entries[checked - 1].get() == last && entries[checked - 1]->UUID() == lastUuid;
+    }
+};
+
+void ReportDuplicateOwners(const std::shared_ptr<const IGames>& games)
 {
-    // Every opening of the report card makes a profile anew, and a school's catalogue holds thousands of entries: the
-    // logins are looked at in place. The containers hold their owners while the set lives.
-    const auto containers = games.Containers();
-    std::unordered_set<std::string_view> owners;
-    owners.reserve(containers.size());
-    for (const auto& game : containers) {
-        if (const std::string_view owner = Helper::LastUrlPiece(game->GetOwner()); !owners.insert(owner).second) {
-            Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
-                                     "Game data with owner=" + std::string(owner) + "  already registered"));
-        }
+    auto& seen = Runtime::Get<CheckedOwners>();
+    const auto entries = games->Containers();
+    if (!seen.Holds(games, entries))
+        seen = {.games = games};
+    seen.owners.reserve(entries.size());
+    for (std::size_t next = seen.checked; next < entries.size(); ++next) {
+        const std::string_view owner = Helper::LastUrlPiece(entries[next]->GetOwner());
+        if (!seen.owners.emplace(owner).second)
+            seen.duplicates.emplace_back(owner);
+    }
+    if (entries.size() > seen.checked) {
+        seen.checked = entries.size();
+        seen.last = entries.back().get();
+        seen.lastUuid = entries.back()->UUID();
+    }
+    for (const std::string& owner : seen.duplicates) {
+        Debugger::AutoLog(Format(Debugging::E_QEL_00017_GAMES_DATA_CORRUPTED__0_DETAILS,
+                                 "Game data with owner=" + owner + "  already registered"));
     }
 }
 
@@ -58,7 +88,7 @@ PupilProfile::PupilProfile(DutyPtr duty, std::shared_ptr<IExperienceData> experi
       m_games(std::move(games))
 {
     if (IsUsable(m_games))
-        ReportDuplicateOwners(*m_games);
+        ReportDuplicateOwners(m_games);
     // Each load links the subjects into their tree again.
     if (m_subjects) {
         for (Event<IStudySubjects&>* event :

@@ -62,5 +62,35 @@ TEST_F(CatalogueListingTest, ARebuildListsEveryEntryAgainAndMakesPreviewsOnlyFor
         EXPECT_EQ(preview->GameInfo()->GameType, Types::Schoolbook) << preview->GameInfo()->TechnicalName();
 }
 
+TEST_F(CatalogueListingTest, PagesThatListTheOtherTypeInBetweenComeBackToTheSamePreviews)
+{
+    listing.ListAll(Types::Game);
+    const std::vector<CatalogueListing::Preview> games = listing.Listed();
+    const auto* gamesFilter = listing.Filter();
+    listing.ListAll(Types::Schoolbook);
+    const std::vector<CatalogueListing::Preview> books = listing.Listed();
+    ASSERT_FALSE(games.empty());
+    ASSERT_FALSE(books.empty());
+    ASSERT_NE(listing.PreviewOf(games[0]->GameInfo()->TechnicalName()), games[0]) << "another type's entry";
+
+    listing.ListAll(Types::Game);
+    EXPECT_EQ(listing.Listed(), games) << "nothing changed, so nothing was made";
+    EXPECT_EQ(listing.Filter(), gamesFilter);
+    EXPECT_EQ(listing.PreviewOf(games[0]->GameInfo()->TechnicalName()), games[0]);
+    listing.ListAll(Types::Schoolbook);
+    EXPECT_EQ(listing.Listed(), books);
+
+    // A changed catalogue is read again for the type asked for, whatever was kept for the other.
+    Server().AdvanceClock(std::chrono::seconds(5));
+    Server().SetCatalogueVersion(games[0]->GameInfo()->TechnicalName(), "9");
+    ASSERT_TRUE(Load(Games()));
+    listing.ListAll(Types::Game);
+    const auto& again = listing.Listed();
+    ASSERT_EQ(again.size(), games.size());
+    EXPECT_EQ(again[0]->GameInfo()->AndroidVersion(), "9");
+    for (const auto& preview : again)
+        EXPECT_EQ(preview->GameInfo()->GameType, Types::Game) << preview->GameInfo()->TechnicalName();
+}
+
 } // namespace
 } // namespace orbisk::test

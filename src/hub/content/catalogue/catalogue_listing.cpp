@@ -25,46 +25,74 @@ void CatalogueListing::RebuildQuietly(GameTypes gameType)
     const auto games = general ? general->GamesData() : nullptr;
     const auto containers = games ? games->Containers() : std::vector<qel3::IGames::GamePtr>{};
     // A large school's catalogue has thousands of entries, and every page that lists them rebuilds; mostly nothing
-    // has changed since.
-    if (m_filter && IsBuiltFrom(gameType, containers)) {
+    // has changed since, also when the pages list the other type in between.
+    const bool isSameCatalogue = m_filter && IsBuiltFrom(containers);
+    if (isSameCatalogue && gameType != m_builtType)
+        SwitchType(gameType);
+    if (isSameCatalogue && m_filter) {
         m_filter->Condition().Clear();
-        m_filter->Filter();
+        // Without conditions every entry passes: a filter that let them all through already has nothing to walk.
+        if (m_filter->FilteredCount() != m_filter->TotalCount())
+            m_filter->Filter();
         m_listed = m_previews;
         return;
+    }
+    if (!isSameCatalogue) {
+        m_otherTypes.clear();
+        m_builtFrom.clear();
+        m_builtFrom.reserve(containers.size());
+        for (const auto& container : containers)
+            m_builtFrom.push_back(container->Payload());
     }
     m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
     auto known = std::exchange(m_byTechName, {});
     m_previews.clear();
     m_builtType = gameType;
-    m_builtFrom.clear();
-    m_builtFrom.reserve(containers.size());
-    for (const auto& container : containers) {
-        const auto& entry = m_builtFrom.emplace_back(container->Payload());
-        if (!entry || entry->GameType != gameType || m_byTechName.contains(entry->TechnicalName()))
+    // Each entry's name is hashed once into the index, and once more only where there are previews from before.
+    m_byTechName.reserve(m_builtFrom.size());
+    for (const auto& entry : m_builtFrom) {
+        if (!entry || entry->GameType != gameType)
             continue;
-        const auto found = known.find(entry->TechnicalName());
-        Preview preview = found != known.end() && found->second->GameInfo() == entry
-                              ? found->second
-                              : TemplateGamePreview::Make(entry, false);
-        m_byTechName.emplace(entry->TechnicalName(), preview);
-        m_previews.push_back(std::move(preview));
+        const auto [slot, isFirst] = m_byTechName.try_emplace(entry->TechnicalName());
+        if (!isFirst)
+            continue;
+        const auto found = known.empty() ? known.end() : known.find(entry->TechnicalName());
+        slot->second = found != known.end() && found->second->GameInfo() == entry
+                           ? found->second
+                           : TemplateGamePreview::Make(entry, false);
+        m_previews.push_back(slot->second);
     }
     m_filter->Init(m_previews);
     // Until a filter says otherwise, every entry is listed.
     m_listed = m_previews;
 }
 
-bool CatalogueListing::IsBuiltFrom(GameTypes gameType, const std::vector<qel3::IGames::GamePtr>& containers) const
+void CatalogueListing::SwitchType(GameTypes gameType)
 {
-    return gameType == m_builtType &&
-           std::ranges::equal(
-               containers, m_builtFrom, {}, [](const auto& container) -> const auto& { return container->Payload(); });
+    m_otherTypes.insert_or_assign(
+        m_builtType,
+        Built{.previews = std::move(m_previews), .byTechName = std::move(m_byTechName), .filter = std::move(m_filter)});
+    m_previews.clear();
+    m_byTechName.clear();
+    m_builtType = gameType;
+    if (const auto kept = m_otherTypes.find(gameType); kept != m_otherTypes.end()) {
+        m_previews = std::move(kept->second.previews);
+        m_byTechName = std::move(kept->second.byTechName);
+        m_filter = std::move(kept->second.filter);
+        m_otherTypes.erase(kept);
+    }
+}
+
+bool CatalogueListing::IsBuiltFrom(const std::vector<qel3::IGames::GamePtr>& containers) const
+{
+    return std::ranges::equal(
+        containers, m_builtFrom, {}, [](const auto& container) -> const auto& { return container->Payload(); });
 }
 
 void CatalogueListing::ListAll(GameTypes gameType)
 {
-    RebuildQuietly(gameType);
-    List(m_filter->FilteredItems());
+    // A rebuild lists every entry already, as the filter without conditions does.
+    Rebuild(gameType);
 }
 
 void CatalogueListing::ListBySubject(GameTypes gameType, const std::shared_ptr<qel3::StudySubjectPayload>& subject)

@@ -5,6 +5,7 @@
 #include "hub/content/catalogue/game_preview.h"
 #include "platform/runtime/event.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -61,10 +62,18 @@ public:
 private:
     /// As `Rebuild`, for a listing that follows at once: the page is told once.
     void RebuildQuietly(GameTypes gameType);
-    /// Whether the previews were made for that type from entries that are these containers' payloads, in order.
+    /// Keeps what was built for the type listed until now, and takes what was kept for `gameType`, if anything.
+    void SwitchType(GameTypes gameType);
+    /// Whether the previews were made from entries that are these containers' payloads, in order.
     bool
-    IsBuiltFrom(GameTypes gameType,
-                const std::vector<std::shared_ptr<qel3::JsonContainer<qel3::GameDescriptionData>>>& containers) const;
+    IsBuiltFrom(const std::vector<std::shared_ptr<qel3::JsonContainer<qel3::GameDescriptionData>>>& containers) const;
+
+    /// What was built for one type of entry.
+    struct Built {
+        std::vector<Preview> previews;
+        std::unordered_map<std::string, Preview> byTechName;
+        std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> filter;
+    };
 
     /// Every entry of the type, in catalogue order.
     std::vector<Preview> m_previews;
@@ -75,6 +84,9 @@ private:
     /// type. Held, so that an entry replaced since cannot be mistaken for one at the same address.
     GameTypes m_builtType = GameTypes::Undefined;
     std::vector<std::shared_ptr<qel3::GameDescriptionData>> m_builtFrom;
+    /// What was built from the same catalogue for the other types listed before, so that the pages that list one type
+    /// and then another come back to the first without making its previews again.
+    std::map<GameTypes, Built> m_otherTypes;
 };
 
 } // namespace orbisk

@@ -481,29 +481,29 @@ bool ReportCardPanelUI::CreateSubjects(bool onlyCurrentPeriod)
     if (!all_subjects || !curriculum)
         return false;
     m_roots.clear();
-    last_period_tree.clear();
     const int level = qel3::ProfileHelper::PupilLevel();
-    try {
-        const auto tree =
-            onlyCurrentPeriod ? curriculum->GetSubjectsTreeByPeriod(level) : curriculum->GetSubjectsTree();
-        for (const auto& [subject, children] : tree)
-            last_period_tree.emplace_back(subject, children);
-    } catch (const std::exception&) {
-        last_period_tree.clear();
-    }
-    // The highest id first.
-    std::ranges::stable_sort(last_period_tree, std::greater{}, [](const auto& entry) { return entry.first->Id(); });
     const SubjectPtr selected = SelectedSubject();
     const auto lineOf = [&](const SubjectPtr& subject) {
         return ReportCardLine{.subject = subject, .marked = selected && subject == selected, .figures = {}};
     };
-    m_roots.reserve(last_period_tree.size());
-    for (const auto& [subject, children] : last_period_tree) {
-        ReportCardRoot& root = m_roots.emplace_back(ReportCardRoot{.line = lineOf(subject), .parts = {}});
-        root.parts.reserve(children.size());
-        for (const SubjectPtr& child : children)
-            root.parts.push_back(lineOf(child));
+    // The lines are made straight from the tree that the curriculum keeps, not from a copy of it: a large school's
+    // period has thousands of subjects.
+    try {
+        const auto& tree =
+            onlyCurrentPeriod ? curriculum->GetSubjectsTreeByPeriod(level) : curriculum->GetSubjectsTree();
+        m_roots.reserve(tree.size());
+        for (const auto& [subject, children] : tree) {
+            ReportCardRoot& root = m_roots.emplace_back(ReportCardRoot{.line = lineOf(subject), .parts = {}});
+            root.parts.reserve(children.size());
+            for (const SubjectPtr& child : children)
+                root.parts.push_back(lineOf(child));
+        }
+    } catch (const std::exception&) {
+        m_roots.clear();
     }
+    // The highest id first.
+    std::ranges::stable_sort(m_roots, std::greater{},
+                             [](const ReportCardRoot& root) { return root.line.subject->Id(); });
     m_current_period_only = onlyCurrentPeriod;
     m_period = level;
     if (onlyCurrentPeriod)
@@ -620,17 +620,22 @@ void ReportCardPanelUI::CheckExistSelectedSubjectInCurrentPeriod()
     const auto selected = flow ? flow->SelectedSubject() : nullptr;
     if (!selected)
         return;
-    const auto isIn = [&selected](const auto& tree) {
-        return std::ranges::any_of(tree, [&selected](const auto& entry) {
-            return entry.first == selected || std::ranges::find(entry.second, selected) != entry.second.end();
-        });
-    };
     // The selection follows the pupil's current period, also while every period is listed.
     const auto curriculum = m_current_period_only ? nullptr : Curriculum();
     bool isCurrent = false;
     try {
-        isCurrent = curriculum ? isIn(curriculum->GetSubjectsTreeByPeriod(qel3::ProfileHelper::PupilLevel()))
-                               : isIn(last_period_tree);
+        if (curriculum) {
+            isCurrent = std::ranges::any_of(
+                curriculum->GetSubjectsTreeByPeriod(qel3::ProfileHelper::PupilLevel()), [&](const auto& entry) {
+                    return entry.first == selected || std::ranges::find(entry.second, selected) != entry.second.end();
+                });
+        } else {
+            // The card lists the current period: its lines are that period's tree.
+            isCurrent = std::ranges::any_of(m_roots, [&](const ReportCardRoot& root) {
+                return root.line.subject == selected ||
+                       std::ranges::find(root.parts, selected, &ReportCardLine::subject) != root.parts.end();
+            });
+        }
     } catch (const std::exception&) {
         isCurrent = false;
     }
@@ -790,8 +795,6 @@ void ReportCardPanelUI::DoLogout()
     // A card still being built was the last pupil's.
     change_period_routine.Stop();
     RemoveAllSubjects();
-    // The next pupil has trees of their own.
-    last_period_tree.clear();
     is_first_open = true;
 }
 

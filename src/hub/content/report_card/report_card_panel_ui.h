@@ -271,7 +271,6 @@ private:
     std::shared_ptr<qel3::IStudySubjects> all_subjects;
     std::vector<ReportCardRoot> m_roots;
     std::vector<LineRef> m_lines;
-    std::vector<std::pair<SubjectPtr, std::vector<SubjectPtr>>> last_period_tree;
     /// The view the lines were made for.
     bool m_current_period_only = true;
     int m_period = 0;
