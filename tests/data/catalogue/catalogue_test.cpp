@@ -338,6 +338,36 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
     EXPECT_NE(games->Item("extra_0"), nullptr);
 }
 
+TEST_F(CatalogueTest, TheAnswerIsHeldInMemoryOnlyUntilTheCacheHoldsIt)
+{
+    constexpr char ANSWER[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_0013_banner_panel_content_gamedata.txt";
+    AddEntries(1000);
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    // Megabytes at a large school: compared, not printed.
+    const std::string answer = games->ToJson();
+    EXPECT_GT(games->KeptSize(), 0U);
+
+    games->StoreCache(Cache());
+    Games::AwaitWork();
+    EXPECT_EQ(games->KeptSize(), 0U);
+    EXPECT_TRUE(Cache().reader(ANSWER) == answer);
+    EXPECT_TRUE(games->ToJson() == answer);
+
+    // Read from the cache, it is not held twice; cleared, it is held again and written back by the next store.
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->KeptSize(), 0U);
+    EXPECT_TRUE(cached->ToJson() == answer);
+    cached->ClearCache(Cache());
+    EXPECT_FALSE(Cache().checker(ANSWER));
+    EXPECT_GT(cached->KeptSize(), 0U);
+    cached->StoreCache(Cache());
+    Games::AwaitWork();
+    EXPECT_TRUE(Cache().reader(ANSWER) == answer);
+    EXPECT_EQ(cached->KeptSize(), 0U);
+}
+
 TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)
 {
     // Three pages, all written at once.
