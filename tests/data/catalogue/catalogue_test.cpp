@@ -15,6 +15,7 @@
 #include "platform/storage/files.h"
 #include "school_server/client_setup.h"
 #include "support/core/envelopes.h"
+#include "support/heap_in_use.h"
 
 namespace orbisk::test {
 
@@ -346,11 +347,18 @@ TEST_F(CatalogueTest, TheAnswerIsHeldInMemoryOnlyUntilTheCacheHoldsIt)
     ASSERT_TRUE(Load(*games));
     // Megabytes at a large school: compared, not printed.
     const std::string answer = games->ToJson();
-    EXPECT_GT(games->KeptSize(), 0U);
+    const std::size_t kept = games->KeptSize();
+    EXPECT_GT(kept, 0U);
 
+    // Once what the load let go of on the way has gone.
+    Games::AwaitWork();
+    RunFor(0.1s);
+    const std::int64_t heldBefore = HeapBytesInUse(true);
     games->StoreCache(Cache());
     Games::AwaitWork();
+    RunFor(0.1s);
     EXPECT_EQ(games->KeptSize(), 0U);
+    EXPECT_GE(heldBefore - HeapBytesInUse(true), static_cast<std::int64_t>(kept) * 3 / 4) << "its bytes are freed";
     EXPECT_TRUE(Cache().reader(ANSWER) == answer);
     EXPECT_TRUE(games->ToJson() == answer);
 

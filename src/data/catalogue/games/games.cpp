@@ -188,6 +188,8 @@ struct KeptAnswer {
     void MarkCached(const CachingToolsSet& toolSet)
     {
         cached = held;
+        // Moved out, so that its bytes are freed: assigning an empty text would keep the room it had.
+        const PackedText letGo = std::move(text);
         text = PackedText();
         cachedIn = toolSet;
     }
