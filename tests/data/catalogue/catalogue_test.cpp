@@ -15,6 +15,7 @@
 #include "platform/storage/files.h"
 #include "school_server/client_setup.h"
 #include "support/core/envelopes.h"
+#include "support/heap_in_use.h"
 
 namespace orbisk::test {
 
@@ -336,6 +337,43 @@ TEST_F(CatalogueTest, ACatalogueLongerThanAPageComesWholeAndIsKeptWhole)
     EXPECT_EQ(games->Count(), 1020);
     EXPECT_EQ(games->Item("late_one"), games->Containers().back()->Payload());
     EXPECT_NE(games->Item("extra_0"), nullptr);
+}
+
+TEST_F(CatalogueTest, TheAnswerIsHeldInMemoryOnlyUntilTheCacheHoldsIt)
+{
+    constexpr char ANSWER[] = "games_cache_f13fb5f9eed5408286aaa4694365a9e9_0013_banner_panel_content_gamedata.txt";
+    AddEntries(1000);
+    const auto games = Make<Games>();
+    ASSERT_TRUE(Load(*games));
+    // Megabytes at a large school: compared, not printed.
+    const std::string answer = games->ToJson();
+    const std::size_t kept = games->KeptSize();
+    EXPECT_GT(kept, 0U);
+
+    // Once what the load let go of on the way has gone.
+    Games::AwaitWork();
+    RunFor(0.1s);
+    const std::int64_t heldBefore = HeapBytesInUse(true);
+    games->StoreCache(Cache());
+    Games::AwaitWork();
+    RunFor(0.1s);
+    EXPECT_EQ(games->KeptSize(), 0U);
+    EXPECT_GE(heldBefore - HeapBytesInUse(true), static_cast<std::int64_t>(kept) * 3 / 4) << "its bytes are freed";
+    EXPECT_TRUE(Cache().reader(ANSWER) == answer);
+    EXPECT_TRUE(games->ToJson() == answer);
+
+    // Read from the cache, it is not held twice; cleared, it is held again and written back by the next store.
+    const auto cached = Make<Games>();
+    ASSERT_TRUE(cached->LoadCache(Cache()));
+    EXPECT_EQ(cached->KeptSize(), 0U);
+    EXPECT_TRUE(cached->ToJson() == answer);
+    cached->ClearCache(Cache());
+    EXPECT_FALSE(Cache().checker(ANSWER));
+    EXPECT_GT(cached->KeptSize(), 0U);
+    cached->StoreCache(Cache());
+    Games::AwaitWork();
+    EXPECT_TRUE(Cache().reader(ANSWER) == answer);
+    EXPECT_EQ(cached->KeptSize(), 0U);
 }
 
 TEST_F(CatalogueTest, ALongCatalogueKeptByAnEarlierStartIsTakenBeyondItsFirstPageAsFarAsItChanged)

@@ -4,6 +4,7 @@
 #include "support/core/core_test.h"
 #include "support/core/envelopes.h"
 #include "support/fake_package_bridge.h"
+#include "support/heap_in_use.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +54,28 @@ TEST_F(GameEntryTest, TheServerLayoutIsReadAndWrittenBackUnchanged)
     for (const char* text : {"name", "description"})
         AsObject(written)[text] = Member(ServerEntry(), text);
     EXPECT_EQ(WriteJson(written), WriteJson(ServerEntry()));
+}
+
+TEST_F(GameEntryTest, AnEntryWithoutScreenshotsTagsOrOtherPlatformsCodesTakesNoRoomForThem)
+{
+    // As a school lists most of its entries: one store page and package, no screenshots, tags or mirror.
+    Json json = ServerEntry();
+    JsonObject& platforms = AsObject(AsObject(json)["platforms"]);
+    platforms["android"] = ParseJson(R"({"url":"https://store.test/atlas","screenshots":[],"bundle_id":"org.atlas",
+                                         "version":"1.0.7"})");
+    platforms["windows"] = ParseJson(R"({"version":"1.0.7"})");
+    AsObject(json)["tags"] = JsonArray();
+
+    constexpr int COUNT = 2000;
+    std::vector<std::shared_ptr<GameDescriptionData>> entries;
+    entries.reserve(COUNT);
+    const std::int64_t before = HeapBytesInUse();
+    for (int n = 0; n < COUNT; ++n)
+        entries.push_back(Make<GameDescriptionData>(json));
+    // 1,776 bytes each when every entry held room for all of them, 1,552 with room for them only where one is set.
+    EXPECT_LE((HeapBytesInUse() - before) / COUNT, 1650);
+    EXPECT_EQ(entries.back()->WindowsBuildVersion(), "1.0.7");
+    EXPECT_TRUE(entries.back()->ScreenshotUUIDs().empty());
 }
 
 TEST_F(GameEntryTest, TheServersOdditiesAreAcceptedAndItsMistakesAreNot)

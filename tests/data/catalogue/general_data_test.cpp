@@ -514,6 +514,25 @@ TEST_F(GeneralDataTest, ANewerItemMovesToTheEndAndTheCacheRestoresTheList)
     EXPECT_TRUE(Log().Contains("w_QEL_00001: items already loaded"));
 }
 
+TEST_F(GeneralDataTest, AnItemHeldInItsVersionOrANewerOneIsPassedOverBeforeItsPayloadIsRead)
+{
+    const auto items = Make<Items>();
+    items->AddItem(ItemEnvelope("a", 11));
+    const auto held = items->Item("a");
+    const auto withBrokenPayload = [](int hour) {
+        JsonObject envelope = ItemEnvelope("a", hour);
+        AsObject(envelope["payload"])["value"] = "not an item";
+        return envelope;
+    };
+
+    // Were its payload read, it would throw, as a newer one does.
+    for (const int hour : {10, 11})
+        EXPECT_NO_THROW(items->AddItem(withBrokenPayload(hour))) << hour;
+    EXPECT_EQ(items->Item("a"), held);
+    EXPECT_ANY_THROW(items->AddItem(withBrokenPayload(12)));
+    EXPECT_EQ(items->Item("a"), held);
+}
+
 TEST_F(GeneralDataTest, ManyItemsAreKeptPackedTogetherAndANewerOneKeepsItsPlaceInTheCache)
 {
     const auto items = Make<Items>();

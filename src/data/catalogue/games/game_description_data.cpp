@@ -24,6 +24,26 @@ GameDescriptionData::GameDescriptionData() : m_icon(Make<IconData>())
     SetVersionsMigrationTable({Version, SoftExtension, MixedExtension, SoftExtension, MixedExtension});
 }
 
+const GameDescriptionData::SeldomFields& GameDescriptionData::Seldom() const
+{
+    static const SeldomFields NONE;
+    return m_seldom ? *m_seldom : NONE;
+}
+
+GameDescriptionData::SeldomFields& GameDescriptionData::OwnSeldom()
+{
+    if (!m_seldom)
+        m_seldom = std::make_unique<SeldomFields>();
+    return *m_seldom;
+}
+
+void GameDescriptionData::SetNoInternetURLSource(std::string path)
+{
+    CheckDisposed();
+    if (m_seldom || !path.empty())
+        OwnSeldom().noInternetURLMirror = std::move(path);
+}
+
 const GameDescriptionData::SubjectList& GameDescriptionData::StudySubjects()
 {
     if (Checked(m_subjectsCache))
@@ -82,8 +102,9 @@ int GameDescriptionData::GetTargetExperienceRecursive(const StudySubjectPayload&
 
 int GameDescriptionData::GetTargetMoney(const CurrencyInfo& currency) const
 {
-    const auto found = std::ranges::find(Checked(m_targetMoney), currency, &AmountInfo::Currency);
-    return found == m_targetMoney.end() ? 0 : found->Value();
+    const auto& money = Checked(Seldom()).targetMoney;
+    const auto found = std::ranges::find(money, currency, &AmountInfo::Currency);
+    return found == money.end() ? 0 : found->Value();
 }
 
 std::string GameDescriptionData::URL() const
@@ -98,7 +119,7 @@ std::string GameDescriptionData::NoInternetURL() const
     if (NoInternetURLSource().empty() || host.empty())
         return m_url;
     std::string url =
-        fmt::format("{}://{}/builds/{}", Constants::BUILDS_PROTOCOL_BY_DEFAULT, host, m_noInternetURLMirror);
+        fmt::format("{}://{}/builds/{}", Constants::BUILDS_PROTOCOL_BY_DEFAULT, host, NoInternetURLSource());
     Debugger::DeepLog("NoInternetURL relative converted into absolure. Result: " + url);
     return url;
 }

@@ -55,8 +55,8 @@ public:
     void SetDescription(LocalizedString description) { Checked(m_description) = std::move(description); }
     /// The catalogue's key, and the login that owns the entry.
     const std::string& TechnicalName() const { return Checked(m_technicalName); }
-    const Texts& ScreenshotUUIDs() const { return Checked(m_screenShotsUUID); }
-    const Texts& Tags() const { return Checked(m_tags); }
+    const Texts& ScreenshotUUIDs() const { return Checked(Seldom()).screenShots; }
+    const Texts& Tags() const { return Checked(Seldom()).tags; }
 
     // What it trains
     const std::vector<int>& StudySubjectIds() const { return Checked(m_studySubjects); }
@@ -80,16 +80,16 @@ public:
     void SetURL(std::string url) { Checked(m_url) = std::move(url); }
     /// The mirror on the current host, over plain HTTP; the store page if there is none.
     std::string NoInternetURL() const;
-    const std::string& NoInternetURLSource() const { return Checked(m_noInternetURLMirror); }
-    void SetNoInternetURLSource(std::string path) { Checked(m_noInternetURLMirror) = std::move(path); }
+    const std::string& NoInternetURLSource() const { return Checked(Seldom()).noInternetURLMirror; }
+    void SetNoInternetURLSource(std::string path);
     const std::string& AndroidBundleId() const { return Checked(m_androidBundleId); }
     const std::optional<std::string>& AndroidVersion() const { return m_androidVersion; }
     void SetAndroidVersion(std::optional<std::string> version) { m_androidVersion = std::move(version); }
-    const std::string& IOSBundleId() const { return Checked(m_iosBundleId); }
-    const std::string& WindowsProductCode() const { return Checked(m_windowsProductCode); }
-    const std::string& WindowsUpgradeCode() const { return Checked(m_windowsUpgradeCode); }
+    const std::string& IOSBundleId() const { return Checked(Seldom()).iosBundleId; }
+    const std::string& WindowsProductCode() const { return Checked(Seldom()).windowsProductCode; }
+    const std::string& WindowsUpgradeCode() const { return Checked(Seldom()).windowsUpgradeCode; }
     const std::string& WindowsBuildVersion() const { return Checked(m_windowsBuildVersion); }
-    const std::string& WindowsBuildVersionNext() const { return Checked(m_windowsBuildVersionNext); }
+    const std::string& WindowsBuildVersionNext() const { return Checked(Seldom()).windowsBuildVersionNext; }
 
     // Starting it
     /// Asks the system each time. Versions are compared as text, so a newer build needs an update too.
@@ -137,6 +137,27 @@ protected:
     void OnDispose() override;
 
 private:
+    /// What nearly every entry leaves empty and no list shows, kept apart: a large school's catalogue is thousands of
+    /// entries, and each would otherwise carry room for all of it.
+    struct SeldomFields {
+        Texts screenShots;
+        Texts tags;
+        std::vector<AmountInfo> targetMoney;
+        std::string noInternetURLMirror;
+        std::string iosBundleId;
+        std::string windowsProductCode;
+        std::string windowsUpgradeCode;
+        std::string windowsBuildVersionNext;
+    };
+
+    /// The entry's own, or the empty ones of all entries while it has none.
+    const SeldomFields& Seldom() const;
+    /// Makes them on first use.
+    SeldomFields& OwnSeldom();
+    /// Reads or writes one of them as `map` does a member; a read makes room for it only when it changes it.
+    template <class T, class Map>
+    void MapSeldom(const JsonFields& fields, T SeldomFields::*field, const Map& map);
+
     void MapFlatLayout(const JsonFields& fields);
     void ReadServerLayout(const Json& json);
     void ReadSubjectsExperience(const Json& entries);
@@ -151,8 +172,6 @@ private:
     LocalizedString m_name;
     LocalizedString m_description;
     std::string m_technicalName;
-    Texts m_screenShotsUUID;
-    Texts m_tags;
 
     std::vector<int> m_studySubjects;
     std::optional<SubjectList> m_subjectsCache;
@@ -163,19 +182,14 @@ private:
     };
     std::vector<Target> m_targetExperience;
     mutable std::optional<int> m_totalExperience;
-    std::vector<AmountInfo> m_targetMoney;
     bool m_infinityExperience = false;
     std::vector<std::shared_ptr<TaskContainer>> m_tasks;
 
     std::string m_url;
-    std::string m_noInternetURLMirror;
     std::string m_androidBundleId;
     std::optional<std::string> m_androidVersion;
-    std::string m_iosBundleId;
-    std::string m_windowsProductCode;
-    std::string m_windowsUpgradeCode;
     std::string m_windowsBuildVersion;
-    std::string m_windowsBuildVersionNext;
+    std::unique_ptr<SeldomFields> m_seldom;
 
     bool m_isCacheLoaded = false;
 };

@@ -26,7 +26,27 @@ void MapIfSet(const JsonFields& fields, std::string_view key, Text& text)
         fields.Optional(key, text);
 }
 
+/// The ways of mapping a member, for one that is kept apart.
+auto Required(std::string_view key)
+{
+    return [key](const JsonFields& fields, auto& member) { fields.Required(key, member); };
+}
+
+auto IfSet(std::string_view key)
+{
+    return [key](const JsonFields& fields, auto& member) { MapIfSet(fields, key, member); };
+}
+
 } // namespace
+
+template <class T, class Map>
+void GameDescriptionData::MapSeldom(const JsonFields& fields, T SeldomFields::*field, const Map& map)
+{
+    T value = Seldom().*field;
+    map(fields, value);
+    if (fields.Source() && value != Seldom().*field)
+        OwnSeldom().*field = std::move(value);
+}
 
 void GameDescriptionData::DeserializeVersion(const Json& json, int version)
 {
@@ -54,15 +74,15 @@ void GameDescriptionData::MapFlatLayout(const JsonFields& fields)
     fields.Required("tech_name", m_technicalName);
     fields.Required("url", m_url);
     fields.Required("subjects", m_studySubjects);
-    fields.Required("screenshots", m_screenShotsUUID);
-    fields.Required("tags", m_tags);
-    MapIfSet(fields.Since(1), "win_prod_code", m_windowsProductCode);
-    MapIfSet(fields.Since(1), "upgrade_code", m_windowsUpgradeCode);
+    MapSeldom(fields, &SeldomFields::screenShots, Required("screenshots"));
+    MapSeldom(fields, &SeldomFields::tags, Required("tags"));
+    MapSeldom(fields.Since(1), &SeldomFields::windowsProductCode, IfSet("win_prod_code"));
+    MapSeldom(fields.Since(1), &SeldomFields::windowsUpgradeCode, IfSet("upgrade_code"));
     MapIfSet(fields.Since(1), "win_build_version", m_windowsBuildVersion);
     MapIfSet(fields.Since(1), "android_bundle_id", m_androidBundleId);
-    MapIfSet(fields.Since(1), "ios_bundle_id", m_iosBundleId);
-    fields.Since(2).Required("no_internet_url", m_noInternetURLMirror);
-    MapIfSet(fields.Since(3), "win_build_version_next", m_windowsBuildVersionNext);
+    MapSeldom(fields.Since(1), &SeldomFields::iosBundleId, IfSet("ios_bundle_id"));
+    MapSeldom(fields.Since(2), &SeldomFields::noInternetURLMirror, Required("no_internet_url"));
+    MapSeldom(fields.Since(3), &SeldomFields::windowsBuildVersionNext, IfSet("win_build_version_next"));
     fields.Since(4).Required("infinity_experience", m_infinityExperience);
 
     std::vector<TargetExperience> targets;
@@ -72,7 +92,7 @@ void GameDescriptionData::MapFlatLayout(const JsonFields& fields)
     if (fields.Source())
         SetTargets(targets);
 
-    fields.Since(6).Required("target_money", m_targetMoney);
+    MapSeldom(fields.Since(6), &SeldomFields::targetMoney, Required("target_money"));
     MapIfSet(fields.Since(7), "android_version", m_androidVersion);
 }
 
@@ -104,7 +124,9 @@ void GameDescriptionData::ReadServerLayout(const Json& json)
 
     // The server's scripts write an empty list as an empty object.
     const Json& tags = Member(json, "tags");
-    m_tags = tags == JsonObject() ? Texts() : As<Texts>(tags);
+    Texts read = tags == JsonObject() ? Texts() : As<Texts>(tags);
+    if (read != Seldom().tags)
+        OwnSeldom().tags = std::move(read);
     fields.Required("infinity_experience", m_infinityExperience);
 }
 
@@ -125,11 +147,11 @@ void GameDescriptionData::ReadSubjectsExperience(const Json& entries)
 void GameDescriptionData::MapPlatforms(const JsonFields& android, const JsonFields& windows)
 {
     android.Required("url", m_url);
-    android.Required("screenshots", m_screenShotsUUID);
+    MapSeldom(android, &SeldomFields::screenShots, Required("screenshots"));
     MapIfSet(android, "bundle_id", m_androidBundleId);
     MapIfSet(android, "version", m_androidVersion);
-    MapIfSet(android, "no_internet_url", m_noInternetURLMirror);
-    MapIfSet(windows, "upgrade_code", m_windowsUpgradeCode);
+    MapSeldom(android, &SeldomFields::noInternetURLMirror, IfSet("no_internet_url"));
+    MapSeldom(windows, &SeldomFields::windowsUpgradeCode, IfSet("upgrade_code"));
     MapIfSet(windows, "version", m_windowsBuildVersion);
 }
 
@@ -152,7 +174,7 @@ Json GameDescriptionData::Serialize() const
     json["type"] = KIND_NAMES.at(static_cast<std::size_t>(GameType));
     json["subjects_experience"] = std::move(experience);
     json["platforms"] = JsonObject{{"android", android}, {"windows", windows}};
-    json["tags"] = ToJsonValue(m_tags);
+    json["tags"] = ToJsonValue(Tags());
     json["infinity_experience"] = m_infinityExperience;
     return json;
 }

@@ -139,13 +139,16 @@ Json JoinPages(std::vector<Json> pages, Json last, std::optional<std::int64_t> a
 struct KeptAnswer {
     std::mutex mutex;
     std::condition_variable built;
-    /// Packed: it is read only to be written to the cache, and a large school's is several megabytes of text.
+    /// Packed, and only until the cache holds it: it is read only to be written there, and a large school's is
+    /// several megabytes even packed.
     PackedText text;
-    /// Counts the answers given, and the one that `text` holds; while they differ, the worker is joining the last.
+    /// Counts the answers given, and the one that is held; while they differ, the worker is joining the last.
     std::uint64_t given = 0;
     std::uint64_t held = 0;
     /// The cache holds the answer of that number, read from there or written there last, and it is not written again.
     std::optional<std::uint64_t> cached;
+    /// Where the cache holds the answer held, once `text` has let it go.
+    std::optional<CachingToolsSet> cachedIn;
 
     /// Gives the number of an answer to come.
     std::uint64_t Give()
@@ -155,7 +158,7 @@ struct KeptAnswer {
     }
 
     /// An answer given before the one held is dropped.
-    void Hold(std::uint64_t number, PackedText packed, bool isCached = false)
+    void Hold(std::uint64_t number, PackedText packed)
     {
         {
             const std::scoped_lock lock(mutex);
@@ -163,10 +166,41 @@ struct KeptAnswer {
                 return;
             text = std::move(packed);
             held = number;
-            if (isCached)
-                cached = number;
+            cachedIn.reset();
         }
         built.notify_all();
+    }
+
+    /// The answer of that number, which `toolSet` holds: it is read from there when asked for.
+    void HoldCached(std::uint64_t number, const CachingToolsSet& toolSet)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            if (number <= held)
+                return;
+            held = number;
+            MarkCached(toolSet);
+        }
+        built.notify_all();
+    }
+
+    /// Under the lock: the cache of `toolSet` holds the answer held.
+    void MarkCached(const CachingToolsSet& toolSet)
+    {
+        cached = held;
+        // Moved out, so that its bytes are freed: assigning an empty text would keep the room it had.
+        const PackedText letGo = std::move(text);
+        text = PackedText();
+        cachedIn = toolSet;
+    }
+
+    /// Under the lock, once the worker has built the answer held. Empty if there is none.
+    std::string Text() const
+    {
+        if (!cachedIn)
+            return text.Text();
+        // Written by this catalogue alone, so the file is the answer as it was held.
+        return cachedIn->checker(ANSWER_FILE) ? cachedIn->reader(ANSWER_FILE) : std::string();
     }
 };
 
@@ -182,7 +216,7 @@ void Store(KeptAnswer& kept, const IconList& icons, const CachingToolsSet& toolS
     std::uint64_t number = 0;
     {
         const std::scoped_lock lock(kept.mutex);
-        if (kept.text.IsEmpty())
+        if (kept.held == 0)
             return;
         number = kept.held;
         if (kept.cached != number)
@@ -193,7 +227,9 @@ void Store(KeptAnswer& kept, const IconList& icons, const CachingToolsSet& toolS
     if (!answer.empty()) {
         toolSet.writer(ANSWER_FILE, answer);
         const std::scoped_lock lock(kept.mutex);
-        kept.cached = number;
+        // A newer answer held meanwhile is the next store's to write.
+        if (kept.held == number)
+            kept.MarkCached(toolSet);
     }
     if constexpr (Constants::QEL_DEBUG_CONSOLE)
         LogInfo("Main cache stored - try to store icons");
@@ -255,7 +291,13 @@ std::string Games::ToJson() const
 {
     std::unique_lock lock(m_kept->mutex);
     m_kept->built.wait(lock, [&] { return m_kept->held == m_kept->given; });
-    return m_kept->text.Text();
+    return m_kept->Text();
+}
+
+std::size_t Games::KeptSize() const
+{
+    const std::scoped_lock lock(m_kept->mutex);
+    return m_kept->text.PackedSize();
 }
 
 std::unordered_set<std::string> Games::GatheredUuids() const
@@ -565,11 +607,12 @@ std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeResu
     return entries;
 }
 
-std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnswer(const std::string& text)
+std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> Games::TakeAnswer(const std::string& text,
+                                                                                   const CachingToolsSet& toolSet)
 {
     auto entries = TakeResults(TryParseJson(text).value_or(Json()));
     if (entries)
-        m_kept->Hold(m_kept->Give(), PackedText(text), true);
+        m_kept->HoldCached(m_kept->Give(), toolSet);
     return entries;
 }
 
@@ -621,7 +664,7 @@ bool Games::LoadCache(const CachingToolsSet& toolSet)
     if (!m_isReadyOrLoading)
         AwaitWork();
     const bool mayRead = !m_isReadyOrLoading && toolSet.checker(ANSWER_FILE);
-    const auto entries = mayRead ? TakeAnswer(toolSet.reader(ANSWER_FILE)) : std::nullopt;
+    const auto entries = mayRead ? TakeAnswer(toolSet.reader(ANSWER_FILE), toolSet) : std::nullopt;
     SetIsCacheLoaded(entries.has_value());
     if (!entries) {
         LogInfo("Games from cache loaded failed (0)");
@@ -675,7 +718,12 @@ void Games::ClearCache(const CachingToolsSet& toolSet)
     CheckDisposed();
     AwaitWork();
     {
+        // What the cache held is held here again, for the next store.
         const std::scoped_lock lock(m_kept->mutex);
+        if (m_kept->cachedIn) {
+            m_kept->text = PackedText(m_kept->Text());
+            m_kept->cachedIn.reset();
+        }
         m_kept->cached.reset();
     }
     for (const auto& entry : Entries())

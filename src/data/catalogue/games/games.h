@@ -55,8 +55,11 @@ public:
     int TaskTemplatesCount() const { return 0; }
 
     int SerializatorVersion() const { return 0; }
-    /// The last good answer of the server; empty if there was none. Waits while the worker joins its pages.
+    /// The last good answer of the server; empty if there was none. Waits while the worker joins its pages. Once the
+    /// cache holds it, it is read from there.
     std::string ToJson() const;
+    /// What the last answer takes in memory, in bytes: nothing once the cache holds it.
+    std::size_t KeptSize() const;
 
     /// Adds one owner's entry, if the answer comes while the catalogue is loading.
     void LoadSingleGameDescription(const GameDescriptionsSet& set);
@@ -73,11 +76,12 @@ public:
     /// Makes the catalogue ready and raises `OnLoaded`. Reads nothing while it is ready or loading. What was stored
     /// before is read.
     bool LoadCache(const CachingToolsSet& toolSet) override;
-    /// Stores the answer, unless the cache holds it already, and the icons that have been fetched so far. Returns at
-    /// once: the catalogue's worker writes them, one store after another and after the answers given before are
-    /// built, and leaves out a store that the choice of another server has overtaken.
+    /// Stores the answer, unless the cache holds it already, and the icons that have been fetched so far; the answer
+    /// held in memory is then let go. Returns at once: the catalogue's worker writes them, one store after another and
+    /// after the answers given before are built, and leaves out a store that the choice of another server has
+    /// overtaken.
     void StoreCache(const CachingToolsSet& toolSet) override;
-    /// After the stores asked for before.
+    /// After the stores asked for before. An answer that the cache held is held in memory again, for the next store.
     void ClearCache(const CachingToolsSet& toolSet) override;
 
 protected:
@@ -92,7 +96,8 @@ private:
 
     void DoOnSingleGameDescriptionLoaded(const HttpRequestPtr& request, const HttpResponsePtr& response);
     /// Keeps the answer and adds its entries, which it gives back. Nothing for a text that is no such answer.
-    std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text);
+    std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeAnswer(const std::string& text,
+                                                                                const CachingToolsSet& toolSet);
     /// Adds the entries of one page of answer, and gives them back. Nothing for a page without results.
     std::optional<std::vector<std::shared_ptr<GameDescriptionData>>> TakeResults(const Json& answer);
     /// Goes on with the load from a page that has been read, in the order the pages came.

@@ -63,8 +63,24 @@ void Items::DoLoad()
     Send(FirstPageRequest(ServiceContainersQuery(ContainerType::QEL3Item)));
 }
 
+bool Items::HoldsAsNew(const Json& envelope) const
+{
+    const Json* modified = FindMember(envelope, "last_modified");
+    if (!modified || !FindMember(envelope, "url"))
+        return false;
+    const std::string uuid = ContainerEnvelope::GetUUIDFromUrl(Read<std::string>(envelope, "url"));
+    const auto date = As<DateTime>(*modified);
+    const std::scoped_lock lock(m_mutex);
+    const auto held = Checked(m_items).find(uuid);
+    return held != m_items.end() && held->second->LastModified() >= date;
+}
+
 void Items::AddItem(const Json& envelope)
 {
+    // Every start after the cache was read brings the whole list again, mostly as it is held: such an envelope is
+    // passed over before its payload is read or its text written out.
+    if (HoldsAsNew(envelope))
+        return;
     const auto item = Make<ItemContainer>(envelope);
     const std::string uuid = item->UUID();
     const std::string source = WriteJson(envelope);

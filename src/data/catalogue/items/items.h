@@ -57,6 +57,9 @@ protected:
     void OnDispose() override;
 
 private:
+    /// Whether the list holds the envelope's container in its version or a newer one.
+    bool HoldsAsNew(const Json& envelope) const;
+
     /// Held across file operations, and taken before `m_mutex`, so that a lookup never waits for the disk.
     std::mutex m_filesMutex;
     mutable std::mutex m_mutex;
