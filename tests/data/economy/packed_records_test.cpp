@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace orbisk::qel3 {
 
@@ -176,6 +177,53 @@ TEST(PackedRecordsTest, EnvelopesPackedTogetherHoldFarLessThanPackedOneByOne)
         oneByOne += PackedText(Envelope(number)).PackedSize();
     }
     EXPECT_LT(records.PackedSize() * 3, oneByOne);
+}
+
+/// A task instance's envelope as the server sends it: its own uuids and times, and the texts of one of sixty
+/// templates, escaped as they are kept. Sixty such envelopes are more than a block of 16 KB.
+std::string InstanceEnvelope(int number)
+{
+    std::uint64_t seed = 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(number + 1);
+    const auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    const auto hex = [&] { return fmt::format("{:016x}{:016x}", next(), next()); };
+    std::uint64_t words = 0x2545F4914F6CDD1DULL * static_cast<std::uint64_t>(number % 60 + 1);
+    std::string local;
+    for (int letter = 0; letter < 40; ++letter) {
+        words = words * 6364136223846793005ULL + 1442695040888963407ULL;
+        local += letter % 7 == 6 ? " " : fmt::format("\\u{:04X}", 0x0430 + (words >> 59));
+    }
+    const std::string uuid = hex();
+    return fmt::format(
+        R"({{"url":"https://school.example:8443/containers/{0}/","uuid":"{0}","name":"task_{1}",)"
+        R"("perm":"PUBLIC_SERVER_SIDE_ONLY","owner":"https://school.example:8443/users/olena/",)"
+        R"("created":"2026-12-{2:02}T22:{3:02}:{4:02}.{5:06}Z","last_modified":"2026-12-{2:02}T22:{3:02}:{4:02}.{5:06}Z",)"
+        R"("payload":{{"type":8,"value":{{"sv":1,"rewards":["{6}","{7}"],"subtasks":[],"name":{{"sv":0,)"
+        R"("default":"Task {8}","dict":{{"uk":"{9}","en":"Task {8}","ru":"{9}"}}}},"description":{{"sv":0,)"
+        R"("default":"Do task {8} well.","dict":{{"uk":"{9}{9}","en":"Do task {8} well.","ru":"{9}{9}"}}}},)"
+        R"("icon_name":"music-notes","hidden":false,"check":"","capacity":1,"constraints":["ONCE_PER_USER"],)"
+        R"("count":0,"status":"FAILED","template":"{10}","template_owner":"rhythm_drum"}}}},"notify_users":[],)"
+        R"("etag":"{11}","size":999,"cache_max_age":86400,"watchdogs":null}})",
+        uuid, number, 1 + number % 28, number % 60, (number * 7) % 60, (number * 7919) % 1'000'000, hex(), hex(),
+        number % 60, local, hex(), hex().substr(0, 13));
+}
+
+TEST(PackedRecordsTest, ManyEnvelopesPackInLargerBlocksAndEachStillReadsBack)
+{
+    // In blocks of 16 KB, what the envelopes of one template share packed once a block again: these took 0.20 of their
+    // text so, and a large school keeps 50 MB of such text.
+    PackedRecords records;
+    std::size_t plain = 0;
+    for (int number = 0; number < 6000; ++number) {
+        const std::string envelope = InstanceEnvelope(number);
+        plain += envelope.size();
+        records.Put(fmt::format("{:032}", number), envelope);
+    }
+    EXPECT_LT(static_cast<double>(records.PackedSize()) / static_cast<double>(plain), 0.185);
+    for (const int number : {0, 17, 3000, 5999})
+        EXPECT_EQ(records.Text(fmt::format("{:032}", number)), InstanceEnvelope(number));
 }
 
 } // namespace
