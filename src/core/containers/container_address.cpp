@@ -21,26 +21,43 @@ int DigitValue(char digit)
 
 } // namespace
 
+std::optional<UuidBytes> ReadUuidBytes(std::string_view digits)
+{
+    if (digits.size() != UUID_DIGITS)
+        return std::nullopt;
+    UuidBytes bytes{};
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const int high = DigitValue(digits[2 * at]);
+        const int low = DigitValue(digits[2 * at + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[at] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return bytes;
+}
+
+std::string UuidDigits(const UuidBytes& bytes)
+{
+    std::string digits(UUID_DIGITS, '0');
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        digits[2 * at] = DIGITS[bytes[at] >> 4];
+        digits[2 * at + 1] = DIGITS[bytes[at] & 0xF];
+    }
+    return digits;
+}
+
 ContainerAddress::ContainerAddress(std::string_view url)
 {
     if (url.empty())
         return;
     // "<folder>/<32 digits>/": the folder keeps its slash, and the one after the uuid is written back.
     if (url.size() > UUID_DIGITS + 1 && url.back() == '/' && url[url.size() - UUID_DIGITS - 2] == '/') {
-        const std::string_view digits = url.substr(url.size() - UUID_DIGITS - 1, UUID_DIGITS);
-        bool isUuid = true;
-        for (std::size_t at = 0; at < m_uuid.size() && isUuid; ++at) {
-            const int high = DigitValue(digits[2 * at]);
-            const int low = DigitValue(digits[2 * at + 1]);
-            isUuid = high >= 0 && low >= 0;
-            m_uuid[at] = static_cast<std::uint8_t>(high * 16 + low);
-        }
-        if (isUuid) {
+        if (const auto bytes = ReadUuidBytes(url.substr(url.size() - UUID_DIGITS - 1, UUID_DIGITS))) {
             m_head = TextPool::Share(url.substr(0, url.size() - UUID_DIGITS - 1));
+            m_uuid = *bytes;
             m_hasUuid = true;
             return;
         }
-        m_uuid = {};
     }
     m_head = std::make_shared<const std::string>(url);
 }
@@ -63,12 +80,7 @@ std::string ContainerAddress::LastPiece() const
 {
     if (!m_hasUuid)
         return m_head ? Helper::GetStringValueFromUrl(*m_head) : std::string();
-    std::string digits(UUID_DIGITS, '0');
-    for (std::size_t at = 0; at < m_uuid.size(); ++at) {
-        digits[2 * at] = DIGITS[m_uuid[at] >> 4];
-        digits[2 * at + 1] = DIGITS[m_uuid[at] & 0xF];
-    }
-    return digits;
+    return UuidDigits(m_uuid);
 }
 
 } // namespace orbisk::qel3

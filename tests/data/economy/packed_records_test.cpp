@@ -2,6 +2,7 @@
 #include "data/economy/packed_text.h"
 #include "platform/errors.h"
 #include "platform/json/json.h"
+#include "support/heap_in_use.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -224,6 +225,26 @@ TEST(PackedRecordsTest, ManyEnvelopesPackInLargerBlocksAndEachStillReadsBack)
     EXPECT_LT(static_cast<double>(records.PackedSize()) / static_cast<double>(plain), 0.185);
     for (const int number : {0, 17, 3000, 5999})
         EXPECT_EQ(records.Text(fmt::format("{:032}", number)), InstanceEnvelope(number));
+}
+
+TEST(PackedRecordsTest, RecordsUnderUuidsAreIndexedByTheUuidsBytes)
+{
+    // The caches' records are a large school's task instances and rewards, each under its uuid: indexed by the uuid's
+    // text, each of these took 173 bytes.
+    std::vector<std::string> keys;
+    for (int number = 0; number < 4000; ++number)
+        keys.push_back(fmt::format("{:016x}{:016x}", 0x9E3779B97F4A7C15ULL * static_cast<unsigned>(number + 1),
+                                   0xD1B54A32D192ED03ULL * static_cast<unsigned>(number + 7)));
+    const std::int64_t before = test::HeapBytesInUse();
+    PackedRecords records;
+    for (const std::string& key : keys)
+        records.Put(key, "0");
+    const std::int64_t held = test::HeapBytesInUse() - before;
+    EXPECT_LT(held / 4000, 140);
+    EXPECT_EQ(records.Text(keys[17]), "0");
+    records.Erase(keys[17]);
+    EXPECT_FALSE(records.Contains(keys[17]));
+    EXPECT_EQ(records.Count(), 3999u);
 }
 
 } // namespace
