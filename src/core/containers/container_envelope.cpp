@@ -82,7 +82,7 @@ const std::optional<std::string>& ContainerEnvelope::Origin() const
 
 std::string ContainerEnvelope::UUID() const
 {
-    return GetUUIDFromUrl(URL());
+    return Checked(m_url).LastPiece();
 }
 
 std::string ContainerEnvelope::OwnerLogin() const
@@ -107,7 +107,7 @@ std::shared_ptr<ContentRelationPayload> ContainerEnvelope::ContentRelation()
 {
     if (const auto companions = Runtime::Find<IContainerCompanions>();
         companions && m_wasRead && !Seldom().contentRelation)
-        OwnSeldom().contentRelation = companions->CreateContentRelation(GetUUIDFromUrl(m_url));
+        OwnSeldom().contentRelation = companions->CreateContentRelation(m_url.LastPiece());
     return Seldom().contentRelation;
 }
 
@@ -135,7 +135,7 @@ void ContainerEnvelope::DeserializeVersion(const Json& json, int version)
 
 void ContainerEnvelope::ReadEnvelope(const Json& json)
 {
-    ReadInto(json, "url", m_url);
+    m_url = ContainerAddress(Read<std::string>(json, "url"));
     ReadInto(json, "name", m_name);
     m_perm = Helper::StringToPermission(Read<std::string>(json, "perm"));
     m_owner = nullptr;
@@ -180,7 +180,7 @@ Json ContainerEnvelope::Serialize() const
 {
     CheckDisposed();
     JsonObject json;
-    json["url"] = m_url;
+    json["url"] = m_url.Text();
     json["name"] = m_name;
     json["perm"] = ToJsonValue(Helper::PermissionToString(m_perm));
     json["owner"] = GetOwner();

@@ -2,6 +2,7 @@
 
 #include "core/base/disposable.h"
 #include "core/base/uuid_containable.h"
+#include "core/containers/container_address.h"
 #include "core/containers/container_companions.h"
 #include "core/containers/container_type.h"
 #include "core/containers/container_watcher.h"
@@ -37,7 +38,7 @@ public:
     Event<const ContainerRenderedArgs&> OnRender;
     Event<const ContainerRenderingFailedArgs&> OnRenderingFailed;
 
-    const std::string& URL() const { return Checked(m_url); }
+    std::string URL() const { return Checked(m_url).Text(); }
     const std::string& Name() const { return Checked(m_name); }
     Permission Perm() const { return Checked(m_perm); }
     /// The owner's address.
@@ -57,7 +58,7 @@ public:
     /// None before the first read.
     const std::optional<std::string>& Origin() const;
 
-    void SetURL(std::string value) { Checked(m_url) = std::move(value); }
+    void SetURL(std::string_view value) { Checked(m_url) = ContainerAddress(value); }
     void SetName(std::string value) { Checked(m_name) = std::move(value); }
     void SetPerm(Permission value) { Checked(m_perm) = value; }
     void SetOwner(std::string value);
@@ -139,7 +140,7 @@ private:
     void ReadOptionalFields(const Json& json);
     bool CheckItem(const ConditionItemInfo& item) const;
 
-    std::string m_url;
+    ContainerAddress m_url;
     std::string m_name;
     Permission m_perm = Permission::Undefined;
     /// Shared with the other envelopes of the same owner.

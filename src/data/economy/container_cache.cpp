@@ -118,8 +118,8 @@ std::pair<JsonArray, bool> ReadPage(const HttpResponsePtr& response)
 
 ContainerCacheBase::Entry ContainerCacheBase::FindEntry(const std::string& uuid) const
 {
-    const auto found = m_entries.find(uuid);
-    return found == m_entries.end() ? nullptr : found->second;
+    const Entry* found = m_entries.Find(uuid);
+    return found ? *found : nullptr;
 }
 
 ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
@@ -129,9 +129,9 @@ ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Json& envelope)
 
 ContainerCacheBase::Entry ContainerCacheBase::AddEntry(const Entry& entry, const Json* envelope)
 {
-    const auto [place, isNew] = m_entries.try_emplace(entry->UUID(), entry);
+    const auto [held, isNew] = m_entries.TryEmplace(entry->UUID(), entry);
     if (!isNew)
-        return place->second;
+        return held;
     if (envelope && !m_keptName.empty()) {
         m_kept.erase(entry->UUID());
         m_envelopes.Put(entry->UUID(), WriteJson(*envelope));
@@ -150,7 +150,7 @@ ContainerCacheBase::Entry ContainerCacheBase::TakeKeptEntry(const std::string& u
     } catch (const std::exception& error) {
         LogWarning("The kept container " + uuid + " is damaged; it will be downloaded again: " + error.what());
     }
-    if (!m_entries.contains(uuid)) {
+    if (!m_entries.Contains(uuid)) {
         m_envelopes.Erase(uuid);
         MarkKeptDirty();
     }
@@ -261,7 +261,7 @@ void ContainerCacheBase::Evict(const std::string& uuid)
 {
     // A copy that was held stays in the file: it is no older than the time the file is checked from, so the next start
     // hears of the change from that check, and does not have to fetch it afresh. One kept and never taken goes.
-    if (m_entries.erase(uuid) == 0 && m_kept.erase(uuid) > 0) {
+    if (!m_entries.Erase(uuid) && m_kept.erase(uuid) > 0) {
         m_envelopes.Erase(uuid);
         MarkKeptDirty();
     }
@@ -270,7 +270,7 @@ void ContainerCacheBase::Evict(const std::string& uuid)
 void ContainerCacheBase::Clear()
 {
     m_pages.StopAll();
-    m_entries.clear();
+    m_entries.Clear();
     m_downloads.clear();
     m_queued.clear();
     m_isKeptOpen = false;
@@ -505,7 +505,7 @@ void ContainerCacheBase::TakeKept(KeptFile file)
         // What arrived while the file was read is newer than the file.
         for (const std::string& uuid : m_envelopes.Keys()) {
             file.envelopes.Put(uuid, m_envelopes.Text(uuid));
-            if (m_entries.contains(uuid))
+            if (m_entries.Contains(uuid))
                 file.uuids.erase(uuid);
         }
         m_envelopes = std::move(file.envelopes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/container_envelope.h"
+#include "core/containers/uuid_map.h"
 #include "data/economy/packed_records.h"
 #include "platform/identity/uri.h"
 #include "platform/runtime/task.h"
@@ -110,7 +111,7 @@ private:
     /// The server's clock, if it is known.
     static std::optional<DateTime> ServerNow();
 
-    std::unordered_map<std::string, Entry> m_entries;
+    UuidMap<Entry> m_entries;
     std::unordered_map<std::string, PendingDownload> m_downloads;
     std::vector<std::string> m_queued;
     bool m_isSendScheduled = false;

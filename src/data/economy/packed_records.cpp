@@ -13,6 +13,13 @@ namespace {
 
 /// Large enough that what the texts of a block share packs well, small enough that reading one back is cheap.
 constexpr std::size_t BLOCK_SIZE = 16 * 1024;
+/// Once a megabyte is sealed in small blocks, the next are four times larger: what a block shares with the others, such
+/// as the texts of a template that many instances repeat, then packs once for four times as many (a large school's
+/// rewards and task instances, 50 MB of text, held 12 MB in small blocks, about 9 so). A smaller set keeps small
+/// blocks, so that its open one, held as plain text, stays small; and a block read back for one text is still a few
+/// microseconds' work.
+constexpr std::size_t LARGE_AFTER_BLOCKS = 64;
+constexpr std::size_t LARGE_BLOCK_SIZE = 64 * 1024;
 /// Less waste than this is not worth packing everything anew for.
 constexpr std::size_t COMPACT_AT = 1024 * 1024;
 
@@ -96,36 +103,37 @@ void PackedRecords::Put(const std::string& key, std::string_view text, Replacing
     std::string name = WriteJson(Json(key));
     name += ':';
     const std::size_t length = name.size() + text.size();
-    if (!m_open.empty() && m_open.size() + length > BLOCK_SIZE)
+    const std::size_t blockSize = m_blocks.size() < LARGE_AFTER_BLOCKS ? BLOCK_SIZE : LARGE_BLOCK_SIZE;
+    if (!m_open.empty() && m_open.size() + length > blockSize)
         Seal();
-    const auto [held, isNew] = m_slots.try_emplace(key, Narrow(m_log.size()));
+    const auto [held, isNew] = m_slots.TryEmplace(key, Narrow(m_log.size()));
     const Place place{.block = Narrow(m_blocks.size()),
                       .offset = Narrow(m_open.size()),
                       .length = Narrow(length),
                       .textOffset = Narrow(name.size())};
     if (!isNew)
-        Forget(held->second);
+        Forget(held);
     if (!isNew && replacing == Replacing::InPlace) {
-        m_log[held->second] = place;
+        m_log[held] = place;
     } else {
-        held->second = Narrow(m_log.size());
+        held = Narrow(m_log.size());
         m_log.push_back(place);
     }
     m_open += name;
     m_open += text;
     m_liveBytes += length;
-    if (m_open.size() >= BLOCK_SIZE)
+    if (m_open.size() >= blockSize)
         Seal();
     CompactIfWasteful();
 }
 
 void PackedRecords::Erase(const std::string& key)
 {
-    const auto held = m_slots.find(key);
-    if (held == m_slots.end())
+    const std::uint32_t* held = m_slots.Find(key);
+    if (!held)
         return;
-    Forget(held->second);
-    m_slots.erase(held);
+    Forget(*held);
+    m_slots.Erase(key);
     CompactIfWasteful();
 }
 
@@ -136,19 +144,18 @@ void PackedRecords::Clear()
 
 std::string PackedRecords::Text(const std::string& key) const
 {
-    const auto held = m_slots.find(key);
-    if (held == m_slots.end())
+    const std::uint32_t* held = m_slots.Find(key);
+    if (!held)
         throw InvalidOperationError("No record is kept for " + key);
-    const Place& place = m_log[held->second];
+    const Place& place = m_log[*held];
     return Unpacked(place.block).substr(place.offset + place.textOffset, place.length - place.textOffset);
 }
 
 std::vector<std::string> PackedRecords::Keys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(m_slots.size());
-    for (const auto& [key, slot] : m_slots)
-        keys.push_back(key);
+    keys.reserve(m_slots.Size());
+    m_slots.ForEach([&](std::string key, std::uint32_t) { keys.push_back(std::move(key)); });
     return keys;
 }
 
@@ -161,7 +168,7 @@ PackedRecords::Pieces PackedRecords::Take() const
     if (!m_open.empty())
         pieces.m_blocks.push_back(
             std::make_shared<const Block>(Block{.bytes = m_open, .length = Narrow(m_open.size()), .isPlain = true}));
-    pieces.m_places.reserve(m_slots.size());
+    pieces.m_places.reserve(m_slots.Size());
     for (const Place& place : m_log) {
         if (place.length > 0)
             pieces.m_places.push_back(
@@ -212,17 +219,16 @@ void PackedRecords::CompactIfWasteful()
 {
     if (m_deadBytes < COMPACT_AT || m_deadBytes < m_liveBytes)
         return;
-    std::vector<std::pair<std::uint32_t, const std::string*>> live;
-    live.reserve(m_slots.size());
-    for (const auto& [key, slot] : m_slots)
-        live.emplace_back(slot, &key);
-    std::ranges::sort(live);
+    std::vector<std::pair<std::uint32_t, std::string>> live;
+    live.reserve(m_slots.Size());
+    m_slots.ForEach([&](std::string key, std::uint32_t slot) { live.emplace_back(slot, std::move(key)); });
+    std::ranges::sort(live, {}, &std::pair<std::uint32_t, std::string>::first);
     PackedRecords compact;
     for (const auto& [slot, key] : live) {
         const Place& place = m_log[slot];
         const std::string& unpacked = Unpacked(place.block);
         compact.Put(
-            *key, std::string_view(unpacked).substr(place.offset + place.textOffset, place.length - place.textOffset));
+            key, std::string_view(unpacked).substr(place.offset + place.textOffset, place.length - place.textOffset));
     }
     *this = std::move(compact);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/containers/uuid_map.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,11 +69,11 @@ public:
     void Erase(const std::string& key);
     void Clear();
 
-    bool Contains(const std::string& key) const { return m_slots.contains(key); }
+    bool Contains(const std::string& key) const { return m_slots.Contains(key); }
     /// The text of the key; throws if there is none.
     std::string Text(const std::string& key) const;
-    std::size_t Count() const { return m_slots.size(); }
-    bool IsEmpty() const { return m_slots.empty(); }
+    std::size_t Count() const { return m_slots.Size(); }
+    bool IsEmpty() const { return m_slots.IsEmpty(); }
     std::vector<std::string> Keys() const;
 
     Pieces Take() const;
@@ -109,7 +111,7 @@ private:
     /// record replaced in place keeps its entry, which then points past the others.
     std::vector<Place> m_log;
     /// Each key's place in `m_log`.
-    std::unordered_map<std::string, std::uint32_t> m_slots;
+    UuidMap<std::uint32_t> m_slots;
     std::size_t m_liveBytes = 0;
     std::size_t m_deadBytes = 0;
     /// The block last unpacked for `Text`: texts are mostly read back in the order they came.

@@ -6,6 +6,7 @@
 #include "core/log/qel_exception.h"
 #include "core/values/localized_string.h"
 #include "support/core/core_test.h"
+#include "support/heap_in_use.h"
 #include "support/scoped_environment.h"
 
 namespace orbisk::qel3 {
@@ -111,6 +112,61 @@ TEST_F(ContainersTest, TheAddressesOfEnvelopesLetGoAreForgotten)
         Make<TextContainer>(envelope);
     }
     EXPECT_LE(Runtime::Get<TextPool>().Size(), 64U);
+}
+
+TEST_F(ContainersTest, EveryAddressIsWrittenAsItCameAndItsLastPieceIsTheUuid)
+{
+    const std::string uuid = "0123456789abcdef0123456789abcdef";
+    const struct {
+        std::string url;
+        std::string uuid;
+    } rows[] = {
+        {"https://school.test/containers/" + uuid + "/", uuid},
+        {"https://school.test/containers/" + uuid, uuid},
+        {"https://school.test/containers/" + uuid + "//", uuid},
+        {"https://school.test/containers/0123456789ABCDEF0123456789abcdef/", "0123456789ABCDEF0123456789abcdef"},
+        {"https://school.test/containers/0123456789abcdef0123456789abcdeg/", "0123456789abcdef0123456789abcdeg"},
+        {"https://school.test/containers/x" + uuid + "/", "x" + uuid},
+        {"https://school.test/containers/" + uuid.substr(1) + "/", uuid.substr(1)},
+        {"/" + uuid + "/", uuid},
+        {uuid + "/", uuid},
+        {"item_0007", "item_0007"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        JsonObject envelope = FullEnvelope();
+        envelope["url"] = row.url;
+        const auto container = Make<TextContainer>(envelope);
+        EXPECT_EQ(container->URL(), row.url);
+        EXPECT_EQ(container->UUID(), row.uuid) << row.url;
+        EXPECT_EQ(Read<std::string>(container->Serialize(), "url"), row.url);
+        container->SetURL(row.url + "more/");
+        EXPECT_EQ(container->URL(), row.url + "more/");
+    }
+}
+
+TEST_F(ContainersTest, EnvelopesOfOneServerShareItsFolderOfContainers)
+{
+    // A large school brings a hundred thousand envelopes, and each address held as text took about 80 bytes of its own.
+    const auto envelopes = [](int first, std::vector<std::shared_ptr<TextContainer>>& made) {
+        const std::int64_t before = test::HeapBytesInUse();
+        for (int number = first; number < first + 1000; ++number) {
+            JsonObject envelope = FullEnvelope();
+            envelope["url"] = fmt::format("https://school.test:8443/containers/{:032x}/", number * 7919);
+            made.push_back(Make<TextContainer>(envelope));
+        }
+        return test::HeapBytesInUse() - before;
+    };
+    std::vector<std::shared_ptr<TextContainer>> made;
+    const std::int64_t bytes = envelopes(0, made);
+    JsonObject plain = FullEnvelope();
+    plain["url"] = "";
+    const std::int64_t before = test::HeapBytesInUse();
+    for (int number = 0; number < 1000; ++number)
+        made.push_back(Make<TextContainer>(plain));
+    const std::int64_t withoutAddress = test::HeapBytesInUse() - before;
+    EXPECT_EQ(made[5]->URL(), fmt::format("https://school.test:8443/containers/{:032x}/", 5 * 7919));
+    EXPECT_LT((bytes - withoutAddress) / 1000, 16);
 }
 
 TEST_F(ContainersTest, AMalformedEnvelopeStopsTheRead)

@@ -176,9 +176,10 @@ TEST_F(KeptContainersTest, AFileKeptByAnEarlierVersionIsTakenAsItIs)
     CacheHelper::GetCachingToolsSet("containers").writer("kept_rewards", text);
 
     const auto cache = Make<KeptRewards>();
-    bool isAnswered = false;
-    cache->FindOrDownload(reward.uuid, {this, [&](const auto&) { isAnswered = true; }}, {this, [] {}});
-    ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    RewardContainer::Ptr taken;
+    cache->FindOrDownload(reward.uuid, {this, [&](const RewardContainer::Ptr& arrived) { taken = arrived; }},
+                          {this, [] {}});
+    ASSERT_TRUE(RunUntil([&] { return taken != nullptr; }));
     std::vector<school::Request> naming;
     for (const school::Request& request : Server().Requests()) {
         if (request.target.find(reward.uuid) != std::string::npos ||
@@ -187,6 +188,12 @@ TEST_F(KeptContainersTest, AFileKeptByAnEarlierVersionIsTakenAsItIs)
     }
     ASSERT_EQ(naming.size(), 1u);
     EXPECT_NE(naming.front().Field("last_modified__gt"), "");
+    // The kept copy reads as the envelope it was written from: its address, and the reward's data in its order.
+    const JsonObject written = Envelope(reward.uuid, reward.value, 6);
+    EXPECT_EQ(taken->URL(), Read<std::string>(written, "url"));
+    EXPECT_EQ(taken->UUID(), reward.uuid);
+    EXPECT_EQ(WriteJson(Member(taken->Payload()->Serialize(), "userdata")),
+              WriteJson(Member(reward.value, "userdata")));
 }
 
 TEST_F(KeptContainersTest, ManyKeptAtOnceAreHandedOverAFewAFrameInTheOrderAsked)

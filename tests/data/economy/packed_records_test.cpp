@@ -2,11 +2,13 @@
 #include "data/economy/packed_text.h"
 #include "platform/errors.h"
 #include "platform/json/json.h"
+#include "support/heap_in_use.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace orbisk::qel3 {
 
@@ -176,6 +178,73 @@ TEST(PackedRecordsTest, EnvelopesPackedTogetherHoldFarLessThanPackedOneByOne)
         oneByOne += PackedText(Envelope(number)).PackedSize();
     }
     EXPECT_LT(records.PackedSize() * 3, oneByOne);
+}
+
+/// A task instance's envelope as the server sends it: its own uuids and times, and the texts of one of sixty
+/// templates, escaped as they are kept. Sixty such envelopes are more than a block of 16 KB.
+std::string InstanceEnvelope(int number)
+{
+    std::uint64_t seed = 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(number + 1);
+    const auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    const auto hex = [&] { return fmt::format("{:016x}{:016x}", next(), next()); };
+    std::uint64_t words = 0x2545F4914F6CDD1DULL * static_cast<std::uint64_t>(number % 60 + 1);
+    std::string local;
+    for (int letter = 0; letter < 40; ++letter) {
+        words = words * 6364136223846793005ULL + 1442695040888963407ULL;
+        local += letter % 7 == 6 ? " " : fmt::format("\\u{:04X}", 0x0430 + (words >> 59));
+    }
+    const std::string uuid = hex();
+    return fmt::format(
+        R"({{"url":"https://school.example:8443/containers/{0}/","uuid":"{0}","name":"task_{1}",)"
+        R"("perm":"PUBLIC_SERVER_SIDE_ONLY","owner":"https://school.example:8443/users/olena/",)"
+        R"("created":"2026-12-{2:02}T22:{3:02}:{4:02}.{5:06}Z","last_modified":"2026-12-{2:02}T22:{3:02}:{4:02}.{5:06}Z",)"
+        R"("payload":{{"type":8,"value":{{"sv":1,"rewards":["{6}","{7}"],"subtasks":[],"name":{{"sv":0,)"
+        R"("default":"Task {8}","dict":{{"uk":"{9}","en":"Task {8}","ru":"{9}"}}}},"description":{{"sv":0,)"
+        R"("default":"Do task {8} well.","dict":{{"uk":"{9}{9}","en":"Do task {8} well.","ru":"{9}{9}"}}}},)"
+        R"("icon_name":"music-notes","hidden":false,"check":"","capacity":1,"constraints":["ONCE_PER_USER"],)"
+        R"("count":0,"status":"FAILED","template":"{10}","template_owner":"rhythm_drum"}}}},"notify_users":[],)"
+        R"("etag":"{11}","size":999,"cache_max_age":86400,"watchdogs":null}})",
+        uuid, number, 1 + number % 28, number % 60, (number * 7) % 60, (number * 7919) % 1'000'000, hex(), hex(),
+        number % 60, local, hex(), hex().substr(0, 13));
+}
+
+TEST(PackedRecordsTest, ManyEnvelopesPackInLargerBlocksAndEachStillReadsBack)
+{
+    // In blocks of 16 KB, what the envelopes of one template share packed once a block again: these took 0.20 of their
+    // text so, and a large school keeps 50 MB of such text.
+    PackedRecords records;
+    std::size_t plain = 0;
+    for (int number = 0; number < 6000; ++number) {
+        const std::string envelope = InstanceEnvelope(number);
+        plain += envelope.size();
+        records.Put(fmt::format("{:032}", number), envelope);
+    }
+    EXPECT_LT(static_cast<double>(records.PackedSize()) / static_cast<double>(plain), 0.185);
+    for (const int number : {0, 17, 3000, 5999})
+        EXPECT_EQ(records.Text(fmt::format("{:032}", number)), InstanceEnvelope(number));
+}
+
+TEST(PackedRecordsTest, RecordsUnderUuidsAreIndexedByTheUuidsBytes)
+{
+    // The caches' records are a large school's task instances and rewards, each under its uuid: indexed by the uuid's
+    // text, each of these took 173 bytes.
+    std::vector<std::string> keys;
+    for (int number = 0; number < 4000; ++number)
+        keys.push_back(fmt::format("{:016x}{:016x}", 0x9E3779B97F4A7C15ULL * static_cast<unsigned>(number + 1),
+                                   0xD1B54A32D192ED03ULL * static_cast<unsigned>(number + 7)));
+    const std::int64_t before = test::HeapBytesInUse();
+    PackedRecords records;
+    for (const std::string& key : keys)
+        records.Put(key, "0");
+    const std::int64_t held = test::HeapBytesInUse() - before;
+    EXPECT_LT(held / 4000, 140);
+    EXPECT_EQ(records.Text(keys[17]), "0");
+    records.Erase(keys[17]);
+    EXPECT_FALSE(records.Contains(keys[17]));
+    EXPECT_EQ(records.Count(), 3999u);
 }
 
 } // namespace

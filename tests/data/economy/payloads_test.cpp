@@ -16,7 +16,10 @@
 #include "data/economy/user/private_credentials_payload.h"
 #include "platform/device/device_info.h"
 #include "platform/errors.h"
+#include "support/heap_in_use.h"
 #include "support/runtime_test.h"
+
+#include <fmt/format.h>
 
 namespace orbisk::qel3 {
 
@@ -51,6 +54,29 @@ TEST_F(PayloadsTest, RewardDataKeepsItsKeyOrderAndTheLastValue)
     EXPECT_THAT(reward->UserDataKeys(), ElementsAre("exp", "item"));
     EXPECT_THAT(reward->NotUsedReservedUserdataKeys(),
                 ElementsAre("money", "exp_id", "skill_id", "skill", "item_type"));
+}
+
+TEST_F(PayloadsTest, ARewardsDataHoldsLittleMoreThanItsEntries)
+{
+    // Every task names its rewards, and a large school holds tens of thousands of them: their data, a few short keys
+    // and values, took 480 bytes a reward as a map beside a list of its keys.
+    const auto rewards = [](std::string_view userdata, std::vector<std::shared_ptr<RewardPayload>>& made) {
+        const std::int64_t before = HeapBytesInUse();
+        for (int number = 0; number < 1000; ++number)
+            made.push_back(Make<RewardPayload>(Json(
+                WithTexts(fmt::format(R"({{"sv":2,"action":"","icon_name":"i","local":false,"take_manually":false,)"
+                                      R"("userdata":{}}})",
+                                      userdata),
+                          {"name"}))));
+        return HeapBytesInUse() - before;
+    };
+    std::vector<std::shared_ptr<RewardPayload>> bare;
+    std::vector<std::shared_ptr<RewardPayload>> full;
+    const std::int64_t withoutData = rewards("[]", bare);
+    const std::int64_t withData =
+        rewards(R"([{"key":"exp_id","value":"12"},{"key":"exp","value":"20"},{"key":"money","value":"5"}])", full);
+    EXPECT_EQ(full.back()->Item("exp"), "20");
+    EXPECT_LT((withData - withoutData) / 1000, 260);
 }
 
 TEST_F(PayloadsTest, TheUsersTablesReadEntriesOfEveryVersion)

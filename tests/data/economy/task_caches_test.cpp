@@ -1,8 +1,11 @@
+#include "data/economy/container_cache.h"
+#include "data/economy/rewards/reward_container.h"
 #include "data/economy/samples.h"
 #include "data/economy/tasks/task_container.h"
 #include "data/economy/tasks/task_instance_container.h"
 #include "support/core/core_test.h"
 #include "support/core/envelopes.h"
+#include "support/heap_in_use.h"
 
 #include <fmt/format.h>
 #include <ranges>
@@ -79,6 +82,37 @@ public:
 
     Names heard;
 };
+
+/// Holds what it is given, and keeps nothing between starts.
+class HeldRewards : public ContainerCache<RewardContainer> {};
+
+TEST_F(TaskCachesTest, ACacheIndexesItsContainersInLittleMoreThanTheirUuidsBytes)
+{
+    // A large school's caches hold a hundred thousand containers: indexed by their uuids as text, each took 135 bytes.
+    const auto envelope = [](int number) {
+        return Envelope(fmt::format("{:032x}", 0x9E3779B97F4A7C15ULL * static_cast<unsigned>(number + 1)),
+                        TaskCachesTest::Reward("r"), 6);
+    };
+    std::vector<JsonObject> envelopes;
+    for (int number = 0; number < 2000; ++number)
+        envelopes.push_back(envelope(number));
+    std::vector<RewardContainer::Ptr> made;
+    made.reserve(envelopes.size());
+    std::int64_t before = HeapBytesInUse();
+    for (const JsonObject& one : envelopes)
+        made.push_back(Make<RewardContainer>(one));
+    const std::int64_t alone = HeapBytesInUse() - before;
+    made.clear();
+
+    const auto cache = Make<HeldRewards>();
+    before = HeapBytesInUse();
+    for (const JsonObject& one : envelopes)
+        cache->Add(one);
+    const std::int64_t held = HeapBytesInUse() - before;
+    EXPECT_EQ(cache->Find(Read<std::string>(envelopes[7], "name")), cache->Add(envelopes[7]));
+    EXPECT_EQ(cache->Find(fmt::format("{:032x}", 7)), nullptr);
+    EXPECT_LT((held - alone) / 2000, 80);
+}
 
 TEST_F(TaskCachesTest, ATemplateWritesOnlyTheConstraintsItKnows)
 {

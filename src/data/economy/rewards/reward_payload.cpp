@@ -1,5 +1,7 @@
 #include "data/economy/rewards/reward_payload.h"
 
+#include <algorithm>
+
 namespace orbisk::qel3 {
 
 std::vector<std::string> RewardPayload::ReserverUserdataKeys()
@@ -19,19 +21,44 @@ std::vector<std::string> RewardPayload::NotUsedReservedUserdataKeys() const
 
 std::string RewardPayload::Item(const std::string& key) const
 {
-    return UserdataHasKey(key) ? m_userdata.at(key) : std::string();
+    const auto& entries = Checked(m_userdata);
+    const auto found =
+        std::ranges::find(entries.rbegin(), entries.rend(), key, [](const UserdataEntry& entry) { return entry.key; });
+    return found == entries.rend() ? std::string() : found->value;
+}
+
+bool RewardPayload::UserdataHasKey(const std::string& key) const
+{
+    return std::ranges::any_of(Checked(m_userdata), [&](const UserdataEntry& entry) { return entry.key == key; });
+}
+
+std::vector<std::string> RewardPayload::UserDataKeys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(Checked(m_userdata).size());
+    for (const UserdataEntry& entry : m_userdata)
+        keys.push_back(entry.key);
+    return keys;
 }
 
 void RewardPayload::SetItem(const std::string& key, std::optional<std::string> value)
 {
     CheckDisposed();
-    if (value) {
-        if (m_userdata.insert_or_assign(key, *std::move(value)).second)
-            m_userdataKeys.push_back(key);
-    } else if (const auto removed = m_userdata.extract(key)) {
-        // Not by `key`, which may be an element of the list.
-        std::erase(m_userdataKeys, removed.key());
+    // A copy, since `key` may be one of the entries' own.
+    const std::string name = key;
+    if (!value) {
+        std::erase_if(m_userdata, [&](const UserdataEntry& entry) { return entry.key == name; });
+        return;
     }
+    bool isHeld = false;
+    for (UserdataEntry& entry : m_userdata) {
+        if (entry.key == name) {
+            entry.value = *value;
+            isHeld = true;
+        }
+    }
+    if (!isHeld)
+        m_userdata.push_back({name, *std::move(value)});
 }
 
 void RewardPayload::MapFields(const JsonFields& fields)
@@ -54,19 +81,28 @@ void RewardPayload::MapFields(const JsonFields& fields)
 
 void RewardPayload::ReadUserdata(const Json& entries)
 {
-    std::vector<std::string> keys;
-    for (const Json& entry : AsArray(entries)) {
-        keys.push_back(Read<std::string>(entry, USERDATA_ITEM_KEY_KEY));
-        SetItem(keys.back(), Read<std::string>(entry, USERDATA_ITEM_VALUE_KEY));
+    const JsonArray& array = AsArray(entries);
+    std::vector<UserdataEntry> read;
+    read.reserve(array.size());
+    for (const Json& entry : array) {
+        std::string key = Read<std::string>(entry, USERDATA_ITEM_KEY_KEY);
+        std::string value = Read<std::string>(entry, USERDATA_ITEM_VALUE_KEY);
+        // Each entry of a key that came before takes the value that comes last.
+        for (UserdataEntry& earlier : read) {
+            if (earlier.key == key)
+                earlier.value = value;
+        }
+        read.push_back({std::move(key), std::move(value)});
     }
-    m_userdataKeys = std::move(keys);
+    m_userdata = std::move(read);
 }
 
 JsonArray RewardPayload::WriteUserdata() const
 {
     JsonArray entries;
-    for (const std::string& key : m_userdataKeys)
-        entries.push_back(JsonObject{{USERDATA_ITEM_KEY_KEY, key}, {USERDATA_ITEM_VALUE_KEY, Item(key)}});
+    entries.reserve(m_userdata.size());
+    for (const UserdataEntry& entry : m_userdata)
+        entries.push_back(JsonObject{{USERDATA_ITEM_KEY_KEY, entry.key}, {USERDATA_ITEM_VALUE_KEY, entry.value}});
     return entries;
 }
 

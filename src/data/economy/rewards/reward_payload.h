@@ -3,8 +3,6 @@
 #include "core/json/qel3_json_object.h"
 #include "core/values/localized_string.h"
 
-#include <map>
-
 namespace orbisk::qel3 {
 
 /// What a pupil gets for a task. The reward data says which of money, experience, an item and a skill; one reward may
@@ -46,10 +44,11 @@ public:
     std::string Item(const std::string& key) const;
     /// A new key goes to the end of the key list. Without a value, the key is removed.
     void SetItem(const std::string& key, std::optional<std::string> value);
-    bool UserdataHasKey(const std::string& key) const { return Checked(m_userdata).contains(key); }
+    bool UserdataHasKey(const std::string& key) const;
 
-    /// The keys that get written, in that order. Setting them leaves the values alone.
-    const std::vector<std::string>& UserDataKeys() const { return Checked(m_userdataKeys); }
+    /// The keys that get written, in that order: a key that came more than once is written as often, each time with
+    /// the value that came last.
+    std::vector<std::string> UserDataKeys() const;
     std::vector<std::string> NotUsedReservedUserdataKeys() const;
 
 private:
@@ -62,8 +61,13 @@ private:
     std::string m_iconName = "000_default";
     bool m_isLocal = false;
     bool m_takeManually = true;
-    std::map<std::string, std::string> m_userdata;
-    std::vector<std::string> m_userdataKeys;
+    struct UserdataEntry {
+        std::string key;
+        std::string value;
+    };
+    /// The entries in the order they are written, the last of a key holding its value. A reward has a few, and every
+    /// task names its rewards: a list of them holds less than a map beside a list of its keys.
+    std::vector<UserdataEntry> m_userdata;
 };
 
 } // namespace orbisk::qel3
