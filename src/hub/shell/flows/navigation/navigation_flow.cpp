@@ -230,14 +230,14 @@ void NavigationFlow::OnOptionsPressed()
         options->ShowEsc();
         m_optionsCounting = m_hub.StartTask(CountOptionsAmongPages());
     }
-    // The pages just hidden stay built, but what the renderer keeps of their drawing is of no use meanwhile.
+    // What the renderer keeps of the pages just hidden is of no use meanwhile, and the pages go too once hidden.
     GiveBackDrawingSoon();
 }
 
 Task NavigationFlow::CountOptionsAmongPages()
 {
     co_await NextFrame();
-    m_hub.Panels().Recent().Shown(m_optionsPage);
+    m_hub.Panels().Recent().ShownAlone(m_optionsPage);
 }
 
 void NavigationFlow::ShowEscMenu()

@@ -80,8 +80,9 @@ public:
     void ConnectPanelsToReportCardPanel();
 
 private:
-    /// The options page among the hub's recent pages: opening it lets go of the pages left behind, as opening any
-    /// other page does, and it is let go in turn once the pupil has left it for others.
+    /// The options page among the hub's recent pages: opening it lets go of every page hidden under it, the one just
+    /// left too, since no back leads there from the options; it is let go in turn once the pupil has left it for
+    /// others.
     class OptionsPage : public RecentPage {
     public:
         explicit OptionsPage(const BannerManager& hub) : m_hub(hub) {}
