@@ -14,8 +14,9 @@ class ScrollView;
 class Sprite;
 class Texture;
 
-/// The side menu: who is signed in, kept up to date from the first sign-in until `PanelLogout`, and the hub's entries.
-/// Each entry only raises its event.
+/// The side menu: who is signed in, and the hub's entries. The hub builds it each time it opens and lets it go once
+/// closed, so it reads the pupil's data as it is built and follows it while it is open. Each entry only raises its
+/// event.
 class ProfilePanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -56,7 +57,6 @@ public:
     int ExpectationMoney() const { return m_money.Value(); }
     /// Takes the new balance.
     void SetExpectationMoney(int balance);
-    void AddExpectionMoney(int change) { m_money.Expect(change); }
 
     void SetIslandButtonState(bool isShown) { IslandButton->SetActive(isShown); }
     void ShowIslandButton() { SetIslandButtonState(true); }

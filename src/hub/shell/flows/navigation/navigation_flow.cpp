@@ -90,10 +90,17 @@ void NavigationFlow::Wire()
     m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.OnMissClickPressed.Add(this, &NavigationFlow::OnProfileMissClickPressed);
         menu.OnOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
+        menu.OnHideComplete.Add(this, [this] { m_menuLetGo = m_hub.StartTask(LetGoOfTheMenu()); });
     });
     m_hub.Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
     });
+}
+
+Task NavigationFlow::LetGoOfTheMenu()
+{
+    co_await NextFrame();
+    m_hub.Panels().profile_panel_ui.LetGo();
 }
 
 void NavigationFlow::StartOpeningPage(Task task)

@@ -96,9 +96,14 @@ private:
     /// builds them.
     Task CountOptionsAmongPages();
 
+    /// The menu is built each time it opens, and let go in the frame after its hiding has played out: what it shows
+    /// comes from the pupil's data, its width from the screen's orientation.
+    Task LetGoOfTheMenu();
+
     BannerManager& m_hub;
     OptionsPage m_optionsPage{m_hub};
     TaskHandle m_optionsCounting;
+    TaskHandle m_menuLetGo;
 
     // Apart, since a form can stand open over a hub that is open, or over one that is not.
     bool m_isVistalOpen = false;
