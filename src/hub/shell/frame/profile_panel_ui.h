@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/shell/frame/balance.h"
+#include "platform/crypto/bytes.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
 namespace orbisk {
@@ -112,6 +113,8 @@ private:
 
     int m_totalExperience = 0;
     ExpectedMoney m_money;
+    /// What the avatar shows, or is being decoded from.
+    Bytes m_avatarBytes;
 };
 
 } // namespace orbisk
