@@ -212,7 +212,7 @@ TEST_F(ShellTest, APageLeftBehindTwoOthersIsLetGoAndBuiltWiredAndPlacedAgainWhen
     EXPECT_EQ(wired, 2);
 }
 
-TEST_F(ShellTest, APageShownAloneLetsGoOfThePageJustLeftOnceItsHidingHasPlayedOut)
+TEST_F(ShellTest, APageShownAloneLetsGoOfThePageJustLeft)
 {
     Load(R"(HubRoot { Deferred { name: "YesNoPanel"; )" + HubScreensQml({"YesNoPanel"}) + " } }");
     std::vector<PanelSlot*> table;
@@ -228,11 +228,11 @@ TEST_F(ShellTest, APageShownAloneLetsGoOfThePageJustLeftOnceItsHidingHasPlayedOu
     ASSERT_TRUE(built);
 
     left.Hide();
+    RunFor(0.5s);
     recent.ShownAlone(alone);
+    EXPECT_TRUE(built) << "let go in the turn that shows the other";
     Step();
     Step();
-    EXPECT_TRUE(built) << "let go while it fades out";
-    RunFor(1s);
     EXPECT_FALSE(built) << "kept under a page shown alone";
     EXPECT_TRUE(left) << "it can still be asked for";
 }

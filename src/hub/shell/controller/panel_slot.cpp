@@ -10,14 +10,6 @@
 
 namespace orbisk {
 
-namespace {
-
-/// Long enough for a page's hiding to play out; a page still on show after that many is left to a later page.
-constexpr Seconds HIDING_PLAYED_OUT = 0.3s;
-constexpr int TRIES = 3;
-
-} // namespace
-
 void RecentPages::Shown(const RecentPage& page, std::size_t kept)
 {
     std::erase(m_latest, &page);
@@ -30,26 +22,22 @@ void RecentPages::Shown(const RecentPage& page, std::size_t kept)
 Task RecentPages::LetGoInTheNextFrame()
 {
     co_await NextFrame();
-    for (int tried = 1; !LetGoOlder() && tried < TRIES; ++tried)
-        co_await WaitUnscaled(HIDING_PLAYED_OUT);
+    LetGoOlder();
 }
 
-bool RecentPages::LetGoOlder()
+void RecentPages::LetGoOlder()
 {
     bool isAnyLetGo = false;
-    bool isAnyLeft = false;
     for (auto older = m_latest.begin() + std::min(m_latest.size(), m_kept + 1); older != m_latest.end();) {
         if ((*older)->LetGo()) {
             isAnyLetGo = true;
             older = m_latest.erase(older);
         } else {
-            isAnyLeft = true;
             ++older;
         }
     }
     if (isAnyLetGo)
         GiveBackDrawingSoon();
-    return !isAnyLeft;
 }
 
 PanelSlot::PanelSlot(std::vector<PanelSlot*>& table, const char* name, PanelRole role) : m_name(name), m_role(role)

@@ -35,8 +35,7 @@ public:
     static constexpr std::size_t KEPT = 1;
 
     /// `page` has begun to show: it is the latest, and in the next frame the hidden pages opened before the last
-    /// `KEPT` are let go, so that a page is not built and others destroyed in one turn. One still fading out then is
-    /// let go once its hiding has played out.
+    /// `KEPT` are let go, so that a page is not built and others destroyed in one turn.
     void Shown(const RecentPage& page) { Shown(page, KEPT); }
     /// For a page that no back leaves, such as the options: none of the pages hidden under it stays built, the one just
     /// left among them, since the pupil reaches each again only from the menu, which builds it anew.
@@ -47,8 +46,7 @@ public:
 private:
     void Shown(const RecentPage& page, std::size_t kept);
     Task LetGoInTheNextFrame();
-    /// False if a page that is to go is still built: on show, or still fading out.
-    bool LetGoOlder();
+    void LetGoOlder();
 
     /// Latest first.
     std::vector<const RecentPage*> m_latest;

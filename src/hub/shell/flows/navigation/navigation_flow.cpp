@@ -32,6 +32,8 @@ constexpr int TOP_BAR_HEIGHT = 84;
 constexpr int TOP_BAR_OVERLAP = 1;
 constexpr int REPORT_CARD_OVERLAP = 5;
 constexpr float REPORT_CARD_SHARE = 0.5F;
+/// Long enough for the pages that the options hide to fade out, so that they can be let go.
+constexpr Seconds PAGES_HIDDEN = 0.3s;
 
 bool IsPortrait(ScreenOrientation orientation)
 {
@@ -243,7 +245,7 @@ void NavigationFlow::OnOptionsPressed()
 
 Task NavigationFlow::CountOptionsAmongPages()
 {
-    co_await NextFrame();
+    co_await WaitUnscaled(PAGES_HIDDEN);
     m_hub.Panels().Recent().ShownAlone(m_optionsPage);
 }
 

@@ -92,8 +92,8 @@ private:
         const BannerManager& m_hub;
     };
 
-    /// A frame after the options begin to show, so that the pages that they let go are not destroyed in the turn that
-    /// builds them.
+    /// Once the pages that the options hide have faded out, so that they can be let go, and not in the turn that builds
+    /// the options.
     Task CountOptionsAmongPages();
 
     /// The menu is built each time it opens, and let go in the frame after its hiding has played out: what it shows
