@@ -212,6 +212,31 @@ TEST_F(ShellTest, APageLeftBehindTwoOthersIsLetGoAndBuiltWiredAndPlacedAgainWhen
     EXPECT_EQ(wired, 2);
 }
 
+TEST_F(ShellTest, APageShownAloneLetsGoOfThePageJustLeft)
+{
+    Load(R"(HubRoot { Deferred { name: "YesNoPanel"; )" + HubScreensQml({"YesNoPanel"}) + " } }");
+    std::vector<PanelSlot*> table;
+    RecentPages recent;
+    PanelSlot left{table, "YesNoPanel", PanelRole::Page};
+    left.KeepAmong(recent);
+    struct Alone : RecentPage {
+        bool LetGo() const override { return false; }
+    } alone;
+    left.Show();
+    RunFor(0.5s);
+    const Ref<HUDAnimationPanel> built = left.BuiltPanel();
+    ASSERT_TRUE(built);
+
+    left.Hide();
+    RunFor(0.5s);
+    recent.ShownAlone(alone);
+    EXPECT_TRUE(built) << "let go in the turn that shows the other";
+    Step();
+    Step();
+    EXPECT_FALSE(built) << "kept under a page shown alone";
+    EXPECT_TRUE(left) << "it can still be asked for";
+}
+
 TEST_F(ShellTest, ANameIsCutAfter26Characters)
 {
     Load("HubRoot { " + HubScreensQml({"ProfilePanel"}) + " }");

@@ -117,6 +117,27 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/Experience/Amount") == std::to_string(experience + 15); }));
     EXPECT_TRUE(WaitUntil([&] { return TextOf("ProfilePanel/Money/Amount") == "1234"; }));
     EXPECT_TRUE(WaitUntil([&] { return TextOf("BannerTopPanel/Money/Amount") == "1234"; }));
+    Resize(720, 1280);
+    RunFor(0.5s);
+    const double portraitWidth = Find("ProfilePanel/Body").width();
+    Click("ProfilePanel/Outside");
+    ASSERT_TRUE(WaitForHidden("ProfilePanel"));
+
+    // Closed, the menu is let go; opened again, in portrait now, it is built with all it showed, as wide as before.
+    RunFor(0.5s);
+    EXPECT_EQ(BannerManager::Instance()->Panels().profile_panel_ui.BuiltPanel(), nullptr) << "kept once closed";
+    // As the top bar's button does; what the first frame of the menu shows is set before any frame passes.
+    BannerManager::Instance()->OnBannerTopProfilePressed();
+    ASSERT_TRUE(BannerManager::Instance()->Panels().profile_panel_ui.IsVisible());
+    EXPECT_TRUE(Find<Texture>("ProfilePanel/Avatar").HasImage()) << "no picture as the menu slides in";
+    ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
+    EXPECT_EQ(TextOf("ProfilePanel/UserName"), "Olena Koval");
+    EXPECT_EQ(TextOf("ProfilePanel/GroupName"), "6-A");
+    EXPECT_EQ(TextOf("ProfilePanel/SchoolName"), "Sunflower School");
+    EXPECT_EQ(TextOf("ProfilePanel/Experience/Amount"), std::to_string(experience + 15));
+    EXPECT_EQ(TextOf("ProfilePanel/Money/Amount"), "1234");
+    EXPECT_EQ(Find("ProfilePanel/Body").width(), portraitWidth);
+    ScreenshotBothWays("hub_profile_menu_built_again");
     Click("ProfilePanel/Outside");
     ASSERT_TRUE(WaitForHidden("ProfilePanel"));
 

@@ -222,13 +222,13 @@ TEST_F(PagesBuiltAgain, TheOptionsCountAmongThePagesAndAreLetGoLikeThem)
     const Ref<GamesViewPanelUI> books = Panels().games_view_panel_ui.built();
     const Deferred& options = *Deferred::Naming("OptionsPage");
 
-    // The options and then the tasks: two other pages, and the books are let go.
+    // No back leads from the options to the page left for them: it is let go once its hiding has played out.
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Options"));
     ASSERT_TRUE(WaitForShown("OptionsPage/Apply"));
     RunFor(1s);
+    EXPECT_FALSE(books) << "kept under the options";
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tasks"));
     RunFor(1s);
-    EXPECT_FALSE(books) << "still built";
     EXPECT_TRUE(options.IsBuilt()) << "let go with one page opened since";
     ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu("Tutor"));
     RunFor(1s);

@@ -103,12 +103,6 @@ void BannerManager::InitSchoolCurrency()
     m_isDMDExist = info->IsCurrencyExists(qel3::CurrencyInfo::DMD());
 }
 
-void BannerManager::AddToExpectDMDChange(int dmdCount)
-{
-    if (Panels().profile_panel_ui)
-        Panels().profile_panel_ui->AddExpectionMoney(dmdCount);
-}
-
 std::shared_ptr<qel3::SchoolDataPayload> BannerManager::GetSelectSchool() const
 {
     const auto schools = qel3::PlayerProfile::Instance().PublicData()->VellacadsData();

@@ -136,7 +136,6 @@ public:
     void InitSchoolCurrency();
     bool IsSCHexist() const { return m_isSCHExist; }
     bool IsDMDexist() const { return m_isDMDExist; }
-    void AddToExpectDMDChange(int dmdCount);
     std::shared_ptr<qel3::SchoolDataPayload> GetSelectSchool() const;
 
     /// Whether a panel that holds the keyboard, such as a question, is showing or fading out.

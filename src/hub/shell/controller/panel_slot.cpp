@@ -10,10 +10,11 @@
 
 namespace orbisk {
 
-void RecentPages::Shown(const RecentPage& page)
+void RecentPages::Shown(const RecentPage& page, std::size_t kept)
 {
     std::erase(m_latest, &page);
     m_latest.insert(m_latest.begin(), &page);
+    m_kept = kept;
     if (!m_letGo.IsRunning())
         m_letGo = m_tasks.Start(LetGoInTheNextFrame());
 }
@@ -27,7 +28,7 @@ Task RecentPages::LetGoInTheNextFrame()
 void RecentPages::LetGoOlder()
 {
     bool isAnyLetGo = false;
-    for (auto older = m_latest.begin() + std::min(m_latest.size(), KEPT + 1); older != m_latest.end();) {
+    for (auto older = m_latest.begin() + std::min(m_latest.size(), m_kept + 1); older != m_latest.end();) {
         if ((*older)->LetGo()) {
             isAnyLetGo = true;
             older = m_latest.erase(older);

@@ -36,16 +36,22 @@ public:
 
     /// `page` has begun to show: it is the latest, and in the next frame the hidden pages opened before the last
     /// `KEPT` are let go, so that a page is not built and others destroyed in one turn.
-    void Shown(const RecentPage& page);
+    void Shown(const RecentPage& page) { Shown(page, KEPT); }
+    /// For a page that no back leaves, such as the options: none of the pages hidden under it stays built, the one just
+    /// left among them, since the pupil reaches each again only from the menu, which builds it anew.
+    void ShownAlone(const RecentPage& page) { Shown(page, 0); }
     /// For a page that goes before the list does.
     void Forget(const RecentPage& page) { std::erase(m_latest, &page); }
 
 private:
+    void Shown(const RecentPage& page, std::size_t kept);
     Task LetGoInTheNextFrame();
     void LetGoOlder();
 
     /// Latest first.
     std::vector<const RecentPage*> m_latest;
+    /// How many of the pages after the latest stay built, as the latest asked.
+    std::size_t m_kept = KEPT;
     TaskHandle m_letGo;
     /// Declared last, so that the let-go ends before the list goes.
     TaskHost m_tasks;

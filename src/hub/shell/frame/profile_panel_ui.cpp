@@ -13,6 +13,7 @@
 #include "hub/shell/hub_events.h"
 #include "hub/shell/hub_log.h"
 #include "platform/device/package_bridge.h"
+#include "platform/runtime/runtime.h"
 #include "platform/text/unicode.h"
 #include "profile/player/hub_observer.h"
 #include "scene/widgets/label.h"
@@ -53,6 +54,14 @@ void LoadAndRefresh(Item& item, ProfilePanelUI& menu, const char* failure)
         item.Load({&menu, &ProfilePanelUI::UpdateProfileInfo}, {&menu, [failure] { LogError(AtNow(failure)); }});
 }
 
+/// The pupil's picture as a menu last showed it, with the bytes that it was decoded from. A menu built again shows it
+/// from its first frame while a worker decodes the bytes anew, as a menu kept built would have; only for the same
+/// bytes, so that no other pupil's picture ever shows.
+struct ShownAvatar {
+    Bytes bytes;
+    QImage picture;
+};
+
 /// Calls `action` with the loaded event of each item that the menu follows.
 void ForEachFollowed(const auto& action)
 {
@@ -73,6 +82,10 @@ void ProfilePanelUI::StartInit()
     HubEvents::Instance().OnUserLoginLoadComplete.Add(this, &ProfilePanelUI::PanelLogin);
     qel3::HubObserver::Instance().OnExperienceUpdated.Add(this, &ProfilePanelUI::SetTotalExperience);
     OnShowStart.Add(this, [this] { m_scroll_view->ResetPosition(); });
+    connect(m_user_avatar_texture, &Texture::imageChanged, this, [this] {
+        const QImage& picture = m_user_avatar_texture->Image();
+        Runtime::Get<ShownAvatar>() = picture.isNull() ? ShownAvatar{} : ShownAvatar{m_avatarBytes, picture};
+    });
     // A menu that is built after the pupil's data has come follows it from now on.
     if (const AccountsFlow* accounts = AccountsFlow::Current(); accounts && accounts->IsVistalLoggedIn())
         PanelLogin();
@@ -157,8 +170,14 @@ void ProfilePanelUI::ShowAvatar(const qel3::IPlayerPublicData& data)
     const auto avatar = data.Avatar();
     if (!avatar || !avatar->IsReady())
         return;
-    if (const auto image = avatar->Image())
-        m_user_avatar_texture->SetImageBytes(*image);
+    auto image = avatar->Image();
+    if (!image)
+        return;
+    m_avatarBytes = std::move(*image);
+    if (const ShownAvatar& shown = Runtime::Get<ShownAvatar>();
+        !m_user_avatar_texture->HasImage() && !shown.picture.isNull() && shown.bytes == m_avatarBytes)
+        m_user_avatar_texture->SetImage(shown.picture);
+    m_user_avatar_texture->SetImageBytes(m_avatarBytes);
 }
 
 std::string ProfilePanelUI::ServerName() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/shell/frame/balance.h"
+#include "platform/crypto/bytes.h"
 #include "ui/hub_panels/hud_animation_panel.h"
 
 namespace orbisk {
@@ -14,8 +15,9 @@ class ScrollView;
 class Sprite;
 class Texture;
 
-/// The side menu: who is signed in, kept up to date from the first sign-in until `PanelLogout`, and the hub's entries.
-/// Each entry only raises its event.
+/// The side menu: who is signed in, and the hub's entries. The hub builds it each time it opens and lets it go once
+/// closed, so it reads the pupil's data as it is built and follows it while it is open. Each entry only raises its
+/// event.
 class ProfilePanelUI : public HUDAnimationPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -56,7 +58,6 @@ public:
     int ExpectationMoney() const { return m_money.Value(); }
     /// Takes the new balance.
     void SetExpectationMoney(int balance);
-    void AddExpectionMoney(int change) { m_money.Expect(change); }
 
     void SetIslandButtonState(bool isShown) { IslandButton->SetActive(isShown); }
     void ShowIslandButton() { SetIslandButtonState(true); }
@@ -112,6 +113,8 @@ private:
 
     int m_totalExperience = 0;
     ExpectedMoney m_money;
+    /// What the avatar shows, or is being decoded from.
+    Bytes m_avatarBytes;
 };
 
 } // namespace orbisk

@@ -592,7 +592,7 @@ void AccountsFlow::OnExperienceLoaded()
     const int total = experience->TotalExperience();
     if (StatusPanelUI* status = m_hub.Panels().status_panel_ui.get())
         status->SetTotalExperience(total);
-    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.get())
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.built())
         menu->SetTotalExperience(total);
 }
 

@@ -203,7 +203,7 @@ void AccountsFlow::FastLogout()
         if (const auto experience = publicData->Experience())
             experience->OnLoaded.Remove(this, &AccountsFlow::OnExperienceLoaded);
     // The pages drop what they show of the pupil when the service reports the sign-out.
-    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.get())
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.built())
         menu->PanelLogout();
     m_hub.ShowBusy();
     DoInternalLogout();

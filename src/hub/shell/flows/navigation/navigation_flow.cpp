@@ -32,6 +32,8 @@ constexpr int TOP_BAR_HEIGHT = 84;
 constexpr int TOP_BAR_OVERLAP = 1;
 constexpr int REPORT_CARD_OVERLAP = 5;
 constexpr float REPORT_CARD_SHARE = 0.5F;
+/// Long enough for the pages that the options hide to fade out, so that they can be let go.
+constexpr Seconds PAGES_HIDDEN = 0.3s;
 
 bool IsPortrait(ScreenOrientation orientation)
 {
@@ -90,10 +92,17 @@ void NavigationFlow::Wire()
     m_hub.Panels().profile_panel_ui.WhenBuilt(this, [this](ProfilePanelUI& menu) {
         menu.OnMissClickPressed.Add(this, &NavigationFlow::OnProfileMissClickPressed);
         menu.OnOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
+        menu.OnHideComplete.Add(this, [this] { m_menuLetGo = m_hub.StartTask(LetGoOfTheMenu()); });
     });
     m_hub.Panels().esc_menu_panel_ui.WhenBuilt(this, [this](EscMenuPanelUI& menu) {
         menu.OnButtonOptionsPressed.Add(this, &NavigationFlow::OnOptionsPressed);
     });
+}
+
+Task NavigationFlow::LetGoOfTheMenu()
+{
+    co_await NextFrame();
+    m_hub.Panels().profile_panel_ui.LetGo();
 }
 
 void NavigationFlow::StartOpeningPage(Task task)
@@ -230,14 +239,14 @@ void NavigationFlow::OnOptionsPressed()
         options->ShowEsc();
         m_optionsCounting = m_hub.StartTask(CountOptionsAmongPages());
     }
-    // The pages just hidden stay built, but what the renderer keeps of their drawing is of no use meanwhile.
+    // What the renderer keeps of the pages just hidden is of no use meanwhile, and the pages go too once hidden.
     GiveBackDrawingSoon();
 }
 
 Task NavigationFlow::CountOptionsAmongPages()
 {
-    co_await NextFrame();
-    m_hub.Panels().Recent().Shown(m_optionsPage);
+    co_await WaitUnscaled(PAGES_HIDDEN);
+    m_hub.Panels().Recent().ShownAlone(m_optionsPage);
 }
 
 void NavigationFlow::ShowEscMenu()

@@ -80,8 +80,9 @@ public:
     void ConnectPanelsToReportCardPanel();
 
 private:
-    /// The options page among the hub's recent pages: opening it lets go of the pages left behind, as opening any
-    /// other page does, and it is let go in turn once the pupil has left it for others.
+    /// The options page among the hub's recent pages: opening it lets go of every page hidden under it, the one just
+    /// left too, since no back leads there from the options; it is let go in turn once the pupil has left it for
+    /// others.
     class OptionsPage : public RecentPage {
     public:
         explicit OptionsPage(const BannerManager& hub) : m_hub(hub) {}
@@ -91,13 +92,18 @@ private:
         const BannerManager& m_hub;
     };
 
-    /// A frame after the options begin to show, so that the pages that they let go are not destroyed in the turn that
-    /// builds them.
+    /// Once the pages that the options hide have faded out, so that they can be let go, and not in the turn that builds
+    /// the options.
     Task CountOptionsAmongPages();
+
+    /// The menu is built each time it opens, and let go in the frame after its hiding has played out: what it shows
+    /// comes from the pupil's data, its width from the screen's orientation.
+    Task LetGoOfTheMenu();
 
     BannerManager& m_hub;
     OptionsPage m_optionsPage{m_hub};
     TaskHandle m_optionsCounting;
+    TaskHandle m_menuLetGo;
 
     // Apart, since a form can stand open over a hub that is open, or over one that is not.
     bool m_isVistalOpen = false;

@@ -95,7 +95,8 @@ void ShopFlow::OnShopItemsBuyFailed()
 
 void ShopFlow::OnBuyCompleteOkPressed()
 {
-    m_hub.Panels().profile_panel_ui->UpdateProfileInfo();
+    if (ProfilePanelUI* menu = m_hub.Panels().profile_panel_ui.built())
+        menu->UpdateProfileInfo();
 }
 
 bool ShopFlow::IsPupilLoaded() const
