@@ -10,10 +10,12 @@
 #include "data/catalogue/general/vellacads.h"
 #include "data/catalogue/items/items_state.h"
 #include "data/economy/packed_text.h"
+#include "data/economy/tasks/task_container.h"
 #include "data/player/loading_settings.h"
 #include "data/schools/school_data_payload.h"
 #include "platform/runtime/main_loop.h"
 #include "support/core/envelopes.h"
+#include "support/heap_in_use.h"
 
 namespace orbisk::test {
 
@@ -488,6 +490,41 @@ TEST_F(GeneralDataTest, TaskTemplatesAreReadyWithAllThatTheyReferTo)
     EXPECT_LT(tasks.Count(), std::ssize(Server().Find("payload__type=7"))) << "sub-tasks are not listed";
     EXPECT_EQ(tasks.Item("unknown"), nullptr);
     EXPECT_TRUE(Log().Contains("e_QEL_00010: unexpected parameter value. Parameter name = uuid"));
+}
+
+TEST_F(GeneralDataTest, TheTemplatesListHoldsLittleBesideTheCacheAndNoSubTasks)
+{
+    // A large school's worth of templates and of sub-tasks, copied from a demo sub-task.
+    constexpr int ADDED = 1000;
+    const std::vector<school::Container> demoTemplates = Server().Find("payload__type=7");
+    const auto subtask = std::ranges::find_if(demoTemplates, [](const school::Container& entry) {
+        const JsonArray& constraints = entry.value.at("constraints").as_array();
+        return std::ranges::find(constraints, Json("SUBTASK")) != constraints.end();
+    });
+    ASSERT_NE(subtask, demoTemplates.end());
+    for (int i = 0; i < ADDED; ++i) {
+        school::Container copy = *subtask;
+        copy.uuid.clear();
+        copy.name = fmt::format("extra_subtask_{:04}", i);
+        Server().Put(copy);
+        copy.name = fmt::format("extra_task_{:04}", i);
+        copy.value.at("constraints") = JsonArray{"ONCE_PER_USER"};
+        Server().Put(copy);
+    }
+    ASSERT_TRUE(Load(*General().Tasks()));
+    const int listed = General().Tasks()->Count();
+
+    // Every template is in the cache now: what a second list holds once loaded is its own.
+    const auto again = Make<TasksCachable>();
+    const std::int64_t before = HeapBytesInUse();
+    ASSERT_TRUE(Load(*again));
+    Settle();
+    const std::int64_t held = HeapBytesInUse() - before;
+    EXPECT_EQ(again->Count(), listed);
+    EXPECT_LT(held, ADDED * 300) << held / ADDED << " bytes for each template and sub-task";
+    const auto last = again->All().ToList().back();
+    EXPECT_EQ(again->Item(last->UUID()), last);
+    EXPECT_THROW(again->Item("unknown"), KeyNotFoundError);
 }
 
 TEST_F(GeneralDataTest, ANewerItemMovesToTheEndAndTheCacheRestoresTheList)

@@ -4,6 +4,7 @@
 #include "core/log/debugging.h"
 #include "core/paging/paginable_filter.h"
 #include "data/economy/tasks/task_container.h"
+#include "platform/errors.h"
 #include "platform/text/format.h"
 
 #include <algorithm>
@@ -26,26 +27,30 @@ void Tasks::DoLoad()
 void Tasks::AddResult(const Json& envelope)
 {
     const TaskPtr task = TaskContainer::DeserializeAndAddToCache(envelope);
-    if (HasFlag(task->Payload()->Constraints(), TaskConstraint::Subtask)) {
-        m_subtasks.insert_or_assign(task->UUID(), task);
+    if (HasFlag(task->Payload()->Constraints(), TaskConstraint::Subtask))
         return;
-    }
-    const auto [entry, isNew] = m_rootTasks.try_emplace(task->UUID(), task);
-    if (!isNew && entry->second == task)
-        return;
-    std::size_t at = m_inOrder.size();
+    const auto [entry, isNew] = m_places.try_emplace(task->UUID(), m_inOrder.size());
+    const std::size_t at = entry->second;
     if (isNew) {
         m_inOrder.push_back(task);
         m_isComplete.push_back(false);
+    } else if (m_inOrder.at(at) == task) {
+        return;
     } else {
         // The cache let the older copy go meanwhile: the newer one takes its place.
-        at = static_cast<std::size_t>(std::ranges::find(m_inOrder, entry->second) - m_inOrder.begin());
-        entry->second = task;
         m_inOrder.at(at) = task;
         m_isComplete.at(at) = false;
         m_complete = std::min(m_complete, at);
     }
     Await(at);
+}
+
+ITasks::TaskPtr Tasks::Item(const std::string& uuid) const
+{
+    const auto found = Checked(m_places).find(uuid);
+    if (found == m_places.end())
+        throw KeyNotFoundError("No task template " + uuid);
+    return m_inOrder.at(found->second);
 }
 
 void Tasks::Await(std::size_t at)
@@ -94,8 +99,7 @@ Indexator<ITasks::TaskPtr> Tasks::Completed(int first) const
 
 void Tasks::OnDispose()
 {
-    m_rootTasks.clear();
-    m_subtasks.clear();
+    m_places.clear();
     m_inOrder.clear();
     m_isComplete.clear();
     m_complete = 0;

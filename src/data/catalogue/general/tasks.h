@@ -2,7 +2,8 @@
 
 #include "core/base/indexator.h"
 #include "data/catalogue/general/search_item.h"
-#include "platform/collections/ordered_map.h"
+
+#include <unordered_map>
 
 namespace orbisk::qel3 {
 
@@ -33,10 +34,10 @@ public:
 class Tasks : public SearchItem<ITasks>, public virtual ITasks {
 public:
     /// Throws KeyNotFoundError.
-    TaskPtr Item(const std::string& uuid) const override { return Checked(m_rootTasks).at(uuid); }
-    bool Contains(const std::string& uuid) const override { return Checked(m_rootTasks).contains(uuid); }
-    Indexator<TaskPtr> All() const override { return Checked(m_rootTasks).Values(); }
-    int Count() const override { return static_cast<int>(Checked(m_rootTasks).size()); }
+    TaskPtr Item(const std::string& uuid) const override;
+    bool Contains(const std::string& uuid) const override { return Checked(m_places).contains(uuid); }
+    Indexator<TaskPtr> All() const override { return Checked(m_inOrder); }
+    int Count() const override { return static_cast<int>(Checked(m_inOrder).size()); }
     int CompleteCount() const override { return static_cast<int>(Checked(m_complete)); }
     Indexator<TaskPtr> Completed(int first) const override;
 
@@ -52,10 +53,12 @@ private:
     /// Moves the count of complete ones on, and ends the load once every page has come and every template with them.
     void CountComplete();
 
-    OrderedMap<std::string, TaskPtr> m_rootTasks;
-    OrderedMap<std::string, TaskPtr> m_subtasks;
-    /// The values of `m_rootTasks`, in its order, and whether each has its sub-tasks and rewards in this load.
+    /// The templates in the order they first came, and whether each has its sub-tasks and rewards in this load. A
+    /// sub-task is not listed, nor held here: its template holds it, and the templates' cache.
     std::vector<TaskPtr> m_inOrder;
+    /// Where each template stands in `m_inOrder`, by its uuid. At a large school the list holds tens of thousands, so
+    /// each has one index entry and one copy of its uuid.
+    std::unordered_map<std::string, std::size_t> m_places;
     std::vector<bool> m_isComplete;
     std::size_t m_complete = 0;
     bool m_isEveryPageRead = false;
