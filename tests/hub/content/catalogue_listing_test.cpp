@@ -66,7 +66,6 @@ TEST_F(CatalogueListingTest, PagesThatListTheOtherTypeInBetweenComeBackToTheSame
 {
     listing.ListAll(Types::Game);
     const std::vector<CatalogueListing::Preview> games = listing.Listed();
-    const auto* gamesFilter = listing.Filter();
     listing.ListAll(Types::Schoolbook);
     const std::vector<CatalogueListing::Preview> books = listing.Listed();
     ASSERT_FALSE(games.empty());
@@ -75,7 +74,8 @@ TEST_F(CatalogueListingTest, PagesThatListTheOtherTypeInBetweenComeBackToTheSame
 
     listing.ListAll(Types::Game);
     EXPECT_EQ(listing.Listed(), games) << "nothing changed, so nothing was made";
-    EXPECT_EQ(listing.Filter(), gamesFilter);
+    ASSERT_NE(listing.Filter(), nullptr);
+    EXPECT_EQ(listing.Filter()->FilteredCount(), std::ssize(games)) << "the filter over them is whole again";
     EXPECT_EQ(listing.PreviewOf(games[0]->GameInfo()->TechnicalName()), games[0]);
     listing.ListAll(Types::Schoolbook);
     EXPECT_EQ(listing.Listed(), books);

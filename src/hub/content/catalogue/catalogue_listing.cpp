@@ -69,18 +69,22 @@ void CatalogueListing::RebuildQuietly(GameTypes gameType)
 
 void CatalogueListing::SwitchType(GameTypes gameType)
 {
-    m_otherTypes.insert_or_assign(
-        m_builtType,
-        Built{.previews = std::move(m_previews), .byTechName = std::move(m_byTechName), .filter = std::move(m_filter)});
+    m_otherTypes.insert_or_assign(m_builtType, std::move(m_previews));
     m_previews.clear();
     m_byTechName.clear();
+    m_filter.reset();
     m_builtType = gameType;
-    if (const auto kept = m_otherTypes.find(gameType); kept != m_otherTypes.end()) {
-        m_previews = std::move(kept->second.previews);
-        m_byTechName = std::move(kept->second.byTechName);
-        m_filter = std::move(kept->second.filter);
-        m_otherTypes.erase(kept);
-    }
+    const auto kept = m_otherTypes.find(gameType);
+    if (kept == m_otherTypes.end())
+        return;
+    // Made from the same catalogue, in its order, one for each name: what a rebuild would make again.
+    m_previews = std::move(kept->second);
+    m_otherTypes.erase(kept);
+    m_byTechName.reserve(m_previews.size());
+    for (const Preview& preview : m_previews)
+        m_byTechName.emplace(preview->GameInfo()->TechnicalName(), preview);
+    m_filter = std::make_unique<qel3::DefaultFilter<TemplateGamePreview>>();
+    m_filter->Init(m_previews);
 }
 
 bool CatalogueListing::IsBuiltFrom(const std::vector<qel3::IGames::GamePtr>& containers) const

@@ -68,13 +68,6 @@ private:
     bool
     IsBuiltFrom(const std::vector<std::shared_ptr<qel3::JsonContainer<qel3::GameDescriptionData>>>& containers) const;
 
-    /// What was built for one type of entry.
-    struct Built {
-        std::vector<Preview> previews;
-        std::unordered_map<std::string, Preview> byTechName;
-        std::unique_ptr<qel3::DefaultFilter<TemplateGamePreview>> filter;
-    };
-
     /// Every entry of the type, in catalogue order.
     std::vector<Preview> m_previews;
     std::unordered_map<std::string, Preview> m_byTechName;
@@ -84,9 +77,10 @@ private:
     /// type. Held, so that an entry replaced since cannot be mistaken for one at the same address.
     GameTypes m_builtType = GameTypes::Undefined;
     std::vector<std::shared_ptr<qel3::GameDescriptionData>> m_builtFrom;
-    /// What was built from the same catalogue for the other types listed before, so that the pages that list one type
-    /// and then another come back to the first without making its previews again.
-    std::map<GameTypes, Built> m_otherTypes;
+    /// The previews made from the same catalogue for the other types listed before, so that the pages that list one
+    /// type and then another come back to the first without making its previews again. Only the previews: their index
+    /// and filter, a good part of what a large school's type holds, are made again from them in a few steps each.
+    std::map<GameTypes, std::vector<Preview>> m_otherTypes;
 };
 
 } // namespace orbisk
