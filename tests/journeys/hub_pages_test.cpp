@@ -126,9 +126,10 @@ TEST_F(HubPages, TheProfileMenuShowsWhoIsSignedInFollowsTheServerAndOpensEachPag
     // Closed, the menu is let go; opened again, in portrait now, it is built with all it showed, as wide as before.
     RunFor(0.5s);
     EXPECT_EQ(BannerManager::Instance()->Panels().profile_panel_ui.BuiltPanel(), nullptr) << "kept once closed";
-    // As the top bar's button does; what the first frame of the menu shows is set before any frame passes.
-    BannerManager::Instance()->OnBannerTopProfilePressed();
-    ASSERT_TRUE(BannerManager::Instance()->Panels().profile_panel_ui.IsVisible());
+    // The picture is there from the first frame in which the menu slides in.
+    Click("BannerTopPanel/Profile");
+    const PanelSlot& menu = BannerManager::Instance()->Panels().profile_panel_ui;
+    ASSERT_TRUE(WaitUntil([&] { return menu.IsVisible(); }));
     EXPECT_TRUE(Find<Texture>("ProfilePanel/Avatar").HasImage()) << "no picture as the menu slides in";
     ASSERT_TRUE(WaitForShown("ProfilePanel/Body"));
     EXPECT_EQ(TextOf("ProfilePanel/UserName"), "Olena Koval");

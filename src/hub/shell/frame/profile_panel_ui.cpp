@@ -107,6 +107,16 @@ void ProfilePanelUI::PanelLogout()
     SetTotalExperience(0);
 }
 
+void ProfilePanelUI::ForgetShownAvatar()
+{
+    Runtime::Get<ShownAvatar>() = {};
+}
+
+bool ProfilePanelUI::KeepsShownAvatar()
+{
+    return !Runtime::Get<ShownAvatar>().picture.isNull();
+}
+
 void ProfilePanelUI::UpdateProfileInfo()
 {
     if (!qel3::Auth::Instance().IsLoggedIn())

@@ -42,6 +42,11 @@ public:
     void StartInit() override;
     void PanelLogin();
     void PanelLogout();
+    /// Lets go of the pupil's picture that a menu built again would show at once, built or not: at a sign-out, so that
+    /// a shared computer keeps nothing of the last pupil.
+    static void ForgetShownAvatar();
+    /// Whether a picture is kept for a menu built again.
+    static bool KeepsShownAvatar();
 
     /// Does nothing while nobody is signed in. What is missing gets loaded, and is shown when it arrives.
     void UpdateProfileInfo();

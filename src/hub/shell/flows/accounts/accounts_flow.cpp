@@ -485,6 +485,7 @@ void AccountsFlow::OnAbortWaitingLogin()
 
 void AccountsFlow::DoInternalLogout()
 {
+    ProfilePanelUI::ForgetShownAvatar();
     qel3::IAuth& auth = Auth::Instance();
     if (m_hub.IsCurrentServerReachable())
         auth.Logout();
