@@ -108,8 +108,8 @@ bool IconData::Pictures::IsEmpty() const
 
 std::string IconData::UuidOf(Size size) const
 {
-    const std::uint32_t begin = size == SIZE_SD ? 0 : Checked(m_uuidEnds)[size - 1];
-    return m_uuids.substr(begin, Checked(m_uuidEnds)[size] - begin);
+    const std::uint32_t begin = size == SIZE_SD ? 0 : m_uuidEnds[size - 1];
+    return m_uuids.substr(begin, m_uuidEnds[size] - begin);
 }
 
 void IconData::StoreUuid(Size size, const std::string& uuid)
@@ -149,6 +149,7 @@ IconData::Seen& IconData::OwnSeen()
 IconData::Slot IconData::Get(Size size) const
 {
     const std::scoped_lock lock(m_mutex);
+    CheckDisposed();
     Slot slot{.uuid = UuidOf(size)};
     if (m_pictures) {
         slot.texture = m_pictures->textures[size];
@@ -160,6 +161,7 @@ IconData::Slot IconData::Get(Size size) const
 void IconData::SetUuid(Size size, std::string uuid)
 {
     const std::scoped_lock lock(m_mutex);
+    CheckDisposed();
     // The cache holds a picture under its uuid.
     if (UuidOf(size) != uuid) {
         if (m_pictures) {
