@@ -179,6 +179,25 @@ TEST_F(GameEntryTest, AnIconSetEndsOnceAndKeepsHostileUuidsOutOfTheCache)
     EXPECT_TRUE(empty->IsReady());
 }
 
+TEST_F(GameEntryTest, IconSetsNeverAskedToLoadCostLittleMoreThanTheirUuids)
+{
+    // Every entry of a large school has a set, and only those shown ever load.
+    constexpr int COUNT = 10000;
+    std::vector<std::shared_ptr<IconData>> icons;
+    icons.reserve(COUNT);
+    const std::int64_t before = HeapBytesInUse();
+    for (int n = 0; n < COUNT; ++n)
+        icons.push_back(Make<IconData>(
+            fmt::format(R"({{"sd":"{0:08}-0000-4000-8000-00000000000s","hd":"{0:08}-0000-4000-8000-00000000000h",)"
+                        R"("xhd":"{0:08}-0000-4000-8000-00000000000x"}})",
+                        n)));
+    const std::int64_t each = (HeapBytesInUse() - before) / COUNT;
+    // 800 bytes each when every set held room for the pictures of all its sizes, and three uuids apart.
+    EXPECT_LE(each, 560);
+    EXPECT_EQ(icons.back()->HD(), "00009999-0000-4000-8000-00000000000h");
+    EXPECT_TRUE(icons.back()->DigestHD().empty());
+}
+
 TEST_F(GameEntryTest, AnIconSetDownloadsEveryNamedSizeAndIsReadyOnlyOnceAllHaveCome)
 {
     // Each case has uuids of its own: the downloader remembers what it fetched.

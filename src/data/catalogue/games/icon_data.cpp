@@ -44,10 +44,7 @@ void IconData::Release(bool keep)
     {
         // What the cache was given goes too, being mostly the same bytes; a picture downloaded again is written again.
         const std::scoped_lock lock(m_mutex);
-        for (Slot& slot : m_slots) {
-            slot.texture = nullptr;
-            slot.cached = nullptr;
-        }
+        m_pictures = nullptr;
     }
     if (!IsDisposed() && IsReady() && !IsLoading())
         SetIsReady(false);
@@ -60,8 +57,10 @@ void IconData::CountHeld()
     std::size_t bytes = 0;
     {
         const std::scoped_lock lock(m_mutex);
-        for (const Slot& slot : m_slots)
-            bytes += slot.texture ? slot.texture->size() : 0;
+        if (m_pictures) {
+            for (const FileBytes& texture : m_pictures->textures)
+                bytes += texture ? texture->size() : 0;
+        }
     }
     KeptIcons::Add(*this, bytes);
 }
@@ -72,8 +71,10 @@ bool IconData::ReadAgain(Size size)
     std::function<Bytes(const std::string&)> reader;
     {
         const std::scoped_lock lock(m_mutex);
-        checker = m_keptChecker;
-        reader = m_keptReader;
+        if (m_seen) {
+            checker = m_seen->keptChecker;
+            reader = m_seen->keptReader;
+        }
     }
     const auto key = CacheKey(Get(size).uuid);
     if (!key || !checker || !reader)
@@ -93,44 +94,102 @@ bool IconData::ReadAgain(Size size)
 std::string IconData::DigestHD()
 {
     const std::scoped_lock lock(m_mutex);
-    Slot& slot = m_slots[SIZE_HD];
-    if (slot.digest.empty() && slot.texture && !slot.uuid.empty())
-        slot.digest = ToHex(Md5(ByteView(*slot.texture)));
-    return slot.digest;
+    const FileBytes texture = m_pictures ? m_pictures->textures[SIZE_HD] : nullptr;
+    if ((!m_seen || m_seen->digestHD.empty()) && texture && !UuidOf(SIZE_HD).empty())
+        OwnSeen().digestHD = ToHex(Md5(ByteView(*texture)));
+    return m_seen ? m_seen->digestHD : std::string();
+}
+
+bool IconData::Pictures::IsEmpty() const
+{
+    const auto isNull = [](const FileBytes& bytes) { return bytes == nullptr; };
+    return std::ranges::all_of(textures, isNull) && std::ranges::all_of(cached, isNull);
+}
+
+std::string IconData::UuidOf(Size size) const
+{
+    const std::uint32_t begin = size == SIZE_SD ? 0 : m_uuidEnds[size - 1];
+    return m_uuids.substr(begin, m_uuidEnds[size] - begin);
+}
+
+void IconData::StoreUuid(Size size, const std::string& uuid)
+{
+    std::array<std::string, SIZES.size()> uuids;
+    for (const Size each : SIZES)
+        uuids[each] = each == size ? uuid : UuidOf(each);
+    std::string joined;
+    joined.reserve(uuids[SIZE_SD].size() + uuids[SIZE_HD].size() + uuids[SIZE_XHD].size());
+    for (const Size each : SIZES) {
+        joined += uuids[each];
+        m_uuidEnds[each] = static_cast<std::uint32_t>(joined.size());
+    }
+    m_uuids = std::move(joined);
+}
+
+IconData::Pictures& IconData::OwnPictures()
+{
+    if (!m_pictures)
+        m_pictures = std::make_unique<Pictures>();
+    return *m_pictures;
+}
+
+void IconData::DropPicturesIfEmpty()
+{
+    if (m_pictures && m_pictures->IsEmpty())
+        m_pictures = nullptr;
+}
+
+IconData::Seen& IconData::OwnSeen()
+{
+    if (!m_seen)
+        m_seen = std::make_unique<Seen>();
+    return *m_seen;
 }
 
 IconData::Slot IconData::Get(Size size) const
 {
     const std::scoped_lock lock(m_mutex);
-    return Checked(m_slots)[size];
+    CheckDisposed();
+    Slot slot{.uuid = UuidOf(size)};
+    if (m_pictures) {
+        slot.texture = m_pictures->textures[size];
+        slot.cached = m_pictures->cached[size];
+    }
+    return slot;
 }
 
 void IconData::SetUuid(Size size, std::string uuid)
 {
     const std::scoped_lock lock(m_mutex);
-    Slot& slot = Checked(m_slots)[size];
+    CheckDisposed();
     // The cache holds a picture under its uuid.
-    if (slot.uuid != uuid) {
-        slot.cached = nullptr;
-        slot.digest.clear();
+    if (UuidOf(size) != uuid) {
+        if (m_pictures) {
+            m_pictures->cached[size] = nullptr;
+            DropPicturesIfEmpty();
+        }
+        if (size == SIZE_HD && m_seen)
+            m_seen->digestHD.clear();
     }
-    slot.uuid = std::move(uuid);
+    StoreUuid(size, uuid);
 }
 
 void IconData::SetTexture(Size size, FileBytes bytes)
 {
     const std::scoped_lock lock(m_mutex);
-    Slot& slot = m_slots[size];
+    FileBytes& texture = OwnPictures().textures[size];
     // Other bytes are digested anew when asked for; none keep the digest of those let go.
-    if (bytes && bytes != slot.texture)
-        slot.digest.clear();
-    slot.texture = std::move(bytes);
+    if (bytes && bytes != texture && size == SIZE_HD && m_seen)
+        m_seen->digestHD.clear();
+    texture = std::move(bytes);
+    DropPicturesIfEmpty();
 }
 
 void IconData::SetCached(Size size, FileBytes bytes)
 {
     const std::scoped_lock lock(m_mutex);
-    m_slots[size].cached = std::move(bytes);
+    OwnPictures().cached[size] = std::move(bytes);
+    DropPicturesIfEmpty();
 }
 
 void IconData::Deserialize(const Json& json)
@@ -144,9 +203,16 @@ void IconData::Deserialize(const Json& json)
 void IconData::MapFields(const JsonFields& fields)
 {
     const std::scoped_lock lock(m_mutex);
-    fields.Optional("hd", m_slots[SIZE_HD].uuid);
-    fields.Optional("xhd", m_slots[SIZE_XHD].uuid);
-    fields.Optional("sd", m_slots[SIZE_SD].uuid);
+    std::array<std::string, SIZES.size()> uuids;
+    for (const Size size : SIZES)
+        uuids[size] = UuidOf(size);
+    fields.Optional("hd", uuids[SIZE_HD]);
+    fields.Optional("xhd", uuids[SIZE_XHD]);
+    fields.Optional("sd", uuids[SIZE_SD]);
+    if (fields.Source()) {
+        for (const Size size : SIZES)
+            StoreUuid(size, uuids[size]);
+    }
 }
 
 void IconData::DoLoad()
@@ -222,8 +288,8 @@ bool IconData::LoadCache(const CachingToolsSet& toolSet)
     if (isAnyFound) {
         {
             const std::scoped_lock lock(m_mutex);
-            m_keptChecker = toolSet.checker;
-            m_keptReader = toolSet.readerBin;
+            OwnSeen().keptChecker = toolSet.checker;
+            OwnSeen().keptReader = toolSet.readerBin;
         }
         CountHeld();
     }
@@ -238,9 +304,11 @@ void IconData::StoreCache(const CachingToolsSet& toolSet)
         {
             // The catalogue is stored after every load, and its pictures are mostly in the cache already.
             const std::scoped_lock lock(m_mutex);
-            if (m_slots[size].texture && m_slots[size].texture == m_slots[size].cached)
+            if (m_pictures && m_pictures->textures[size] && m_pictures->textures[size] == m_pictures->cached[size])
                 continue;
-            slot = m_slots[size];
+            slot.uuid = UuidOf(size);
+            if (m_pictures)
+                slot.texture = m_pictures->textures[size];
         }
         const auto key = CacheKey(slot.uuid);
         if (key && slot.texture && !slot.texture->empty()) {

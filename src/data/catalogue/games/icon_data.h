@@ -6,6 +6,9 @@
 #include "data/economy/versioned_value.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -72,8 +75,21 @@ private:
         /// The picture as the cache holds it, read from there or written there last; the catalogue is stored after
         /// every load, and a picture already there is not written again.
         FileBytes cached;
-        /// Of the picture of this uuid, once asked for.
-        std::string digest;
+    };
+    /// The pictures held, of each size. Made with the first and let go with the last, so that a set of the thousands
+    /// never shown costs only its uuids.
+    struct Pictures {
+        std::array<FileBytes, SIZES.size()> textures;
+        std::array<FileBytes, SIZES.size()> cached;
+
+        bool IsEmpty() const;
+    };
+    /// What outlives the pictures once the set has had some.
+    struct Seen {
+        std::string digestHD;
+        /// Of the cache that the set was read from, if it was.
+        std::function<bool(const std::string&)> keptChecker;
+        std::function<Bytes(const std::string&)> keptReader;
     };
 
     Slot Get(Size size) const;
@@ -94,12 +110,20 @@ private:
     /// cache does not hold it.
     bool ReadAgain(Size size);
 
+    /// Under the lock.
+    std::string UuidOf(Size size) const;
+    void StoreUuid(Size size, const std::string& uuid);
+    Pictures& OwnPictures();
+    void DropPicturesIfEmpty();
+    Seen& OwnSeen();
+
     mutable std::mutex m_mutex;
-    std::array<Slot, SIZES.size()> m_slots;
+    /// The uuids of the sizes one after another, each ending where `m_uuidEnds` says: one block, not three.
+    std::string m_uuids;
+    std::array<std::uint32_t, SIZES.size()> m_uuidEnds{};
+    std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<Seen> m_seen;
     KeptShare m_kept;
-    /// Of the cache that the set was read from, if it was.
-    std::function<bool(const std::string&)> m_keptChecker;
-    std::function<Bytes(const std::string&)> m_keptReader;
 };
 
 } // namespace orbisk::qel3
