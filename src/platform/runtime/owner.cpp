@@ -3,9 +3,9 @@
 namespace orbisk {
 namespace {
 
-constexpr std::uintptr_t kAdopted = 1;
-constexpr std::uintptr_t kEnded = 2;
-constexpr std::uintptr_t kFlags = kAdopted | kEnded;
+constexpr std::uintptr_t ADOPTED = 1;
+constexpr std::uintptr_t ENDED = 2;
+constexpr std::uintptr_t FLAGS = ADOPTED | ENDED;
 
 } // namespace
 
@@ -22,7 +22,7 @@ namespace {
 
 detail::LifetimeState* StateOf(std::uintptr_t word)
 {
-    return reinterpret_cast<detail::LifetimeState*>(word & ~kFlags);
+    return reinterpret_cast<detail::LifetimeState*>(word & ~FLAGS);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ detail::LifetimeState* StateOf(std::uintptr_t word)
 void detail::AdoptOwner(const std::shared_ptr<Owner>& owner)
 {
     owner->m_self = owner;
-    const std::uintptr_t word = owner->m_lifetime.fetch_or(kAdopted, std::memory_order_acq_rel);
+    const std::uintptr_t word = owner->m_lifetime.fetch_or(ADOPTED, std::memory_order_acq_rel);
     if (LifetimeState* state = StateOf(word)) {
         state->object = owner;
         state->shared.store(true, std::memory_order_release);
@@ -74,12 +74,12 @@ Lifetime Owner::GetLifetime() const
     auto fresh = std::make_shared<detail::LifetimeState>();
     fresh->self = fresh;
     for (;;) {
-        fresh->ended.store((word & kEnded) != 0, std::memory_order_relaxed);
-        if ((word & kAdopted) && !fresh->shared.load(std::memory_order_relaxed)) {
+        fresh->ended.store((word & ENDED) != 0, std::memory_order_relaxed);
+        if ((word & ADOPTED) && !fresh->shared.load(std::memory_order_relaxed)) {
             fresh->object = m_self;
             fresh->shared.store(true, std::memory_order_relaxed);
         }
-        const auto published = reinterpret_cast<std::uintptr_t>(fresh.get()) | (word & kFlags);
+        const auto published = reinterpret_cast<std::uintptr_t>(fresh.get()) | (word & FLAGS);
         if (m_lifetime.compare_exchange_weak(word, published, std::memory_order_acq_rel, std::memory_order_acquire))
             return Lifetime(std::move(fresh));
         // Another thread made the state first, or `Make` or `EndLifetime` changed a flag: look again.
@@ -92,12 +92,12 @@ Lifetime Owner::GetLifetime() const
 
 std::shared_ptr<void> Owner::KeepAlive() const
 {
-    return (m_lifetime.load(std::memory_order_acquire) & kAdopted) ? m_self.lock() : nullptr;
+    return (m_lifetime.load(std::memory_order_acquire) & ADOPTED) ? m_self.lock() : nullptr;
 }
 
 void Owner::EndLifetime()
 {
-    const std::uintptr_t word = m_lifetime.fetch_or(kEnded, std::memory_order_acq_rel);
+    const std::uintptr_t word = m_lifetime.fetch_or(ENDED, std::memory_order_acq_rel);
     if (detail::LifetimeState* state = StateOf(word))
         state->ended = true;
 }

@@ -9,7 +9,7 @@
 namespace orbisk {
 namespace {
 
-constexpr int kOwners = 10'000;
+constexpr int COUNT = 10'000;
 
 struct Ending : Owner {
     using Owner::EndLifetime;
@@ -19,17 +19,17 @@ TEST(Owner, NeverAskedForItsLifetimeCostsNoHeapOfItsOwn)
 {
     // Members and locals: nothing beyond the object itself.
     std::int64_t before = test::HeapBytesInUse();
-    std::vector<Owner> members(kOwners);
-    const std::int64_t membersCost = test::HeapBytesInUse() - before - kOwners * std::int64_t{sizeof(Owner)};
-    EXPECT_LT(membersCost, kOwners * 4) << "bytes beyond the objects, for " << kOwners << " owners";
+    std::vector<Owner> members(COUNT);
+    const std::int64_t membersCost = test::HeapBytesInUse() - before - COUNT * std::int64_t{sizeof(Owner)};
+    EXPECT_LT(membersCost, COUNT * 4) << "bytes beyond the objects, for " << COUNT << " owners";
 
     // Made shared: the object and the shared pointer's block, no second allocation.
     std::vector<std::shared_ptr<Owner>> made;
-    made.reserve(kOwners);
+    made.reserve(COUNT);
     before = test::HeapBytesInUse();
-    for (int i = 0; i < kOwners; ++i)
+    for (int i = 0; i < COUNT; ++i)
         made.push_back(Make<Owner>());
-    const std::int64_t perMade = (test::HeapBytesInUse() - before) / kOwners;
+    const std::int64_t perMade = (test::HeapBytesInUse() - before) / COUNT;
     EXPECT_LE(perMade, std::int64_t{sizeof(Owner)} + 40) << "bytes per owner from Make";
     for (const auto& owner : made)
         EXPECT_EQ(owner->KeepAlive(), owner);
