@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -45,6 +47,7 @@ public:
     Owner& operator=(const Owner&) { return *this; }
     virtual ~Owner();
 
+    /// Made on the first call, once even when threads ask at once; an owner never asked keeps no block of its own.
     Lifetime GetLifetime() const;
 
     /// Shares the ownership of this object; null unless it came from `Make` and is not being destroyed.
@@ -61,7 +64,10 @@ protected:
 private:
     friend void detail::AdoptOwner(const std::shared_ptr<Owner>& owner);
 
-    std::shared_ptr<detail::LifetimeState> m_lifetime;
+    /// The state's address, with the two flags below in its low bits: one word changed by compare-exchange alone.
+    mutable std::atomic<std::uintptr_t> m_lifetime = 0;
+    /// Written once, by `Make`, before the adopted flag is set; read only after it is seen.
+    std::weak_ptr<Owner> m_self;
 };
 
 /// The shared pointer of an object that came from `Make`; null for any other.
