@@ -64,7 +64,8 @@ protected:
 private:
     friend void detail::AdoptOwner(const std::shared_ptr<Owner>& owner);
 
-    /// The state's address, with the two flags below in its low bits: one word changed by compare-exchange alone.
+    /// The state's address, with two flags (adopted by `Make`, ended) in its low bits: one word changed by
+    /// compare-exchange alone.
     mutable std::atomic<std::uintptr_t> m_lifetime = 0;
     /// Written once, by `Make`, before the adopted flag is set; read only after it is seen.
     std::weak_ptr<Owner> m_self;
