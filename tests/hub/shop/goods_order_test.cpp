@@ -71,6 +71,44 @@ TEST_F(GoodsOrderTest, CrystalKindsAreNotSoldAndTheSchoolCurrencyDecidesWhatShow
     EXPECT_THAT(Uuids(GoodsOrder::ByCurrency(goods, false)), testing::ElementsAre("dmd"));
 }
 
+TEST_F(GoodsOrderTest, GoodsMergedPageByPageStandAsTheWholeListSortedAtOnce)
+{
+    const auto owned = [](const qel3::GoodsPayload& good) {
+        return good.Userdata().ContainsKey("type") && good.Userdata()["type"] == "clothes";
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<GoodsPtr>> pages;
+    };
+    const std::vector<Case> cases{
+        {"one page", {{Good("b", "gear", 5), Good("plain", "", 1), Good("a", "apple", 9), Good("c", "gear", 5)}}},
+        {"several pages, ties keep their arrival",
+         {{Good("g1", "gear", 5), Good("plain1", "", 3)},
+          {Good("g2", "gear", 5), Good("g0", "gear", 1), Good("plain2", "", 1)},
+          {},
+          {Good("g3", "gear", 9), Good("g4", "gear", 5)}}},
+        {"a late good that sorts first, of a new kind",
+         {{Good("boat", "transport", 60), Good("hat", "Banana", 30)}, {Good("cheap", "apple", 1)}}},
+        {"a late owned good and kinds equal but for case",
+         {{Good("shirt", "clothes", 1), Good("x1", "Gear", 4)}, {Good("x2", "gear", 2), Good("coat", "clothes", 0)}}},
+    };
+    for (const Case& c : cases) {
+        GoodsOrder::ArrivingOrder order("uk");
+        std::vector<GoodsOrder::Placed> listed;
+        std::vector<GoodsPtr> all;
+        for (const auto& page : c.pages) {
+            order.Merge(listed, page, owned);
+            all.insert(all.end(), page.begin(), page.end());
+            std::vector<GoodsPtr> merged;
+            for (const auto& placed : listed)
+                merged.push_back(placed.good);
+            EXPECT_EQ(Uuids(merged), Uuids(GoodsOrder::ShopOrder(all, owned, "uk"))) << c.name;
+        }
+        // Each good was placed once, however many pages followed it.
+        EXPECT_EQ(order.GoodsPlaced(), all.size()) << c.name;
+    }
+}
+
 TEST_F(GoodsOrderTest, TheCommissionShowsAsAShortPercentage)
 {
     EXPECT_EQ(GoodsOrder::CommissionText("fee", 0.05), "+fee 5% *");

@@ -405,6 +405,35 @@ TEST_F(ShopOfManyGoodsArrivingTest, TheFirstPageShowsAtOnceAndTheWholeListEndsIn
         ASSERT_EQ(arrived[at]->UUID(), whole[at]->UUID()) << at;
 }
 
+// Each page that joins the list is placed among the goods already there; the goods already placed are not looked at
+// again, nor is every good sorted anew.
+TEST_F(ShopOfManyGoodsArrivingTest, EachArrivingGoodIsPlacedOnceWhileTheLoadRuns)
+{
+    const auto database = BannerGoodsDatabase::Instance();
+    ScrollView& scroll = *Shop().GoodsScrollView;
+    ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1; }));
+    const std::size_t asked = Shop().OwnedAsked();
+    const std::size_t arrived = database->Count();
+    ASSERT_GT(asked, 0U);
+    EXPECT_LE(asked, arrived);
+    int joins = 0;
+    for (;;) {
+        // At the end of the rows, so that every page joins at once.
+        scroll.SetOffset(1e9);
+        Step();
+        const std::size_t listed = Shop().GoodsCount();
+        Server().ReleaseHung();
+        ASSERT_TRUE(WaitUntil([&] { return Server().HungCount() == 1 || database->IsReady(); }));
+        if (database->IsReady())
+            break;
+        Step();
+        joins += Shop().GoodsCount() > listed ? 1 : 0;
+    }
+    ASSERT_GT(joins, 2);
+    // The goods of the last page come with the end of the load, which builds the whole list once more.
+    EXPECT_LE(Shop().OwnedAsked(), 3 * database->Count());
+}
+
 TEST_F(ShopOfManyGoodsArrivingTest, APupilAtTheEndOfTheRowsGetsEachNextPageAtOnce)
 {
     const auto database = BannerGoodsDatabase::Instance();

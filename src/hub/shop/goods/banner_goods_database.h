@@ -32,6 +32,11 @@ public:
 
     /// A copy, in arrival order.
     std::vector<GoodsPtr> Goods() const { return m_goods; }
+    /// Those that arrived after the first `first`.
+    std::vector<GoodsPtr> GoodsFrom(std::size_t first) const
+    {
+        return {m_goods.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_goods.size())), m_goods.end()};
+    }
     std::size_t Count() const { return m_goods.size(); }
     /// Null for an unknown uuid.
     GoodsPtr operator[](const std::string& uuid) const;

@@ -95,6 +95,75 @@ std::vector<GoodsPtr> KeepPlaces(std::vector<GoodsPtr> ordered, const std::vecto
     return ordered;
 }
 
+ArrivingOrder::ArrivingOrder(const std::string& language) : m_collator(QLocale(QString::fromStdString(language))) {}
+
+void ArrivingOrder::Merge(std::vector<Placed>& listed, const std::vector<GoodsPtr>& arrived, const IsOwned& isOwned)
+{
+    const std::size_t kinds = m_kinds.size();
+    std::vector<Placed> placed;
+    placed.reserve(arrived.size());
+    for (const GoodsPtr& good : arrived) {
+        const auto& payload = *good->Payload();
+        const auto& userdata = payload.Userdata();
+        const bool typed = userdata.ContainsKey(TYPE_KEY);
+        placed.push_back({.good = good,
+                          .owned = isOwned(payload),
+                          .typed = typed,
+                          .kind = typed ? KindOf(userdata[TYPE_KEY]) : 0,
+                          .price = payload.Price().Value()});
+    }
+    m_goodsPlaced += placed.size();
+    // A new kind takes its rank among the others without changing how they stand to one another: the list keeps its
+    // order.
+    if (m_kinds.size() != kinds)
+        RankKinds();
+    const auto before = [this](const Placed& a, const Placed& b) { return Before(a, b); };
+    std::ranges::stable_sort(placed, before);
+    // On a tie the list's goods, which came first, stay first.
+    std::vector<Placed> merged;
+    merged.reserve(listed.size() + placed.size());
+    std::ranges::merge(std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()),
+                       std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()),
+                       std::back_inserter(merged), before);
+    listed = std::move(merged);
+}
+
+bool ArrivingOrder::Before(const Placed& a, const Placed& b) const
+{
+    // The goods without a kind follow the others as they came.
+    if (a.typed != b.typed)
+        return a.typed;
+    if (!a.typed)
+        return false;
+    return std::tuple(a.owned, m_rankOf[a.kind], a.price) < std::tuple(b.owned, m_rankOf[b.kind], b.price);
+}
+
+std::size_t ArrivingOrder::KindOf(const std::string& kind)
+{
+    const auto [at, added] = m_kindAt.try_emplace(kind, m_kinds.size());
+    if (added)
+        m_kinds.push_back(kind);
+    return at->second;
+}
+
+void ArrivingOrder::RankKinds()
+{
+    // Kinds that the language counts as equal share a rank.
+    std::vector<std::size_t> byName(m_kinds.size());
+    for (std::size_t kind = 0; kind < byName.size(); ++kind)
+        byName[kind] = kind;
+    const auto compare = [this](std::size_t a, std::size_t b) {
+        return m_collator.compare(QString::fromStdString(m_kinds[a]), QString::fromStdString(m_kinds[b]));
+    };
+    std::ranges::stable_sort(byName, [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    m_rankOf.assign(m_kinds.size(), 0);
+    for (std::size_t at = 0, rank = 0; at < byName.size(); ++at) {
+        if (at > 0 && compare(byName[at - 1], byName[at]) != 0)
+            ++rank;
+        m_rankOf[byName[at]] = rank;
+    }
+}
+
 std::string CommissionText(const std::string& commissionLine, double commission)
 {
     return fmt::format("+{} {:.15g}% *", commissionLine, commission * 100);

@@ -164,6 +164,8 @@ void GoodsPanel::LoadGoods()
     database->OnLoaded.AddUnique(this, &GoodsPanel::OnLoadedGoods);
     database->OnLoadingFailed.AddUnique(this, &GoodsPanel::OnGoodsFailed);
     m_partialCount = 0;
+    // A load starts the catalogue's goods anew.
+    m_arriving.reset();
     database->Load();
 }
 
@@ -172,8 +174,8 @@ void GoodsPanel::OnGoodsAdded()
     const BannerGoodsDatabase& database = Catalogue();
     if (!database.IsLoading() || IsSchoolUnknown())
         return;
-    // The first page shows at once. Each build sorts every good there is, so later pages join once the goods have
-    // grown by a quarter, or at once when the pupil has come near the end of the rows.
+    // The first page shows at once. Later pages join once the goods have grown by a quarter, or at once when the pupil
+    // has come near the end of the rows: each join resets the grid.
     const std::size_t count = database.Count();
     const bool nearEnd = GoodsGrid->Count() == 0 || GoodsGrid->CellOf(GoodsGrid->Count() - 1) != nullptr;
     if (m_isPartial && !nearEnd && count < m_partialCount + m_partialCount / 4)
@@ -182,13 +184,52 @@ void GoodsPanel::OnGoodsAdded()
     m_partialCount = count;
     if (const bool inCrystals = !SchFound(); std::exchange(m_inCrystals, inCrystals) != inCrystals)
         Q_EMIT inCrystalsChanged();
-    const std::vector<GoodsPtr> goods = GetGoods();
-    InitPaySystemClickables(goods);
-    InstantiateGoodsClickables(goods, !wasPartial);
+    if (!MergeArrived(!wasPartial)) {
+        const std::vector<GoodsPtr> goods = GetGoods();
+        InitPaySystemClickables(goods);
+        InstantiateGoodsClickables(goods, !wasPartial);
+    }
     // More are coming: an empty start says nothing yet.
     if (EmptyNotice)
         EmptyNotice->SetActive(false);
     WatchBalance();
+}
+
+bool GoodsPanel::MergeArrived(bool fromTop)
+{
+    BannerGoodsDatabase& database = Catalogue();
+    const bool schFound = SchFound();
+    auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(static_cast<PaySystemType>(SelectedSystem));
+    // A list built for another currency or way to pay, or from goods since gone, is built again from all the goods.
+    const bool anew = fromTop || !m_arriving || schFound != m_arrivingSch || paySystem != m_listedPaySystem ||
+                      database.Count() < m_arrivedCount;
+    if (anew) {
+        m_arriving = NewArrivingOrder();
+        if (!m_arriving)
+            return false;
+        m_goods.clear();
+        m_arrivedCount = 0;
+        m_arrivingSch = schFound;
+        m_listedPaySystem = std::move(paySystem);
+    }
+    const std::vector<GoodsPtr> arrived =
+        GetFilteredGoods(GoodsOrder::ByCurrency(database.GoodsFrom(m_arrivedCount), schFound));
+    m_arrivedCount = database.Count();
+    InitPaySystemClickables(arrived, !anew);
+    std::vector<GoodsPtr> payable;
+    payable.reserve(arrived.size());
+    // Without the pay system's record nothing can be bought, and its commission is unknown.
+    for (const GoodsPtr& good : arrived) {
+        if (m_listedPaySystem && m_listedPaySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
+            payable.push_back(good);
+    }
+    m_arriving->Merge(m_goods, payable, OwnedCheck());
+    if (fromTop)
+        GoodsScrollView->ResetPosition();
+    GoodsGrid->Reset(static_cast<int>(m_goods.size()));
+    if (fromTop)
+        GoodsScrollView->ResetPosition();
+    return true;
 }
 
 void GoodsPanel::StopWatchingDatabase()
@@ -263,10 +304,12 @@ std::vector<GoodsPtr> GoodsPanel::GetGoods()
     return GetOrderedGoods(GetFilteredGoods(GoodsOrder::ByCurrency(Catalogue().Goods(), schFound)));
 }
 
-void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods)
+void GoodsPanel::InitPaySystemClickables(const std::vector<GoodsPtr>& goods, bool keepShown)
 {
     const bool schFound = SchFound();
     for (PaySystemClickable* toggle : PaySystemClickables) {
+        if (keepShown && toggle->Object().IsActive())
+            continue;
         bool shown = false;
         if (!schFound || toggle->Type() == PaySystemType::Hollent) {
             if (const auto paySystem = Purchaser::Instance().TryGetPaySystemInfo(toggle->Type())) {
@@ -289,6 +332,7 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, 
     // Each build fills the rows anew, and the list starts at its top.
     if (fromTop)
         GoodsScrollView->ResetPosition();
+    m_arriving.reset();
     m_goods.clear();
     m_listedPaySystem = Purchaser::Instance().TryGetPaySystemInfo(static_cast<PaySystemType>(SelectedSystem));
     const GoodsOrder::IsOwned isOwned = OwnedCheck();
@@ -296,7 +340,7 @@ void GoodsPanel::InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, 
         // Without the pay system's record nothing can be bought, and its commission is unknown.
         if (!m_listedPaySystem || !m_listedPaySystem->IsCurrencySupported(good->Payload()->Price().Currency()))
             continue;
-        m_goods.push_back({.good = good, .isActive = !isOwned(*good->Payload())});
+        m_goods.push_back({.good = good, .owned = isOwned(*good->Payload())});
     }
     GoodsGrid->Reset(static_cast<int>(m_goods.size()));
     if (EmptyNotice)
@@ -309,7 +353,7 @@ std::vector<GoodsPtr> GoodsPanel::ListedGoods() const
 {
     std::vector<GoodsPtr> goods;
     goods.reserve(m_goods.size());
-    for (const ListedGood& listed : m_goods)
+    for (const GoodsOrder::Placed& listed : m_goods)
         goods.push_back(listed.good);
     return goods;
 }
@@ -319,10 +363,10 @@ void GoodsPanel::FillRow(SceneObject& cell, int index)
     auto* row = cell.FindComponent<GoodClickable>();
     if (!row || index < 0 || index >= std::ssize(m_goods))
         return;
-    const ListedGood& listed = m_goods[index];
+    const GoodsOrder::Placed& listed = m_goods[index];
     const auto description = listed.good->Payload()->Description();
     cell.SetName(std::to_string(index) + " " + (description ? description->Name().Default() : listed.good->Name()));
-    row->Init(listed.good, m_listedPaySystem, listed.isActive);
+    row->Init(listed.good, m_listedPaySystem, !listed.owned);
 }
 
 void GoodsPanel::CollectRows()
@@ -345,7 +389,8 @@ GoodsOrder::IsOwned GoodsPanel::OwnedCheck() const
     auto items = Auth::Instance().IsLoggedIn() ? OwnedItems() : nullptr;
     if (items && !items->IsReady())
         items.reset();
-    return [items = std::move(items)](const GoodsPayload& good) {
+    return [items = std::move(items), asked = &m_ownedAsked](const GoodsPayload& good) {
+        ++*asked;
         const IUserData& userdata = good.Userdata();
         return items && !good.IsCountable() && userdata.ContainsKey(ITEM_KEY) &&
                items->Item(userdata[ITEM_KEY]) != nullptr;
@@ -470,17 +515,19 @@ std::vector<GoodsPtr> ShopPanel::GetFilteredGoods(std::vector<GoodsPtr> goods) c
 
 std::vector<GoodsPtr> ShopPanel::GetOrderedGoods(std::vector<GoodsPtr> goods) const
 {
-    // Goods still arriving take their own places among those shown: the places kept are those of the whole list.
-    if (IsListPartial()) {
-        m_shownOrder.clear();
-        return GoodsOrder::ShopOrder(std::move(goods), OwnedCheck(), CurrentHubLanguage());
-    }
     auto ordered = GoodsOrder::KeepPlaces(GoodsOrder::ShopOrder(std::move(goods), OwnedCheck(), CurrentHubLanguage()),
                                           m_shownOrder);
     m_shownOrder.clear();
     for (const GoodsPtr& good : ordered)
         m_shownOrder.push_back(good->UUID());
     return ordered;
+}
+
+std::unique_ptr<GoodsOrder::ArrivingOrder> ShopPanel::NewArrivingOrder() const
+{
+    // The places kept are those of the whole list, once it is there.
+    m_shownOrder.clear();
+    return std::make_unique<GoodsOrder::ArrivingOrder>(CurrentHubLanguage());
 }
 
 Task ShopPanel::ShowPanelImplementation()

@@ -52,6 +52,8 @@ public:
     bool IsInOwnedItems(const qel3::GoodsPayload& good) const;
     /// Tells for any good whether the pupil owns it, as things stand when it is made.
     GoodsOrder::IsOwned OwnedCheck() const;
+    /// How many goods the list has asked that of: the work of placing them.
+    std::size_t OwnedAsked() const { return m_ownedAsked; }
     /// That of the hub's shop flow; a page alone, without a hub, has its own.
     GoodsPurchase& Purchase() const;
     bool IsPurchaseRunning() const;
@@ -75,8 +77,9 @@ protected:
     virtual void OnBackPressed() = 0;
     virtual std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const = 0;
     virtual std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const = 0;
-    /// The list is being built from the goods of a load still under way: more are to come.
-    bool IsListPartial() const { return m_isPartial; }
+    /// The order that merges the goods of a load still under way as they arrive, in the same order as
+    /// `GetOrderedGoods` gives; null to build the list again from every good at each page.
+    virtual std::unique_ptr<GoodsOrder::ArrivingOrder> NewArrivingOrder() const { return nullptr; }
 
 private:
     /// The catalogue that the page holds while it is built, and lets go with it.
@@ -92,8 +95,11 @@ private:
     void OnServerBack();
     void ShowGoods();
     std::vector<GoodsPtr> GetGoods();
-    void InitPaySystemClickables(const std::vector<GoodsPtr>& goods);
+    /// `keepShown` leaves the switches already shown, for goods that join those on the list.
+    void InitPaySystemClickables(const std::vector<GoodsPtr>& goods, bool keepShown = false);
     void InstantiateGoodsClickables(const std::vector<GoodsPtr>& goods, bool fromTop = true);
+    /// Merges the goods that arrived since the last page into the list; false if the panel has no order for that.
+    bool MergeArrived(bool fromTop);
     void FillRow(SceneObject& cell, int index);
     void CollectRows();
 
@@ -113,12 +119,8 @@ private:
     /// What was being loaded for the last pupil concerns the next no more.
     void ForgetPupil();
 
-    struct ListedGood {
-        GoodsPtr good;
-        bool isActive = false;
-    };
     std::shared_ptr<BannerGoodsDatabase> m_catalogue;
-    std::vector<ListedGood> m_goods;
+    std::vector<GoodsOrder::Placed> m_goods;
     std::shared_ptr<qel3::PaySystemInfo> m_listedPaySystem;
     std::vector<Ref<GoodClickable>> m_rows;
     std::shared_ptr<qel3::IOwnedItemsData> m_watchedItems;
@@ -130,6 +132,12 @@ private:
     /// The rows show part of a load; the goods there were when they were built.
     bool m_isPartial = false;
     std::size_t m_partialCount = 0;
+    /// While a load runs: the order that the goods so far were merged in, how many of the catalogue's goods that
+    /// took, and the currency they were picked by.
+    std::unique_ptr<GoodsOrder::ArrivingOrder> m_arriving;
+    std::size_t m_arrivedCount = 0;
+    bool m_arrivingSch = false;
+    mutable std::size_t m_ownedAsked = 0;
 };
 
 /// The hub's shop page. Kinds with "DMD" in them are not sold here.
@@ -148,6 +156,7 @@ protected:
     void OnBackPressed() override;
     std::vector<GoodsPtr> GetFilteredGoods(std::vector<GoodsPtr> goods) const override;
     std::vector<GoodsPtr> GetOrderedGoods(std::vector<GoodsPtr> goods) const override;
+    std::unique_ptr<GoodsOrder::ArrivingOrder> NewArrivingOrder() const override;
     Task ShowPanelImplementation() override;
 
 private:
