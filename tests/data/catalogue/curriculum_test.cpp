@@ -281,6 +281,58 @@ TEST_F(CurriculumTest, ASubjectKnowsItsGapsAlsoInABoundlessRange)
     EXPECT_FALSE(subject.CanAddSubitem());
 }
 
+TEST_F(CurriculumTest, APeriodsFirstListWalksOnlyItsOwnNodes)
+{
+    ASSERT_TRUE(Load(*General().Subjects()));
+    JsonObject document = Document();
+    const JsonObject geography = AsObject(AsArray(document["subjects"]).front());
+    const auto node = [&](int uid, int subject, JsonArray periods) {
+        JsonObject json = geography;
+        json["uid"] = uid;
+        json["subject_id"] = subject;
+        json["periods"] = std::move(periods);
+        return json;
+    };
+    // Algebra has period 7 twice.
+    document["subjects"] = JsonArray{
+        node(21, school::ARITHMETIC, {Period(1, 100), Period(2, 100)}), node(22, school::HISTORY, {Period(3, 100)}),
+        node(23, school::GEOMETRY, {Period(3, 100), Period(7, 100)}),
+        node(24, school::ALGEBRA, {Period(7, 100), Period(7, 50)}), node(25, school::GEOGRAPHY, {Period(9, 100)})};
+    const auto curriculum = Make<CurriculumInfo>(Json(document));
+    const auto subject = [&](int id) { return General().Subjects()->Item(id)->Payload(); };
+    const auto mathematics = subject(school::MATHEMATICS);
+
+    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(7).at(mathematics),
+                ElementsAre(subject(school::GEOMETRY), subject(school::ALGEBRA), subject(school::ALGEBRA)));
+    EXPECT_EQ(curriculum->PeriodNodesWalked(), 3);
+    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(2).at(mathematics), ElementsAre(subject(school::ARITHMETIC)));
+    EXPECT_EQ(curriculum->PeriodNodesWalked(), 4);
+    EXPECT_TRUE(curriculum->GetSubjectsTreeByPeriod(5).empty());
+    EXPECT_EQ(curriculum->PeriodNodesWalked(), 4);
+
+    // Nodes put in place of the read ones are indexed again.
+    curriculum->SetSubItems({curriculum->SubItems()[3]});
+    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(1), testing::IsEmpty());
+    EXPECT_THAT(curriculum->GetSubjectsTreeByPeriod(8), testing::IsEmpty());
+    EXPECT_EQ(curriculum->PeriodNodesWalked(), 4);
+}
+
+TEST_F(CurriculumTest, EachPeriodsTreeIsTheSameAskedAloneOrAfterTheWholeMap)
+{
+    ASSERT_TRUE(Load(List()));
+    ASSERT_TRUE(Load(*General().Subjects()));
+    const auto alone = List().Default()->Curriculum()->Payload()->Copy();
+    const auto afterMap = alone->Copy();
+    const auto& periods = afterMap->GetSubjectsByPeriods(false);
+    ASSERT_GT(periods.size(), 1);
+    std::size_t grouped = 0;
+    for (const auto& [period, subjects] : periods) {
+        EXPECT_EQ(alone->GetSubjectsTreeByPeriod(period), afterMap->GetSubjectsTreeByPeriod(period)) << period;
+        grouped += subjects.size();
+    }
+    EXPECT_GT(grouped, 0);
+}
+
 TEST_F(CurriculumTest, PeriodsAreTimedAndNamed)
 {
     const JsonObject final = AsObject(PeriodSpecialName(12, "en", "Finals").Serialize());

@@ -95,6 +95,21 @@ CurriculumInfo::SubjectsByPeriod CurriculumInfo::CollectByPeriods(bool withRoots
     return periods;
 }
 
+const CurriculumInfo::PeriodIndex& CurriculumInfo::IndexedPeriods() const
+{
+    const auto& nodes = SubItems();
+    if (m_periodIndex.nodes == nodes.data() && m_periodIndex.count == nodes.size())
+        return m_periodIndex;
+    m_periodIndex.nodesOf.clear();
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        for (const PeriodInfo& period : nodes[at]->SubItems())
+            m_periodIndex.nodesOf[period.Number()].push_back(static_cast<std::uint32_t>(at));
+    }
+    m_periodIndex.nodes = nodes.data();
+    m_periodIndex.count = nodes.size();
+    return m_periodIndex;
+}
+
 CurriculumInfo::SubjectList CurriculumInfo::CollectPeriod(int period) const
 {
     SubjectList subjects;
@@ -102,12 +117,22 @@ CurriculumInfo::SubjectList CurriculumInfo::CollectPeriod(int period) const
     const auto all = ReadyStudySubjects();
     if (!all)
         return subjects;
-    for (const auto& node : SubItems()) {
-        const auto times = std::ranges::count(node->SubItems(), period, &PeriodInfo::Number);
-        if (times == 0)
-            continue;
-        if (const auto subject = all->Item(node->SubjectId())->Payload(); subject && subject->HasParents())
-            subjects.insert(subjects.end(), times, subject);
+    const auto& index = IndexedPeriods();
+    const auto found = index.nodesOf.find(period);
+    if (found == index.nodesOf.end())
+        return subjects;
+    const auto& nodes = SubItems();
+    // A node that has the period more than once stands there as many times, one after the other.
+    std::shared_ptr<StudySubjectPayload> subject;
+    std::size_t last = nodes.size();
+    for (const std::uint32_t at : found->second) {
+        ++m_periodNodesWalked;
+        if (at != last) {
+            last = at;
+            subject = all->Item(nodes[at]->SubjectId())->Payload();
+        }
+        if (subject && subject->HasParents())
+            subjects.push_back(subject);
     }
     return subjects;
 }
@@ -160,6 +185,9 @@ void CurriculumInfo::MapFields(const JsonFields& fields)
         // The nodes were read anew.
         const std::scoped_lock lock(m_index.mutex);
         m_index.nodes = nullptr;
+        // Indexed now, off the turn that first asks for a period.
+        m_periodIndex = {};
+        IndexedPeriods();
     }
     if (fields.Source())
         fields.Since(1).Required("max_current_uid", m_maxCurrentUID);

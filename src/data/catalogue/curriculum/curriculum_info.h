@@ -5,9 +5,11 @@
 #include "data/catalogue/curriculum/subject_info.h"
 #include "platform/collections/ordered_map.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace orbisk::qel3 {
 
@@ -42,6 +44,8 @@ public:
     /// Throws KeyNotFoundError for a period that is neither in the range nor that of a node.
     const SubjectsTree& GetSubjectsTreeByPeriod(int period) const;
     const SubjectsTree& GetSubjectsTree() const;
+    /// How many nodes the lists of single periods have looked at, each once for every time it has the period.
+    std::size_t PeriodNodesWalked() const { return m_periodNodesWalked; }
 
     std::string NodeName() const override { return TechName(); }
     /// False while some node has not been assigned a subject.
@@ -67,11 +71,21 @@ private:
         std::unordered_map<int, std::size_t> firstOf;
     };
 
+    /// Where the nodes of each period stand, each once for every time it has the period, in the nodes' order; for the
+    /// nodes as they were when it was made. A period's list walks only its own nodes.
+    struct PeriodIndex {
+        const void* nodes = nullptr;
+        std::size_t count = 0;
+        std::unordered_map<int, std::vector<std::uint32_t>> nodesOf;
+    };
+
     SubjectsByPeriod CollectByPeriods(bool withRoots) const;
     /// The subjects that are not roots, of the nodes that have that period, each once for every such node of it.
     SubjectList CollectPeriod(int period) const;
     /// The index for the nodes as they are now; made again if they were replaced. Under the index's lock.
     const NodeIndex& IndexedNodes() const;
+    /// The period index for the nodes as they are now; made again if they were replaced.
+    const PeriodIndex& IndexedPeriods() const;
 
     std::string m_techName;
     std::string m_techDescription;
@@ -90,6 +104,8 @@ private:
     /// an opening, and a large school's period groups thousands of subjects.
     mutable std::unordered_map<int, Memo<SubjectsTree>> m_periodTrees;
     mutable NodeIndex m_index;
+    mutable PeriodIndex m_periodIndex;
+    mutable std::size_t m_periodNodesWalked = 0;
 };
 
 } // namespace orbisk::qel3
