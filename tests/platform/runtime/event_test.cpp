@@ -1,8 +1,11 @@
 #include "platform/runtime/event.h"
+#include "support/heap_in_use.h"
 
 #include <atomic>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace orbisk {
 namespace {
@@ -17,6 +20,8 @@ struct Listener : Owner {
 };
 
 using Sample = Event<const std::string&, int>;
+
+constexpr int COUNT = 10'000;
 
 TEST(Event, RunsInOrderAndRemovesOneOccurrence)
 {
@@ -150,6 +155,22 @@ TEST(Event, KeepsEveryHandlerWhenThreadsAddTheFirstOnesAtOnce)
         second.join();
         ASSERT_EQ(event.Count(), 2U) << "round " << round;
     }
+}
+
+TEST(Event, AsksNoOwnerToMakeALifetimeToRemoveItsHandlers)
+{
+    std::string heard;
+    Listener listener(heard);
+    Event<> event;
+    event.Add(&listener, &Listener::Neither);
+    std::vector<Listener> strangers(COUNT, Listener(heard));
+    const std::int64_t before = test::HeapBytesInUse();
+    for (Listener& stranger : strangers)
+        event.RemoveAll(&stranger);
+    EXPECT_LT(test::HeapBytesInUse() - before, COUNT * 4) << "bytes made by asking " << COUNT << " owners";
+    EXPECT_EQ(event.Count(), 1U);
+    event.RemoveAll(&listener);
+    EXPECT_TRUE(event.IsEmpty());
 }
 
 TEST(Delegate, GivesNoResultOnceItsOwnerIsGone)
