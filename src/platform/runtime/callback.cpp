@@ -22,7 +22,7 @@ bool DelegateBase::IsSameAs(const DelegateBase& other) const
 
 bool DelegateBase::BelongsTo(const Owner& owner) const
 {
-    return m_target && m_target->lifetime == owner.GetLifetime();
+    return m_target && owner.IsOwnLifetime(m_target->lifetime);
 }
 
 } // namespace orbisk::detail

@@ -1,9 +1,14 @@
 #include "platform/runtime/event.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace orbisk::detail {
 namespace {
+
+constexpr std::uintptr_t LOCKED = 1;
+constexpr std::uintptr_t WAITED_ON = 2;
+constexpr std::uintptr_t FLAGS = LOCKED | WAITED_ON;
 
 // Handlers are destroyed by the caller, after unlocking: what a lambda holds may call back into the event as it dies.
 template <class Predicate>
@@ -27,40 +32,81 @@ auto SameAs(const DelegateBase& wanted)
 } // namespace
 
 struct EventBase::State {
-    std::mutex mutex;
     List handlers;
     /// The size at which an insert next sweeps out the handlers of dead owners: twice the size after the last sweep,
     /// so that a long list of subscribers costs each insert a constant on average, not a walk of them all.
     std::size_t sweepAt = 16;
 };
 
+/// Holds the event's lock for a scope. The list may be made or emptied meanwhile: an empty one is freed on unlocking.
+class EventBase::Locked {
+public:
+    explicit Locked(const EventBase& event) : m_event(event)
+    {
+        std::uintptr_t word = m_event.m_word.load(std::memory_order_relaxed);
+        for (;;) {
+            if (!(word & LOCKED)) {
+                if (m_event.m_word.compare_exchange_weak(word, word | LOCKED, std::memory_order_acquire,
+                                                         std::memory_order_relaxed))
+                    break;
+                continue;
+            }
+            // Say that somebody waits, so that the holder wakes us; then sleep until the word changes.
+            if (!(word & WAITED_ON) &&
+                !m_event.m_word.compare_exchange_weak(word, word | WAITED_ON, std::memory_order_relaxed))
+                continue;
+            m_event.m_word.wait(word | WAITED_ON, std::memory_order_relaxed);
+            word = m_event.m_word.load(std::memory_order_relaxed);
+        }
+        m_state.reset(reinterpret_cast<State*>(word & ~FLAGS));
+    }
+
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+    ~Locked()
+    {
+        if (m_state && m_state->handlers.empty())
+            m_state.reset();
+        const std::uintptr_t word =
+            m_event.m_word.exchange(reinterpret_cast<std::uintptr_t>(m_state.release()), std::memory_order_release);
+        if (word & WAITED_ON)
+            m_event.m_word.notify_all();
+    }
+
+    /// Null while the event has no list.
+    State* Find() const { return m_state.get(); }
+    State& Get()
+    {
+        if (!m_state)
+            m_state = std::make_unique<State>();
+        return *m_state;
+    }
+    /// The handlers, or an empty list to read.
+    const List& Handlers() const { return m_state ? m_state->handlers : EMPTY; }
+
+private:
+    static inline const List EMPTY;
+
+    const EventBase& m_event;
+    std::unique_ptr<State> m_state;
+};
+
 EventBase::EventBase() = default;
 
 EventBase::~EventBase()
 {
-    delete m_state.load(std::memory_order_acquire);
-}
-
-EventBase::State& EventBase::Get()
-{
-    if (State* state = Find())
-        return *state;
-    // Two threads may insert first at once: the one that loses the exchange drops its state and takes the other's.
-    auto made = std::make_unique<State>();
-    State* expected = nullptr;
-    if (m_state.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
-        return *made.release();
-    return *expected;
+    delete reinterpret_cast<State*>(m_word.load(std::memory_order_acquire) & ~FLAGS);
 }
 
 void EventBase::RemoveAll(const Owner* owner)
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return;
     List removed;
-    const std::scoped_lock lock(state->mutex);
-    removed = Extract(state->handlers, [owner](const DelegateBase& handler) { return handler.BelongsTo(*owner); });
+    const Locked locked(*this);
+    if (State* state = locked.Find())
+        removed = Extract(state->handlers, [owner](const DelegateBase& handler) { return handler.BelongsTo(*owner); });
 }
 
 void EventBase::Clear()
@@ -70,20 +116,19 @@ void EventBase::Clear()
 
 std::size_t EventBase::Count() const
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return 0;
-    const std::scoped_lock lock(state->mutex);
-    return std::ranges::count_if(state->handlers, [](const DelegateBase& handler) { return bool(handler); });
+    const Locked locked(*this);
+    return std::ranges::count_if(locked.Handlers(), [](const DelegateBase& handler) { return bool(handler); });
 }
 
 void EventBase::Insert(const DelegateBase& handler, Place place)
 {
     if (!handler)
         return;
-    State& state = Get();
     List dead;
-    const std::scoped_lock lock(state.mutex);
+    Locked locked(*this);
+    State& state = locked.Get();
     List& handlers = state.handlers;
     if (handlers.size() >= state.sweepAt) {
         dead = Extract(handlers, [](const DelegateBase& held) { return !held; });
@@ -96,11 +141,13 @@ void EventBase::Insert(const DelegateBase& handler, Place place)
 
 void EventBase::Erase(const DelegateBase& handler)
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return;
     List removed;
-    const std::scoped_lock lock(state->mutex);
+    const Locked locked(*this);
+    State* state = locked.Find();
+    if (!state)
+        return;
     List& handlers = state->handlers;
     const auto found = std::find_if(handlers.rbegin(), handlers.rend(), SameAs(handler));
     if (found == handlers.rend())
@@ -111,29 +158,27 @@ void EventBase::Erase(const DelegateBase& handler)
 
 bool EventBase::Has(const DelegateBase& handler) const
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return false;
-    const std::scoped_lock lock(state->mutex);
-    return std::ranges::any_of(state->handlers, SameAs(handler));
+    const Locked locked(*this);
+    return std::ranges::any_of(locked.Handlers(), SameAs(handler));
 }
 
 EventBase::List EventBase::Snapshot() const
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return {};
-    const std::scoped_lock lock(state->mutex);
-    return state->handlers;
+    const Locked locked(*this);
+    return locked.Handlers();
 }
 
 EventBase::List EventBase::Detach()
 {
-    State* state = Find();
-    if (!state)
+    if (!MayHaveList())
         return {};
-    const std::scoped_lock lock(state->mutex);
-    return std::exchange(state->handlers, {});
+    const Locked locked(*this);
+    State* state = locked.Find();
+    return state ? std::exchange(state->handlers, {}) : List{};
 }
 
 } // namespace orbisk::detail

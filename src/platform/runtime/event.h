@@ -3,7 +3,7 @@
 #include "platform/runtime/callback.h"
 
 #include <atomic>
-#include <mutex>
+#include <cstdint>
 #include <vector>
 
 namespace orbisk {
@@ -11,8 +11,9 @@ namespace detail {
 
 /// The list behind an event, kept apart so that it is compiled once.
 ///
-/// The list and its lock are made by the first insert: most events of the payloads that are kept by the thousand never
-/// get a handler, and an empty one then costs a pointer.
+/// The list is made by the first insert and freed when the last handler leaves: most events of the payloads that are
+/// kept by the thousand have no handler for most of their life, and an empty one then costs a word. The lock lives in
+/// that word, beside the list's address, so that the list can go while other threads wait to use it.
 class EventBase {
 public:
     /// Removes every handler of `owner`, lambdas included.
@@ -40,12 +41,13 @@ protected:
 
 private:
     struct State;
+    class Locked;
 
-    /// Null until the first insert; once set, it stays until destruction.
-    State* Find() const { return m_state.load(std::memory_order_acquire); }
-    State& Get();
+    /// Whether there may be a list, without locking: an event that has none answers at once.
+    bool MayHaveList() const { return m_word.load(std::memory_order_acquire) != 0; }
 
-    std::atomic<State*> m_state = nullptr;
+    /// The list's address, with two flags (locked, waited on) in its low bits.
+    mutable std::atomic<std::uintptr_t> m_word = 0;
 };
 
 } // namespace detail

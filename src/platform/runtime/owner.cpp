@@ -90,6 +90,13 @@ Lifetime Owner::GetLifetime() const
     }
 }
 
+bool Owner::IsOwnLifetime(const Lifetime& lifetime) const
+{
+    // A lifetime holds its state, so no other owner's state can take that address while the question is asked.
+    const detail::LifetimeState* state = StateOf(m_lifetime.load(std::memory_order_acquire));
+    return state && lifetime.m_state.get() == state;
+}
+
 std::shared_ptr<void> Owner::KeepAlive() const
 {
     return (m_lifetime.load(std::memory_order_acquire) & ADOPTED) ? m_self.lock() : nullptr;

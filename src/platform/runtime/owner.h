@@ -49,6 +49,8 @@ public:
 
     /// Made on the first call, once even when threads ask at once; an owner never asked keeps no block of its own.
     Lifetime GetLifetime() const;
+    /// Whether `lifetime` came from this owner's `GetLifetime`; makes nothing, so it may be asked of any owner.
+    bool IsOwnLifetime(const Lifetime& lifetime) const;
 
     /// Shares the ownership of this object; null unless it came from `Make` and is not being destroyed.
     /// Hold it in a local while raising an event whose handlers may drop the last reference.

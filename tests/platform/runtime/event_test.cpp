@@ -1,8 +1,12 @@
 #include "platform/runtime/event.h"
+#include "support/heap_in_use.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace orbisk {
 namespace {
@@ -17,6 +21,8 @@ struct Listener : Owner {
 };
 
 using Sample = Event<const std::string&, int>;
+
+constexpr int COUNT = 10'000;
 
 TEST(Event, RunsInOrderAndRemovesOneOccurrence)
 {
@@ -150,6 +156,53 @@ TEST(Event, KeepsEveryHandlerWhenThreadsAddTheFirstOnesAtOnce)
         second.join();
         ASSERT_EQ(event.Count(), 2U) << "round " << round;
     }
+}
+
+TEST(Event, LetsGoOfItsListOnceTheLastHandlerLeaves)
+{
+    std::string heard;
+    Listener listener(heard);
+    listener.GetLifetime();
+    std::vector<Event<>> events(COUNT);
+    // Each way of emptying a list: removal by handler or by owner, clearing, and the two that hand the list out.
+    const std::vector<std::function<void(Event<>&)>> empties = {
+        [&](Event<>& event) { event.Remove(&listener, &Listener::Neither); },
+        [&](Event<>& event) { event.RemoveAll(&listener); },
+        [](Event<>& event) { event.Clear(); },
+        [](Event<>& event) { event.RaiseAndClear(); },
+        [](Event<>& event) { event.TakeHandlers(); },
+    };
+    const std::int64_t before = test::HeapBytesInUse();
+    for (int i = 0; i < COUNT; ++i) {
+        events[i].Add(&listener, &Listener::Neither);
+        empties[i % empties.size()](events[i]);
+    }
+    const std::int64_t kept = test::HeapBytesInUse() - before;
+    EXPECT_LT(kept, COUNT * 4) << "bytes kept by " << COUNT << " events that were subscribed to and emptied";
+    EXPECT_EQ(heard, std::string(COUNT / 5, '-'));
+
+    heard.clear();
+    for (Event<>& event : events) {
+        event.Add(&listener, &Listener::Neither);
+        event.Raise();
+    }
+    EXPECT_EQ(heard, std::string(COUNT, '-')) << "an emptied event takes new handlers";
+}
+
+TEST(Event, AsksNoOwnerToMakeALifetimeToRemoveItsHandlers)
+{
+    std::string heard;
+    Listener listener(heard);
+    Event<> event;
+    event.Add(&listener, &Listener::Neither);
+    std::vector<Listener> strangers(COUNT, Listener(heard));
+    const std::int64_t before = test::HeapBytesInUse();
+    for (Listener& stranger : strangers)
+        event.RemoveAll(&stranger);
+    EXPECT_LT(test::HeapBytesInUse() - before, COUNT * 4) << "bytes made by asking " << COUNT << " owners";
+    EXPECT_EQ(event.Count(), 1U);
+    event.RemoveAll(&listener);
+    EXPECT_TRUE(event.IsEmpty());
 }
 
 TEST(Delegate, GivesNoResultOnceItsOwnerIsGone)

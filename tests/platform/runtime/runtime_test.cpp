@@ -156,8 +156,10 @@ TEST_F(RuntimeTest, FreeMemoryGivenBackLeavesTheProcessSmaller)
 #ifdef ORBISK_SANITIZER_HEAP
     GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
 #endif
-    // Blocks small enough to come from the heap, each held in place by a small live one after it, so that freeing
-    // them leaves holes that only a walk gives back.
+    // Blocks small enough to come from the heap, each held in place by a live one after it, so that freeing them
+    // leaves holes that only a walk gives back. The pins are as large as the blocks, and never touched so that they
+    // hold no pages: small ones would be carved out of whatever hole earlier tests left, and the blocks would then
+    // lie side by side at the top of the heap, which freeing alone gives back.
     constexpr std::size_t BLOCK = 96 * 1024;
     constexpr int BLOCKS = 320;
     const std::int64_t pageSize = sysconf(_SC_PAGESIZE);
@@ -166,7 +168,7 @@ TEST_F(RuntimeTest, FreeMemoryGivenBackLeavesTheProcessSmaller)
     for (int at = 0; at < BLOCKS; ++at) {
         blocks.emplace_back(new char[BLOCK]);
         std::memset(blocks.back().get(), 1, BLOCK);
-        pins.emplace_back(new char[64]);
+        pins.emplace_back(new char[BLOCK]);
     }
     const std::int64_t held = ResidentPages();
     blocks.clear();
