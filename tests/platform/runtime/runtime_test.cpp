@@ -142,6 +142,8 @@ TEST_F(RuntimeTest, FreeMemoryIsGivenBackOnAThreadOfItsOwnThatWakesNobody)
     EXPECT_EQ(*wakeUps, 0);
 }
 
+// Only where the C library's allocator holds the heap: a sanitizer's keeps its own, which a walk does not touch.
+#ifndef ORBISK_SANITIZER_HEAP
 /// Pages of this process in memory.
 std::int64_t ResidentPages()
 {
@@ -153,9 +155,6 @@ std::int64_t ResidentPages()
 
 TEST_F(RuntimeTest, FreeMemoryGivenBackLeavesTheProcessSmaller)
 {
-#ifdef ORBISK_SANITIZER_HEAP
-    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
-#endif
     // Blocks small enough to come from the heap, each held in place by a live one after it, so that freeing them
     // leaves holes that only a walk gives back. The pins are as large as the blocks, and never touched so that they
     // hold no pages: small ones would be carved out of whatever hole earlier tests left, and the blocks would then
@@ -180,6 +179,7 @@ TEST_F(RuntimeTest, FreeMemoryGivenBackLeavesTheProcessSmaller)
     EXPECT_TRUE(RunUntil(
         [&] { return ResidentPages() < freed - static_cast<std::int64_t>(BLOCKS * BLOCK * 3 / 4) / pageSize; }));
 }
+#endif
 
 /// Answers that arrive together, each a few milliseconds of reading: a run stops once half a frame has gone, in order,
 /// and wakes the loop for the rest, so that a frame or a timer can come between.
